@@ -39,6 +39,8 @@ Sink SetSink(Sink sink) {
     return previous;
 }
 
-void SetMaxChannel(Channel most_verbose) { g_max_channel = static_cast<int>(most_verbose); }
+void SetMaxChannel(Channel most_verbose) {
+    g_max_channel = static_cast<int>(most_verbose);
+}
 
 }  // namespace Engine::Log

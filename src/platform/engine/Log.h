@@ -11,9 +11,15 @@ enum class Channel { Error, Warning, Info };
 using Sink = std::function<void(Channel, std::string_view)>;
 
 void Write(Channel channel, std::string_view message);
-inline void Error(std::string_view message) { Write(Channel::Error, message); }
-inline void Warning(std::string_view message) { Write(Channel::Warning, message); }
-inline void Info(std::string_view message) { Write(Channel::Info, message); }
+inline void Error(std::string_view message) {
+    Write(Channel::Error, message);
+}
+inline void Warning(std::string_view message) {
+    Write(Channel::Warning, message);
+}
+inline void Info(std::string_view message) {
+    Write(Channel::Info, message);
+}
 
 // Replaces the sink and returns the previous one; an empty sink restores standard error.
 Sink SetSink(Sink sink);

@@ -1,0 +1,91 @@
+#include "platform/events/Messenger.h"
+
+#include <map>
+#include <mutex>
+
+#include "platform/engine/Log.h"
+
+namespace Events {
+namespace {
+
+struct Bus {
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::shared_ptr<Messenger::Entry>>, std::less<>> listeners;
+    ListenerId next_id = 1;
+};
+
+Bus& TheBus() {
+    static Bus bus;
+    return bus;
+}
+
+}  // namespace
+
+bool Messenger::Entry::alive() const {
+    std::lock_guard lock(TheBus().mutex);
+    return !*removed;
+}
+
+ListenerId Messenger::Add(std::string_view event, const std::type_info& signature,
+                          std::shared_ptr<Callable> callable) {
+    Bus& bus = TheBus();
+    std::lock_guard lock(bus.mutex);
+    const ListenerId id = bus.next_id++;
+    auto it = bus.listeners.find(event);
+    if (it == bus.listeners.end())
+        it = bus.listeners.emplace(std::string(event), std::vector<std::shared_ptr<Entry>>{}).first;
+    it->second.push_back(std::make_shared<Entry>(
+        Entry{id, std::type_index(signature), std::move(callable), std::make_shared<bool>(false)}));
+    return id;
+}
+
+void Messenger::RemoveListener(std::string_view event, ListenerId id) {
+    Bus& bus = TheBus();
+    std::lock_guard lock(bus.mutex);
+    auto it = bus.listeners.find(event);
+    if (it == bus.listeners.end()) return;
+    auto& list = it->second;
+    for (auto e = list.begin(); e != list.end(); ++e) {
+        if ((*e)->id == id) {
+            *(*e)->removed = true;  // a broadcast already under way skips it too
+            list.erase(e);
+            break;
+        }
+    }
+    if (list.empty()) bus.listeners.erase(it);
+}
+
+void Messenger::Cleanup() {
+    Bus& bus = TheBus();
+    std::lock_guard lock(bus.mutex);
+    for (auto& [name, list] : bus.listeners) {
+        for (auto& e : list)
+            *e->removed = true;
+    }
+    bus.listeners.clear();
+}
+
+bool Messenger::HasListener(std::string_view event) {
+    return ListenerCount(event) > 0;
+}
+
+std::size_t Messenger::ListenerCount(std::string_view event) {
+    Bus& bus = TheBus();
+    std::lock_guard lock(bus.mutex);
+    auto it = bus.listeners.find(event);
+    return it == bus.listeners.end() ? 0 : it->second.size();
+}
+
+std::vector<std::shared_ptr<Messenger::Entry>> Messenger::Snapshot(std::string_view event) {
+    Bus& bus = TheBus();
+    std::lock_guard lock(bus.mutex);
+    auto it = bus.listeners.find(event);
+    if (it == bus.listeners.end()) return {};
+    return it->second;
+}
+
+void Messenger::ReportMismatch(std::string_view event) {
+    Engine::Log::Error(std::string("event listener type mismatch: ") + std::string(event));
+}
+
+}  // namespace Events

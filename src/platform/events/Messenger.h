@@ -1,0 +1,84 @@
+#pragma once
+// The in-process event bus: listeners keyed by event name, each with a fixed list of zero to
+// three argument types. Raising an event calls its listeners at once, on the raising thread.
+// A listener whose argument types differ from the raiser's is skipped with an error line: a
+// mismatch is a programming fault that must never take the game down.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace Events {
+
+using ListenerId = std::uint64_t;
+
+class Messenger {
+  public:
+    // Registers `handler` for `event`; the id removes it again.
+    template <class... Args>
+    static ListenerId AddListener(std::string_view event, std::function<void(Args...)> handler) {
+        static_assert(sizeof...(Args) <= 3, "events carry at most three arguments");
+        auto holder = std::make_shared<Holder<Args...>>(std::move(handler));
+        return Add(event, typeid(Signature<std::decay_t<Args>...>), std::move(holder));
+    }
+    template <class... Args, class F>
+    static ListenerId AddListener(std::string_view event, F&& handler) {
+        return AddListener<Args...>(event, std::function<void(Args...)>(std::forward<F>(handler)));
+    }
+
+    static void RemoveListener(std::string_view event, ListenerId id);
+
+    // Calls every listener of `event` registered with exactly these argument types. Name the
+    // types when deduction would pick another one (Broadcast<std::int64_t>("X", 5)).
+    template <class... Args>
+    static void Broadcast(std::string_view event, Args... args) {
+        for (const auto& entry : Snapshot(event)) {
+            if (!entry->alive()) continue;
+            if (entry->signature != std::type_index(typeid(Signature<std::decay_t<Args>...>))) {
+                ReportMismatch(event);
+                continue;
+            }
+            static_cast<Holder<std::decay_t<Args>...>&>(*entry->callable).fn(args...);
+        }
+    }
+
+    // Removes every listener of every event.
+    static void Cleanup();
+
+    static bool HasListener(std::string_view event);
+    static std::size_t ListenerCount(std::string_view event);
+
+  private:
+    template <class...>
+    struct Signature {};
+
+    struct Callable {
+        virtual ~Callable() = default;
+    };
+    template <class... Args>
+    struct Holder final : Callable {
+        explicit Holder(std::function<void(Args...)> f) : fn(std::move(f)) {}
+        std::function<void(Args...)> fn;
+    };
+
+  public:
+    struct Entry {
+        ListenerId id;
+        std::type_index signature;
+        std::shared_ptr<Callable> callable;
+        std::shared_ptr<bool> removed;  // written under the bus lock only
+        bool alive() const;
+    };
+
+  private:
+    static ListenerId Add(std::string_view event, const std::type_info& signature,
+                          std::shared_ptr<Callable> callable);
+    static std::vector<std::shared_ptr<Entry>> Snapshot(std::string_view event);
+    static void ReportMismatch(std::string_view event);
+};
+
+}  // namespace Events
