@@ -16,6 +16,14 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stop_requested = false;
     std::shared_ptr<RoutineState> nested;  // a child awaited directly; stopped with this one
     std::vector<std::weak_ptr<RoutineState>> waiters;
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+    // A frame still held here (the program ends without Engine::Reset) is freed with it.
+    ~RoutineState() {
+        if (handle && !running) handle.destroy();
+    }
 };
 
 struct RoutineScheduler {
