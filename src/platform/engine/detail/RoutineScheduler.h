@@ -41,7 +41,7 @@ struct RoutineScheduler {
     int passes = 0;  // > 0 while a phase runs
 
   private:
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, Phase phase);
     void Sweep();
