@@ -24,6 +24,7 @@ class StoreFixture : public ::testing::Test {
     }
     void TearDown() override {
         DeviceClock::SetSourceForTesting({});
+        LocalStorageHelper::SetRootDirectory("");
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
