@@ -28,6 +28,13 @@ TEST(Numbers, MaxLevelAndCurrency) {
     EXPECT_EQ(Utilities::RemoveArrayElementAtIndex(1, std::vector<int>{4, 5, 6}), (std::vector<int>{4, 6}));
 }
 
+TEST(SceneHelpers, SortingLayerNames) {
+    const std::vector<std::string> names = {"Background", "Slot Background", "Reels", "Default", "UI", "Top"};
+    for (int layer = -3; layer <= 2; ++layer)
+        EXPECT_EQ(Utilities::ConvertSortingLayerToLayerName(layer),
+                  names[static_cast<std::size_t>(layer + 3)]);
+}
+
 TEST(Lists, HelpersOfListExtensions) {
     const auto dict = ListExtensions::CreateDictionary<int>({"a", "", "b", "c"}, {1, 2, 3});
     EXPECT_EQ(dict, (std::map<std::string, int>{{"a", 1}, {"b", 3}}));
