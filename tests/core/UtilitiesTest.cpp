@@ -88,6 +88,18 @@ TEST_F(HostCalls, AnswerFromSettingsAndRecordTheVersionDialog) {
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"3.2.0", "Update now", "True", "market://x"}));
 }
 
+TEST_F(HostCalls, SettingsFromTheAppsSettingsFile) {
+    Host::HostActivity::Configure(Host::HostSettings::FromJson(
+        nlohmann::json::parse(R"({"answers":{"getVersion":"3.1.9","getUsername":7}})"),
+        LocalPushNotification::mainActivityName));
+    EXPECT_EQ(Utilities::getVersion(), "3.1.9");
+    EXPECT_EQ(Utilities::getUsername(), std::nullopt);
+    Host::HostActivity::Configure(
+        Host::HostSettings::FromJson(nlohmann::json::parse(R"({"mainActivityName":"other.Main"})"),
+                                     LocalPushNotification::mainActivityName));
+    EXPECT_EQ(Utilities::getVersion(), std::nullopt) << "the activity lives in another class";
+}
+
 TEST_F(HostCalls, MissingActivityGivesNoneWithAWarning) {
     Host::HostActivity::Configure({});
     LogCapture log;
