@@ -27,7 +27,10 @@ bool EncodeFrame(std::uint32_t msgId, std::int32_t sequence, const google::proto
     head->set_version(kHeadVersion);
     head->set_sequence(sequence);
     head->set_timestamp(0);
-    if (body != nullptr && !body->SerializeToString(message.mutable_body())) return false;
+    // Serializing a record that misses a required field is a fatal check inside the library, not
+    // a false return: test first.
+    if (body != nullptr && (!body->IsInitialized() || !body->SerializeToString(message.mutable_body())))
+        return false;
     const std::size_t size = message.ByteSizeLong();
     out.resize(kMsgHeadLen + size);
     PutBigEndian(out.data(), static_cast<std::uint32_t>(size));
