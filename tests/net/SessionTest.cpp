@@ -112,6 +112,7 @@ TEST_F(SessionTest, OneHeartbeatPerSixSecondsWhileConnected) {
     ASSERT_TRUE(peer_.NextFrameWithId(connect::MSGID_VERIFY_REQ));
     // The first check ran at the first frame (connected or not yet); from here on, frames at 30
     // per second for 19 s.
+    ASSERT_TRUE(PumpUntil([] { return StarmoorCasinoSDK::Client()->QueuedCount() == 0; }));
     while (peer_.NextFrame(50ms)) {
     }
     int heartbeats = 0;
