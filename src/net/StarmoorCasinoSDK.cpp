@@ -103,16 +103,22 @@ void StarmoorCasinoSDK::Init() {
         return SocketMsgDef{connect::MSGID_VERIFY_REQ, std::move(req)};
     });
 
-    bool setUpHandlers = false;
     {
         std::lock_guard lock(session().mutex);
         session().client = client;
-        setUpHandlers = !session().handlersReady;
-        session().handlersReady = true;
     }
-    if (setUpHandlers) InitProtobufHandler();
+    EnsureHandlers();
     client->Connect();
     _isInitSocket = true;
+}
+
+void StarmoorCasinoSDK::EnsureHandlers() {
+    {
+        std::lock_guard lock(session().mutex);
+        if (session().handlersReady) return;
+        session().handlersReady = true;
+    }
+    InitProtobufHandler();
 }
 
 void StarmoorCasinoSDK::InitProtobufHandler() {

@@ -46,6 +46,8 @@ class StarmoorCasinoSDK {
 
     // The chat handler set registers between the slot-table and notification sets.
     static void SetChatHandlerSetup(std::function<void()> setup);
+    // Fills the dispatch table once per process (Init does it before the first connection).
+    static void EnsureHandlers();
 
     // Session flags: single values written from both threads, read on the main thread.
     static inline std::atomic<bool> _isInitSocket{false};

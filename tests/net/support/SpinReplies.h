@@ -20,9 +20,11 @@ inline Zeph::Protocol::slot::SlotSpinAck MakeSpinReply(int winningLines = 2) {
         if (line == 3 && winningLines >= 1) w = CorvaneConst::PackLineWin(20, 2, 3);
         if (line == 7 && winningLines >= 2) w = CorvaneConst::PackLineWin(5, 0, 3);
         if (winningLines > 2 && line != 3 && line != 7) w = CorvaneConst::PackLineWin(line + 1, line % 9, 4);
-        wins += (line ? "," : "") + std::to_string(w);
+        if (line > 0) wins += ',';
+        wins += std::to_string(w);
     }
-    ack.set_longwins(wins + "]");
+    wins += ']';
+    ack.set_longwins(wins);
     ack.set_totallinepayout(2500);
     ack.set_totalminigamepayout(300);
     ack.set_playercoins(5'000'000'000LL);
