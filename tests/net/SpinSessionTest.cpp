@@ -14,12 +14,15 @@ using namespace std::chrono_literals;
 using namespace Zeph::Net;
 using namespace Zeph::Protocol;
 
-// Answers as the game server does; holds the spin reply back until the test releases it.
+// Answers as the game server does; holds the spin reply back until the test releases it. The
+// peer's thread shares it, so it lives as long as the peer's responder.
 class TableServer {
   public:
-    explicit TableServer(TestSupport::TestPeer& peer) {
+    static std::shared_ptr<TableServer> Attach(TestSupport::TestPeer& peer) {
+        auto server = std::make_shared<TableServer>();
         peer.SetResponder(
-            [this](TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) { Answer(p, f); });
+            [server](TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) { server->Answer(p, f); });
+        return server;
     }
     std::atomic<bool> releaseSpin{true};
     std::atomic<int> spinRequests{0};
@@ -61,7 +64,7 @@ class TableServer {
 class SpinSessionTest : public TestSupport::SessionFixture {};
 
 TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
-    TableServer server(peer_);
+    const auto server = TableServer::Attach(peer_);
     StartSession();
     StarmoorCasinoSDK::SendInitGameReq("slot", "s1");
     ASSERT_TRUE(PumpUntil([] { return SlotProtoHandler::IsJoinTableAck(); }));
@@ -73,12 +76,12 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
     EXPECT_EQ(SlotProtoHandler::GetPlayerInfoBySeatNO(1)->nickname(), "Neighbour");
 
     // The reply comes after the first look: found at a later 0.8 s poll, frames at 30 per second.
-    server.releaseSpin = false;
+    server->releaseSpin = false;
     SpinExchange spin;
     spin.Start(clock_, 25, 100);
-    ASSERT_TRUE(PumpUntil([&] { return server.spinRequests == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return server->spinRequests == 1; }));
     EXPECT_EQ(spin.Poll(clock_), SpinExchange::Status::Waiting);
-    server.releaseSpin = true;
+    server->releaseSpin = true;
     ASSERT_TRUE(TestSupport::WaitUntil([] { return SlotProtoHandler::_spinAck() != nullptr; }));
     const double start = clock_;
     double foundAt = -1;
@@ -88,8 +91,8 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
         if (spin.Poll(clock_) == SpinExchange::Status::Arrived) foundAt = clock_ - start;
     }
     EXPECT_NEAR(foundAt, 0.8, 1.0 / 30.0 + 1e-9);
-    EXPECT_EQ(server.lastSpin.betlines(), 25);
-    EXPECT_EQ(server.lastSpin.betunit(), 100);
+    EXPECT_EQ(server->lastSpin.betlines(), 25);
+    EXPECT_EQ(server->lastSpin.betunit(), 100);
 
     const auto reply = spin.Reply();
     ASSERT_TRUE(reply);
@@ -103,8 +106,8 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
 }
 
 TEST_F(SpinSessionTest, NoReplyGivesUpAfterTenSeconds) {
-    TableServer server(peer_);
-    server.releaseSpin = false;
+    const auto server = TableServer::Attach(peer_);
+    server->releaseSpin = false;
     StartSession();
     ASSERT_TRUE(PumpUntil([] { return StarmoorCasinoSDK::isConnected(); }));
     SpinExchange spin;
@@ -118,7 +121,7 @@ TEST_F(SpinSessionTest, NoReplyGivesUpAfterTenSeconds) {
     }
     // Looks at 0, 0.8, ... 9.6 find nothing; the look at 10.4 s is past the limit.
     EXPECT_NEAR(failedAt, 10.4, 1.0 / 30.0 + 1e-9);
-    server.releaseSpin = true;
+    server->releaseSpin = true;
 }
 
 TEST_F(SpinSessionTest, ReplyWithoutMatrixFailsTheSpin) {
