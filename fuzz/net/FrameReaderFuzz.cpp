@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (step == Zeph::Net::SocketPacket::Step::Oversize) break;  // the connection closes here
         if (step != Zeph::Net::SocketPacket::Step::Frame) continue;
         const auto body = packet.Body();
-        const bool ok = message.ParseFromArray(body.data(), static_cast<int>(body.size()));
+        const bool ok = Zeph::Net::DecodeRecord(body.data(), body.size(), message);
         Zeph::Net::ProtoHandler::Dispatch(packet.MsgId, ok ? &message : nullptr);
         packet.FinishFrame();
         if (const auto ack = Zeph::Net::SlotProtoHandler::_spinAck()) {

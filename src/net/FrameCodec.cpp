@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <limits>
+
 #include "net/protocol/protocol.pb.h"
 
 namespace Zeph::Net {
@@ -19,6 +21,11 @@ std::uint32_t GetBigEndian(const std::uint8_t* at) {
 }
 
 }  // namespace
+
+bool DecodeRecord(const std::uint8_t* data, std::size_t size, google::protobuf::MessageLite& record) {
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    return record.ParsePartialFromArray(data, static_cast<int>(size)) && record.IsInitialized();
+}
 
 bool EncodeFrame(std::uint32_t msgId, std::int32_t sequence, const google::protobuf::MessageLite* body,
                  std::vector<std::uint8_t>& out) {

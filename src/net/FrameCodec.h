@@ -19,6 +19,10 @@ inline constexpr std::uint32_t kMaxFrameBody = 65536;
 inline constexpr std::size_t kInitialReceiveBuffer = 8192;
 inline constexpr std::int32_t kHeadVersion = 1;
 
+// Decodes one record; false when the bytes do not decode or a required field is missing. The
+// library's own parse logs a line for every such body, which a bad peer could turn into a flood.
+bool DecodeRecord(const std::uint8_t* data, std::size_t size, google::protobuf::MessageLite& record);
+
 // Builds one whole frame into `out` (cleared first): the envelope with head {1, sequence, 0} and,
 // when `body` is given, its encoding as `body`. False when a record cannot be encoded.
 bool EncodeFrame(std::uint32_t msgId, std::int32_t sequence, const google::protobuf::MessageLite* body,

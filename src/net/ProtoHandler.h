@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/FrameCodec.h"
 #include "net/SocketClient.h"
 
 namespace Zeph::Net {
@@ -40,7 +41,8 @@ class ProtoHandler {
         const std::size_t count = length < 0 ? rest : static_cast<std::size_t>(length);
         if (count > rest) return nullptr;
         auto record = std::make_shared<T>();
-        if (!record->ParseFromArray(buffer.data() + offset, static_cast<int>(count))) return nullptr;
+        if (!DecodeRecord(reinterpret_cast<const std::uint8_t*>(buffer.data()) + offset, count, *record))
+            return nullptr;
         return record;
     }
 };

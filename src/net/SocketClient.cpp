@@ -173,7 +173,7 @@ void OnRead(const std::shared_ptr<SocketClient::State>& state, const std::shared
         }
         case SocketPacket::Step::Frame: {
             const auto body = packet.Body();
-            const bool ok = conn->decoded.ParseFromArray(body.data(), static_cast<int>(body.size()));
+            const bool ok = DecodeRecord(body.data(), body.size(), conn->decoded);
             state->RaiseData(DataEventArgs{ok ? &conn->decoded : nullptr, &packet});
             packet.FinishFrame();
             break;
