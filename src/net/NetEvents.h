@@ -2,11 +2,13 @@
 // Event-bus names and error codes that the socket session raises.
 #include <cstdint>
 
+#include "core/GameMessageType.h"
+
 namespace Zeph::Net {
 
-inline constexpr const char* kEventJoinTableAck = "JoinTableAck";
-inline constexpr const char* kEventUpdateNetNtf = "UpdateNetNTF";
-inline constexpr const char* kEventMsgOnError = "MSG_ON_ERROR";  // one std::int32_t argument
+inline constexpr const char* kEventJoinTableAck = GameMessageType::JoinTableAck;
+inline constexpr const char* kEventUpdateNetNtf = GameMessageType::UpdateNetNTF;
+inline constexpr const char* kEventMsgOnError = GameMessageType::MSG_ON_ERROR;  // one std::int32_t argument
 
 // The codes that travel with "MSG_ON_ERROR" from the socket session.
 enum class ProtoErrorCode : std::int32_t {

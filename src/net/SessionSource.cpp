@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "core/DataStoreAgent.h"
+#include "platform/engine/Time.h"
+
 namespace Zeph::Net {
 namespace {
 
@@ -27,7 +30,15 @@ SessionIdentity CurrentIdentity() {
         std::lock_guard lock(g_mutex);
         source = g_identity;
     }
-    return source ? source() : SessionIdentity{};
+    if (source) return source();
+    // The login session kept by the data agent (main thread).
+    SessionIdentity identity;
+    if (const auto* agent = DataStoreAgent::Instance()) {
+        if (!agent->Uid.empty()) identity.uid = agent->Uid;
+        identity.sessionKey = agent->Skey;
+        identity.nickName = agent->nickName;
+    }
+    return identity;
 }
 
 double EngineTimeNow() {
@@ -36,7 +47,7 @@ double EngineTimeNow() {
         std::lock_guard lock(g_mutex);
         source = g_clock;
     }
-    return source ? source() : 0.0;
+    return source ? source() : Engine::Time::timeAsDouble();
 }
 
 }  // namespace Zeph::Net

@@ -2,6 +2,7 @@
 // What the session facade reads from outside the socket layer: the login session (user id,
 // session key, nickname) and the engine clock. Kept behind these two functions so that the
 // session runs against fixed values in tests and against the data agent and engine in the game.
+// Without a source set, the data agent's Uid, Skey and nickName and the engine's scaled time.
 #include <functional>
 #include <optional>
 #include <string>
