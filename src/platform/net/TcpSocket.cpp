@@ -4,9 +4,7 @@
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 #include <asio/write.hpp>
-#include <chrono>
 #include <deque>
-#include <future>
 
 #include "platform/net/NetworkThread.h"
 
@@ -146,13 +144,6 @@ void TcpSocket::Close() {
         self->impl_->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         self->impl_->socket.close(ignored);
     });
-}
-
-bool DrainNetworkThread(int timeout_ms) {
-    auto done = std::make_shared<std::promise<void>>();
-    auto future = done->get_future();
-    asio::post(NetworkContext(), [done] { done->set_value(); });
-    return future.wait_for(std::chrono::milliseconds(timeout_ms)) == std::future_status::ready;
 }
 
 }  // namespace Platform::Net

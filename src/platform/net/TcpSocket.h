@@ -65,8 +65,4 @@ class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
     std::atomic<bool> connected_{false};
 };
 
-// Waits until the network thread has run every operation handed to it before this call, or the
-// deadline has passed (milliseconds). For orderly shutdown and tests.
-bool DrainNetworkThread(int timeout_ms);
-
 }  // namespace Platform::Net
