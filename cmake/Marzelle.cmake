@@ -5,7 +5,9 @@ if(NOT MARZELLE_FUZZ)
     add_compile_options(-Werror)
 else()
     # The fuzz build is clang's: every library gets coverage for libFuzzer.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    # clang 14's function-type check cannot compile coroutines ("Cannot represent a difference
+    # across sections"), so that one check of UBSan is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
