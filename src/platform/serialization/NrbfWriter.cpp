@@ -37,16 +37,17 @@ class Writer {
 
     void WriteRoot(const Object& root) {
         Byte(static_cast<uint8_t>(RecordType::SerializedStreamHeader));
-        Int32(1);  // the root object is written first, so its id is 1
+        Int32(kRootId);
         Int32(-1);
         Int32(kMajorVersion);
         Int32(kMinorVersion);
-        WriteObject(root);
+        WriteObject(root, kRootId);
         Byte(static_cast<uint8_t>(RecordType::MessageEnd));
     }
 
   private:
-    int32_t nextId_ = 1;
+    static constexpr int32_t kRootId = 1;  // reserved, since libraries are declared before the root
+    int32_t nextId_ = kRootId + 1;
     std::map<std::string, int32_t> libraries_;
     std::map<std::pair<std::string, std::string>, int32_t> classMetadata_;
 
@@ -108,10 +109,10 @@ class Writer {
         }
     }
 
-    void WriteObject(const Object& o) {
+    void WriteObject(const Object& o, int32_t fixedId = 0) {
         if (o.className.empty() || o.libraryName.empty()) throw Fault{};
         DeclareLibraries(o);
-        const int32_t id = NewId();
+        const int32_t id = fixedId ? fixedId : NewId();
         const auto key = std::make_pair(o.libraryName, o.className);
         if (auto it = classMetadata_.find(key); it != classMetadata_.end()) {
             Byte(static_cast<uint8_t>(RecordType::ClassWithId));
