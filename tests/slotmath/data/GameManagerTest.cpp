@@ -1,10 +1,14 @@
 // GameManager's binding of the data facade, on the real chain: data agent, built-in data files,
 // level resource and the engine factory.
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/DataStoreAgent.h"
 #include "core/LocalStorageHelper.h"
 #include "core/StoreKeys.h"
+#include "slotmath/config/ConfigDataBinary.h"
+#include "slotmath/config/FileIOHelper.h"
 #include "slotmath/data/GameManager.h"
 #include "slotmath/engine/SlotEngine.h"
 #include "support/EngineTest.h"
@@ -67,6 +71,30 @@ TEST_F(GameManagerTest, EveryMachineEngineInitialisesFromTheShippedData) {
         EXPECT_EQ(engine->MaxPayLines(),
                   static_cast<int32_t>(DataManager::Instance().getSlotData(id)->_payLines.size()));
     }
+}
+
+TEST_F(GameManagerTest, AnUnusableMachineFileGivesNoEngine) {
+    // A copy of the shipped s3 whose third reel has no positive weight.
+    const auto dir = dataDir() / "builtin";
+    std::filesystem::create_directories(dir / "resources/Data");
+    std::vector<uint8_t> bytes;
+    GameManager::Instance();
+    ASSERT_TRUE(DataManager::Instance().ReadDataFile("s3", bytes));
+    auto config = DecodeConfigData(bytes);
+    ASSERT_TRUE(config);
+    for (auto& item : config->_reels[2])
+        item[1] = 0;
+    ASSERT_TRUE(FileIOHelper::WriteAll((dir / "resources/Data/s3_9").string(), EncodeConfigData(*config)));
+    GameManager::SetBuiltInDataDirectory(dir.string());
+
+    LogCapture log;
+    EXPECT_EQ(GameManager::Instance().GetSlotEngine(SlotGameName::PIRATE), nullptr);
+    EXPECT_TRUE(log.Contains(
+        Channel::Error,
+        "Error : invalid machine data s3 : machine s3: reels[2]: no symbol with a positive weight"));
+    EXPECT_TRUE(log.Contains(Channel::Error, "dataFile._configData is null"));
+    EXPECT_TRUE(log.Contains(Channel::Error, "Error : slotGameEngine initialize failed : PIRATE"));
+    GameManager::SetBuiltInDataDirectory(MARZELLE_GENERATED_DATA_DIR);
 }
 
 TEST_F(GameManagerTest, InterSceneValuesFollowTheLobbySettings) {
