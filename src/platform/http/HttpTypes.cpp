@@ -30,6 +30,15 @@ std::optional<std::string> Response::HeaderValue(std::string_view name) const {
     return std::nullopt;
 }
 
+std::string Response::ErrorText() const {
+    if (!error.empty()) return error;
+    if (status == 0) return "no response";
+    if (IsSuccessStatus()) return "";
+    std::string text = "HTTP " + std::to_string(status);
+    if (!statusMessage.empty()) text += " " + statusMessage;
+    return text;
+}
+
 std::string FormEscape(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;

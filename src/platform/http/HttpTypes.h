@@ -49,6 +49,9 @@ struct Response {
     std::vector<std::string> HeaderValues(std::string_view name) const;
     // The last value of the header, none when absent.
     std::optional<std::string> HeaderValue(std::string_view name) const;
+    // Empty for a success status; else the transport's failure text, or "HTTP <status> <reason>"
+    // for a response whose status is not a success.
+    std::string ErrorText() const;
 };
 
 // Application/x-www-form-urlencoded escaping of one name or value (UTF-8 bytes, space as "+").

@@ -101,6 +101,7 @@ TEST_F(HttpClientTest, ErrorStatusIsAResponseWithItsReasonAndBody) {
     EXPECT_FALSE(r.IsSuccessStatus());
     EXPECT_EQ(r.status, 500);
     EXPECT_EQ(r.statusMessage, "Internal Server Error");
+    EXPECT_EQ(r.ErrorText(), "HTTP 500 Internal Server Error");
     EXPECT_EQ(r.body, "{\"code\":2002}");
 }
 
