@@ -18,6 +18,9 @@ namespace TestSupport {
 class LoopbackServer {
   public:
     LoopbackServer() {
+        // One request per connection: a client's idle kept-alive connection would otherwise hold
+        // the server's stop for the keep-alive time-out.
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("no free loopback port");
     }
