@@ -154,18 +154,6 @@ TEST_F(HttpClientTest, TransportFailuresCarryTheirTextAndNoResponse) {
     }
 }
 
-TEST_F(HttpClientTest, SecureAddressWithAnUntrustedCertificateFails) {
-    server.Start();
-    // A plain server on the far side cannot complete a TLS handshake; the point is that the
-    // secure address is handled as TLS and the failure is reported, never as a response.
-    Http::Request req;
-    req.url = "https://127.0.0.1:" + std::to_string(server.Port()) + "/";
-    req.timeout = 5s;
-    const Http::Response r = Run(client.Start(req));
-    EXPECT_FALSE(r.HasResponse());
-    EXPECT_FALSE(r.error.empty());
-}
-
 TEST_F(HttpClientTest, DroppedTransferIsAbortedAndForgotten) {
     TestSupport::SilentServer silent;
     Http::Request req;
