@@ -18,6 +18,7 @@
 #include "core/LocalStorageHelper.h"
 #include "core/UserData.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 
 class DataStoreAgent : public Engine::Component {
   public:
@@ -26,7 +27,6 @@ class DataStoreAgent : public Engine::Component {
     static DataStoreAgent* Instance();
 
     void Awake() override;
-    void OnDestroy() override;
 
     // --- Player record: conf "usr".
     // Read afresh on every call; none when the conf is missing or does not load.
@@ -82,3 +82,4 @@ class DataStoreAgent : public Engine::Component {
     // Created on first write.
     std::optional<std::map<std::string, std::int32_t, std::less<>>> interSceneParams_;
 };
+REGISTER_COMPONENT(DataStoreAgent);

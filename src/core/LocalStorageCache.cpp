@@ -27,12 +27,14 @@ bool FreshForWalk(const Json& entry, std::int64_t now) {
 void DropFirstStale(Json& meta, std::int64_t now) {
     for (std::size_t i = 0; i < meta.size(); ++i) {
         if (FreshForWalk(meta[i], now)) continue;
-        const Json* key = JsonValue::Member(meta[i], "key");
+        const Json* keyValue = JsonValue::Member(meta[i], "key");
+        const std::optional<std::string> key =
+            keyValue && keyValue->is_string() ? std::optional(keyValue->get<std::string>()) : std::nullopt;
         meta.erase(i);
         // An index entry names its file only through a safe key: a damaged index never leads a
         // delete out of the store.
-        if (key && key->is_string()) {
-            if (const auto file = LocalStorageFileNames::getCacheFileFullName(key->get<std::string>()))
+        if (key) {
+            if (const auto file = LocalStorageFileNames::getCacheFileFullName(*key))
                 LocalStorageHelper::purgeFile(*file);
         }
         return;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/crypto/Base64.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -41,6 +42,7 @@ void LocalStorageFileNames::SetRootDirectory(std::string directory) {
 }
 
 std::string LocalStorageFileNames::getDir() {
+    if (RootDirectory().empty()) return Engine::Application::persistentDataPath().string() + "/";
     return RootDirectory() + "/";
 }
 

@@ -18,7 +18,8 @@ class LocalStorageFileNames {
     static constexpr const char* GAME_ASSETBUNDLE_PREFIX = "gab_";
     static constexpr const char* GAME_DATA_PREFIX = "gd_";
 
-    // The directory every file lies in; until set, the engine's persistent data directory.
+    // The directory every file lies in; while unset (or set to ""), the engine's persistent data
+    // directory.
     static void SetRootDirectory(std::string directory);
     // The directory followed by "/".
     static std::string getDir();

@@ -3,6 +3,7 @@
 // stamps, delayed actions, numbers, date arithmetic, host-activity calls, game-data unpacking,
 // and two values kept in the local file store (upload sequence number, guest name).
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "core/Bytes.h"
 #include "core/DateTime.h"
 #include "core/Json.h"
+#include "platform/engine/Routine.h"
 
 class Utilities {
   public:
@@ -38,6 +40,11 @@ class Utilities {
 
     // --- Time. Whole UTC seconds since 1970 on the device clock (64-bit: no 2038 wrap).
     static std::int64_t GetTimeStamp();
+
+    // --- Delayed actions: a routine, started by the caller on one of its own components, that
+    // waits `dTime` seconds of scaled game time and then runs `action` once. Stopping the
+    // routine (the component destroyed or its object deactivated) means the action never runs.
+    static Engine::Routine DelayAction(float dTime, std::function<void()> action);
 
     // --- Numbers.
     static constexpr std::int32_t MAX_DATA_OF_EMPTY_LIST = -99999999;
