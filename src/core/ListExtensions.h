@@ -80,8 +80,9 @@ class ListExtensions {
     }
 
   private:
+    // One generator per thread: the list helpers may run on any thread.
     static std::mt19937& Generator() {
-        static std::mt19937 generator{std::random_device{}()};
+        thread_local std::mt19937 generator{std::random_device{}()};
         return generator;
     }
 };

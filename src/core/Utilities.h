@@ -46,6 +46,12 @@ class Utilities {
     // routine (the component destroyed or its object deactivated) means the action never runs.
     static Engine::Routine DelayAction(float dTime, std::function<void()> action);
 
+    // --- Scene helpers.
+    // Drawing layer names of the sorting layers -3 to 2; "Default" for any other value.
+    static const char* ConvertSortingLayerToLayerName(std::int32_t sortingLayer);
+    // The phone's idle timer does not exist here: does nothing.
+    static void SetIdleTimerDisabled(bool /*enable*/) {}
+
     // --- Numbers.
     static constexpr std::int32_t MAX_DATA_OF_EMPTY_LIST = -99999999;
     static std::int32_t GetMaxData(const std::vector<std::int32_t>& listData);

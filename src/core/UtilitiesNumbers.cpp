@@ -1,4 +1,4 @@
-// Number helpers and date arithmetic.
+// Number helpers, layer names and date arithmetic.
 #include <algorithm>
 
 #include "core/JsonValue.h"
@@ -16,6 +16,23 @@ std::int32_t Utilities::GetMaxData(const Json& listData) {
             if (const auto n = JsonValue::ToInt32(v)) values.push_back(*n);
     }
     return GetMaxData(values);
+}
+
+const char* Utilities::ConvertSortingLayerToLayerName(std::int32_t sortingLayer) {
+    switch (sortingLayer) {
+        case -3:
+            return "Background";
+        case -2:
+            return "Slot Background";
+        case -1:
+            return "Reels";
+        case 1:
+            return "UI";
+        case 2:
+            return "Top";
+        default:
+            return "Default";
+    }
 }
 
 std::int64_t Utilities::getLevelByExp(std::int64_t exp) {

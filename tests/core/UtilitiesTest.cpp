@@ -28,6 +28,13 @@ TEST(Numbers, MaxLevelAndCurrency) {
     EXPECT_EQ(Utilities::RemoveArrayElementAtIndex(1, std::vector<int>{4, 5, 6}), (std::vector<int>{4, 6}));
 }
 
+TEST(SceneHelpers, SortingLayerNames) {
+    const std::vector<std::string> names = {"Background", "Slot Background", "Reels", "Default", "UI", "Top"};
+    for (int layer = -3; layer <= 2; ++layer)
+        EXPECT_EQ(Utilities::ConvertSortingLayerToLayerName(layer),
+                  names[static_cast<std::size_t>(layer + 3)]);
+}
+
 TEST(Lists, HelpersOfListExtensions) {
     const auto dict = ListExtensions::CreateDictionary<int>({"a", "", "b", "c"}, {1, 2, 3});
     EXPECT_EQ(dict, (std::map<std::string, int>{{"a", 1}, {"b", 3}}));
@@ -79,6 +86,18 @@ TEST_F(HostCalls, AnswerFromSettingsAndRecordTheVersionDialog) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].method, "BringVersionCheckDlg");
     EXPECT_EQ(calls[0].args, (std::vector<std::string>{"3.2.0", "Update now", "True", "market://x"}));
+}
+
+TEST_F(HostCalls, SettingsFromTheAppsSettingsFile) {
+    Host::HostActivity::Configure(Host::HostSettings::FromJson(
+        nlohmann::json::parse(R"({"answers":{"getVersion":"3.1.9","getUsername":7}})"),
+        LocalPushNotification::mainActivityName));
+    EXPECT_EQ(Utilities::getVersion(), "3.1.9");
+    EXPECT_EQ(Utilities::getUsername(), std::nullopt);
+    Host::HostActivity::Configure(
+        Host::HostSettings::FromJson(nlohmann::json::parse(R"({"mainActivityName":"other.Main"})"),
+                                     LocalPushNotification::mainActivityName));
+    EXPECT_EQ(Utilities::getVersion(), std::nullopt) << "the activity lives in another class";
 }
 
 TEST_F(HostCalls, MissingActivityGivesNoneWithAWarning) {

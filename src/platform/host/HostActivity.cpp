@@ -25,6 +25,19 @@ constexpr std::size_t kMaxRecordedCalls = 256;
 
 }  // namespace
 
+HostSettings HostSettings::FromJson(const nlohmann::json& section, std::string defaultActivityName) {
+    HostSettings settings;
+    settings.mainActivityName = std::move(defaultActivityName);
+    if (!section.is_object()) return settings;
+    if (const auto it = section.find("mainActivityName"); it != section.end() && it->is_string())
+        settings.mainActivityName = it->get<std::string>();
+    if (const auto it = section.find("answers"); it != section.end() && it->is_object()) {
+        for (const auto& [method, answer] : it->items())
+            if (answer.is_string()) settings.answers[method] = answer.get<std::string>();
+    }
+    return settings;
+}
+
 void HostActivity::Configure(HostSettings settings) {
     std::lock_guard lock(TheState().mutex);
     TheState().settings = std::move(settings);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace Host {
 
 struct HostSettings {
@@ -18,6 +20,11 @@ struct HostSettings {
     // Answers of methods that return text, by method name ("getUsername", "getVersion"); the
     // answer of "getMetaData" for a key is found under "getMetaData:" + key.
     std::map<std::string, std::string, std::less<>> answers;
+
+    // From the "host" section of the app's settings: {"mainActivityName": text, "answers":
+    // {method: text}}. A missing class name takes `defaultActivityName`; values that are not
+    // text are skipped.
+    static HostSettings FromJson(const nlohmann::json& section, std::string defaultActivityName);
 };
 
 struct HostCall {
