@@ -1,0 +1,52 @@
+#pragma once
+// Creates components from their class name: scene and template files name their components
+// this way, and the service registry resolves "the class named Name" through it.
+//
+//   class DataStoreAgent : public Engine::Component { ... };
+//   REGISTER_COMPONENT(DataStoreAgent);   // in the class's own namespace, header or .cpp
+//
+// A registration in a header runs in every program that includes it; one in a .cpp file only
+// when the linker keeps that file, i.e. when something else of the file is used.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace Engine {
+
+class ComponentRegistry {
+  public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+
+    // Registers `factory` under `name`. One class per name: a second registration of a name
+    // by another type is refused with an error line (the same type again is accepted).
+    static bool Register(std::string_view name, const std::type_info& type, Factory factory,
+                         std::unique_ptr<Component> (*clone)(const Component&));
+    template <class T>
+    static bool Register(std::string_view name) {
+        return Register(
+            name, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+            &detail::CloneByCopy<T>);
+    }
+
+    // A new, unattached component of that class, or null when no class has that name.
+    static std::unique_ptr<Component> Create(std::string_view name);
+    static bool Has(std::string_view name);
+    static std::vector<std::string> Names();
+    // The registered name of a type, "" when it has none.
+    static const std::string& NameOf(const std::type_info& type);
+};
+
+}  // namespace Engine
+
+#define MARZELLE_REGISTER_CAT2(a, b) a##b
+#define MARZELLE_REGISTER_CAT(a, b) MARZELLE_REGISTER_CAT2(a, b)
+// Registers Type under its own unqualified name.
+#define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, #Type)
+#define REGISTER_COMPONENT_AS(Type, Name)                                                  \
+    [[maybe_unused]] inline const bool MARZELLE_REGISTER_CAT(marzelle_registered_, Type) = \
+        ::Engine::ComponentRegistry::Register<Type>(Name)

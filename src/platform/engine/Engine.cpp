@@ -1,0 +1,183 @@
+#include "platform/engine/Engine.h"
+
+#include <atomic>
+#include <thread>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/detail/ObjectBuilder.h"
+#include "platform/engine/detail/RoutineScheduler.h"
+#include "platform/engine/detail/SceneLoads.h"
+#include "platform/engine/detail/TimeControl.h"
+#include "platform/engine/detail/World.h"
+
+namespace Engine {
+
+namespace {
+
+// At most this many fixed steps per frame: a long stall must not snowball into ever longer
+// frames; the rest of the backlog is dropped.
+constexpr int kMaxFixedSteps = 8;
+
+std::atomic<std::thread::id> g_main_thread{};
+
+void ClaimMainThread() {
+    std::thread::id none{};
+    g_main_thread.compare_exchange_strong(none, std::this_thread::get_id());
+}
+
+template <class F>
+void ForEachAwakeComponent(F&& fn) {
+    // Collect first: a notification may create or destroy objects.
+    std::vector<Ref<Component>> all;
+    std::vector<GameObject*> stack;
+    for (GameObject* r : GameObject::Roots())
+        stack.push_back(r);
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components()) {
+            all.emplace_back(c.get());
+        }
+        for (int i = o->childCount() - 1; i >= 0; --i)
+            stack.push_back(o->GetChild(i));
+    }
+    for (auto& ref : all) {
+        Component* c = ref.get();
+        if (c && c->gameObject() && c->gameObject()->activeInHierarchy() && !c->IsDestroying()) fn(*c);
+    }
+}
+
+}  // namespace
+
+bool IsMainThread() {
+    const std::thread::id main = g_main_thread.load();
+    return main == std::thread::id{} || main == std::this_thread::get_id();
+}
+
+bool InFrame() {
+    return World::Get().in_frame;
+}
+
+void Frame(double dt) {
+    ClaimMainThread();
+    World& world = World::Get();
+    auto& routines = detail::RoutineScheduler::Get();
+    world.in_frame = true;
+
+    TimeControl::Advance(dt);
+    Input::BeginFrame();
+    world.RunHooks(FramePhase::Input);
+    world.RunStarts();
+    world.WalkUpdates(false);
+    routines.RunPhase(detail::RoutineScheduler::Phase::Update);
+    world.WalkUpdates(true);
+
+    world.fixed_accumulator += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    while (world.fixed_accumulator + 1e-9 >= step && steps < kMaxFixedSteps) {
+        world.RunHooks(FramePhase::FixedStep);
+        world.fixed_accumulator -= step;
+        steps += 1;
+    }
+    if (steps == kMaxFixedSteps) world.fixed_accumulator = 0;
+
+    world.RunHooks(FramePhase::Draw);
+    routines.RunPhase(detail::RoutineScheduler::Phase::EndOfFrame);
+    world.RunDueDestroys(false);
+    world.in_frame = false;
+    SceneLoads::EndOfFrame();
+}
+
+void RunFrames(int count, double dt) {
+    for (int i = 0; i < count; ++i)
+        Frame(dt);
+}
+
+void Reset() {
+    ClaimMainThread();
+    World& world = World::Get();
+    world.in_frame = false;
+    world.Clear();
+    SceneLoads::Reset();
+    TimeControl::Reset();
+    Input::Reset();
+    Application::ResetState();
+    Resources::ClearCache();
+}
+
+void Destroy(GameObject* object, float delay) {
+    if (object) World::Get().RequestDestroy(*object, delay);
+}
+
+void Destroy(Component* component, float delay) {
+    if (component) World::Get().RequestDestroy(*component, delay);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) World::Get().DestroyObjectNow(*object);
+}
+
+void DestroyImmediate(Component* component) {
+    if (component) World::Get().DestroyComponentNow(*component);
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (object) World::Get().KeepAcrossLoads(*object);
+}
+
+GameObject* Instantiate(const GameObject* original, GameObject* parent) {
+    if (!original || World::IsDying(*original)) {
+        Log::Error("Instantiate: the object to copy is null or destroyed");
+        return nullptr;
+    }
+    if (parent && World::IsDying(*parent)) {
+        Log::Error("Instantiate: the parent is being destroyed");
+        return nullptr;
+    }
+    return World::Get().Adopt(detail::CopyTree(*original), parent);
+}
+
+GameObject* Instantiate(const nlohmann::json& object_template, GameObject* parent) {
+    if (parent && World::IsDying(*parent)) {
+        Log::Error("Instantiate: the parent is being destroyed");
+        return nullptr;
+    }
+    auto tree = detail::BuildTree(object_template);
+    if (!tree) return nullptr;
+    return World::Get().Adopt(std::move(tree), parent);
+}
+
+HookId AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    World& world = World::Get();
+    const HookId id = world.next_hook++;
+    world.hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void RemoveFrameHook(HookId id) {
+    std::erase_if(World::Get().hooks, [id](const World::Hook& h) { return h.id == id; });
+}
+
+void NotifyPause(bool paused) {
+    ForEachAwakeComponent(
+        [&](Component& c) { World::Guard("OnApplicationPause", c, [&] { c.OnApplicationPause(paused); }); });
+}
+
+void NotifyFocus(bool focused) {
+    ForEachAwakeComponent(
+        [&](Component& c) { World::Guard("OnApplicationFocus", c, [&] { c.OnApplicationFocus(focused); }); });
+}
+
+void NotifyQuit() {
+    ForEachAwakeComponent(
+        [&](Component& c) { World::Guard("OnApplicationQuit", c, [&] { c.OnApplicationQuit(); }); });
+    // Objects destroyed by the quit handlers go now: there may be no further frame.
+    World::Get().RunDueDestroys(false);
+}
+
+}  // namespace Engine

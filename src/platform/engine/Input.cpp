@@ -1,0 +1,81 @@
+#include "platform/engine/Input.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace Engine {
+
+namespace {
+struct State {
+    // Backends may queue from their own thread; the frame takes the queue on the main thread.
+    std::mutex mutex;
+    std::vector<KeyCode> queued_keys;
+    std::vector<PointerEvent> queued_pointer;
+    std::vector<KeyCode> keys;
+    std::vector<PointerEvent> pointer;
+    Vector2 position;
+    bool held = false;
+};
+State& TheState() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+void Input::QueueKey(KeyCode key) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_keys.push_back(key);
+}
+
+void Input::QueuePointer(PointerEvent event) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_pointer.push_back(event);
+}
+
+bool Input::GetKeyDown(KeyCode key) {
+    const auto& keys = TheState().keys;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+const std::vector<PointerEvent>& Input::pointerEvents() {
+    return TheState().pointer;
+}
+
+Vector2 Input::pointerPosition() {
+    return TheState().position;
+}
+
+bool Input::pointerHeld() {
+    return TheState().held;
+}
+
+void Input::BeginFrame() {
+    State& s = TheState();
+    {
+        std::lock_guard lock(s.mutex);
+        s.keys = std::move(s.queued_keys);
+        s.pointer = std::move(s.queued_pointer);
+        s.queued_keys.clear();
+        s.queued_pointer.clear();
+    }
+    for (const auto& e : s.pointer) {
+        s.position = e.position;
+        if (e.kind == PointerEvent::Kind::Down) s.held = true;
+        if (e.kind == PointerEvent::Kind::Up) s.held = false;
+    }
+}
+
+void Input::Reset() {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_keys.clear();
+    s.queued_pointer.clear();
+    s.keys.clear();
+    s.pointer.clear();
+    s.position = {};
+    s.held = false;
+}
+
+}  // namespace Engine

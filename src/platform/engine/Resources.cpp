@@ -1,0 +1,102 @@
+#include "platform/engine/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace Engine {
+
+namespace {
+
+struct Cache {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const Resource>, std::less<>> loaded;
+};
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+// Resource paths come from data files and code; they must stay inside the resource folders.
+bool PlainRelativePath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const auto slash = path.find('/', start);
+        const auto part =
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Resource::IsTemplate() const {
+    return json_ && json_->is_object() &&
+           (json_->contains("components") || json_->contains("children") || json_->contains("name"));
+}
+
+std::shared_ptr<const Resource> Resources::Load(std::string_view path) {
+    if (!PlainRelativePath(path)) {
+        Log::Warning("Resources.Load: refused path '" + std::string(path) + "'");
+        return nullptr;
+    }
+    Cache& cache = TheCache();
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.loaded.find(path); it != cache.loaded.end()) return it->second;
+    }
+    static const char* const kExtensions[] = {"", ".json", ".txt", ".bytes"};
+    for (const auto& root : Application::contentRoots()) {
+        for (const char* ext : kExtensions) {
+            const auto file = root / "resources" / (std::string(path) + ext);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(file, ec)) continue;
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            auto resource = std::make_shared<Resource>();
+            resource->path_ = std::string(path);
+            resource->text_ = bytes.str();
+            auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
+            if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
+            std::lock_guard lock(cache.mutex);
+            cache.loaded[std::string(path)] = resource;
+            return resource;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto resource = Load(path);
+    if (!resource) return std::nullopt;
+    return resource->text();
+}
+
+GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
+    auto resource = Load(path);
+    if (!resource || !resource->IsTemplate()) {
+        Log::Warning("Resources: no object template at '" + std::string(path) + "'");
+        return nullptr;
+    }
+    return Engine::Instantiate(*resource->json(), parent);
+}
+
+void Resources::ClearCache() {
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    cache.loaded.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+// Runs started routines: resumes each one whose wait is over in the frame phase it belongs
+// to. Internal to the engine library.
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Routine.h"
+
+namespace Engine::detail {
+
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    Routine::Handle handle;
+    Component* owner = nullptr;
+    bool running = false;
+    bool finished = false;
+    bool stop_requested = false;
+    std::shared_ptr<RoutineState> nested;  // a child awaited directly; stopped with this one
+    std::vector<std::weak_ptr<RoutineState>> waiters;
+};
+
+struct RoutineScheduler {
+    enum class Phase { Update, EndOfFrame };
+
+    static RoutineScheduler& Get();
+
+    std::shared_ptr<RoutineState> Start(Component* owner, Routine routine);
+    void RunPhase(Phase phase);
+    void Stop(RoutineState& state);
+    void StopOwner(Component& owner);
+    void Clear();
+
+    std::vector<std::shared_ptr<RoutineState>> routines;
+    int passes = 0;  // > 0 while a phase runs
+
+  private:
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(RoutineState& state);
+    bool Due(RoutineState& state, Phase phase);
+    void Sweep();
+};
+
+}  // namespace Engine::detail
