@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include "platform/tween/TweenDriver.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -38,6 +40,7 @@ struct Slot {
     bool autoKill = true;
     bool from = false;
     const void* target = nullptr;
+    std::shared_ptr<const bool> link;  // the linked object's liveness, when linked
     std::function<void()> onStart, onUpdate, onComplete, onKill, onRewind, call;
 
     // State.
@@ -169,6 +172,7 @@ class Runner {
         s.used = true;
         s.kind = kind;
         s.bornIn = updating_ ? frame_ : 0;
+        EnsureDriver();
         return Handle((static_cast<std::uint64_t>(generation) << 32) | (index + 1));
     }
 
@@ -271,6 +275,10 @@ class Runner {
 
     // Advances one top-level tween.
     void Advance(Slot& s, double dt) {
+        if (s.link && !*s.link) {
+            End(s);
+            return;
+        }
         if (!s.started) {
             s.delayElapsed += dt;
             if (s.delayElapsed < s.delay) return;
@@ -317,6 +325,10 @@ class Runner {
             }
             Slot* child = Find(item.child);
             if (!child || child->completed) continue;
+            if (child->link && !*child->link) {
+                End(*child);
+                continue;
+            }
             const double inside = local - child->delay;
             if (inside < 0) continue;
             if (!child->started) {
@@ -381,6 +393,14 @@ class Runner {
 
     std::deque<Slot>& Slots() { return slots_; }
 
+    // Swept at the next update: a caller up the stack may still hold a slot.
+    void Clear() {
+        for (Slot& s : slots_) {
+            if (s.used && !s.ended) s.ended = true;
+        }
+        dirty_ = true;
+    }
+
   private:
     std::deque<Slot> slots_;  // a deque: callbacks may add tweens while references are held
     std::vector<std::size_t> free_;
@@ -432,6 +452,9 @@ Handle& Handle::SetSpeedBased(bool speedBased) {
 }
 Handle& Handle::SetTarget(const void* target) {
     MARZELLE_TWEEN_SET(s->target = target);
+}
+Handle& Handle::SetLink(const Engine::Object& object) {
+    MARZELLE_TWEEN_SET(s->link = object.liveness());
 }
 Handle& Handle::SetRelative(bool relative) {
     MARZELLE_TWEEN_SET(if (!s->started) s->relative = relative);
@@ -674,6 +697,10 @@ int KillAll(bool complete) {
 
 int ActiveCount() {
     return Runner::Get().Active();
+}
+
+void Clear() {
+    Runner::Get().Clear();
 }
 
 void Update(float dt, float unscaledDt) {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine/Ref.h"
 #include "platform/tween/Ease.h"
 
 namespace Tween {
@@ -43,9 +44,12 @@ class Handle {
     Handle& SetUpdate(bool ignoreTimeScale);                         // true: real time
     Handle& SetSpeedBased(bool speedBased = true);                   // duration is units per second
     Handle& SetTarget(const void* target);                           // for the by-target calls
-    Handle& SetRelative(bool relative = true);                       // end value is an offset
-    Handle& SetAutoKill(bool autoKill);  // false: stays at the end, can be played backwards
-    Handle& From();                      // swap: jump to the end value and tween to the current one
+    // Ends the tween (OnKill runs) once `object` is destroyed: a setter that writes into an
+    // object never runs after the object is gone.
+    Handle& SetLink(const Engine::Object& object);
+    Handle& SetRelative(bool relative = true);  // end value is an offset
+    Handle& SetAutoKill(bool autoKill);         // false: stays at the end, can be played backwards
+    Handle& From();                             // swap: jump to the end value and tween to the current one
     Handle& OnStart(std::function<void()> callback);
     Handle& OnUpdate(std::function<void()> callback);
     Handle& OnComplete(std::function<void()> callback);
@@ -115,7 +119,10 @@ bool IsTweening(const void* target);
 int KillAll(bool complete = false);
 int ActiveCount();
 
-// Advances every tween: `dt` of game time, `unscaledDt` of real time.
+// Advances every tween: `dt` of game time, `unscaledDt` of real time. The engine's frame calls
+// it through the driver; tests without frames may call it directly.
 void Update(float dt, float unscaledDt);
+// Drops every tween without running any callback (the world is going away).
+void Clear();
 
 }  // namespace Tween

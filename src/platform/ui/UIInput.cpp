@@ -82,6 +82,10 @@ void UIInput::Awake() {
     Show();
 }
 
+void UIInput::Start() {
+    Show();
+}
+
 void UIInput::OnDestroy() {
     SetSelected(false);
 }

@@ -35,6 +35,7 @@ class UIInput : public Engine::Component, public PointerHandler {
     void SetSelected(bool selected);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void OnClick() override;
     void Configure(const nlohmann::json& settings) override;
