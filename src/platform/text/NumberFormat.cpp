@@ -40,12 +40,12 @@ Decimal FromDouble(double value) {
     Decimal d;
     d.negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    // 40 fractional digits hold every value a format can show (at most 99 decimals are asked
-    // for in practice 0..10); the digits past the rounding place only decide ties.
-    const int size = std::snprintf(nullptr, 0, "%.40f", magnitude);
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.40f", magnitude);
-    text.resize(static_cast<std::size_t>(size));
+    // 40 fractional digits are more than any format shows; the digits past the rounding place
+    // only decide ties. A double's integer part has at most 309 digits.
+    std::array<char, 400> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 40);
+    const std::string text(buffer.data(), written.ptr);
     const auto point = text.find('.');
     d.integer = text.substr(0, point);
     d.fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
@@ -267,9 +267,11 @@ std::string GeneralDouble(double value) {
         std::string mantissa = text.substr(0, e);
         const char sign = text[e + 1];
         std::string exponent = text.substr(e + 2);
-        while (exponent.size() < 2)
-            exponent.insert(0, "0");
-        text = mantissa + "E" + (sign == '-' ? "-" : "+") + exponent;
+        if (exponent.size() < 2) exponent = std::string(2 - exponent.size(), '0') + exponent;
+        text = mantissa;
+        text += 'E';
+        text += sign == '-' ? '-' : '+';
+        text += exponent;
     }
     return text;
 }
@@ -297,7 +299,8 @@ std::optional<std::string> FormatStandard(const Decimal& d, const Standard& f, b
             std::string digits = d.integer.empty() ? "0" : d.integer;
             const auto width = places(1);
             if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-            return (d.negative && !d.IsZero() ? "-" : "") + digits;
+            if (d.negative && !d.IsZero()) digits.insert(digits.begin(), '-');
+            return digits;
         }
         default:
             return std::nullopt;
@@ -340,10 +343,10 @@ std::string FormatNumber(double value, std::string_view format) {
 
 std::string FormatInteger(std::int64_t value, std::string_view format) {
     if (format.empty() || format == "G" || format == "g" || format == "R" || format == "r") {
-        return (value < 0 ? "-" : "") + [&] {
-            const auto d = FromInteger(value);
-            return d.integer.empty() ? std::string("0") : d.integer;
-        }();
+        const auto d = FromInteger(value);
+        std::string out = value < 0 ? "-" : "";
+        out += d.integer.empty() ? "0" : d.integer;
+        return out;
     }
     if (const auto standard = ParseStandard(format)) {
         if (standard->letter == 'X' || standard->letter == 'x') return Hex(value, *standard);

@@ -379,8 +379,9 @@ class Runner {
                 free_.push_back(i);
             }
         }
-        order_.erase(std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
-                     order_.end());
+        order_.erase(
+            std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
+            order_.end());
     }
 
     template <class F>
