@@ -259,20 +259,17 @@ std::string GeneralDouble(double value) {
     const bool scientific = magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5);
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       scientific ? std::chars_format::scientific : std::chars_format::fixed);
-    std::string text(buffer.data(), result.ptr);
-    if (text == "-0") text = "0";
-    const auto e = text.find('e');
-    if (e != std::string::npos) {
-        // The platform writes exponents as "E+15" / "E-05".
-        std::string mantissa = text.substr(0, e);
-        const char sign = text[e + 1];
-        std::string exponent = text.substr(e + 2);
-        if (exponent.size() < 2) exponent = std::string(2 - exponent.size(), '0') + exponent;
-        text = mantissa;
-        text += 'E';
-        text += sign == '-' ? '-' : '+';
-        text += exponent;
-    }
+    const std::string_view written(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    if (written == "-0") return std::string(1, '0');
+    const auto e = written.find('e');
+    if (e == std::string_view::npos) return std::string(written);
+    // The platform writes exponents as "E+15" / "E-05".
+    std::string text(written.substr(0, e));
+    text.push_back('E');
+    text.push_back(written[e + 1] == '-' ? '-' : '+');
+    const std::string_view exponent = written.substr(e + 2);
+    if (exponent.size() < 2) text.push_back('0');
+    text.append(exponent);
     return text;
 }
 
