@@ -179,14 +179,15 @@ Section ParseSection(std::string_view pattern) {
 std::string FormatCustom(Decimal d, std::string_view format) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= format.size(); ++i) {
-        if (i == format.size() || format[i] == ';') {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '\\') {
+            ++i;  // an escaped ';' does not split (a trailing '\\' escapes nothing)
+        } else if (format[i] == ';') {
             sections.push_back(format.substr(start, i - start));
             start = i + 1;
-        } else if (format[i] == '\\') {
-            ++i;
         }
     }
+    sections.push_back(format.substr(std::min(start, format.size())));
     Section s = ParseSection(sections[0]);
     bool showSign = true;
     {
