@@ -416,3 +416,34 @@ TEST(CorvaneSlotLinePlay, SpinEvaluatesTheMatrixItDrew) {
 
 }  // namespace
 }  // namespace Zeph::Data
+
+#include "slotmath/engine/CorvaneSlotPickPlay.h"
+
+namespace Zeph::Data {
+namespace {
+
+TEST(CorvaneSlotPickPlay, BuildsLikeAStripAndPicksFromIt) {
+    const CorvaneSlotPickPlay items({{5, 30}, {7, 20}, {0, 0}, {9, 10}});
+    EXPECT_EQ(items.Ids(), (std::vector<std::int16_t>{5, 5, 5, 7, 7}));
+    Array2<std::int16_t> rows(3, 2);
+    rows.at(0, 0) = 4;
+    rows.at(0, 1) = 2;
+    rows.at(1, 0) = 6;
+    rows.at(1, 1) = 4;
+    rows.at(2, 0) = 8;
+    rows.at(2, 1) = 2;
+    EXPECT_EQ(CorvaneSlotPickPlay(rows).Ids(), (std::vector<std::int16_t>{4, 6, 6, 8}));
+    EXPECT_EQ(CorvaneSlotPickPlay(std::vector<std::int32_t>{3, 1, 3}).Ids(),
+              (std::vector<std::int16_t>{3, 1, 3}));
+
+    Random::SetSeed(8);
+    for (int i = 0; i < 100; ++i) {
+        const std::int16_t id = items.pick();
+        EXPECT_TRUE(id == 5 || id == 7);
+    }
+    // Nothing with a positive weight: nothing to pick, and no division by a zero factor.
+    EXPECT_EQ(CorvaneSlotPickPlay({{5, 0}, {7, -3}}).pick(), 0);
+}
+
+}  // namespace
+}  // namespace Zeph::Data
