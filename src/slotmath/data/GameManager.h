@@ -50,9 +50,18 @@ class GameManager {
     // generated data directory unless set.
     static void SetBuiltInDataDirectory(std::string directory);
 
-    // The operations bound to the facade's slots (forwarding to the data agent). The player-value
-    // slots (chips, experience, per-user values) stay unbound until the agent offers those values.
+    // The operations bound to the facade's slots (forwarding to the data agent; with no agent the
+    // facade's neutral answers).
     static bool ReadDataFile(const std::string& file, std::vector<uint8_t>& data);
+    static int64_t GetUserChip();
+    static void ModifyUserChip(int64_t delta, const std::string& comment);
+    static int64_t GetUserExp();
+    static void SetUserExp(int64_t exp);
+    static void IncUserExp(int64_t delta);
+    static int64_t GetLGameData(const std::string& key);
+    static void SetLGameData(const std::string& key, int64_t value);
+    static int32_t GetUserConfigInt(const std::string& key);
+    static void SetUserConfigInt(const std::string& key, int32_t value);
     static bool IsInShield();
     static bool IsShieldSpin(int32_t Amount);
     static bool InitLevelConfig(LevelTable& list);

@@ -45,6 +45,15 @@ void GameManager::BindDataManager(DataManager& data) {
     data.readDataFile = &GameManager::ReadDataFile;
     data.isInShield = &GameManager::IsInShield;
     data.isShieldSpin = &GameManager::IsShieldSpin;
+    data.getUserChip = &GameManager::GetUserChip;
+    data.modifyUserChip = &GameManager::ModifyUserChip;
+    data.getUserExp = &GameManager::GetUserExp;
+    data.setUserExp = &GameManager::SetUserExp;
+    data.incUserExp = &GameManager::IncUserExp;
+    data.getGameDataLong = &GameManager::GetLGameData;
+    data.setGameDataLong = &GameManager::SetLGameData;
+    data.getUserConfigInt = &GameManager::GetUserConfigInt;
+    data.setUserConfigInt = &GameManager::SetUserConfigInt;
     data.initLevelConfig = &GameManager::InitLevelConfig;
     data.outputLog = &GameManager::OutputLog;
     data.getInterSceneParamInt = &GameManager::GetInterSceneParamInt;

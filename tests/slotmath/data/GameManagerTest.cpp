@@ -156,6 +156,36 @@ TEST_F(GameManagerTest, LevelTableFromTheStoredOrBuiltInConfiguration) {
     EXPECT_EQ(stored.GetLevelData(60)->at(9), 10);
 }
 
+TEST_F(GameManagerTest, PlayerValuesGoThroughTheAgentAndItsChangeLog) {
+    GameManager::Instance();
+    auto& dm = DataManager::Instance();
+    UserData user;
+    user.id = "u-1";
+    user.chips = 1000;
+    user.exp = 40;
+    DataStoreAgent::Instance()->UpdateUserData(user);
+
+    EXPECT_EQ(dm.GetUserChip(), 1000);
+    dm.ModifyUserChip(250, "spin");
+    EXPECT_EQ(dm.GetUserChip(), 1250);
+    const auto log = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP);
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->size(), 1u);  // the credit is in the change log the lobby uploads
+
+    EXPECT_EQ(dm.GetUserExp(), 40);
+    dm.IncUserExp(5);
+    EXPECT_EQ(dm.GetUserExp(), 45);
+    dm.SetUserExp(100);
+    EXPECT_EQ(dm.GetUserExp(), 100);
+
+    EXPECT_EQ(dm.GetGameDataLong("present_user_free_cnt"), -1);
+    dm.SetGameDataLong("present_user_free_cnt", int64_t{1} << 40);
+    EXPECT_EQ(dm.GetGameDataLong("present_user_free_cnt"), int64_t{1} << 40);
+    EXPECT_EQ(dm.GetUserConfigInt("wheel_cnt"), 0);
+    dm.SetUserConfigInt("wheel_cnt", 3);
+    EXPECT_EQ(dm.GetUserConfigInt("wheel_cnt"), 3);
+}
+
 TEST(GameManagerLevelRows, MalformedConfigurationsGiveNoRows) {
     for (const char* text : {"", "[]", R"({"slot":5})", R"({"slot":[[1,2],3]})", R"({"slot":[[1,"2"]]})"}) {
         SCOPED_TRACE(text);
