@@ -1,6 +1,10 @@
 # Shared build rules: warnings, sanitizers and one helper per kind of target.
 
 add_compile_options(-Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false -Wrestrict hits on std::string concatenation at -O3.
+    add_compile_options(-Wno-restrict)
+endif()
 if(NOT MARZELLE_FUZZ)
     add_compile_options(-Werror)
 else()
