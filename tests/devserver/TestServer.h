@@ -45,16 +45,20 @@ class TempDir {
 };
 
 inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, const std::string& staticDir,
-                                                      std::vector<Devserver::ScriptedSpin> script = {}) {
+                                                      std::unique_ptr<Devserver::SpinnerFactory> spinners) {
     Devserver::Settings settings;
     settings.httpPort = 0;
     settings.socketPort = 0;
     settings.dbPath = db;
     settings.staticDir = staticDir;
-    auto server = std::make_unique<Devserver::Server>(
-        settings, std::make_unique<Devserver::FixedSpinnerFactory>(std::move(script)));
+    auto server = std::make_unique<Devserver::Server>(settings, std::move(spinners));
     if (!server->Start()) return nullptr;
     return server;
+}
+
+inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, const std::string& staticDir,
+                                                      std::vector<Devserver::ScriptedSpin> script = {}) {
+    return StartServer(db, staticDir, std::make_unique<Devserver::FixedSpinnerFactory>(std::move(script)));
 }
 
 struct Session {

@@ -17,7 +17,7 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
 
 std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
-           "[--static-dir DIR]\n";
+           "[--static-dir DIR] [--machine-data DIR] [--seed N]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -42,6 +42,16 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
             s.dbPath = value;
         } else if (flag == "--static-dir") {
             s.staticDir = value;
+        } else if (flag == "--machine-data") {
+            s.machineDataDir = value;
+        } else if (flag == "--seed") {
+            uint64_t seed = 0;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (value.empty() || ec != std::errc() || ptr != value.data() + value.size()) {
+                *error = "bad seed " + value;
+                return std::nullopt;
+            }
+            s.seed = seed;
         } else {
             *error = "unknown flag " + flag;
             return std::nullopt;

@@ -13,7 +13,9 @@ struct Settings {
     uint16_t httpPort = 3009;
     uint16_t socketPort = 4000;
     std::string dbPath = "devserver.db";
-    std::string staticDir;  // empty: the build's generated server data folder
+    std::string staticDir;       // empty: the build's generated server data folder
+    std::string machineDataDir;  // empty: the build's generated machine data files
+    uint64_t seed = 0;           // 0: the spin generator is seeded from the system's entropy
     int socketThreads = 2;
 };
 

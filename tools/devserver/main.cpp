@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "devserver/FixedSpinner.h"
+#include "devserver/EngineSpinner.h"
 #include "devserver/Server.h"
 #include "devserver/Settings.h"
 
@@ -39,7 +39,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), Devserver::SettingsUsage().c_str());
         return 2;
     }
-    Devserver::Server server(*settings, std::make_unique<Devserver::FixedSpinnerFactory>());
+    const std::string machines =
+        settings->machineDataDir.empty() ? MARZELLE_DEVSERVER_MACHINE_DIR : settings->machineDataDir;
+    Devserver::Server server(*settings,
+                             std::make_unique<Devserver::EngineSpinnerFactory>(machines, settings->seed));
     if (!server.Start()) return 1;
     std::printf("marzelle-devserver http %s:%u socket %s:%u db %s\n", settings->bindAddress.c_str(),
                 server.httpPort(), settings->bindAddress.c_str(), server.socketPort(),
