@@ -7,6 +7,13 @@
 namespace Devserver {
 namespace {
 
+// Prefix + number, built in place (g++ 12 warns falsely on "literal" + std::to_string at -O3).
+std::string Numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 using ojson = nlohmann::ordered_json;
 
 // Online-bonus caps by VIP level 0 to 5.
@@ -95,7 +102,7 @@ ojson OnlineBonusTable() {
 ojson WheelTable() {
     ojson vip = ojson::object();
     for (int level = 1; level <= 5; ++level)
-        vip["v" + std::to_string(level)] = {{"level", level}, {"addBonus", level * 10}};
+        vip[Numbered("v", level)] = {{"level", level}, {"addBonus", level * 10}};
     static const int kSpin[][2] = {{0, 0}, {20, 5000}, {50, 10000}, {100, 20000}, {200, 40000}, {300, 60000}};
     ojson spin = ojson::array();
     for (const auto& s : kSpin)
@@ -106,7 +113,7 @@ ojson WheelTable() {
 ojson VipTable() {
     ojson rows = ojson::object();
     for (const auto& r : kVipRows)
-        rows["vip" + std::to_string(r.level)] = {{"level", r.level}, {"exp", r.exp}, {"mul", r.mul},
+        rows[Numbered("vip", r.level)] = {{"level", r.level}, {"exp", r.exp}, {"mul", r.mul},
                                                  {"dfs", r.dfs},     {"fcb", r.fcb}, {"evpr", r.evpr}};
     return {{"ver", "dev1"}, {"levels", std::move(rows)}};
 }
@@ -140,7 +147,7 @@ ojson ShopTable() {
     ojson skus = ojson::array();
     int index = 0;
     for (const auto& p : kPacks) {
-        skus.push_back({{"id", "coin" + std::to_string(index++)},
+        skus.push_back({{"id", Numbered("coin", index++)},
                         {"baseChip", p.base},
                         {"addChip", p.add},
                         {"status", 1},

@@ -151,7 +151,8 @@ void HttpApi::Register(httplib::Server& server) {
                                {"uri", ""}}));
             return;
         }
-        Send(res, ErrorReply(ApiCode::kOk, "") /* code 0 without data: nothing to offer */);
+        // Code 0 without "data": nothing to offer.
+        Send(res, R"({"code":0,"message":""})");
     });
 
     server.Post("/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
@@ -275,28 +276,28 @@ void HttpApi::Register(httplib::Server& server) {
                                                               httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
-        const auto [duration, bonus] = idleBonus(*player, static_cast<int64_t>(std::time(nullptr)));
+        const auto [duration, bonus] = idleBonus(*player, store.Now());
         Send(
             res,
             OkReply({{"vipLevel", VipLevelOf(player->vipPoints)}, {"duration", duration}, {"bonus", bonus}}));
     });
-    server.Post("/api/idleCoinBonusReceive", [&store, idleBonus](const httplib::Request& req,
-                                                                 httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        const auto [duration, bonus] = idleBonus(*player, static_cast<int64_t>(std::time(nullptr)));
-        (void)duration;
-        const auto chips =
-            bonus > 0 ? store.Credit(player->uid, bonus) : std::optional<int64_t>(player->chips);
-        if (!chips || !store.ResetIdleSince(player->uid)) {
-            Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
-            return;
-        }
-        Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
-                           {"receiveBonus", bonus},
-                           {"receiveBonusTotal", bonus},
-                           {"chips", *chips}}));
-    });
+    server.Post("/api/idleCoinBonusReceive",
+                [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
+                    const auto player = Session(store, req, res);
+                    if (!player) return;
+                    const auto [duration, bonus] = idleBonus(*player, store.Now());
+                    (void)duration;
+                    const auto chips =
+                        bonus > 0 ? store.Credit(player->uid, bonus) : std::optional<int64_t>(player->chips);
+                    if (!chips || !store.ResetIdleSince(player->uid)) {
+                        Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
+                        return;
+                    }
+                    Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
+                                       {"receiveBonus", bonus},
+                                       {"receiveBonusTotal", bonus},
+                                       {"chips", *chips}}));
+                });
 
     // Shop, purchases, VIP.
     server.Get("/api/shop",

@@ -76,6 +76,8 @@ class PlayerStore {
 
     PlayerStore(const std::string& path, Clock clock);
     bool ok() const { return ok_; }
+    // The store's clock: UTC seconds now.
+    int64_t Now() const { return clock_(); }
 
     // Guest login by device id; a device whose player is bound to Facebook gets nullopt with
     // *facebookBound set, so the caller can ask for the Facebook login.
