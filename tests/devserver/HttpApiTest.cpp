@@ -7,6 +7,7 @@
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 #include "devserver/UpdateLine.h"
+#include "slotmath/config/WebDataFile.h"
 
 namespace Devserver {
 namespace {
@@ -246,6 +247,32 @@ TEST_F(HttpApiTest, StaticDownloadsServeOnlyMachineFilesByValidatedNames) {
         EXPECT_EQ(res->status, 404) << path;
         EXPECT_EQ(res->body.find("secret"), std::string::npos) << path;
     }
+}
+
+TEST(HttpApiDownloads, EachLobbyMachineHasItsMachineDataAtTheLobbyVersion) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"),
+                                             std::string(MARZELLE_GENERATED_DATA_DIR) + "/server");
+    ASSERT_TRUE(server);
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const auto lobby = client.Get("/api/lobby?&ver=3.1.9");
+    ASSERT_TRUE(lobby);
+    int machines = 0;
+    const json reply = json::parse(lobby->body);
+    for (const auto& item : reply["data"]["layout"]) {
+        const std::string id = item["id"];
+        if (id.rfind('s', 0) != 0) continue;
+        ++machines;
+        const auto res =
+            client.Get("/static/gd/" + id + "_" + std::to_string(item["data_version"].get<int>()));
+        ASSERT_TRUE(res) << id;
+        ASSERT_EQ(res->status, 200) << id;
+        const auto text = Zeph::Data::DecodeWebData(
+            std::span(reinterpret_cast<const uint8_t*>(res->body.data()), res->body.size()));
+        ASSERT_TRUE(text) << id;
+        EXPECT_TRUE(json::parse(*text, nullptr, false).is_object()) << id;
+    }
+    EXPECT_EQ(machines, 10);
 }
 
 TEST_F(HttpApiTest, RestartKeepsPlayersAndAppliedLines) {
