@@ -216,6 +216,20 @@ TEST_F(HttpApiTest, FreeChipsOncePerIntervalAndUsageLinesAreKept) {
     EXPECT_EQ(server->store().CountReports(), 1);
 }
 
+TEST_F(HttpApiTest, OnlineBonusViewAndClaimCarryTheMembersTheClientReads) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    const json view = Call("POST", "/api/idleCoinBonusView", "chip=100000", me->cookie());
+    ASSERT_EQ(view["code"], 0);
+    for (const char* key : {"vipLevel", "duration", "bonus"})
+        EXPECT_TRUE(view["data"][key].is_number_integer()) << key;
+    const json claim = Call("POST", "/api/idleCoinBonusReceive", "chip=100000", me->cookie());
+    ASSERT_EQ(claim["code"], 0);
+    for (const char* key : {"receiveSuccess", "receiveBonus", "receiveBonusTotal", "chips"})
+        EXPECT_TRUE(claim["data"][key].is_number_integer()) << key;
+    EXPECT_EQ(claim["data"]["chips"], Chips(*me));
+}
+
 TEST_F(HttpApiTest, VersionCheckOffersAnUpdateOnlyToOlderClients) {
     EXPECT_FALSE(Call("POST", "/api/version/check", "currentVer=3.1.9").contains("data"));
     EXPECT_FALSE(Call("POST", "/api/version/check", "currentVer=3.2").contains("data"));

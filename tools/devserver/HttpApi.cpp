@@ -290,18 +290,17 @@ void HttpApi::Register(httplib::Server& server) {
                 [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
                     const auto player = Session(store, req, res);
                     if (!player) return;
-                    const auto [duration, bonus] = idleBonus(*player, store.Now());
-                    (void)duration;
-                    const auto chips =
-                        bonus > 0 ? store.Credit(player->uid, bonus) : std::optional<int64_t>(player->chips);
-                    if (!chips || !store.ResetIdleSince(player->uid)) {
+                    const auto paid = store.ClaimIdleBonus(
+                        player->uid, [&](const Player& p) { return idleBonus(p, store.Now()).second; });
+                    if (!paid) {
                         Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
                         return;
                     }
+                    const auto [bonus, chips] = *paid;
                     Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
                                        {"receiveBonus", bonus},
                                        {"receiveBonusTotal", bonus},
-                                       {"chips", *chips}}));
+                                       {"chips", chips}}));
                 });
 
     // Shop, purchases, VIP.
