@@ -1,0 +1,41 @@
+// Stored and received texts that the data layer decodes: Base64 files, log lines, player
+// records, date texts, packed machine data. None of them may crash, whatever their bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "core/DateTime.h"
+#include "core/JsonHelper.h"
+#include "core/SmallRecords.h"
+#include "core/UserData.h"
+#include "core/Utilities.h"
+#include "platform/engine/Log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = (Engine::Log::SetSink([](Engine::Log::Channel, std::string_view) {}), true);
+    (void)quiet;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    if (const auto decoded = Utilities::Decrypt(text)) (void)Utilities::Encrypt(*decoded);
+    (void)DateTime::Parse(text);
+    (void)JsonHelper::FormatJson(text);
+
+    const Json parsed = JsonText::Parse(text);
+    if (!parsed.is_discarded()) {
+        UserData user;
+        if (user.LoadFromJSONObj(parsed)) (void)JsonText::Dump(user.ToJSONObj());
+        AvailablePromos promos;
+        if (promos.LoadFromJSONObj(parsed)) (void)JsonText::Dump(promos.ToJSONObj());
+        for (const char* key : {"chips", "id", "v"}) {
+            (void)Utilities::parseIntFromJsonDict(parsed, key);
+            (void)Utilities::parseInt64FromJsonDict(parsed, key);
+            (void)Utilities::parseFloatFromJsonDict(parsed, key);
+            (void)Utilities::parseBoolFromJsonDict(parsed, key);
+        }
+        (void)Utilities::parseInt64List(parsed);
+    }
+
+    Bytes packed(data, data + size);
+    (void)Utilities::gdUnpack(&packed);
+    return 0;
+}
