@@ -1,0 +1,33 @@
+#pragma once
+// Turns the server's spin acknowledgement into the machine screen's SpinResult and its bonus
+// results. The reply's texts carry JSON: the symbol matrix, the packed line wins and each bonus
+// result's kind and list.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "net/protocol/slot.pb.h"
+#include "slotmath/result/SpinResult.h"
+
+namespace Zeph::Net {
+
+// None when the reply has no matrix, or when one of its texts is malformed (not a JSON array of
+// integers in range, rows of unequal length, an unknown bonus kind): the spin then fails like one
+// without a reply, rather than playing a result that differs from the server's. Logged.
+std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSpinAck& ack,
+                                                    std::int32_t betUnit, std::int32_t betLines);
+
+// The pieces, for the screen and tests.
+std::optional<Data::SymbolMatrix> ParseMatrix(std::string_view text);
+// Empty text gives an empty list.
+std::optional<Data::LineWinArray> ParseLineWins(std::string_view text);
+// "null" and empty text give none-as-empty; [5,null,12] gives 5, 12.
+std::optional<std::vector<std::int32_t>> ParseListData(std::string_view text);
+// A kind by its exact name or its decimal value.
+std::optional<Data::MiniGameResultType> ParseResultType(std::string_view text);
+// The sum of the multiples (bits 0 to 31) of the non-zero line wins.
+std::int64_t SumLineMultiples(const Data::LineWinArray& lineWins);
+
+}  // namespace Zeph::Net

@@ -1,0 +1,67 @@
+#include "slotmath/result/SpinResult.h"
+
+#include "slotmath/result/Arithmetic.h"
+#include "slotmath/result/CorvaneConst.h"
+
+namespace Zeph::Data {
+
+SpinResult::SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines)
+    : _payToken(SaturatingMul32(betUnit, betLines)),
+      _betAmountToken(_payToken),
+      _betUnit(betUnit),
+      _betLines(betLines),
+      _spinNumber(spinNum) {}
+
+void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
+    if (!_miniGameResults) _miniGameResults.emplace();
+    _miniGameResults->push_back(std::move(result));
+}
+
+std::int32_t SpinResult::TryGetTotalLines() const {
+    if (!_lineWins) return 0;
+    std::int64_t sum = 0;
+    for (const std::int64_t win : *_lineWins) {
+        if (win != 0) sum += CorvaneConst::CORVANE_LINE_GET_DATA(win);
+    }
+    return SaturateToInt32(sum);
+}
+
+void SpinResult::CalculatePayout() {
+    _totalLine = 0;
+    _totalLinePayout = 0;
+    if (_lineWins) {
+        for (const std::int64_t win : *_lineWins) {
+            if (win == 0) continue;
+            const std::int64_t multiple = CorvaneConst::CORVANE_LINE_GET_DATA(win);
+            _totalLine += multiple;
+            // In 64 bits: a large bet on a large multiple must not wrap into a negative win.
+            _totalLinePayout += multiple * _betUnit;
+        }
+    }
+    _totalPayout += _totalLinePayout;
+
+    if (!_miniGameResults) return;
+    _totalMiniGamePayout = 0;
+    for (const auto& mini : *_miniGameResults) {
+        if (!mini) continue;
+        switch (mini->ResultType()) {
+            case MiniGameResultType::TOKEN:
+            case MiniGameResultType::DELAYTOKEN:
+            case MiniGameResultType::BONUS:
+                _totalMiniGamePayout += mini->TotalPayout();
+                _totalPayout += mini->TotalPayout();
+                break;
+            case MiniGameResultType::FREEPLAY:
+            case MiniGameResultType::DELAYFREEPLAY:
+                _freeCount = SaturateToInt32(static_cast<std::int64_t>(_freeCount) + mini->BonusPayout());
+                break;
+            case MiniGameResultType::DELAYTOKENTRUSTC:
+                _hasTrustC = true;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace Zeph::Data

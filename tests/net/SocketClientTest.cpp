@@ -1,0 +1,268 @@
+// The socket client against a real peer on loopback: connecting, framing both ways, the reader's
+// failure paths and the one-connection-at-a-time rule.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "net/SocketClient.h"
+#include "net/protocol/connect.pb.h"
+#include "net/protocol/protocol.pb.h"
+#include "net/protocol/slot.pb.h"
+#include "net/support/TestPeer.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace Zeph::Net;
+using namespace Zeph::Protocol;
+using TestSupport::TestPeer;
+using TestSupport::WaitUntil;
+
+// Everything a client told its subscribers, in order.
+struct Recorder {
+    std::mutex mutex;
+    std::vector<std::pair<std::uint32_t, std::optional<std::string>>> data;  // id, body (none: no message)
+    std::vector<std::pair<std::int32_t, std::string>> notes;
+    std::vector<std::int32_t> lost;
+
+    void Attach(SocketClient& client) {
+        client.SubscribeData([this](SocketClient&, const DataEventArgs& e) {
+            std::lock_guard lock(mutex);
+            data.emplace_back(e.MsgId(), e.Data ? std::optional<std::string>(e.Data->body()) : std::nullopt);
+        });
+        client.SubscribeNotify([this](SocketClient&, const NotifyEventArgs& e) {
+            std::lock_guard lock(mutex);
+            notes.emplace_back(e.Notify, e.Message);
+        });
+        client.SetSendFailedHandler([this](std::int32_t id) {
+            std::lock_guard lock(mutex);
+            lost.push_back(id);
+        });
+    }
+    std::size_t DataCount() {
+        std::lock_guard lock(mutex);
+        return data.size();
+    }
+    std::size_t NoteCount() {
+        std::lock_guard lock(mutex);
+        return notes.size();
+    }
+};
+
+class SocketClientTest : public ::testing::Test {
+  protected:
+    void ConnectTo(TestPeer& server) {
+        client = std::make_unique<SocketClient>("127.0.0.1", server.Port());
+        recorder.Attach(*client);
+        client->Connect();
+        ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+        ASSERT_TRUE(server.WaitForAccepted(1));
+    }
+    TestPeer peer;
+    Recorder recorder;
+    std::unique_ptr<SocketClient> client;
+};
+
+TEST_F(SocketClientTest, ConnectsAndReportsItOnce) {
+    ConnectTo(peer);
+    ASSERT_EQ(recorder.NoteCount(), 1u);
+    EXPECT_EQ(recorder.notes[0], std::make_pair(0, std::string("SocketConnected")));
+}
+
+TEST_F(SocketClientTest, FramesSplitAnyhowArriveOnceEachAndInOrder) {
+    ConnectTo(peer);
+    connect::VerifyAck ack;
+    ack.set_result(7);
+    const auto first = TestSupport::MakeFrame(12, &ack);
+    const auto second = TestSupport::MakeFrame(14, &ack);
+    // Header in 3 + 5 bytes, the body in two pieces, then a second frame and a bodiless header
+    // in one burst with a third frame.
+    ASSERT_TRUE(peer.SendRaw({first.begin(), first.begin() + 3}));
+    std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(peer.SendRaw({first.begin() + 3, first.begin() + 8}));
+    std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(peer.SendRaw({first.begin() + 8, first.begin() + 12}));
+    std::this_thread::sleep_for(5ms);
+    std::vector<std::uint8_t> burst(first.begin() + 12, first.end());
+    burst.insert(burst.end(), second.begin(), second.end());
+    for (int b : {0, 0, 0, 0, 0, 0, 0, 10})
+        burst.push_back(std::uint8_t(b));
+    burst.insert(burst.end(), first.begin(), first.end());
+    ASSERT_TRUE(peer.SendRaw(burst));
+
+    ASSERT_TRUE(WaitUntil([&] { return recorder.DataCount() >= 3; }));
+    std::this_thread::sleep_for(20ms);
+    std::lock_guard lock(recorder.mutex);
+    ASSERT_EQ(recorder.data.size(), 3u);
+    EXPECT_EQ(recorder.data[0].first, 12u);
+    EXPECT_EQ(recorder.data[1].first, 14u);
+    EXPECT_EQ(recorder.data[2].first, 12u);
+    EXPECT_EQ(recorder.data[0].second, ack.SerializeAsString());
+}
+
+TEST_F(SocketClientTest, UndecodableBodyIsDeliveredAsNoMessageAndReadingGoesOn) {
+    ConnectTo(peer);
+    ASSERT_TRUE(peer.SendRaw({0, 0, 0, 2, 0, 0, 0, 108, 0xff, 0xff}));
+    ASSERT_TRUE(peer.SendFrame(104, nullptr));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.DataCount() >= 2; }));
+    std::lock_guard lock(recorder.mutex);
+    EXPECT_EQ(recorder.data[0].first, 108u);
+    EXPECT_FALSE(recorder.data[0].second.has_value());
+    EXPECT_EQ(recorder.data[1].first, 104u);
+    EXPECT_TRUE(recorder.data[1].second.has_value());
+}
+
+TEST_F(SocketClientTest, ServerClosingMidFrameEndsTheConnectionSilently) {
+    ConnectTo(peer);
+    ASSERT_TRUE(peer.SendRaw({0, 0, 0, 20, 0, 0, 0, 108, 1, 2, 3}));
+    peer.CloseConnections();
+    ASSERT_TRUE(WaitUntil([&] { return !client->IsConnected(); }));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(recorder.DataCount(), 0u);
+    EXPECT_EQ(recorder.NoteCount(), 1u);  // only the connect
+}
+
+TEST_F(SocketClientTest, OversizedHeaderClosesTheConnectionAndIsReported) {
+    TestSupport::LogCapture log;
+    ConnectTo(peer);
+    ASSERT_TRUE(peer.SendRaw({0, 1, 0, 1, 0, 0, 0, 108}));  // 65537
+    ASSERT_TRUE(WaitUntil([&] { return recorder.NoteCount() >= 2; }));
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_TRUE(peer.WaitForLive(0));
+    std::lock_guard lock(recorder.mutex);
+    EXPECT_GT(recorder.notes[1].first, 0);
+    EXPECT_TRUE(log.Contains(Engine::Log::Channel::Error, "frame length 65537"));
+    EXPECT_TRUE(recorder.data.empty());
+}
+
+TEST_F(SocketClientTest, QueuedRequestsLeaveOnePerUpdateInOrderWithConsecutiveSequences) {
+    client = std::make_unique<SocketClient>("127.0.0.1", peer.Port());
+    recorder.Attach(*client);
+    for (int lines : {1, 2, 3}) {
+        auto req = std::make_shared<slot::SlotSpinReq>();
+        req->set_betlines(lines);
+        req->set_betunit(100);
+        client->EnqueueMessage(107, req);
+    }
+    client->Update();  // not connected: the queue keeps its requests
+    EXPECT_EQ(client->QueuedCount(), 3u);
+    client->Connect();
+    ASSERT_TRUE(WaitUntil([&] { return client->IsConnected(); }));
+    client->Update();
+    EXPECT_EQ(client->QueuedCount(), 2u);  // one per call
+    client->Update();
+    client->Update();
+
+    std::vector<int> lines, sequences;
+    for (int i = 0; i < 3; ++i) {
+        const auto f = peer.NextFrame();
+        ASSERT_TRUE(f && f->decoded);
+        EXPECT_EQ(f->msgId, 107u);
+        slot::SlotSpinReq req;
+        ASSERT_TRUE(req.ParseFromString(f->message.body()));
+        lines.push_back(req.betlines());
+        sequences.push_back(f->message.head().sequence());
+        EXPECT_EQ(f->message.head().version(), 1);
+        EXPECT_EQ(f->message.head().timestamp(), 0);
+    }
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(sequences[1], sequences[0] + 1);
+    EXPECT_EQ(sequences[2], sequences[1] + 1);
+}
+
+TEST_F(SocketClientTest, SendWithoutConnectionFailsReportsAndUsesUpASequence) {
+    SocketClient offline("127.0.0.1", peer.Port());
+    recorder.Attach(offline);
+    const auto before = SocketClient::NextSequence();
+    EXPECT_FALSE(offline.SendPBMessage(107, nullptr));
+    EXPECT_EQ(SocketClient::NextSequence(), before + 1);
+    EXPECT_EQ(recorder.lost, (std::vector<std::int32_t>{107}));
+
+    ConnectTo(peer);
+    ASSERT_TRUE(client->SendPBMessage(10, nullptr));
+    const auto f = peer.NextFrame();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->message.head().sequence(), before + 1);
+    EXPECT_FALSE(f->message.has_body());
+}
+
+TEST_F(SocketClientTest, GreetingIsWrittenFirstOnEveryConnection) {
+    client = std::make_unique<SocketClient>("127.0.0.1", peer.Port());
+    recorder.Attach(*client);
+    client->SetGreeting([] { return std::optional<SocketMsgDef>(SocketMsgDef{11, nullptr}); });
+    client->EnqueueMessage(13, nullptr);
+    client->EnqueueMessage(14, nullptr);
+    client->Connect();
+    ASSERT_TRUE(WaitUntil([&] { return client->IsConnected(); }));
+    client->Update();
+    client->Update();
+    EXPECT_EQ(peer.NextFrame()->msgId, 11u);
+    EXPECT_EQ(peer.NextFrame()->msgId, 13u);
+
+    // A new connection greets again before the rest of the queue.
+    client->Reconnect();
+    ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+    ASSERT_TRUE(peer.WaitForAccepted(2));
+    client->Update();
+    client->Update();
+    const auto g = peer.NextFrame();
+    const auto h = peer.NextFrame();
+    ASSERT_TRUE(g && h);
+    EXPECT_EQ(std::make_pair(g->msgId, g->connection), std::make_pair(11u, 1));
+    EXPECT_EQ(std::make_pair(h->msgId, h->connection), std::make_pair(14u, 1));
+}
+
+TEST_F(SocketClientTest, FailedAttemptReportsOnceAndEndsBeforeListenersReturnNothing) {
+    std::uint16_t closedPort = 0;
+    {
+        TestPeer gone;  // a port that nobody listens on any more
+        closedPort = gone.Port();
+    }
+    SocketClient failing("127.0.0.1", closedPort);
+    std::atomic<bool> connectingSeenInListener{false};
+    std::atomic<int> notes{0};
+    std::atomic<int> code{1};
+    failing.SubscribeNotify([&](SocketClient& c, const NotifyEventArgs& e) {
+        connectingSeenInListener = c.isConnecting();
+        code = e.Notify;
+        c.Reconnect();  // ignored: the attempt has not ended yet
+        ++notes;
+    });
+    failing.Connect();
+    failing.Connect();  // in progress: no effect
+    ASSERT_TRUE(WaitUntil([&] { return notes >= 1 && !failing.isConnecting(); }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(code, -102);
+    EXPECT_TRUE(connectingSeenInListener);
+    EXPECT_FALSE(failing.isConnecting());
+    EXPECT_FALSE(failing.IsConnected());
+}
+
+TEST_F(SocketClientTest, ReconnectAfterServerRestartLeavesExactlyOneConnection) {
+    auto server = std::make_unique<TestPeer>();
+    const auto port = server->Port();
+    ConnectTo(*server);
+    server.reset();  // the server goes away
+    ASSERT_TRUE(WaitUntil([&] { return !client->IsConnected(); }));
+    server = std::make_unique<TestPeer>(port);
+    // Several reconnects in a row, as the facade's check, the screen and the error listener do.
+    for (int i = 0; i < 5; ++i)
+        client->Reconnect();
+    ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+    for (int i = 0; i < 3; ++i) {
+        client->Reconnect();
+        ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+    }
+    ASSERT_TRUE(server->WaitForLive(1));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(server->LiveConnections(), 1);
+    ASSERT_TRUE(client->SendPBMessage(10, nullptr));
+    EXPECT_TRUE(server->NextFrameWithId(10));
+}
+
+}  // namespace
