@@ -1,6 +1,8 @@
 #include "slotmath/engine/CorvaneSlotLinePlay.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <utility>
 
 #include "slotmath/engine/Random.h"
@@ -10,6 +12,13 @@
 
 namespace Zeph::Data {
 namespace {
+
+// A pay-table entry times the wild multipliers, saturated to the 32 bits a line win holds. The
+// product of five wild bytes fits 64 bits; capping it at 2^31 first keeps the multiplication there.
+std::int32_t ScaledMultiple(std::int64_t wildMultiplier, std::int32_t pay) {
+    const std::int64_t m = std::min<std::int64_t>(wildMultiplier, std::numeric_limits<std::int32_t>::max());
+    return SaturateToInt32(m * pay);
+}
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
@@ -121,6 +130,7 @@ std::unique_ptr<CorvaneSlotLinePlay> CorvaneSlotLinePlay::Create(
         for (std::int32_t c = 0; c < REELS; ++c)
             play->_pay[row][c] = payTableConfig.at(row, c);
     }
+    play->BuildValueTable();
     play->SetStrips(std::move(strips));
     play->SetPayLines(std::move(lines));
     return play;
@@ -194,9 +204,121 @@ void CorvaneSlotLinePlay::spin(std::int32_t betLines, SymbolMatrix& matrix, Line
     Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
 }
 
+bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
+                                  std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine,
+                                  std::int32_t& lines) const {
+    using namespace SymbolCode;
+    std::fill(lineWins.begin(), lineWins.end(), 0);
+    scatters = 0;
+    bonuses = 0;
+    bonusLine = 0;
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS) return false;
+    const std::int16_t* cells = matrix.Data();
+    const std::int32_t cellCount = _matrixRows * REELS;
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        const std::int32_t id = cells[i] & 255;
+        scatters += id == SCATTER;
+        if (!_bonusMustOnActivePayLine) bonuses += id == BONUS;
+    }
+    lines = static_cast<std::int32_t>(
+        std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
+                                static_cast<std::int64_t>(lineWins.size())}));
+    return true;
+}
+
+void CorvaneSlotLinePlay::BuildValueTable() {
+    using namespace SymbolCode;
+    for (auto& row : _value)
+        row.fill(0);
+    for (std::int32_t id = FIRST_PAYING; id <= LAST_PAYING; ++id) {
+        for (std::int32_t k = 1; k <= REELS; ++k)
+            _value[id][k - 1] = _pay[id - 1][k - 1];
+    }
+    for (std::int32_t k = _bonusMin < 1 ? 1 : _bonusMin; k <= REELS; ++k) {
+        _value[JACKPOT][k - 1] = _pay[CorvaneConst::JACKPOT_ROW][k - 1];
+    }
+    _value[WILD][REELS - 1] = _pay[CorvaneConst::JACKPOT_ROW][REELS - 1];
+    _shortRunsCount = _bonusMustOnActivePayLine && _bonusMin <= 2;
+    for (const auto& row : _value)
+        _shortRunsCount = _shortRunsCount || row[0] != 0 || row[1] != 0;
+
+    constexpr std::uint32_t kPayingBits = 0x1FEu;  // ids 1 to 8
+    _idSet.fill(0);
+    _idExact.fill(0);
+    for (std::int32_t id = FIRST_PAYING; id <= LAST_PAYING; ++id)
+        _idSet[id] = 1u << id;
+    _idSet[JACKPOT] = 1u << JACKPOT;
+    _idSet[WILD] = kPayingBits | (1u << WILD);
+    // Bonus runs matter only when they must lie on a line; otherwise a bonus cell ends every run.
+    if (_bonusMustOnActivePayLine) _idSet[BONUS] = 1u << BONUS;
+    for (std::int32_t id = FIRST_PAYING; id <= BONUS; ++id)
+        _idExact[id] = id != SCATTER;
+}
+
 void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
                                    std::int32_t& scatters, std::int32_t& bonuses,
                                    std::int32_t& bonusLine) const {
+    using namespace SymbolCode;
+    constexpr std::uint32_t kWildBit = 1u << WILD;
+    constexpr std::int32_t kMaxCells = 4 * REELS;
+    // An empty run looks this symbol up, whose row of _value is all 0.
+    constexpr std::uint32_t kNoSymbolBit = 1u << 15;
+
+    const std::int32_t cellCount = matrix.Rows() * matrix.Cols();
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS || cellCount > kMaxCells) {
+        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+    // Each cell's set of the line symbols it continues, and its wild multiplier. A paying, jackpot
+    // or bonus symbol with a multiplier byte matches only its exact code, which a set cannot say:
+    // such a matrix goes the reference way.
+    std::uint32_t set[kMaxCells];
+    std::int64_t mul[kMaxCells];
+    const std::int16_t* cells = matrix.Data();
+    std::uint32_t exactOnly = 0;
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        const std::int32_t id = cells[i] & 255;
+        const std::int32_t byte = (cells[i] >> 8) & 255;
+        set[i] = _idSet[id];
+        exactOnly |= _idExact[id] & static_cast<std::uint32_t>(byte != 0);
+        mul[i] = (id == WILD && byte != 0) ? byte : 1;
+    }
+    if (exactOnly) {
+        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+
+    std::int32_t lines = 0;
+    Prepare(betLines, matrix, lineWins, scatters, bonuses, bonusLine, lines);
+    for (std::int32_t l = 0; l < lines; ++l) {
+        const auto& at = _lineCells[l];
+        std::uint32_t run[REELS];
+        run[0] = set[at[0]];
+        run[1] = run[0] & set[at[1]];
+        run[2] = run[1] & set[at[2]];
+        // Most lines end within two reels; when such runs can neither pay nor count as a bonus run,
+        // the line is done.
+        if (run[2] == 0 && !_shortRunsCount) continue;
+        run[3] = run[2] & set[at[3]];
+        run[4] = run[3] & set[at[4]];
+        const std::int32_t k = 1 + (run[1] != 0) + (run[2] != 0) + (run[3] != 0) + (run[4] != 0);
+        const std::uint32_t symbols = run[k - 1];
+        // Leading wilds keep every bit; otherwise at most one symbol is left.
+        const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
+        if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
+        std::int64_t product = mul[at[0]];
+        for (std::int32_t c = 1; c < k; ++c)
+            product *= mul[at[c]];
+        const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
+        const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
+        const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
+        lineWins[l] = multiple == 0 ? 0 : packed;
+    }
+}
+
+void CorvaneSlotLinePlay::EvaluateReference(std::int32_t betLines, const SymbolMatrix& matrix,
+                                            LineWinArray& lineWins, std::int32_t& scatters,
+                                            std::int32_t& bonuses, std::int32_t& bonusLine) const {
     using namespace SymbolCode;
     std::fill(lineWins.begin(), lineWins.end(), 0);
     scatters = 0;
@@ -247,20 +369,17 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
         std::int32_t row = 0;
         if (IsPaying(sid)) {
             row = sid - 1;
-            multiple = m * _pay[row][k - 1];
+            multiple = ScaledMultiple(m, _pay[row][k - 1]);
         } else if (sid == BONUS) {
-            if (_bonusMustOnActivePayLine && k >= _bonusMin && k > bonuses) {
-                bonuses = k;
-                bonusLine = l;
-            }
+            if (_bonusMustOnActivePayLine) NoteBonusRun(k, l, bonuses, bonusLine);
         } else if (sid == JACKPOT) {
             if (k >= _bonusMin) {
                 row = CorvaneConst::JACKPOT_ROW;
-                multiple = m * _pay[row][k - 1];
+                multiple = ScaledMultiple(m, _pay[row][k - 1]);
             }
         } else if (sid == WILD && k == REELS) {
             row = CorvaneConst::JACKPOT_ROW;
-            multiple = m * _pay[row][REELS - 1];
+            multiple = ScaledMultiple(m, _pay[row][REELS - 1]);
         }
         if (multiple != 0) lineWins[l] = CorvaneConst::PackLineWin(SaturateToInt32(multiple), row, k);
     }

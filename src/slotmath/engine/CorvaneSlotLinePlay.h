@@ -49,9 +49,13 @@ class CorvaneSlotLinePlay {
               std::int32_t& bonuses, std::int32_t& bonusLine) const;
     // The draw alone: one uniform stop per reel; row k shows strip[(stop - 1 + k) mod length].
     void GenerateMatrix(std::int32_t betLines, SymbolMatrix& matrix) const;
-    // Evaluation alone, of the matrix as it stands (the tests and the exact-return checks use it).
+    // Evaluation alone, of the matrix as it stands. Takes the fast path whenever only wilds carry a
+    // multiplier byte among the symbols that can score, else the reference path.
     void Evaluate(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
                   std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
+    // The evaluation rule followed reel by reel, as written; the fast path must agree with it.
+    void EvaluateReference(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
+                           std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
 
     // Forward Fisher-Yates with the shared generator.
     static void shuffle(std::vector<std::int16_t>& strip);
@@ -80,6 +84,19 @@ class CorvaneSlotLinePlay {
     CorvaneSlotLinePlay() = default;
     void SetStrips(std::vector<std::vector<std::int16_t>> strips);
     void SetPayLines(std::vector<std::vector<std::int32_t>> lines);
+    void BuildValueTable();
+    // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
+    // matrix is not the shape this set fills.
+    bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
+                 std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine,
+                 std::int32_t& lines) const;
+    // Records a bonus run of k on line l when it is the first longest so far.
+    void NoteBonusRun(std::int32_t k, std::int32_t l, std::int32_t& bonuses, std::int32_t& bonusLine) const {
+        if (k >= _bonusMin && k > bonuses) {
+            bonuses = k;
+            bonusLine = l;
+        }
+    }
 
     std::vector<std::vector<std::int16_t>> _reels;
     std::vector<std::vector<std::int32_t>> _payLines;
@@ -95,6 +112,15 @@ class CorvaneSlotLinePlay {
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
     std::array<std::array<std::int32_t, REELS>, PAY_TABLE_ROWS> _pay{};
+    // Fast path: every cell becomes a set of the line symbols it continues (bit = symbol id; a wild
+    // continues every paying symbol and other wilds), so a line's run is the AND of its cells' sets.
+    // _value[id][k - 1] is what a run of k on symbol id pays before wild multipliers.
+    std::array<std::array<std::int32_t, REELS>, 16> _value{};
+    std::array<std::uint32_t, 256> _idSet{};
+    // Whether a run of one or two can pay or count as a bonus run (rare in real pay tables).
+    bool _shortRunsCount = true;
+    // Ids that match only their exact code when they carry a multiplier byte.
+    std::array<std::uint32_t, 256> _idExact{};
 };
 
 }  // namespace Zeph::Data

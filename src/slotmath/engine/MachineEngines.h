@@ -3,6 +3,7 @@
 // (own free-spin reels or not, bonus symbols bound to pay lines, matrix height, free-spin payout).
 #include <string>
 
+#include "slotmath/data/SlotGameName.h"
 #include "slotmath/engine/SlotEngine.h"
 
 namespace Zeph::Data {
@@ -91,5 +92,9 @@ class WitchSlotEngine : public SlotEngine {
     std::string MachineName() const override { return "WitchSlotEngine"; }
     std::string Version() const override { return "1"; }
 };
+
+// A new, uninitialised engine of the machine a name stands for; nullptr for a name without an
+// engine. GameManager::GetSlotEngine is the cached way; this one serves tools that need their own.
+std::shared_ptr<SlotEngine> MakeSlotEngine(SlotGameName name);
 
 }  // namespace Zeph::Data

@@ -326,3 +326,46 @@ TEST(CorvaneSlotLinePlay, ResetReelConfigTakesEachCodeOnce) {
 
 }  // namespace
 }  // namespace Zeph::Data
+
+namespace Zeph::Data {
+namespace {
+
+// The fast evaluation must agree with the rule as written on every matrix, including the ones it
+// hands over (multiplied paying symbols) and bonus runs on lines.
+TEST(CorvaneSlotLinePlay, FastEvaluationAgreesWithTheReference) {
+    using SymbolCode::Make;
+    const std::vector<std::int16_t> plain{1,           2,           3,  4,  5,  6,  7,           8,
+                                          9,           9,           10, 11, 11, 12, 12,          12,
+                                          Make(12, 2), Make(12, 3), 13, 14, 15, 16, Make(10, 2), 40};
+    const std::vector<std::int16_t> exact{Make(1, 2), Make(9, 3), Make(11, 2)};
+    std::vector<std::vector<std::int32_t>> lines;
+    for (std::int32_t a = 0; a < 3; ++a) {
+        for (std::int32_t b = 0; b < 3; ++b)
+            lines.push_back({a, b, (a + b) % 3, b, a});
+    }
+    Random::SetSeed(77);
+    for (const bool onLine : {false, true}) {
+        SCOPED_TRACE(onLine ? "bonus on lines" : "bonus anywhere");
+        const auto play = Fixture::Play(Fixture::SameReels({{1, 1}}), lines, onLine);
+        for (int trial = 0; trial < 20000; ++trial) {
+            SymbolMatrix matrix(3, 5);
+            for (std::int32_t r = 0; r < 3; ++r) {
+                for (std::int32_t c = 0; c < 5; ++c) {
+                    const bool rare = trial % 10 == 0 && Random::Below(15) == 0;
+                    matrix(r, c) = rare ? exact[Random::Below(3)] : plain[Random::Below(plain.size())];
+                }
+            }
+            LineWinArray fast(lines.size(), 0), reference(lines.size(), 0);
+            std::int32_t s1 = 0, b1 = 0, l1 = 0, s2 = 0, b2 = 0, l2 = 0;
+            play->Evaluate(static_cast<std::int32_t>(lines.size()), matrix, fast, s1, b1, l1);
+            play->EvaluateReference(static_cast<std::int32_t>(lines.size()), matrix, reference, s2, b2, l2);
+            ASSERT_EQ(fast, reference) << "trial " << trial;
+            ASSERT_EQ(s1, s2);
+            ASSERT_EQ(b1, b2);
+            ASSERT_EQ(l1, l2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zeph::Data
