@@ -44,6 +44,13 @@ void SlotProtoHandler::InitProtoHandler() {
 void SlotProtoHandler::SendSpinReq(std::int32_t betLines, std::int32_t betUnit) {
     Engine::Log::Info("SendSpinReq betLines: " + std::to_string(betLines) +
                       " betUnit: " + std::to_string(betUnit));
+    if (StarmoorCasinoSDK::Client() != nullptr && !StarmoorCasinoSDK::isConnected()) {
+        // Queued, it would leave after the reconnect, long after the screen gave up on its
+        // reply, and the server would play a spin nobody sees. Fail this spin now instead.
+        Engine::Log::Warning("SendSpinReq: not connected, spin request not sent");
+        spinRequestLost_ = true;
+        return;
+    }
     auto req = std::make_shared<SlotSpinReq>();
     req->set_betlines(betLines);
     req->set_betunit(betUnit);

@@ -180,6 +180,11 @@ void StarmoorCasinoSDK::Connect() {
     if (const auto client = CurrentClient()) client->Connect();
 }
 
+bool StarmoorCasinoSDK::RegisterProtohandler(std::uint32_t msgId,
+                                             std::function<void(std::uint32_t, const std::string&)> handler) {
+    return ProtoHandler::RegisterHandler(msgId, std::move(handler));
+}
+
 void StarmoorCasinoSDK::Reconnect() {
     _isVerifyOK = false;
     _isSendInitGameReq = false;

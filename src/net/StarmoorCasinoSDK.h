@@ -35,6 +35,8 @@ class StarmoorCasinoSDK {
     static bool isConnecting();
     static void Connect();
     static void Reconnect();
+    static bool RegisterProtohandler(std::uint32_t msgId,
+                                     std::function<void(std::uint32_t, const std::string&)> handler);
 
     static void SendProtoReq(std::int32_t reqId, std::shared_ptr<const google::protobuf::MessageLite> data);
     static void SendInitGameReq(const std::string& type, const std::string& name);

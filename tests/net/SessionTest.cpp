@@ -186,6 +186,22 @@ TEST_F(SessionTest, RequestsBeforeTheSessionAreRefusedAndASpinFailsAtOnce) {
     SpinExchange spin;
     spin.Start(clock_, 25, 100);
     EXPECT_EQ(spin.Poll(clock_), SpinExchange::Status::Failed);
+
+    // With a session that has no connection the spin fails at once too, and nothing is queued
+    // to leave after the reconnect.
+    std::uint16_t closedPort = 0;
+    {
+        TestSupport::TestPeer gone;
+        closedPort = gone.Port();
+    }
+    StarmoorCasinoSDK::SetServer("127.0.0.1", closedPort);
+    StarmoorCasinoSDK::Init();
+    ASSERT_TRUE(PumpUntil([] { return !StarmoorCasinoSDK::isConnecting(); }));
+    SpinExchange offline;
+    offline.Start(clock_, 25, 100);
+    EXPECT_EQ(offline.Poll(clock_), SpinExchange::Status::Failed);
+    EXPECT_EQ(StarmoorCasinoSDK::Client()->QueuedCount(), 0u);
+    EXPECT_TRUE(log.Contains(Channel::Warning, "SendSpinReq: not connected"));
 }
 
 TEST_F(SessionTest, ExactlyOneLiveConnectionAfterThePeerRestarts) {
