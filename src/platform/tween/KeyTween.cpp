@@ -55,7 +55,7 @@ void TakeOver(const Engine::GameObject* object, Kind kind, const Tween::Handle& 
     if (it == Table().end()) return;
     const auto tweens = it->second.tweens;
     for (auto [k, h] : tweens) {
-        if (k == kind && !(h == self)) h.Kill();
+        if (k == kind && !(h == self) && h.IsStarted()) h.Kill();
     }
 }
 

@@ -70,6 +70,10 @@ struct Slot {
 
 constexpr int kSamplesPerSegment = 16;
 
+// Within this many seconds of a delay's or a tween's end counts as there: frame steps of a
+// float clock add up to a hair below round figures.
+constexpr double kTimeEpsilon = 1e-5;
+
 Point CatmullRom(const Point& p0, const Point& p1, const Point& p2, const Point& p3, float t) {
     Point out{};
     const float t2 = t * t;
@@ -172,6 +176,7 @@ class Runner {
         s.used = true;
         s.kind = kind;
         s.bornIn = updating_ ? frame_ : 0;
+        order_.push_back(index);
         EnsureDriver();
         return Handle((static_cast<std::uint64_t>(generation) << 32) | (index + 1));
     }
@@ -281,13 +286,14 @@ class Runner {
         }
         if (!s.started) {
             s.delayElapsed += dt;
-            if (s.delayElapsed < s.delay) return;
-            dt = s.delayElapsed - s.delay;
+            if (s.delayElapsed < s.delay - kTimeEpsilon) return;
+            dt = std::max(0.0, s.delayElapsed - s.delay);
             Begin(s);
             if (s.ended) return;
         }
         if (s.kind == Kind::Sequence) {
             s.elapsed = std::min(s.elapsed + dt, s.duration);
+            if (s.elapsed >= s.duration - kTimeEpsilon) s.elapsed = s.duration;
             RunSequence(s);
             if (!s.ended && s.elapsed >= s.duration) Finish(s);
             return;
@@ -304,6 +310,7 @@ class Runner {
         if (s.completed) return;  // kept at its end (no auto kill) until played again
         const double total = Total(s);
         s.elapsed = std::min(s.elapsed + dt, total);
+        if (s.elapsed >= total - kTimeEpsilon) s.elapsed = total;
         Apply(s, s.elapsed);
         if (s.ended) return;
         Fire(s.onUpdate);
@@ -329,14 +336,15 @@ class Runner {
                 End(*child);
                 continue;
             }
-            const double inside = local - child->delay;
-            if (inside < 0) continue;
+            double inside = local - child->delay;
+            if (inside < -kTimeEpsilon) continue;
+            inside = std::max(0.0, inside);
             if (!child->started) {
                 Begin(*child);
                 if ((child = Find(item.child)) == nullptr) continue;
             }
             const double total = Total(*child);
-            child->elapsed = std::min(inside, total);
+            child->elapsed = inside >= total - kTimeEpsilon ? total : inside;
             Apply(*child, child->elapsed);
             if ((child = Find(item.child)) == nullptr) continue;
             Fire(child->onUpdate);
@@ -344,12 +352,14 @@ class Runner {
         }
     }
 
+    // Tweens move in the order they were made, whatever slots they reuse, so that a later tween
+    // of a property always sees the earlier one's value of this frame.
     void Update(double dt, double unscaledDt) {
         updating_ = true;
         ++frame_;
-        const std::size_t count = slots_.size();
+        const std::size_t count = order_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            Slot& s = slots_[i];
+            Slot& s = slots_[order_[i]];
             if (!s.used || s.ended || s.paused || s.parent != 0 || s.bornIn == frame_) continue;
             Advance(s, s.ignoreTimeScale ? unscaledDt : dt);
         }
@@ -369,6 +379,8 @@ class Runner {
                 free_.push_back(i);
             }
         }
+        order_.erase(std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
+                     order_.end());
     }
 
     template <class F>
@@ -404,6 +416,7 @@ class Runner {
   private:
     std::deque<Slot> slots_;  // a deque: callbacks may add tweens while references are held
     std::vector<std::size_t> free_;
+    std::vector<std::size_t> order_;  // live slots in the order their tweens were made
     bool dirty_ = false;
     bool updating_ = false;
     std::uint64_t frame_ = 0;
@@ -423,6 +436,10 @@ bool Handle::IsActive() const {
 bool Handle::IsPlaying() const {
     const Slot* s = Lookup(id_);
     return s && !s->paused && !(s->completed && !s->backwards);
+}
+bool Handle::IsStarted() const {
+    const Slot* s = Lookup(id_);
+    return s && s->started;
 }
 float Handle::Elapsed() const {
     const Slot* s = Lookup(id_);

@@ -36,6 +36,7 @@ class Handle {
 
     bool IsActive() const;   // started or waiting, not yet ended
     bool IsPlaying() const;  // active and not paused
+    bool IsStarted() const;  // active and past its delay
     float Elapsed() const;   // seconds into the tween, after its delay and across loops
 
     Handle& SetEase(Ease ease);
