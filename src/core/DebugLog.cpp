@@ -1,12 +1,14 @@
 #include "core/DebugLog.h"
 
+#include <unistd.h>
+
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <iostream>
 #include <mutex>
-#include <thread>
 
 #include "platform/engine/Log.h"
 
@@ -29,8 +31,6 @@ std::string LongTimeNow() {
 
 }  // namespace
 
-bool DebugLog::IsLogs = false;
-
 void DebugLog::DoLog(LogLevel level, std::string_view message) {
     switch (level) {
         case LogLevel::ERROR:
@@ -49,7 +49,7 @@ void DebugLog::DoLog(LogLevel level, std::string_view message) {
 }
 
 void DebugLog::LogMsg(std::string_view msg) {
-    const auto tid = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    const auto tid = static_cast<long>(::gettid());
     std::lock_guard lock(g_trace_lock);
     std::cout << LongTimeNow() << ": LOGMSG[" << tid << "]: " << msg << '\n' << std::flush;
 }
@@ -101,30 +101,51 @@ void DebugLog::ClearTempLog() {
     g_temp_log.clear();
 }
 
+std::string DebugLog::FloatToString(double value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+std::string DebugLog::FloatToString(float value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, res.ptr);
+}
+
+// {index[,alignment][:format]} takes the argument's text (alignment and format are not
+// applied); "{{" and "}}" are literal braces; anything else, including an index without an
+// argument, is copied as it stands.
 std::string DebugLog::Format(std::string_view format, const std::vector<std::string>& args) {
     std::string out;
     out.reserve(format.size());
     for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '{') {
+        const char c = format[i];
+        if ((c == '{' || c == '}') && i + 1 < format.size() && format[i + 1] == c) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        if (c == '{') {
             const auto close = format.find('}', i);
-            if (close != std::string_view::npos && close > i + 1) {
+            if (close != std::string_view::npos) {
+                std::size_t k = i + 1;
                 std::size_t index = 0;
-                bool digits = true;
-                for (std::size_t k = i + 1; k < close; ++k) {
-                    if (format[k] < '0' || format[k] > '9') {
-                        digits = false;
-                        break;
-                    }
+                bool digits = false;
+                while (k < close && format[k] >= '0' && format[k] <= '9') {
                     index = index * 10 + static_cast<std::size_t>(format[k] - '0');
+                    digits = true;
+                    ++k;
                 }
-                if (digits && index < args.size()) {
+                const bool tail_ok = k == close || format[k] == ',' || format[k] == ':';
+                if (digits && tail_ok && index < args.size()) {
                     out.append(args[index]);
                     i = close;
                     continue;
                 }
             }
         }
-        out.push_back(format[i]);
+        out.push_back(c);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Leveled logging onto the engine's channels, the bounded in-memory network log, the small
 // temporary log and the console trace line. Everything but the temporary log is thread-safe.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <sstream>
@@ -16,15 +17,28 @@ class DebugLog {
     static constexpr std::int32_t MAX_NET_LOGS = 20480;
     static constexpr std::int32_t MAX_TEMP_LOG = 10;
 
-    // When true, every network-log line is also written to the information channel.
-    static bool IsLogs;
+    // When true, every network-log line is also written to the information channel. Read by
+    // whichever thread adds a line, hence atomic.
+    static inline std::atomic<bool> IsLogs{false};
 
-    static void Write(LogLevel level, std::string_view message) { DoLog(level, message); }
-    static void Write(std::string_view message) { DoLog(LogLevel::DEBUG, message); }
-    // Composite format: {0}, {1} ... replaced by the text of the argument of that index.
+    // The message is any value, logged as its text (ObjectToString).
+    template <class T>
+    static void Write(LogLevel level, const T& message) {
+        DoLog(level, ObjectToString(message));
+    }
+    template <class T>
+    static void Write(const T& message) {
+        DoLog(LogLevel::DEBUG, ObjectToString(message));
+    }
+    // Composite format: {0}, {1} ... replaced by the text of the argument of that index;
+    // "{{" and "}}" stand for braces. Without a level the line goes out at DEBUG.
     template <class... Args>
     static void WriteFormat(LogLevel level, std::string_view format, const Args&... args) {
         DoLog(level, Format(format, {ObjectToString(args)...}));
+    }
+    template <class... Args>
+    static void WriteFormat(std::string_view format, const Args&... args) {
+        DoLog(LogLevel::DEBUG, Format(format, {ObjectToString(args)...}));
     }
 
     // ERROR -> error channel, WARN -> warning channel, INFO and DEBUG -> information channel;
@@ -46,12 +60,31 @@ class DebugLog {
     static void RemoveTempLog(std::string_view log);
     static void ClearTempLog();
 
+    // The text of a value: text as it is, "True"/"False" for booleans, the shortest text that
+    // reads back as the same number for floating point (2.5, 0.1), "null" for a null pointer
+    // or text pointer, enumerations as their number.
     template <class T>
     static std::string ObjectToString(const T& obj) {
-        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        using U = std::remove_cv_t<T>;  // arrays stay arrays: text, never null
+        if constexpr (std::is_same_v<U, std::nullptr_t>) {
+            return "null";
+        } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+            return obj ? std::string(obj) : std::string("null");
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(obj));
-        } else if constexpr (std::is_same_v<T, bool>) {
+        } else if constexpr (std::is_same_v<U, bool>) {
             return obj ? "True" : "False";
+        } else if constexpr (std::is_same_v<U, char>) {
+            return std::string(1, obj);
+        } else if constexpr (std::is_floating_point_v<U>) {
+            return FloatToString(obj);
+        } else if constexpr (std::is_enum_v<U>) {
+            return std::to_string(static_cast<long long>(obj));
+        } else if constexpr (std::is_pointer_v<U>) {
+            if (!obj) return "null";
+            std::ostringstream out;
+            out << obj;
+            return out.str();
         } else {
             std::ostringstream out;
             out << obj;
@@ -62,5 +95,7 @@ class DebugLog {
     static std::string Format(std::string_view format, const std::vector<std::string>& args);
 
   private:
+    static std::string FloatToString(double value);
+    static std::string FloatToString(float value);
     static void AddTempLogEntry(const std::vector<std::string>& parts);
 };

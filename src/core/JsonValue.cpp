@@ -58,8 +58,9 @@ std::optional<T> ToInteger(const Json& value, std::string* error) {
         }
         case Json::value_t::string: {
             std::string_view s = Trim(value.get_ref<const std::string&>());
-            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-            if (s.empty() || s.front() == '+' || s.front() == ' ') {
+            const bool plus = !s.empty() && s.front() == '+';
+            if (plus) s.remove_prefix(1);
+            if (s.empty() || (plus && s.front() == '-')) {
                 SetError(error, kFormat);
                 return std::nullopt;
             }
@@ -97,7 +98,9 @@ std::optional<float> ToFloat(const Json& value, std::string* error) {
         return std::nullopt;
     }
     std::string_view s = Trim(value.get_ref<const std::string&>());
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const bool plus = !s.empty() && s.front() == '+';
+    if (plus) s.remove_prefix(1);
+    if (plus && !s.empty() && s.front() == '-') s = {};
     double out = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(out)) {

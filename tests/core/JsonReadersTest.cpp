@@ -40,8 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntReader,
                                            IntCase{"3000000000", std::nullopt},
                                            IntCase{"\"3000000000\"", std::nullopt},
                                            IntCase{"\"12abc\"", std::nullopt}, IntCase{"\"\"", std::nullopt},
-                                           IntCase{"\"1 2\"", std::nullopt}, IntCase{"[1]", std::nullopt},
-                                           IntCase{"{}", std::nullopt}, IntCase{"1e300", std::nullopt}));
+                                           IntCase{"\"1 2\"", std::nullopt}, IntCase{"\"+-5\"", std::nullopt},
+                                           IntCase{"[1]", std::nullopt}, IntCase{"{}", std::nullopt},
+                                           IntCase{"1e300", std::nullopt}));
 
 TEST(JsonReaders, MissingKeyOrNoDictionaryGivesNoneSilently) {
     LogCapture log;

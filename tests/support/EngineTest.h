@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +18,7 @@ class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Engine::Reset();
+        content_roots_ = Engine::Application::contentRoots();
         std::random_device rd;
         data_dir_ = std::filesystem::temp_directory_path() /
                     ("marzelle-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
@@ -24,6 +26,7 @@ class EngineTest : public ::testing::Test {
     }
     void TearDown() override {
         Engine::Reset();
+        Engine::Application::SetContentRoots(content_roots_);
         std::error_code ec;
         std::filesystem::remove_all(data_dir_, ec);
     }
@@ -35,6 +38,7 @@ class EngineTest : public ::testing::Test {
 
   private:
     std::filesystem::path data_dir_;
+    std::vector<std::filesystem::path> content_roots_;
 };
 
 }  // namespace TestSupport

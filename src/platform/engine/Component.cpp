@@ -29,6 +29,10 @@ const std::string& Component::name() const {
     return owner_ ? owner_->name() : kNoName;
 }
 
+bool Component::IsDestroying() const {
+    return destroying_ || destroyed_ || (owner_ && owner_->IsDestroying());
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

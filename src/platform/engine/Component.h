@@ -72,7 +72,7 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     // True once Destroy has been asked for this component or its object.
-    bool IsDestroying() const { return destroying_; }
+    bool IsDestroying() const;
 
     // --- routines ----------------------------------------------------------------------------
     // Starts the routine on this component and runs it up to its first wait. Refused (logged,

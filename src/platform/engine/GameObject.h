@@ -44,7 +44,13 @@ class GameObject : public Object {
     // Enables or disables the object; components below get Awake/OnEnable or OnDisable, and
     // deactivation stops their routines.
     void SetActive(bool active);
-    bool IsDestroying() const { return destroying_; }
+    // True once Destroy has been asked for this object or one of its parents.
+    bool IsDestroying() const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (o->destroying_) return true;
+        }
+        return false;
+    }
     // Kept across scene loads (roots only).
     bool keptAcrossLoads() const { return keep_on_load_; }
 

@@ -187,7 +187,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (passes == 0) return;
     for (auto& weak : waiters) {
         auto waiter = weak.lock();
-        if (!waiter || waiter->finished || waiter->running) continue;
+        if (!waiter || waiter->finished || waiter->running || waiter->stop_requested) continue;
         const Wait& w = waiter->handle.promise().wait;
         if (w.kind == Wait::Kind::Routine && w.child.get() == &state) {
             waiter->nested.reset();
@@ -254,10 +254,16 @@ void RoutineScheduler::Stop(RoutineState& state) {
 
 void RoutineScheduler::StopOwner(Component& owner) {
     if (owner.routine_count_ == 0) return;
-    for (std::size_t i = 0; i < routines.size(); ++i) {
-        std::shared_ptr<RoutineState> state = routines[i];
-        if (state->owner == &owner) Stop(*state);
+    // Mark them all first, so that ending one never resumes another that is about to stop.
+    std::vector<std::shared_ptr<RoutineState>> mine;
+    for (const auto& state : routines) {
+        if (state->owner == &owner && !state->finished) {
+            state->stop_requested = true;
+            mine.push_back(state);
+        }
     }
+    for (auto& state : mine)
+        Stop(*state);
 }
 
 void RoutineScheduler::Sweep() {

@@ -31,28 +31,48 @@ Component* World::AttachQuiet(GameObject& object, std::unique_ptr<Component> com
 }
 
 GameObject* World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
-    std::vector<std::unique_ptr<GameObject>> one;
     GameObject* raw = object.get();
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(object));
-        RefreshHierarchy(*raw, parent->active_in_hierarchy_);
     } else {
         roots.push_back(std::move(object));
-        RefreshHierarchy(*raw, true);
     }
-    return raw;
+    SetHierarchyFlags(*raw, parent ? parent->active_in_hierarchy_ : true);
+    Ref<GameObject> ref(raw);
+    WakeTree(*raw);
+    return ref.get();
 }
 
 void World::AdoptAll(std::vector<std::unique_ptr<GameObject>> objects) {
     std::vector<Ref<GameObject>> placed;
     for (auto& o : objects) {
         placed.emplace_back(o.get());
+        SetHierarchyFlags(*o, true);
         roots.push_back(std::move(o));
     }
     for (auto& ref : placed) {
-        if (GameObject* o = ref.get()) RefreshHierarchy(*o, true);
+        if (GameObject* o = ref.get()) WakeTree(*o);
     }
+}
+
+void World::SetHierarchyFlags(GameObject& object, bool parent_active) {
+    object.active_in_hierarchy_ = parent_active && object.active_self_ && !object.dying_;
+    for (auto& child : object.children_)
+        SetHierarchyFlags(*child, object.active_in_hierarchy_);
+}
+
+void World::WakeTree(GameObject& object) {
+    if (!object.active_in_hierarchy_) return;
+    Ref<GameObject> self(&object);
+    for (std::size_t i = 0; i < object.components_.size() && self && object.active_in_hierarchy_; ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed_) continue;
+        Awaken(c);
+        if (self && object.active_in_hierarchy_ && c.enabled_) MakeLive(c);
+    }
+    for (std::size_t i = 0; self && i < object.children_.size(); ++i)
+        WakeTree(*object.children_[i]);
 }
 
 std::vector<std::unique_ptr<GameObject>>& World::SiblingsOf(GameObject& object) {

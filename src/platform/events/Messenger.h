@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -19,11 +20,15 @@ using ListenerId = std::uint64_t;
 class Messenger {
   public:
     // Registers `handler` for `event`; the id removes it again.
+    // Listeners are keyed by their plain argument types: a listener taking `const std::string&`
+    // hears a Broadcast<std::string>, and text (literals, views) is raised as std::string.
     template <class... Args>
     static ListenerId AddListener(std::string_view event, std::function<void(Args...)> handler) {
         static_assert(sizeof...(Args) <= 3, "events carry at most three arguments");
-        auto holder = std::make_shared<Holder<Args...>>(std::move(handler));
-        return Add(event, typeid(Signature<std::decay_t<Args>...>), std::move(holder));
+        if (!handler) return 0;
+        using H = Holder<Plain<Args>...>;
+        auto holder = std::make_shared<H>(typename H::Fn(std::move(handler)));
+        return Add(event, typeid(Signature<Plain<Args>...>), std::move(holder));
     }
     template <class... Args, class F>
     static ListenerId AddListener(std::string_view event, F&& handler) {
@@ -36,14 +41,8 @@ class Messenger {
     // types when deduction would pick another one (Broadcast<std::int64_t>("X", 5)).
     template <class... Args>
     static void Broadcast(std::string_view event, Args... args) {
-        for (const auto& entry : Snapshot(event)) {
-            if (!entry->alive()) continue;
-            if (entry->signature != std::type_index(typeid(Signature<std::decay_t<Args>...>))) {
-                ReportMismatch(event);
-                continue;
-            }
-            static_cast<Holder<std::decay_t<Args>...>&>(*entry->callable).fn(args...);
-        }
+        static_assert(sizeof...(Args) <= 3, "events carry at most three arguments");
+        Raise<Plain<Args>...>(event, Plain<Args>(std::move(args))...);
     }
 
     // Removes every listener of every event.
@@ -56,13 +55,41 @@ class Messenger {
     template <class...>
     struct Signature {};
 
+    // The type a listener is keyed by: references and cv dropped; text becomes std::string.
+    template <class T>
+    struct PlainOf {
+        using type = std::decay_t<T>;
+    };
+    template <class T>
+    requires std::is_convertible_v<std::decay_t<T>, std::string_view> &&
+        (!std::is_same_v<std::decay_t<T>, std::nullptr_t>)struct PlainOf<T> {
+        using type = std::string;
+    };
+    template <class T>
+    using Plain = typename PlainOf<T>::type;
+
+    template <class... Args>
+    static void Raise(std::string_view event, Args... args) {
+        const std::type_index signature(typeid(Signature<Args...>));
+        for (const auto& entry : Snapshot(event)) {
+            if (!entry->alive()) continue;
+            if (entry->signature != signature) {
+                ReportMismatch(event);
+                continue;
+            }
+            // Each listener gets its own copies, so one cannot change what the next one hears.
+            static_cast<Holder<Args...>&>(*entry->callable).fn(args...);
+        }
+    }
+
     struct Callable {
         virtual ~Callable() = default;
     };
     template <class... Args>
     struct Holder final : Callable {
-        explicit Holder(std::function<void(Args...)> f) : fn(std::move(f)) {}
-        std::function<void(Args...)> fn;
+        using Fn = std::function<void(Args...)>;
+        explicit Holder(Fn f) : fn(std::move(f)) {}
+        Fn fn;
     };
 
   public:

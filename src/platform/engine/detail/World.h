@@ -50,6 +50,10 @@ struct World {
     void MakeDead(Component& c);          // OnDisable and leave updates
     void Awaken(Component& c);
     void RefreshHierarchy(GameObject& object, bool parent_active);
+    // For a tree that has just been placed: the flags first (so that every object of it can be
+    // found), then Awake/OnEnable where due, parents first.
+    static void SetHierarchyFlags(GameObject& object, bool parent_active);
+    void WakeTree(GameObject& object);
 
     void RequestDestroy(GameObject& object, float delay);
     void RequestDestroy(Component& component, float delay);

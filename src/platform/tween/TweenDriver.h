@@ -1,0 +1,21 @@
+#pragma once
+// Advances the value tweens once per engine frame: a component on a hidden object kept across
+// scene loads, made when the first tween starts. When the world is reset the driver goes too
+// and takes every tween with it, so no setter outlives what it writes into.
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace Tween {
+
+class TweenDriver : public Engine::Component {
+  public:
+    static constexpr const char* kObjectName = "[Tweens]";
+
+    void Update() override;
+    void OnDestroy() override;
+};
+
+// Makes the driver when there is none (called by every new tween).
+void EnsureDriver();
+
+}  // namespace Tween

@@ -1,0 +1,23 @@
+#pragma once
+// Every widget of the UI toolkit: include this to have them all registered by class name, so
+// templates can name any of them.
+#include "platform/ui/DrawList.h"
+#include "platform/ui/UI2DSprite.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIEventListener.h"
+#include "platform/ui/UIGrid.h"
+#include "platform/ui/UIInput.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScrollBar.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISlider.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UITextList.h"
+#include "platform/ui/UITexture.h"
+#include "platform/ui/UIToggle.h"
+#include "platform/ui/UIWidget.h"
+#include "platform/ui/tweens/Tweens.h"

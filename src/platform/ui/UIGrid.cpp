@@ -1,0 +1,60 @@
+#include "platform/ui/UIGrid.h"
+
+#include <algorithm>
+
+#include "platform/ui/Settings.h"
+
+namespace UI {
+
+std::vector<Engine::GameObject*> UIGrid::GetChildList() const {
+    std::vector<Engine::GameObject*> out;
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        auto* c = gameObject()->GetChild(i);
+        if (c->IsDestroying() || (hideInactive && !c->activeSelf())) continue;
+        out.push_back(c);
+    }
+    if (sorting == GridSorting::Alphabetic) {
+        std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->name() < b->name(); });
+    }
+    return out;
+}
+
+void UIGrid::Reposition() {
+    repositionNow = false;
+    const auto children = GetChildList();
+    int x = 0;
+    int y = 0;
+    for (auto* c : children) {
+        const float z = c->transform().localPosition().z;
+        const Engine::Vector3 p = arrangement == Arrangement::Horizontal
+                                      ? Engine::Vector3{cellWidth * x, -cellHeight * y, z}
+                                      : Engine::Vector3{cellWidth * y, -cellHeight * x, z};
+        c->transform().SetLocalPosition(p);
+        if (++x >= maxPerLine && maxPerLine > 0) {
+            x = 0;
+            ++y;
+        }
+    }
+    if (auto callback = onReposition) callback();
+}
+
+void UIGrid::Start() {
+    Reposition();
+}
+
+void UIGrid::Update() {
+    if (repositionNow) Reposition();
+}
+
+void UIGrid::Configure(const nlohmann::json& s) {
+    static constexpr std::string_view kArrangement[] = {"Horizontal", "Vertical"};
+    Settings::ReadEnum(s, "arrangement", arrangement, kArrangement);
+    static constexpr std::string_view kSorting[] = {"None", "Alphabetic"};
+    Settings::ReadEnum(s, "sorting", sorting, kSorting);
+    Settings::Read(s, "cellWidth", cellWidth);
+    Settings::Read(s, "cellHeight", cellHeight);
+    Settings::Read(s, "maxPerLine", maxPerLine);
+    Settings::Read(s, "hideInactive", hideInactive);
+}
+
+}  // namespace UI

@@ -1,0 +1,71 @@
+#include "platform/ui/UIProgressBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Settings.h"
+#include "platform/ui/UISprite.h"
+
+namespace UI {
+
+UIWidget* UIProgressBar::ForegroundWidget() const {
+    if (!foreground.empty()) {
+        auto* o = gameObject()->FindChild(foreground);
+        return o ? o->GetComponent<UIWidget>() : nullptr;
+    }
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        if (auto* w = gameObject()->GetChild(i)->GetComponent<UIWidget>()) return w;
+    }
+    return nullptr;
+}
+
+void UIProgressBar::SetValue(float value) {
+    if (std::isnan(value)) return;
+    value = std::clamp(value, 0.f, 1.f);
+    if (numberOfSteps > 1) {
+        const auto steps = static_cast<float>(numberOfSteps - 1);
+        value = std::round(value * steps) / steps;
+    }
+    if (value == value_) return;
+    value_ = value;
+    if (!gameObject()) return;
+    ForceUpdate();
+    UIProgressBar* previous = current;
+    current = this;
+    EventDelegate::Execute(onChange, gameObject());
+    current = previous;
+}
+
+void UIProgressBar::Awake() {
+    if (auto* w = ForegroundWidget()) {
+        fullWidth_ = w->width;
+        fullHeight_ = w->height;
+    }
+    ForceUpdate();
+}
+
+void UIProgressBar::ForceUpdate() {
+    auto* w = ForegroundWidget();
+    if (!w) return;
+    if (auto* sprite = dynamic_cast<UISprite*>(w); sprite && sprite->type == SpriteType::Filled) {
+        sprite->SetFillAmount(value_);
+        return;
+    }
+    const bool horizontal =
+        fillDirection == BarDirection::LeftToRight || fillDirection == BarDirection::RightToLeft;
+    if (horizontal && fullWidth_ >= 0) w->width = static_cast<int>(std::lround(fullWidth_ * value_));
+    if (!horizontal && fullHeight_ >= 0) w->height = static_cast<int>(std::lround(fullHeight_ * value_));
+}
+
+void UIProgressBar::Configure(const nlohmann::json& s) {
+    Settings::Read(s, "foreground", foreground);
+    static constexpr std::string_view kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop",
+                                                       "TopToBottom"};
+    Settings::ReadEnum(s, "fillDirection", fillDirection, kDirections);
+    Settings::Read(s, "numberOfSteps", numberOfSteps);
+    Settings::Read(s, "value", value_);
+    value_ = std::clamp(value_, 0.f, 1.f);
+    if (s.contains("onChange")) onChange = EventDelegate::FromJson(s["onChange"]);
+}
+
+}  // namespace UI

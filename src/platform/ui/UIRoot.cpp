@@ -1,0 +1,83 @@
+#include "platform/ui/UIRoot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Application.h"
+#include "platform/ui/Settings.h"
+#include "platform/ui/UICamera.h"
+
+namespace UI {
+namespace {
+std::vector<Engine::Ref<UIRoot>>& Roots() {
+    static std::vector<Engine::Ref<UIRoot>> roots;
+    return roots;
+}
+void Prune() {
+    auto& roots = Roots();
+    roots.erase(std::remove_if(roots.begin(), roots.end(), [](const auto& r) { return !r; }), roots.end());
+}
+}  // namespace
+
+int UIRoot::activeHeight() const {
+    if (scalingStyle == Scaling::Constrained) return manualHeight;
+    return std::clamp(Engine::Application::screenHeight(), minimumHeight, maximumHeight);
+}
+
+int UIRoot::activeWidth() const {
+    const auto screenH = static_cast<float>(Engine::Application::screenHeight());
+    if (screenH <= 0) return 0;
+    const auto w =
+        static_cast<float>(activeHeight()) / screenH * static_cast<float>(Engine::Application::screenWidth());
+    return static_cast<int>(std::ceil(w));
+}
+
+Engine::Vector2 UIRoot::ScreenToWorld(Engine::Vector2 screen) const {
+    const auto screenW = static_cast<float>(Engine::Application::screenWidth());
+    const auto screenH = static_cast<float>(Engine::Application::screenHeight());
+    const float unitsPerPixel = screenH > 0 ? static_cast<float>(activeHeight()) / screenH : 1.f;
+    const Engine::Vector3 local{(screen.x - screenW / 2) * unitsPerPixel,
+                                (screen.y - screenH / 2) * unitsPerPixel, 0};
+    const auto world = transform().TransformPoint(local);
+    return {world.x, world.y};
+}
+
+UIRoot* UIRoot::Current() {
+    Prune();
+    return Roots().empty() ? nullptr : Roots().front().get();
+}
+
+std::vector<UIRoot*> UIRoot::All() {
+    Prune();
+    std::vector<UIRoot*> out;
+    for (const auto& r : Roots())
+        out.push_back(r.get());
+    return out;
+}
+
+void UIRoot::Awake() {
+    Prune();
+    Roots().emplace_back(this);
+}
+
+void UIRoot::OnDestroy() {
+    auto& roots = Roots();
+    roots.erase(
+        std::remove_if(roots.begin(), roots.end(), [this](const auto& r) { return !r || r.get() == this; }),
+        roots.end());
+}
+
+void UIRoot::Update() {
+    // The first root feeds the frame's pointer events to the UI, once per frame.
+    if (Current() == this) UICamera::ProcessFrameInput();
+}
+
+void UIRoot::Configure(const nlohmann::json& s) {
+    static constexpr std::string_view kStyles[] = {"Flexible", "Constrained"};
+    Settings::ReadEnum(s, "scalingStyle", scalingStyle, kStyles);
+    Settings::Read(s, "manualHeight", manualHeight);
+    Settings::Read(s, "minimumHeight", minimumHeight);
+    Settings::Read(s, "maximumHeight", maximumHeight);
+}
+
+}  // namespace UI

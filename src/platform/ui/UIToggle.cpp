@@ -1,0 +1,80 @@
+#include "platform/ui/UIToggle.h"
+
+#include <algorithm>
+
+#include "platform/ui/Settings.h"
+
+namespace UI {
+namespace {
+std::vector<Engine::Ref<UIToggle>>& All() {
+    static std::vector<Engine::Ref<UIToggle>> toggles;
+    return toggles;
+}
+}  // namespace
+
+UIToggle* UIToggle::GetActiveToggle(int group) {
+    for (const auto& t : All()) {
+        if (t && t->group == group && t->value_) return t.get();
+    }
+    return nullptr;
+}
+
+void UIToggle::Awake() {
+    auto& all = All();
+    all.erase(std::remove_if(all.begin(), all.end(), [](const auto& t) { return !t; }), all.end());
+    all.emplace_back(this);
+    if (auto* w = gameObject()->GetComponent<UIWidget>()) w->raycastTarget = true;
+    ShowState();
+}
+
+void UIToggle::OnDestroy() {
+    auto& all = All();
+    all.erase(std::remove_if(all.begin(), all.end(), [this](const auto& t) { return !t || t.get() == this; }),
+              all.end());
+}
+
+void UIToggle::Set(bool state) {
+    if (state == value_) return;
+    if (!state && group != 0 && !optionCanBeNone && GetActiveToggle(group) == this) return;
+    value_ = state;
+    if (state && group != 0) {
+        const auto others = All();
+        for (const auto& t : others) {
+            if (t && t.get() != this && t->group == group && t->value_) {
+                t->value_ = false;
+                t->ShowState();
+                UIToggle* previous = current;
+                current = t.get();
+                EventDelegate::Execute(t->onChange, t->gameObject());
+                current = previous;
+            }
+        }
+    }
+    if (!gameObject()) return;
+    ShowState();
+    UIToggle* previous = current;
+    current = this;
+    EventDelegate::Execute(onChange, gameObject());
+    current = previous;
+}
+
+void UIToggle::OnClick() {
+    Set(!value_);
+}
+
+void UIToggle::ShowState() {
+    if (activeSprite.empty() || !gameObject()) return;
+    if (auto* o = gameObject()->FindChild(activeSprite)) {
+        if (auto* w = o->GetComponent<UIWidget>()) w->SetAlpha(value_ ? 1.f : 0.f);
+    }
+}
+
+void UIToggle::Configure(const nlohmann::json& s) {
+    Settings::Read(s, "group", group);
+    Settings::Read(s, "optionCanBeNone", optionCanBeNone);
+    Settings::Read(s, "activeSprite", activeSprite);
+    Settings::Read(s, "startsActive", value_);
+    if (s.contains("onChange")) onChange = EventDelegate::FromJson(s["onChange"]);
+}
+
+}  // namespace UI

@@ -1,0 +1,56 @@
+#pragma once
+// The base of everything the UI draws: a rectangle of `width` x `height` UI units placed on its
+// object by `pivot`, a drawing `depth` within its panel, and a colour whose alpha multiplies
+// with every widget and panel above it (so fading a container fades its contents).
+//
+// A plain UIWidget draws nothing; it is the container that fades, and the hit area of
+// objects that carry a button or listener. `raycastTarget` makes it receive the pointer.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+namespace UI {
+
+class UIPanel;
+
+enum class DrawKind { None, Sprite, Sprite2D, Texture, Label };
+
+class UIWidget : public Engine::Component {
+  public:
+    int width = 100;
+    int height = 100;
+    Pivot pivot = Pivot::Center;
+    int depth = 0;
+    Color color = Color::White();
+    bool raycastTarget = false;
+
+    float alpha() const { return color.a; }
+    void SetAlpha(float a) { color.a = a; }
+
+    // This widget's alpha times that of every widget and panel on its object and above it.
+    float finalAlpha() const;
+    // The rectangle in the object's own space, and its bounding box in world space.
+    Rect localRect() const;
+    Rect worldRect() const;
+    // The nearest panel on this object or above it (null when none).
+    UIPanel* panel() const;
+
+    // What the drawing backend draws for this widget, and the name it shows in a draw list
+    // (sprite name, text, texture path).
+    virtual DrawKind drawKind() const { return DrawKind::None; }
+    virtual std::string drawName() const { return {}; }
+
+    void Configure(const nlohmann::json& settings) override;
+};
+REGISTER_COMPONENT(UIWidget);
+
+// The widget on the object, its panel's alpha otherwise: what fades take as "the object's
+// alpha". Null when the object has neither.
+float* AlphaOf(Engine::GameObject& object);
+
+}  // namespace UI

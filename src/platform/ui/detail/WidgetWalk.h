@@ -1,0 +1,29 @@
+#pragma once
+// One walk over the scene's active UI in tree order, carrying what the draw list and the hit
+// test both need: the inherited alpha, the panel each widget belongs to and the clip region.
+#include <functional>
+
+#include "platform/ui/Geometry.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIWidget.h"
+
+namespace UI::detail {
+
+struct PanelContext {
+    const UIPanel* panel = nullptr;  // null: the implicit panel
+    int depth = 0;
+    int order = 0;  // discovery order of the panel, so equal depths keep tree order
+    bool clipped = false;
+    Rect clip;  // world, the intersection of every clipping panel above
+};
+
+struct WidgetVisit {
+    const UIWidget& widget;
+    const PanelContext& panel;
+    float finalAlpha;
+    int order;  // tree order of the widget
+};
+
+void WalkWidgets(const std::function<void(const WidgetVisit&)>& visit);
+
+}  // namespace UI::detail

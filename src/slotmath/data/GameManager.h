@@ -1,0 +1,68 @@
+#pragma once
+// Binds the data facade's callback slots to the data agent on first use, and owns the cache of machine
+// engines (one per SlotGameName). The engine factory, GetSlotEngine, lives with the engines
+// (slotmath/engine/GameManagerEngines.cpp); the binding lives in GameManagerBinding.cpp.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "slotmath/data/DataManager.h"
+#include "slotmath/data/SlotGameName.h"
+
+namespace Zeph::Data {
+
+class SlotEngine;
+
+class GameManager {
+  public:
+    static constexpr const char* SHIELD_KEY_PREFIX = "shieldKey";
+
+    // Creates the singleton on first use and runs Initialize on it once.
+    static GameManager& Instance();
+
+    // Binds every slot of DataManager::Instance() and creates the empty engine cache.
+    void Initialize();
+
+    // The engine of a machine, made and initialised on first request and cached; nullptr for a machine
+    // without an engine or whose initialisation failed (not cached, so the next request tries again).
+    SlotEngine* GetSlotEngine(SlotGameName name);
+
+    // The same one-byte scramble as FileIOHelper::BytesXor.
+    static void BytesXor(std::span<uint8_t> buffer);
+
+    // The operations bound to the facade's slots (forwarding to the data agent).
+    static bool ReadDataFile(const std::string& file, std::vector<uint8_t>& data);
+    static bool IsInShield();
+    static bool IsShieldSpin(int32_t Amount);
+    static int64_t GetUserChip();
+    static void ModifyUserChip(int64_t delta, const std::string& comment);
+    static int64_t GetUserExp();
+    static void SetUserExp(int64_t exp);
+    static void IncUserExp(int64_t delta);
+    static int64_t GetLGameData(const std::string& key);
+    static void SetLGameData(const std::string& key, int64_t value);
+    static int32_t GetUserConfigInt(const std::string& key);
+    static void SetUserConfigInt(const std::string& key, int32_t value);
+    static bool InitLevelConfig(LevelTable& list);
+    static void OutputLog(const std::string& text);
+    static std::optional<int32_t> GetInterSceneParamInt(const std::string& key);
+    static void ClearInterSceneParamInt(const std::string& key);
+    static void GetAsyncParamIntData(const std::string& key,
+                                     std::function<void(std::optional<int32_t>)> action);
+
+    // The engine cache, created by Initialize and filled by GetSlotEngine.
+    static std::map<SlotGameName, std::shared_ptr<SlotEngine>>& SlotEngineDic() { return _slotEngineDic; }
+
+  private:
+    GameManager() = default;
+    // Binds the slots to the operations above (GameManagerBinding.cpp).
+    static void BindDataManager(DataManager& data);
+
+    static std::map<SlotGameName, std::shared_ptr<SlotEngine>> _slotEngineDic;
+};
+
+}  // namespace Zeph::Data

@@ -1,0 +1,418 @@
+#include "slotmath/engine/CorvaneSlotLinePlay.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <utility>
+
+#include "slotmath/engine/Random.h"
+#include "slotmath/result/Arithmetic.h"
+#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/SymbolCode.h"
+
+namespace Zeph::Data {
+namespace {
+
+// A pay-table entry times the wild multipliers, saturated to the 32 bits a line win holds. The
+// product of five wild bytes fits 64 bits; capping it at 2^31 first keeps the multiplication there.
+std::int32_t ScaledMultiple(std::int64_t wildMultiplier, std::int32_t pay) {
+    const std::int64_t m = std::min<std::int64_t>(wildMultiplier, std::numeric_limits<std::int32_t>::max());
+    return SaturateToInt32(m * pay);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// The strip of one reel: weight / GCF copies of every non-zero code, in item order.
+bool BuildStrip(const Array3<std::int16_t>& config, std::int32_t reel, std::vector<std::int16_t>& strip,
+                std::string* error) {
+    const std::string field = "reels[" + std::to_string(reel) + "]";
+    if (config.d2 < 2) {
+        SetError(error, field + " items have no weight");
+        return false;
+    }
+    std::vector<CORVANE_WEIGHTED_ITEM> items;
+    bool anyPositive = false;
+    for (std::int32_t i = 0; i < config.d1; ++i) {
+        const std::int16_t code = config.at(reel, i, 0);
+        if (code == 0) continue;
+        const std::int16_t weight = config.at(reel, i, 1);
+        if (weight < 0) {
+            SetError(error, field + " item " + std::to_string(i) + " has a negative weight");
+            return false;
+        }
+        anyPositive = anyPositive || weight > 0;
+        items.push_back({code, weight});
+    }
+    if (!anyPositive) {
+        SetError(error, field + " has no item with a positive weight");
+        return false;
+    }
+    const std::int32_t g = CorvaneSlotLinePlay::GetWeightGCF(items);
+    std::int64_t length = 0;
+    for (const auto& item : items)
+        length += item.weight / g;
+    if (length > CorvaneSlotLinePlay::MAX_STRIP_LENGTH) {
+        SetError(error, field + " expands to " + std::to_string(length) + " entries, more than " +
+                            std::to_string(CorvaneSlotLinePlay::MAX_STRIP_LENGTH));
+        return false;
+    }
+    strip.clear();
+    strip.reserve(static_cast<std::size_t>(length));
+    for (const auto& item : items)
+        strip.insert(strip.end(), static_cast<std::size_t>(item.weight / g), item.id);
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CorvaneSlotLinePlay> CorvaneSlotLinePlay::Create(
+    const Array3<std::int16_t>& reelsConfig, const Array2<std::int32_t>& payTableConfig,
+    const Array2<std::int32_t>& payLinesConfig, bool dontShuffle, bool bonusMustOnActivePayLine,
+    std::int32_t bonusMin, std::int32_t matrixRows, std::string* error) {
+    if (matrixRows < 1) {
+        SetError(error, "matrix needs at least one row");
+        return nullptr;
+    }
+    if (reelsConfig.d0 != REELS) {
+        SetError(error,
+                 "reels has " + std::to_string(reelsConfig.d0) + " reels, not " + std::to_string(REELS));
+        return nullptr;
+    }
+    if (payTableConfig.rows < PAY_TABLE_ROWS || payTableConfig.cols < REELS) {
+        SetError(error, "payTable is " + std::to_string(payTableConfig.rows) + " x " +
+                            std::to_string(payTableConfig.cols) + ", needs at least " +
+                            std::to_string(PAY_TABLE_ROWS) + " x " + std::to_string(REELS));
+        return nullptr;
+    }
+    if (payLinesConfig.rows < 1) {
+        SetError(error, "payLines is empty");
+        return nullptr;
+    }
+    if (payLinesConfig.cols < REELS) {
+        SetError(error, "payLines rows have fewer than " + std::to_string(REELS) + " entries");
+        return nullptr;
+    }
+    std::vector<std::vector<std::int32_t>> lines;
+    for (std::int32_t l = 0; l < payLinesConfig.rows; ++l) {
+        std::vector<std::int32_t> line;
+        for (std::int32_t c = 0; c < payLinesConfig.cols; ++c)
+            line.push_back(payLinesConfig.at(l, c));
+        for (std::int32_t c = 0; c < REELS; ++c) {
+            if (line[c] < 0 || line[c] >= matrixRows) {
+                SetError(error, "payLines[" + std::to_string(l) + "] row " + std::to_string(line[c]) +
+                                    " on reel " + std::to_string(c + 1) + " is outside a matrix of " +
+                                    std::to_string(matrixRows) + " rows");
+                return nullptr;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+
+    std::vector<std::vector<std::int16_t>> strips(REELS);
+    for (std::int32_t r = 0; r < REELS; ++r) {
+        if (!BuildStrip(reelsConfig, r, strips[r], error)) return nullptr;
+        if (!dontShuffle) shuffle(strips[r]);
+    }
+
+    std::unique_ptr<CorvaneSlotLinePlay> play(new CorvaneSlotLinePlay());
+    play->_matrixRows = matrixRows;
+    play->_bonusMustOnActivePayLine = bonusMustOnActivePayLine;
+    play->_bonusMin = bonusMin;
+    for (std::int32_t row = 0; row < payTableConfig.rows; ++row) {
+        std::vector<std::int32_t> copy;
+        for (std::int32_t c = 0; c < payTableConfig.cols; ++c)
+            copy.push_back(payTableConfig.at(row, c));
+        play->_payTable.push_back(std::move(copy));
+    }
+    for (std::int32_t row = 0; row < PAY_TABLE_ROWS; ++row) {
+        for (std::int32_t c = 0; c < REELS; ++c)
+            play->_pay[row][c] = payTableConfig.at(row, c);
+    }
+    play->BuildValueTable();
+    play->SetStrips(std::move(strips));
+    play->SetPayLines(std::move(lines));
+    return play;
+}
+
+void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strips) {
+    _reels = std::move(strips);
+    _extended.assign(_reels.size(), {});
+    for (std::size_t r = 0; r < _reels.size(); ++r) {
+        const auto& strip = _reels[r];
+        const std::size_t n = strip.size();
+        auto& ext = _extended[r];
+        ext.resize(n + static_cast<std::size_t>(_matrixRows));
+        for (std::size_t i = 0; i < ext.size(); ++i)
+            ext[i] = strip[(i + n - 1) % n];
+    }
+}
+
+void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lines) {
+    _payLines = std::move(lines);
+    _lineCells.clear();
+    for (const auto& line : _payLines) {
+        std::array<std::int32_t, REELS> cells{};
+        for (std::int32_t c = 0; c < REELS; ++c)
+            cells[c] = line[c] * REELS + c;
+        _lineCells.push_back(cells);
+    }
+    _activeLine = static_cast<std::int32_t>(_payLines.size());
+}
+
+void CorvaneSlotLinePlay::shuffle(std::vector<std::int16_t>& strip) {
+    const auto length = static_cast<std::int32_t>(strip.size());
+    for (std::int32_t i = 0; i < length; ++i) {
+        const std::int32_t j = i + Random::Range(0, length - i);
+        std::swap(strip[i], strip[j]);
+    }
+}
+
+std::int32_t CorvaneSlotLinePlay::GetGCF(std::int32_t a, std::int32_t b) {
+    while (b != 0) {
+        const std::int32_t r = a % b;
+        a = b;
+        b = r;
+    }
+    return a;
+}
+
+std::int32_t CorvaneSlotLinePlay::GetWeightGCF(const std::vector<CORVANE_WEIGHTED_ITEM>& items) {
+    if (items.empty()) return 0;
+    std::int32_t g = items.front().weight;
+    for (const auto& item : items) {
+        if (item.weight != 0) g = GetGCF(g, item.weight);
+    }
+    return g;
+}
+
+void CorvaneSlotLinePlay::GenerateMatrix(std::int32_t /*betLines*/, SymbolMatrix& matrix) const {
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS) return;
+    std::int16_t* cells = matrix.Data();
+    for (std::int32_t r = 0; r < REELS; ++r) {
+        const std::int16_t* ext = _extended[r].data();
+        const std::uint32_t stop = Random::Below(static_cast<std::uint32_t>(_reels[r].size()));
+        for (std::int32_t k = 0; k < _matrixRows; ++k)
+            cells[k * REELS + r] = ext[stop + k];
+    }
+}
+
+void CorvaneSlotLinePlay::spin(std::int32_t betLines, SymbolMatrix& matrix, LineWinArray& lineWins,
+                               std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const {
+    GenerateMatrix(betLines, matrix);
+    Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+}
+
+bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
+                                  std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine,
+                                  std::int32_t& lines) const {
+    using namespace SymbolCode;
+    std::fill(lineWins.begin(), lineWins.end(), 0);
+    scatters = 0;
+    bonuses = 0;
+    bonusLine = 0;
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS) return false;
+    const std::int16_t* cells = matrix.Data();
+    const std::int32_t cellCount = _matrixRows * REELS;
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        const std::int32_t id = cells[i] & 255;
+        scatters += id == SCATTER;
+        if (!_bonusMustOnActivePayLine) bonuses += id == BONUS;
+    }
+    lines = static_cast<std::int32_t>(
+        std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
+                                static_cast<std::int64_t>(lineWins.size())}));
+    return true;
+}
+
+void CorvaneSlotLinePlay::BuildValueTable() {
+    using namespace SymbolCode;
+    for (auto& row : _value)
+        row.fill(0);
+    for (std::int32_t id = FIRST_PAYING; id <= LAST_PAYING; ++id) {
+        for (std::int32_t k = 1; k <= REELS; ++k)
+            _value[id][k - 1] = _pay[id - 1][k - 1];
+    }
+    for (std::int32_t k = _bonusMin < 1 ? 1 : _bonusMin; k <= REELS; ++k) {
+        _value[JACKPOT][k - 1] = _pay[CorvaneConst::JACKPOT_ROW][k - 1];
+    }
+    _value[WILD][REELS - 1] = _pay[CorvaneConst::JACKPOT_ROW][REELS - 1];
+    _shortRunsCount = _bonusMustOnActivePayLine && _bonusMin <= 2;
+    for (const auto& row : _value)
+        _shortRunsCount = _shortRunsCount || row[0] != 0 || row[1] != 0;
+
+    constexpr std::uint32_t kPayingBits = 0x1FEu;  // ids 1 to 8
+    _idSet.fill(0);
+    _idExact.fill(0);
+    for (std::int32_t id = FIRST_PAYING; id <= LAST_PAYING; ++id)
+        _idSet[id] = 1u << id;
+    _idSet[JACKPOT] = 1u << JACKPOT;
+    _idSet[WILD] = kPayingBits | (1u << WILD);
+    // Bonus runs matter only when they must lie on a line; otherwise a bonus cell ends every run.
+    if (_bonusMustOnActivePayLine) _idSet[BONUS] = 1u << BONUS;
+    for (std::int32_t id = FIRST_PAYING; id <= BONUS; ++id)
+        _idExact[id] = id != SCATTER;
+}
+
+void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
+                                   std::int32_t& scatters, std::int32_t& bonuses,
+                                   std::int32_t& bonusLine) const {
+    using namespace SymbolCode;
+    constexpr std::uint32_t kWildBit = 1u << WILD;
+    constexpr std::int32_t kMaxCells = 4 * REELS;
+    // An empty run looks this symbol up, whose row of _value is all 0.
+    constexpr std::uint32_t kNoSymbolBit = 1u << 15;
+
+    const std::int32_t cellCount = matrix.Rows() * matrix.Cols();
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS || cellCount > kMaxCells) {
+        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+    // Each cell's set of the line symbols it continues, and its wild multiplier. A paying, jackpot
+    // or bonus symbol with a multiplier byte matches only its exact code, which a set cannot say:
+    // such a matrix goes the reference way.
+    std::uint32_t set[kMaxCells];
+    std::int64_t mul[kMaxCells];
+    const std::int16_t* cells = matrix.Data();
+    std::uint32_t exactOnly = 0;
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        const std::int32_t id = cells[i] & 255;
+        const std::int32_t byte = (cells[i] >> 8) & 255;
+        set[i] = _idSet[id];
+        exactOnly |= _idExact[id] & static_cast<std::uint32_t>(byte != 0);
+        mul[i] = (id == WILD && byte != 0) ? byte : 1;
+    }
+    if (exactOnly) {
+        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+
+    std::int32_t lines = 0;
+    Prepare(betLines, matrix, lineWins, scatters, bonuses, bonusLine, lines);
+    for (std::int32_t l = 0; l < lines; ++l) {
+        const auto& at = _lineCells[l];
+        std::uint32_t run[REELS];
+        run[0] = set[at[0]];
+        run[1] = run[0] & set[at[1]];
+        run[2] = run[1] & set[at[2]];
+        // Most lines end within two reels; when such runs can neither pay nor count as a bonus run,
+        // the line is done.
+        if (run[2] == 0 && !_shortRunsCount) continue;
+        run[3] = run[2] & set[at[3]];
+        run[4] = run[3] & set[at[4]];
+        const std::int32_t k = 1 + (run[1] != 0) + (run[2] != 0) + (run[3] != 0) + (run[4] != 0);
+        const std::uint32_t symbols = run[k - 1];
+        // Leading wilds keep every bit; otherwise at most one symbol is left.
+        const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
+        if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
+        std::int64_t product = mul[at[0]];
+        for (std::int32_t c = 1; c < k; ++c)
+            product *= mul[at[c]];
+        const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
+        const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
+        const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
+        lineWins[l] = multiple == 0 ? 0 : packed;
+    }
+}
+
+void CorvaneSlotLinePlay::EvaluateReference(std::int32_t betLines, const SymbolMatrix& matrix,
+                                            LineWinArray& lineWins, std::int32_t& scatters,
+                                            std::int32_t& bonuses, std::int32_t& bonusLine) const {
+    using namespace SymbolCode;
+    std::fill(lineWins.begin(), lineWins.end(), 0);
+    scatters = 0;
+    bonuses = 0;
+    bonusLine = 0;
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS) return;
+
+    const std::int16_t* cells = matrix.Data();
+    const std::int32_t cellCount = _matrixRows * REELS;
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        const std::int32_t id = cells[i] & 255;
+        scatters += id == SCATTER;
+        if (!_bonusMustOnActivePayLine) bonuses += id == BONUS;
+    }
+
+    const std::int32_t lines =
+        std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
+                                static_cast<std::int64_t>(lineWins.size())});
+    for (std::int32_t l = 0; l < lines; ++l) {
+        const auto& at = _lineCells[l];
+        std::int32_t s = cells[at[0]];
+        std::int32_t sid = s & 255;
+        std::int64_t m = sid == WILD ? EffectiveMultiplier(s) : 1;
+        std::int32_t k = 1;
+        for (; k < REELS; ++k) {
+            const std::int32_t code = cells[at[k]];
+            const std::int32_t cid = code & 255;
+            if (sid == WILD) {
+                if (cid == WILD) {
+                    m *= EffectiveMultiplier(code);
+                } else if (IsPaying(cid)) {
+                    // The first paying symbol after leading wilds becomes the line symbol.
+                    s = code;
+                    sid = cid;
+                } else {
+                    break;
+                }
+            } else if (IsPaying(sid)) {
+                if (code == s) continue;
+                if (cid != WILD) break;
+                m *= EffectiveMultiplier(code);
+            } else if (code != s) {
+                break;
+            }
+        }
+
+        std::int64_t multiple = 0;
+        std::int32_t row = 0;
+        if (IsPaying(sid)) {
+            row = sid - 1;
+            multiple = ScaledMultiple(m, _pay[row][k - 1]);
+        } else if (sid == BONUS) {
+            if (_bonusMustOnActivePayLine) NoteBonusRun(k, l, bonuses, bonusLine);
+        } else if (sid == JACKPOT) {
+            if (k >= _bonusMin) {
+                row = CorvaneConst::JACKPOT_ROW;
+                multiple = ScaledMultiple(m, _pay[row][k - 1]);
+            }
+        } else if (sid == WILD && k == REELS) {
+            row = CorvaneConst::JACKPOT_ROW;
+            multiple = ScaledMultiple(m, _pay[row][REELS - 1]);
+        }
+        if (multiple != 0) lineWins[l] = CorvaneConst::PackLineWin(SaturateToInt32(multiple), row, k);
+    }
+}
+
+void CorvaneSlotLinePlay::ResetPayLine(const Array2<std::int32_t>& payLinesConfig, std::int32_t lineCount) {
+    std::vector<std::vector<std::int32_t>> lines;
+    const std::int32_t take = std::min(std::max(lineCount, 0), payLinesConfig.rows);
+    for (std::int32_t l = 0; l < take; ++l) {
+        std::vector<std::int32_t> line;
+        for (std::int32_t c = 0; c < payLinesConfig.cols; ++c) {
+            if (payLinesConfig.at(l, c) >= 0) line.push_back(payLinesConfig.at(l, c));
+        }
+        const bool playable = line.size() >= static_cast<std::size_t>(REELS) &&
+                              std::all_of(line.begin(), line.begin() + REELS,
+                                          [this](std::int32_t r) { return r < _matrixRows; });
+        if (playable) lines.push_back(std::move(line));
+    }
+    SetPayLines(std::move(lines));
+}
+
+bool CorvaneSlotLinePlay::ResetReelConfig(const Array3<std::int16_t>& reelsConfig, bool dontShuffle) {
+    if (reelsConfig.d0 != REELS || reelsConfig.d2 < 1) return false;
+    std::vector<std::vector<std::int16_t>> strips(REELS);
+    for (std::int32_t r = 0; r < REELS; ++r) {
+        for (std::int32_t i = 0; i < reelsConfig.d1 && strips[r].size() < MAX_STRIP_LENGTH; ++i) {
+            if (reelsConfig.at(r, i, 0) > 0) strips[r].push_back(reelsConfig.at(r, i, 0));
+        }
+        if (strips[r].empty()) return false;
+        if (!dontShuffle) shuffle(strips[r]);
+    }
+    SetStrips(std::move(strips));
+    return true;
+}
+
+}  // namespace Zeph::Data

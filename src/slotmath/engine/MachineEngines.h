@@ -1,0 +1,100 @@
+#pragma once
+// The engine of each machine: its id, and the few rules in which it differs from the base engine
+// (own free-spin reels or not, bonus symbols bound to pay lines, matrix height, free-spin payout).
+#include <string>
+
+#include "slotmath/data/SlotGameName.h"
+#include "slotmath/engine/SlotEngine.h"
+
+namespace Zeph::Data {
+
+// Bonus symbols count on pay lines when the machine's "wheel" block says so.
+class RuzavEzirudSlotEngine : public SlotEngine {
+  public:
+    RuzavEzirudSlotEngine() : SlotEngine("s1") {}
+    std::string MachineName() const override { return "RuzavEzirud"; }
+    std::string Version() const override { return "1"; }
+    bool BonusOnActivePayLine() const override;
+};
+
+class LuckyVegasSlotEngine : public SlotEngine {
+  public:
+    LuckyVegasSlotEngine() : SlotEngine("s2") {}
+    std::string MachineName() const override { return "LuckyVegas"; }
+    std::string Version() const override { return "1"; }
+    bool HasFreeReel() const override { return false; }
+};
+
+class PirateSlotEngine : public SlotEngine {
+  public:
+    PirateSlotEngine() : SlotEngine("s3") {}
+    std::string MachineName() const override { return "Pirate"; }
+    std::string Version() const override { return "2"; }
+};
+
+// Free spins pay double: the line payout and the total (bonus chips included), not the multiple.
+class CandyMagicSlotEngine : public SlotEngine {
+  public:
+    CandyMagicSlotEngine() : SlotEngine("s4") {}
+    std::string MachineName() const override { return "CandyMagic"; }
+    std::string Version() const override { return "1"; }
+    void CalculatePayout(ISpinResult& result) override;
+};
+
+class ForestAdventureSlotEngine : public SlotEngine {
+  public:
+    ForestAdventureSlotEngine() : SlotEngine("s5") {}
+    std::string MachineName() const override { return "ForestAdventure"; }
+    std::string Version() const override { return "1"; }
+    bool HasFreeReel() const override { return false; }
+};
+
+class Classic7SlotEngine : public SlotEngine {
+  public:
+    Classic7SlotEngine() : SlotEngine("s6") {}
+    std::string MachineName() const override { return "Classic7"; }
+    std::string Version() const override { return "1"; }
+    bool HasFreeReel() const override { return false; }
+    bool BonusOnActivePayLine() const override;
+};
+
+class ZerirevSlotEngine : public SlotEngine {
+  public:
+    ZerirevSlotEngine() : SlotEngine("s8") {}
+    std::string MachineName() const override { return "Zerirev"; }
+    std::string Version() const override { return "1"; }
+};
+
+class MythsOfGreeceSlotEngine : public SlotEngine {
+  public:
+    MythsOfGreeceSlotEngine() : SlotEngine("s7") {}
+    std::string MachineName() const override { return "MythsOfGreece"; }
+    std::string Version() const override { return "1"; }
+    bool BonusOnActivePayLine() const override;
+};
+
+// The one machine with four rows.
+class IceFireSlotEngine : public SlotEngine {
+  public:
+    static constexpr std::int32_t ROWS = 4;
+    IceFireSlotEngine() : SlotEngine("s10") {}
+    std::string MachineName() const override { return "IceFire"; }
+    std::string Version() const override { return "1"; }
+    using SlotEngine::Initialize;
+    bool Initialize(std::shared_ptr<ConfigData> config) override;
+    void ProcessMiniGame(ISpinResult&) override {}
+    bool ProcessPrizePot(ISpinResult&) override { return false; }
+};
+
+class WitchSlotEngine : public SlotEngine {
+  public:
+    WitchSlotEngine() : SlotEngine("s9") {}
+    std::string MachineName() const override { return "WitchSlotEngine"; }
+    std::string Version() const override { return "1"; }
+};
+
+// A new, uninitialised engine of the machine a name stands for; nullptr for a name without an
+// engine. GameManager::GetSlotEngine is the cached way; this one serves tools that need their own.
+std::shared_ptr<SlotEngine> MakeSlotEngine(SlotGameName name);
+
+}  // namespace Zeph::Data

@@ -1,0 +1,299 @@
+#include "slotmath/engine/SlotEngine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/Log.h"
+#include "slotmath/config/ConfigDataTag.h"
+#include "slotmath/result/SpinResult.h"
+
+namespace Zeph::Data {
+namespace {
+
+const IntListList& EmptyLists() {
+    static const IntListList empty;
+    return empty;
+}
+
+const std::string& MaxMultipleKey() {
+    static const std::string key(ConfigDataTag::L_max_Multiple);
+    return key;
+}
+
+const std::string& NewUserKey() {
+    static const std::string key(ConfigDataTag::NEWUSERFREECOUNT);
+    return key;
+}
+
+const std::string& StockKey() {
+    static const std::string key(ConfigDataTag::PRESENTUSERFREECOUNT);
+    return key;
+}
+
+// Column c of a level row, or fallback when the row is missing or shorter.
+std::int64_t LevelColumn(const std::optional<LevelRow>& row, std::size_t c, std::int64_t fallback) {
+    return row && row->size() > c ? (*row)[c] : fallback;
+}
+
+constexpr std::size_t kMaxBetColumn = 6;
+constexpr std::size_t kMaxAutoColumn = 7;
+// A debug-mode grant of present spins in test mode.
+constexpr std::int32_t kTestModeGrant = 5;
+
+}  // namespace
+
+SlotEngine::SlotEngine(std::string id) : _id(std::move(id)) {}
+
+const IntListList& SlotEngine::PayoutTable() const {
+    return IsInitialized() ? _configData->_payTables : EmptyLists();
+}
+
+const IntListList& SlotEngine::Paylines() const {
+    return IsInitialized() ? _configData->_payLines : EmptyLists();
+}
+
+bool SlotEngine::Initialize() {
+    return Initialize(DataManager::Instance().getSlotData(_id));
+}
+
+bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
+    if (!config) return false;
+    DataManager& data = DataManager::Instance();
+    _configData = std::move(config);
+    _debugMode = data.DebugMode();
+
+    const auto fail = [this](const std::string& what) {
+        Engine::Log::Error("machine " + _id + ": " + what);
+        _pslpGame.reset();
+        _pslpFreePlay.reset();
+        _matrix.reset();
+        _lineWins.reset();
+        return false;
+    };
+    const auto reels = _configData->getReels();
+    const auto payTable = _configData->getPayTables();
+    const auto payLines = _configData->getPayLines();
+    if (!reels) return fail("reels is empty");
+    if (!payTable) return fail("payTable is empty");
+    if (!payLines) return fail("payLines is empty");
+
+    std::string error;
+    _pslpGame = CorvaneSlotLinePlay::Create(*reels, *payTable, *payLines, _configData->_dontShuffle,
+                                            BonusOnActivePayLine(), CorvaneSlotLinePlay::DEFAULT_BONUS_MIN,
+                                            _matrixRow, &error);
+    if (!_pslpGame) return fail(error);
+    if (HasFreeReel()) {
+        const auto freeReels = _configData->getFreeReels();
+        if (!freeReels) return fail("freeSpinReels is empty");
+        _pslpFreePlay = CorvaneSlotLinePlay::Create(
+            *freeReels, *payTable, *payLines, _configData->_dontShuffle, BonusOnActivePayLine(),
+            CorvaneSlotLinePlay::DEFAULT_BONUS_MIN, _matrixRow, &error);
+        if (!_pslpFreePlay) return fail("freeSpinReels: " + error);
+    } else {
+        _pslpFreePlay = _pslpGame;
+    }
+
+    _betLimitMaxPaylines = static_cast<std::int32_t>(_configData->_payLines.size());
+    std::int32_t jackpot = 0;
+    for (const auto& row : _configData->_payTables) {
+        for (const std::int32_t v : row)
+            jackpot = std::max(jackpot, v);
+    }
+    _configData->_wins._jackpot = jackpot;
+
+    _matrix = std::make_shared<SymbolMatrix>(_matrixRow, _matrixCol);
+    _lineWins = std::make_shared<LineWinArray>(static_cast<std::size_t>(_betLimitMaxPaylines), 0);
+    _checkDataLogic = data.GetCheckDataLogic();
+    _activityEngine = std::make_unique<ActivityEngine>();
+    _activityEngine->Initialize(_checkDataLogic ? false : _debugMode);
+    if (const auto cap = data.GetInterSceneParamInt(MaxMultipleKey())) {
+        // Below 1 every charge-free draw would be refused and redrawn for ever.
+        _maxMul = std::max(*cap, 1);
+    }
+    return true;
+}
+
+bool SlotEngine::BonusRuleOfTrigger(std::string_view trigger) const {
+    if (_debugMode || !_configData) return false;
+    const ConfigDataMiniGame* block = _configData->getMiniGame(trigger);
+    return block != nullptr && block->_mustOnActivePayLine;
+}
+
+void SlotEngine::ResetSlotLineData() {
+    _hasDelayTokenTrustC = false;
+    _cw = false;
+    _calcPayoutLine = false;
+    if (_lineWins) std::fill(_lineWins->begin(), _lineWins->end(), 0);
+    if (_matrix) _matrix->Fill(0);
+}
+
+std::unique_ptr<ISpinResult> SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin) {
+    if (!IsInitialized()) return nullptr;
+    if (freeSpin && _freeSpinsRemaining > 0) {
+        // A free spin replays the bet of the last paid spin.
+        _isFreeSpin = true;
+        --_freeSpinsRemaining;
+    } else {
+        _isFreeSpin = false;
+        _betPaylines = std::clamp(betLines, 0, _betLimitMaxPaylines);
+        _betUnit = betUnit;
+    }
+    ResetSlotLineData();
+    ++_spinNumber;
+
+    auto result = std::make_unique<SpinResult>(_spinNumber, _betUnit, _betPaylines);
+    result->Matrix(_matrix);
+    result->LineWins(_lineWins);
+    result->FreeSpin(_isFreeSpin);
+    result->FreeSpinRemaining(_freeSpinsRemaining);
+    if (_isFreeSpin) {
+        result->PayToken(0);
+    } else if (_activityEngine) {
+        _activityEngine->ProcessActivity(*result);
+    }
+
+    CorvaneSpin(*result);
+    if (_debugMode) {
+        DebugMiniGame(*result);
+    } else {
+        ProcessMiniGame(*result);
+    }
+    CalculatePayout(*result);
+    ProcessPrizePot(*result);
+    if (!_checkDataLogic && !_debugMode) {
+        // The bet is the caller's to charge; the engine credits only the win.
+        DataManager::Instance().ModifyUserChip(result->TotalPayout(), "slot spin");
+    }
+    return result;
+}
+
+void SlotEngine::CorvaneSpin(ISpinResult& result) {
+    std::int32_t scatters = 0;
+    std::int32_t bonuses = 0;
+    std::int32_t bonusLine = 0;
+    if (result.FreeSpin()) {
+        _pslpFreePlay->spin(result.BetLines(), *_matrix, *_lineWins, scatters, bonuses, bonusLine);
+    } else {
+        for (std::int32_t draw = 0;; ++draw) {
+            _pslpGame->spin(result.BetLines(), *_matrix, *_lineWins, scatters, bonuses, bonusLine);
+            // A paid spin stands as drawn; a charge-free one must stay under the multiple cap.
+            if (result.PayToken() > 0) break;
+            if (result.TryGetTotalLines() < _maxMul) {
+                result.Scatter(scatters);
+                result.Bonus(bonuses);
+                result.BonusPayout(bonusLine);
+                if (TryMiniGame(result)) break;
+            }
+            if (draw + 1 >= MAX_PRESENT_REDRAWS) {
+                Engine::Log::Warning("machine " + _id + ": no draw under the present-spin cap of " +
+                                     std::to_string(_maxMul) + " after " +
+                                     std::to_string(MAX_PRESENT_REDRAWS) + " draws");
+                break;
+            }
+        }
+    }
+    result.Scatter(scatters);
+    result.Bonus(bonuses);
+    result.BonusPayout(bonusLine);
+}
+
+bool SlotEngine::TryMiniGame(ISpinResult&) {
+    return true;
+}
+void SlotEngine::ProcessMiniGame(ISpinResult&) {}
+void SlotEngine::DebugMiniGame(ISpinResult&) {}
+bool SlotEngine::ProcessPrizePot(ISpinResult&) {
+    return false;
+}
+
+void SlotEngine::CalculatePayout(ISpinResult& result) {
+    result.CalculatePayout();
+    _hasDelayTokenTrustC = result.TrustC();
+    if (result.FreeCount() > 0) {
+        _freeSpinsRemaining = static_cast<std::int32_t>(
+            std::min<std::int64_t>(static_cast<std::int64_t>(_freeSpinsRemaining) + result.FreeCount(),
+                                   std::numeric_limits<std::int32_t>::max()));
+        result.FreeSpinRemaining(_freeSpinsRemaining);
+    }
+}
+
+void SlotEngine::ResetLevelData() {
+    DataManager& data = DataManager::Instance();
+    _levelData = data.GetLevelData(data.GetUserExp());
+    if (!_configData) {
+        _betUnitsAllowed.clear();
+        _autoTimesAllowed.clear();
+        return;
+    }
+    // Without a level row the player is offered the machine's first bet and no auto-spin count.
+    _betUnitsAllowed = _configData->getBetUnits(LevelColumn(_levelData, kMaxBetColumn, 0));
+    _autoTimesAllowed = _configData->getAutos(LevelColumn(_levelData, kMaxAutoColumn, 0));
+}
+
+IntList SlotEngine::AllowedBets() {
+    ResetLevelData();
+    return _betUnitsAllowed;
+}
+
+IntList SlotEngine::AllowedAutoTimes() {
+    ResetLevelData();
+    return _autoTimesAllowed;
+}
+
+const ConfigDataWins& SlotEngine::Wins() const {
+    static const ConfigDataWins defaults;
+    return _configData ? _configData->_wins : defaults;
+}
+
+std::int32_t SlotEngine::ShareBigWin() const {
+    return ConfigDataWinsExt::Instance().ShareBigWin();
+}
+
+bool SlotEngine::PlusMyTokens(std::int32_t spinNumber, std::int32_t detaTokens) {
+    if (spinNumber != _spinNumber) return false;
+    if (static_cast<std::int64_t>(detaTokens) > static_cast<std::int64_t>(Wins()._jackpot) * _betUnit)
+        return false;
+    if (!_hasDelayTokenTrustC) return false;
+    if (!_checkDataLogic && !_debugMode) DataManager::Instance().ModifyUserChip(detaTokens, "delayed bonus");
+    return true;
+}
+
+std::int32_t SlotEngine::PresentSpin() {
+    return _activityEngine ? _activityEngine->PresentSpin() : 0;
+}
+
+std::int64_t SlotEngine::MyTokens() const {
+    return DataManager::Instance().GetUserChip();
+}
+
+std::int32_t SlotEngine::BonusActivity(bool testMode) {
+    DataManager& data = DataManager::Instance();
+    if (data.GetCheckDataLogic()) return 0;
+    std::int32_t granted = 0;
+    if (testMode && data.DebugMode()) {
+        granted = kTestModeGrant;
+    } else {
+        const auto value = data.GetInterSceneParamInt(NewUserKey());
+        if (!value) return 0;
+        if (*value <= 0) return *value;
+        granted = *value;
+    }
+    data.ClearInterSceneParamInt(NewUserKey());
+    const std::int64_t stock = data.GetGameDataLong(StockKey());
+    std::int64_t total = granted;
+    if (stock > 0) total += stock;
+    const auto stored =
+        static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+    data.SetGameDataLong(StockKey(), stored);
+    return stored;
+}
+
+void SlotEngine::Destroy() {
+    _pslpGame.reset();
+    _pslpFreePlay.reset();
+    _matrix.reset();
+    _lineWins.reset();
+    _betLimitMaxPaylines = 0;
+}
+
+}  // namespace Zeph::Data

@@ -1,0 +1,78 @@
+#include "devserver/Frame.h"
+
+#include <gtest/gtest.h>
+
+#include "net/protocol/slot.pb.h"
+
+namespace Devserver {
+namespace {
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (const int v : values)
+        out.push_back(static_cast<char>(v));
+    return out;
+}
+
+TEST(FrameEncode, BodilessHeartbeatIsTheDocumentedSixteenBytes) {
+    EXPECT_EQ(EncodeFrame(10, nullptr, 1),
+              Bytes({0, 0, 0, 8, 0, 0, 0, 10, 0x0a, 0x06, 0x08, 0x01, 0x10, 0x01, 0x18, 0x00}));
+    const Zeph::Protocol::slot::SlotQuitTableReq empty;
+    // A record without fields still carries a present, empty body.
+    EXPECT_EQ(EncodeFrame(19, &empty, 5), Bytes({0, 0, 0, 10, 0, 0, 0, 0x13, 0x0a, 0x06, 0x08, 0x01, 0x10,
+                                                 0x05, 0x18, 0x00, 0x12, 0x00}));
+}
+
+TEST(FrameReader, ReassemblesSplitHeadersAndBodiesAndSeparatesBursts) {
+    Zeph::Protocol::slot::SlotSpinReq spin;
+    spin.set_betlines(25);
+    spin.set_betunit(100);
+    const std::string a = EncodeFrame(107, &spin, 1);
+    const std::string b = EncodeFrame(10, nullptr, 2);
+    const std::string stream = a + b;
+
+    // Every split point of the two-frame stream gives the same two frames.
+    for (size_t cut = 0; cut <= stream.size(); ++cut) {
+        FrameReader reader;
+        std::vector<RawFrame> out;
+        ASSERT_EQ(reader.Feed(stream.data(), cut, out), FrameReader::Status::Ok);
+        ASSERT_EQ(reader.Feed(stream.data() + cut, stream.size() - cut, out), FrameReader::Status::Ok);
+        ASSERT_EQ(out.size(), 2u) << cut;
+        EXPECT_EQ(out[0].msgId, 107u);
+        EXPECT_EQ(out[1].msgId, 10u);
+        EXPECT_FALSE(reader.MidFrame());
+        const auto m = DecodeMessage(out[0].payload);
+        ASSERT_TRUE(m && m->hasBody);
+        Zeph::Protocol::slot::SlotSpinReq back;
+        ASSERT_TRUE(back.ParseFromString(m->body));
+        EXPECT_EQ(back.betunit(), 100);
+    }
+}
+
+TEST(FrameReader, AcceptsTheLimitAndRefusesOneByteMore) {
+    for (const uint32_t length : {kMaxFrameBody, kMaxFrameBody + 1, 0xffffffffu}) {
+        std::string header =
+            Bytes({static_cast<int>(length >> 24) & 255, static_cast<int>(length >> 16) & 255,
+                   static_cast<int>(length >> 8) & 255, static_cast<int>(length) & 255, 0, 0, 0, 107});
+        FrameReader reader;
+        std::vector<RawFrame> out;
+        const auto status = reader.Feed(header.data(), header.size(), out);
+        EXPECT_EQ(status == FrameReader::Status::Ok, length <= kMaxFrameBody) << length;
+        if (status == FrameReader::Status::Ok) {
+            EXPECT_TRUE(reader.MidFrame());  // waiting for the body
+            const std::string body(length, 'x');
+            reader.Feed(body.data(), body.size(), out);
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out[0].payload.size(), length);
+        }
+    }
+}
+
+TEST(FrameDecode, GarbageAndEmptyPayloadsAreNotMessages) {
+    EXPECT_FALSE(DecodeMessage(""));
+    EXPECT_FALSE(DecodeMessage("\xff\xff\xff"));
+    EXPECT_FALSE(DecodeMessage(Bytes({0x12, 0x00})));  // a body without the required head
+}
+
+}  // namespace
+}  // namespace Devserver

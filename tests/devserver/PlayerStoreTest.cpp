@@ -1,0 +1,168 @@
+#include "devserver/PlayerStore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "devserver/GameRules.h"
+#include "devserver/TestServer.h"
+
+namespace Devserver {
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+class PlayerStoreTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<PlayerStore> Open() {
+        return std::make_unique<PlayerStore>(dir.File("players.db"), [this] { return now; });
+    }
+    DevserverTest::TempDir dir;
+    int64_t now = 20000 * kDay + 3600;
+};
+
+TEST_F(PlayerStoreTest, GuestLoginCreatesOncePerDeviceAndCountsTheStreakByUtcDay) {
+    auto store = Open();
+    ASSERT_TRUE(store->ok());
+    bool fb = false;
+    const auto first = store->LoginGuest("dev-a", &fb);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isNewUser);
+    EXPECT_EQ(first->player.chips, Rules::kStartChips);
+    EXPECT_EQ(first->loginStreakDay, 1);
+
+    const auto sameDay = store->LoginGuest("dev-a", &fb);
+    ASSERT_TRUE(sameDay);
+    EXPECT_FALSE(sameDay->isNewUser);
+    EXPECT_EQ(sameDay->player.uid, first->player.uid);
+    EXPECT_FALSE(sameDay->loginStreakDay);  // the daily bonus shows once a day
+    // Each login opens a new session; the old key stops working.
+    EXPECT_NE(sameDay->player.sessionKey, first->player.sessionKey);
+    EXPECT_FALSE(store->CheckSession(first->player.uidText(), first->player.sessionKey));
+    EXPECT_TRUE(store->CheckSession(sameDay->player.uidText(), sameDay->player.sessionKey));
+
+    const int expected[] = {2, 3, 4, 5, 6, 7, 1};
+    for (const int day : expected) {
+        now += kDay;
+        EXPECT_EQ(store->LoginGuest("dev-a", &fb)->loginStreakDay, day);
+    }
+    now += 2 * kDay;  // a missed day starts again
+    EXPECT_EQ(store->LoginGuest("dev-a", &fb)->loginStreakDay, 1);
+
+    EXPECT_NE(store->LoginGuest("dev-b", &fb)->player.uid, first->player.uid);
+}
+
+TEST_F(PlayerStoreTest, SessionCheckRefusesForgedAndMalformedValues) {
+    auto store = Open();
+    bool fb = false;
+    const auto p = store->LoginGuest("dev", &fb)->player;
+    EXPECT_TRUE(store->CheckSession(p.uidText(), p.sessionKey));
+    const std::pair<std::string, std::string> bad[] = {{p.uidText(), ""},
+                                                       {p.uidText(), p.sessionKey + "0"},
+                                                       {p.uidText(), std::string(p.sessionKey.size(), '0')},
+                                                       {"", p.sessionKey},
+                                                       {"1 OR 1=1", p.sessionKey},
+                                                       {"999999", p.sessionKey},
+                                                       {"-5", p.sessionKey}};
+    for (const auto& [uid, key] : bad)
+        EXPECT_FALSE(store->CheckSession(uid, key)) << uid << " / " << key;
+}
+
+TEST_F(PlayerStoreTest, UpdateLineAppliesOncePerIdAndNeverLowersExperience) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+
+    auto out = store->ApplyUpdateLine(uid, "2026122610000001", 500, 40, std::string(R"({"k":1})"));
+    EXPECT_EQ(out.status, UpdateStatus::Applied);
+    EXPECT_EQ(out.chips, Rules::kStartChips + 500);
+    EXPECT_EQ(out.exp, 40);
+
+    out = store->ApplyUpdateLine(uid, "2026122610000001", 500, 90, std::nullopt);
+    EXPECT_EQ(out.status, UpdateStatus::RepeatedLine);
+    EXPECT_EQ(store->Find(uid)->chips, Rules::kStartChips + 500);
+    EXPECT_EQ(store->Find(uid)->exp, 40);
+
+    out = store->ApplyUpdateLine(uid, "2026122610000002", -10 * Rules::kStartChips, 10, std::nullopt);
+    EXPECT_EQ(out.status, UpdateStatus::Applied);
+    EXPECT_EQ(out.chips, 0);  // held at 0 as the client holds it
+    EXPECT_EQ(out.exp, 40);
+    EXPECT_EQ(store->Find(uid)->extraConf, R"({"k":1})");  // kept when a line carries none
+
+    EXPECT_EQ(store->ApplyUpdateLine(uid + 1, "2026122610000003", 1, 1, std::nullopt).status,
+              UpdateStatus::UnknownPlayer);
+}
+
+TEST_F(PlayerStoreTest, SpinIsRefusedWhenShortAndStoredOtherwise) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    bool decided = false;
+    auto s = store->SettleSpin(uid, [&](int64_t chips) {
+        decided = true;
+        return SpinCharge{true, chips + 1, 0, 0};
+    });
+    EXPECT_TRUE(decided);
+    EXPECT_TRUE(s.shortOfChips);
+    EXPECT_EQ(store->Find(uid)->chips, Rules::kStartChips);
+
+    s = store->SettleSpin(uid, [](int64_t) { return SpinCharge{true, 2500, 10000, 2500}; });
+    EXPECT_FALSE(s.shortOfChips);
+    EXPECT_EQ(s.chipsBefore, Rules::kStartChips);
+    EXPECT_EQ(s.chipsAfter, Rules::kStartChips - 2500 + 10000);
+    const auto p = store->Find(uid);
+    EXPECT_EQ(p->chips, s.chipsAfter);
+    EXPECT_EQ(p->exp, 2500);
+    EXPECT_EQ(store->TopDailyWins(10).at(0).value, 10000);
+}
+
+TEST_F(PlayerStoreTest, FreeChipsWaitForTheInterval) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    bool early = false;
+    EXPECT_EQ(store->ClaimFree(uid, 1000, 240, &early), Rules::kStartChips + 1000);
+    now += 239 * 60;
+    EXPECT_FALSE(store->ClaimFree(uid, 1000, 240, &early));
+    EXPECT_TRUE(early);
+    now += 60;
+    EXPECT_EQ(store->ClaimFree(uid, 1000, 240, &early), Rules::kStartChips + 2000);
+}
+
+TEST_F(PlayerStoreTest, ReopeningTheFileKeepsEverything) {
+    int64_t uid = 0;
+    {
+        auto store = Open();
+        bool fb = false;
+        uid = store->LoginGuest("dev", &fb)->player.uid;
+        store->ApplyUpdateLine(uid, "2026122610000001", 123, 77, std::string(R"({"s":"t"})"));
+        store->SetVipPoints(uid, 600);
+        store->SetMachineData(uid, "s3", R"({"bonusStar":2})");
+    }
+    auto store = Open();
+    const auto p = store->Find(uid);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->chips, Rules::kStartChips + 123);
+    EXPECT_EQ(p->exp, 77);
+    EXPECT_EQ(p->extraConf, R"({"s":"t"})");
+    EXPECT_EQ(p->vipPoints, 600);
+    EXPECT_EQ(store->MachineData(uid, "s3"), R"({"bonusStar":2})");
+    EXPECT_EQ(store->ApplyUpdateLine(uid, "2026122610000001", 123, 77, std::nullopt).status,
+              UpdateStatus::RepeatedLine);
+}
+
+TEST_F(PlayerStoreTest, FacebookPlayersLogInByTheirIdAndGuestsOfTheirDeviceAreSentThere) {
+    auto store = Open();
+    bool fb = false;
+    const auto guest = store->LoginGuest("dev", &fb)->player;
+    bool already = false;
+    EXPECT_TRUE(store->BindFacebook(guest.uid, "fb-1", &already));
+    EXPECT_FALSE(store->LoginGuest("dev", &fb));
+    EXPECT_TRUE(fb);
+    EXPECT_EQ(store->LoginSocial("fb-1", "dev")->player.uid, guest.uid);
+    const auto other = store->LoginGuest("dev2", &fb)->player;
+    EXPECT_FALSE(store->BindFacebook(other.uid, "fb-1", &already));  // taken
+}
+
+}  // namespace
+}  // namespace Devserver

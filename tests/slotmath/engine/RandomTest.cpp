@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "slotmath/engine/Random.h"
+
+namespace Zeph::Data {
+namespace {
+
+TEST(Random, SameSeedSameSequence) {
+    Random::SetSeed(99);
+    std::vector<std::int32_t> first;
+    for (int i = 0; i < 100; ++i)
+        first.push_back(Random::Range(0, 1000));
+    Random::SetSeed(99);
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Random::Range(0, 1000), first[i]);
+    EXPECT_EQ(Random::Seed(), 99u);
+}
+
+TEST(Random, RangeStaysInsideItsBounds) {
+    Random::SetSeed(1);
+    struct Case {
+        std::int32_t min;
+        std::int32_t max;
+    };
+    for (const Case c : {Case{0, 1}, Case{-5, 5}, Case{7, 9}, Case{INT32_MIN, INT32_MAX}, Case{0, 32767}}) {
+        for (int i = 0; i < 2000; ++i) {
+            const std::int32_t v = Random::Range(c.min, c.max);
+            ASSERT_GE(v, c.min);
+            ASSERT_LT(v, c.max);
+        }
+    }
+    // An empty or reversed range answers its minimum instead of drawing out of bounds.
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Range(9, 2), 9);
+    EXPECT_EQ(Random::Below(0), 0u);
+    EXPECT_EQ(Random::Below(1), 0u);
+}
+
+// A chi-square check of the bounded mapping on bounds where a plain modulo would be biased.
+TEST(Random, BoundedDrawsAreUniform) {
+    Random::SetSeed(2024);
+    for (const std::uint32_t bound : {3u, 7u, 10u, 37u}) {
+        SCOPED_TRACE(bound);
+        const int draws = 200000;
+        std::vector<int> counts(bound, 0);
+        for (int i = 0; i < draws; ++i)
+            ++counts[Random::Below(bound)];
+        const double expected = static_cast<double>(draws) / bound;
+        double chi2 = 0;
+        for (const int n : counts)
+            chi2 += (n - expected) * (n - expected) / expected;
+        // Far beyond the 99.9th percentile for at most 36 degrees of freedom.
+        EXPECT_LT(chi2, 80.0);
+    }
+}
+
+// With a bound of two thirds of 2^32 a modulo mapping would put half again as many draws in the
+// lower half of the range as in the upper; the rejection keeps them even.
+TEST(Random, LargeBoundsAreNotBiased) {
+    Random::SetSeed(5);
+    const std::uint32_t bound = 0xAAAAAAAAu;
+    int low = 0;
+    const int draws = 100000;
+    for (int i = 0; i < draws; ++i)
+        low += Random::Below(bound) < bound / 2;
+    EXPECT_NEAR(static_cast<double>(low) / draws, 0.5, 0.01);
+}
+
+}  // namespace
+}  // namespace Zeph::Data

@@ -1,0 +1,445 @@
+#include "devserver/ClientSession.h"
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/GameRules.h"
+#include "net/protocol/chat.pb.h"
+#include "net/protocol/connect.pb.h"
+#include "net/protocol/protocol.pb.h"
+#include "net/protocol/slot.pb.h"
+#include "net/protocol/sysmsg.pb.h"
+#include "platform/engine/Log.h"
+
+namespace Devserver {
+namespace {
+
+namespace pc = Zeph::Protocol::connect;
+namespace ps = Zeph::Protocol::slot;
+namespace pchat = Zeph::Protocol::chat;
+namespace psys = Zeph::Protocol::sysmsg;
+using Zeph::Protocol::ErrorCode;
+
+// A spin refused for lack of chips.
+constexpr int kNeedMoreMoney = 208;
+constexpr size_t kMaxChatBytes = 256;
+
+template <typename Record>
+bool Parse(const std::string& body, Record& record) {
+    return record.ParseFromString(body);
+}
+
+std::string MatrixJson(const std::vector<std::vector<int>>& matrix) {
+    return nlohmann::json(matrix).dump();
+}
+
+std::string LineWinsJson(const std::vector<int64_t>& wins) {
+    return wins.empty() ? std::string() : nlohmann::json(wins).dump();
+}
+
+void FillPlayer(ps::PlayerInfo& info, const SeatedPlayer& p) {
+    info.set_seatno(p.seat);
+    info.set_userid(p.userId);
+    info.set_nickname(p.nickname);
+    info.set_chips(p.chips);
+    info.set_exp(p.exp);
+    info.set_vippoints(p.vipPoints);
+    info.set_picid(p.picId);
+}
+
+void SendTo(const std::vector<SeatedPlayer>& players, uint32_t msgId,
+            const google::protobuf::MessageLite& body) {
+    for (const auto& p : players)
+        if (auto peer = p.peer.lock()) peer->Send(msgId, &body);
+}
+
+}  // namespace
+
+ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self)
+    : world_(world), peer_(peer), self_(std::move(self)) {}
+
+ClientSession::~ClientSession() {
+    OnClosed();
+}
+
+void ClientSession::OnClosed() {
+    if (closed_) return;
+    closed_ = true;
+    LeaveTable();
+    world_.RemoveOnline(&peer_);
+}
+
+void ClientSession::OnFrame(const RawFrame& frame) {
+    if (closed_) return;
+    const auto decoded = DecodeMessage(frame.payload);
+    if (!decoded) {
+        Engine::Log::Warning("socket: frame of id " + std::to_string(frame.msgId) +
+                             " does not hold a Message; dropped");
+        return;
+    }
+    const std::string& body = decoded->body;
+    if (!player_ && frame.msgId != pc::MSGID_VERIFY_REQ) {
+        RefuseUnverified(frame.msgId);
+        return;
+    }
+    switch (frame.msgId) {
+        case pc::MSGID_HEARTBEAT_NTF:
+            return;
+        case pc::MSGID_VERIFY_REQ:
+            Verify(body);
+            return;
+        case pc::MSGID_INIT_GAME_REQ:
+            InitGame(body);
+            return;
+        case pc::MSGID_DESTROY_GAME_REQ: {
+            LeaveTable();
+            pc::DestroyGameAck ack;
+            ack.set_result(ErrorCode::SUCCESS);
+            peer_.Send(pc::MSGID_DESTROY_GAME_ACK, &ack);
+            return;
+        }
+        case pc::MSGID_INIT_APP_REQ: {
+            pc::InitAppReq req;
+            pc::InitAppAck ack;
+            ack.set_result(Parse(body, req) ? ErrorCode::SUCCESS : ErrorCode::ERR_PROTOCOL);
+            peer_.Send(pc::MSGID_INIT_APP_ACK, &ack);
+            return;
+        }
+        case pc::MSGID_DAILY_WIN_REQ:
+            DailyWins();
+            return;
+        case ps::MSGID_JOIN_TABLE_REQ: {
+            ps::SlotJoinTableReq req;
+            if (!Parse(body, req)) {
+                ps::SlotJoinTableAck ack;
+                ack.set_result(ErrorCode::ERR_PROTOCOL);
+                ack.mutable_slotdata()->set_result(ErrorCode::ERR_PROTOCOL);
+                peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
+                return;
+            }
+            Join(req.slotid(), false);
+            return;
+        }
+        case ps::MSGID_QUIT_TABLE_REQ:
+            Quit(true);
+            return;
+        case ps::MSGID_GET_DATA_REQ:
+            GetData(body);
+            return;
+        case ps::MSGID_SPIN_REQ:
+            Spin(body);
+            return;
+        case ps::MSGID_TABLE_CHAT_NTF:
+            TableChat(body);
+            return;
+        case ps::MSGID_TEST_REQ: {
+            ps::SlotTestAck ack;
+            ack.set_result(ErrorCode::SUCCESS);
+            ack.set_userid(player_->uidText());
+            peer_.Send(ps::MSGID_TEST_ACK, &ack);
+            return;
+        }
+        default:
+            Engine::Log::Warning("socket: uid " + player_->uidText() + " sent message id " +
+                                 std::to_string(frame.msgId) +
+                                 ", which this server does not handle; dropped");
+            return;
+    }
+}
+
+void ClientSession::RefuseUnverified(uint32_t msgId) {
+    if (!warnedUnverified_) {
+        warnedUnverified_ = true;
+        Engine::Log::Warning("socket: message id " + std::to_string(msgId) +
+                             " on a connection that has not verified; refused (send 11 first)");
+    }
+    // Requests that have an acknowledgement get it with the refusal, so the client does not wait.
+    switch (msgId) {
+        case pc::MSGID_INIT_GAME_REQ: {
+            pc::InitGameAck ack;
+            ack.set_result(ErrorCode::ERR_INVALID_USER);
+            peer_.Send(pc::MSGID_INIT_GAME_ACK, &ack);
+            return;
+        }
+        case pc::MSGID_INIT_APP_REQ: {
+            pc::InitAppAck ack;
+            ack.set_result(ErrorCode::ERR_INVALID_USER);
+            peer_.Send(pc::MSGID_INIT_APP_ACK, &ack);
+            return;
+        }
+        case ps::MSGID_QUIT_TABLE_REQ: {
+            ps::SlotQuitTableAck ack;
+            ack.set_result(ErrorCode::ERR_INVALID_USER);
+            peer_.Send(ps::MSGID_QUIT_TABLE_ACK, &ack);
+            return;
+        }
+        case ps::MSGID_SPIN_REQ: {
+            ps::SlotSpinAck ack;
+            ack.set_result(ErrorCode::ERR_INVALID_USER);
+            peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void ClientSession::Verify(const std::string& body) {
+    pc::VerifyReq req;
+    pc::VerifyAck ack;
+    if (!Parse(body, req)) {
+        ack.set_result(ErrorCode::ERR_PROTOCOL);
+        peer_.Send(pc::MSGID_VERIFY_ACK, &ack);
+        return;
+    }
+    auto player = world_.store().CheckSession(req.userid(), req.sessionkey());
+    if (!player) {
+        Engine::Log::Warning("socket: verify refused for user id " + req.userid());
+        ack.set_result(ErrorCode::ERR_INVALID_USER);
+        peer_.Send(pc::MSGID_VERIFY_ACK, &ack);
+        return;
+    }
+    if (player_ && player_->uid != player->uid) LeaveTable();
+    if (!player_) world_.AddOnline(self_);
+    player_ = std::move(player);
+    ack.set_result(ErrorCode::SUCCESS);
+    peer_.Send(pc::MSGID_VERIFY_ACK, &ack);
+}
+
+void ClientSession::InitGame(const std::string& body) {
+    pc::InitGameReq req;
+    pc::InitGameAck ack;
+    if (!Parse(body, req)) {
+        ack.set_result(ErrorCode::ERR_PROTOCOL);
+        peer_.Send(pc::MSGID_INIT_GAME_ACK, &ack);
+        return;
+    }
+    if (req.type() != "slot_" + player_->uidText()) {
+        Engine::Log::Warning("socket: init-game of type " + req.type() + " from uid " + player_->uidText() +
+                             " refused");
+        ack.set_result(ErrorCode::ERR_INVALID_USER);
+        peer_.Send(pc::MSGID_INIT_GAME_ACK, &ack);
+        return;
+    }
+    Join(req.name(), true);
+}
+
+void ClientSession::Join(const std::string& machine, bool withInitAck) {
+    // A repeated request for the machine the player already sits at keeps the seat and the
+    // machine's state (free spins) and answers again.
+    if (machine != machine_ || seat_ < 0) {
+        auto spinner = world_.spinners().Open(machine);
+        if (!spinner) {
+            Engine::Log::Warning("socket: uid " + player_->uidText() + " asked for unknown machine " +
+                                 machine);
+            if (withInitAck) {
+                pc::InitGameAck ack;
+                ack.set_result(ErrorCode::ERR_NO_TABLE);
+                peer_.Send(pc::MSGID_INIT_GAME_ACK, &ack);
+            } else {
+                ps::SlotJoinTableAck ack;
+                ack.set_result(ErrorCode::ERR_NO_TABLE);
+                ack.mutable_slotdata()->set_result(ErrorCode::ERR_NO_TABLE);
+                peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
+            }
+            return;
+        }
+        LeaveTable();
+        spinner_ = std::move(spinner);
+        machine_ = machine;
+        const auto fresh = world_.store().Find(player_->uid);
+        if (fresh) player_ = fresh;
+        SeatedPlayer me{0,
+                        player_->uidText(),
+                        player_->nick,
+                        player_->chips,
+                        player_->exp,
+                        player_->vipPoints,
+                        player_->picId,
+                        self_};
+        const JoinedTable joined = world_.tables().Join(machine, me);
+        tableId_ = joined.tableId;
+        seat_ = joined.seat;
+        ps::SlotJoinTableNtf ntf;
+        ntf.set_tableid(tableId_);
+        me.seat = seat_;
+        FillPlayer(*ntf.mutable_player(), me);
+        SendTo(world_.tables().Others(tableId_, seat_), ps::MSGID_JOIN_TABLE_NTF, ntf);
+    }
+    if (withInitAck) {
+        pc::InitGameAck ack;
+        ack.set_result(ErrorCode::SUCCESS);
+        peer_.Send(pc::MSGID_INIT_GAME_ACK, &ack);
+    }
+    ps::SlotJoinTableAck ack;
+    ack.set_result(ErrorCode::SUCCESS);
+    ack.set_tableid(tableId_);
+    ack.set_seatno(seat_);
+    auto everyone = world_.tables().Others(tableId_, -1);
+    for (const auto& p : everyone)
+        FillPlayer(*ack.add_players(), p);
+    auto* data = ack.mutable_slotdata();
+    data->set_result(ErrorCode::SUCCESS);
+    data->set_persistdata(world_.store().MachineData(player_->uid, machine_));
+    data->set_freespinremaining(0);
+    peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
+}
+
+void ClientSession::LeaveTable() {
+    if (seat_ < 0) return;
+    const auto rest = world_.tables().Leave(tableId_, seat_);
+    ps::SlotQuitTableNtf ntf;
+    ntf.set_tableid(tableId_);
+    ntf.set_seatno(seat_);
+    SendTo(rest, ps::MSGID_QUIT_TABLE_NTF, ntf);
+    seat_ = -1;
+    tableId_.clear();
+    machine_.clear();
+    spinner_.reset();
+}
+
+void ClientSession::Quit(bool reply) {
+    const bool seated = seat_ >= 0;
+    LeaveTable();
+    if (!reply) return;
+    ps::SlotQuitTableAck ack;
+    ack.set_result(seated ? ErrorCode::SUCCESS : ErrorCode::ERR_NO_TABLE);
+    peer_.Send(ps::MSGID_QUIT_TABLE_ACK, &ack);
+}
+
+int64_t ClientSession::CurrentChips() {
+    const auto p = world_.store().Find(player_->uid);
+    return p ? p->chips : 0;
+}
+
+void ClientSession::Spin(const std::string& body) {
+    ps::SlotSpinReq req;
+    ps::SlotSpinAck ack;
+    if (!Parse(body, req)) {
+        Engine::Log::Warning("socket: spin request from uid " + player_->uidText() + " does not decode");
+        ack.set_result(ErrorCode::ERR_PROTOCOL);
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    if (seat_ < 0 || !spinner_) {
+        ack.set_result(ErrorCode::ERR_NO_TABLE);
+        ack.set_playercoins(CurrentChips());
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    const BetLimits limits = spinner_->Limits();
+    const int64_t lines = req.betlines();
+    const int64_t unit = req.betunit();
+    const int64_t totalBet = lines * unit;
+    if (lines < 1 || lines > limits.maxLines || unit < 1 || unit > limits.maxBetPerLine ||
+        totalBet > INT32_MAX) {
+        // A bet the machine does not offer changes nothing; no matrix, so the client ends the spin.
+        Engine::Log::Warning("socket: uid " + player_->uidText() + " bet " + std::to_string(lines) +
+                             " lines x " + std::to_string(unit) + " refused");
+        ack.set_result(ErrorCode::ERR_INVALID_BET);
+        ack.set_playercoins(CurrentChips());
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    const bool free = spinner_->NextSpinIsFree();
+    const int64_t cost = free ? 0 : totalBet;
+    SpinOutcome outcome;
+    const SpinSettlement settled = world_.store().SettleSpin(player_->uid, [&](int64_t chips) {
+        if (cost > chips) return SpinCharge{true, cost, 0, 0};  // refused by the store, not spun
+        outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+        return SpinCharge{true, cost, outcome.Win(), cost};
+    });
+    ack.set_playercoins(settled.chipsBefore);
+    if (!settled.found || (!settled.shortOfChips && !settled.charge.played)) {
+        ack.set_result(ErrorCode::ERR_STORAGE);
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    if (settled.shortOfChips) {
+        // The client reads a refusal only when it carries a window of symbols.
+        ack.set_result(kNeedMoreMoney);
+        ack.set_matrix(MatrixJson(spinner_->RestingMatrix()));
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    // The balance is stored: now the reply may leave.
+    ack.set_result(ErrorCode::SUCCESS);
+    ack.set_paytoken(cost);
+    ack.set_longwins(LineWinsJson(outcome.lineWins));
+    ack.set_matrix(MatrixJson(outcome.matrix));
+    ack.set_freespinremaining(outcome.freeSpinRemaining);
+    ack.set_isfreespin(outcome.isFreeSpin);
+    ack.set_bonuspayout(outcome.bonusPayout);
+    ack.set_totallinepayout(outcome.totalLinePayout);
+    ack.set_totalminigamepayout(outcome.totalMiniGamePayout);
+    ack.set_presentspinremaining(outcome.presentSpinRemaining);
+    for (const auto& b : outcome.bonusResults) {
+        auto* r = ack.add_gameresults();
+        r->set_name(b.name);
+        r->set_resulttype(b.resultType);
+        r->set_multiplier(b.multiplier);
+        r->set_bonuspayout(b.bonusPayout);
+        r->set_resultid(b.resultId);
+        r->set_totalpayout(b.totalPayout);
+        r->set_linenum(b.lineNum);
+        r->set_listdata(b.listData.empty() ? std::string("null") : nlohmann::json(b.listData).dump());
+    }
+    peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+
+    player_->chips = settled.chipsAfter;
+    world_.tables().SetChips(tableId_, seat_, settled.chipsAfter);
+    ps::SlotSpinResultNtf ntf;
+    ntf.set_tableid(tableId_);
+    ntf.set_seatno(seat_);
+    ntf.set_betchips(cost);
+    ntf.set_winchips(outcome.Win());
+    SendTo(world_.tables().Others(tableId_, seat_), ps::MSGID_SPIN_RESULT_NTF, ntf);
+
+    if (outcome.Win() > 0 && outcome.LineMultiple() >= spinner_->BigWinMultiple()) {
+        psys::SysUserWinLargeChipsNtf banner;
+        banner.set_nickname(player_->nick);
+        banner.set_gamename(machine_);
+        banner.set_viplevel(0);
+        banner.set_winchips(outcome.Win());
+        world_.Broadcast(psys::MSGID_WIN_LARGE_CHIPS_NTF, banner);
+    }
+}
+
+void ClientSession::TableChat(const std::string& body) {
+    ps::TableChatNtf req;
+    if (!Parse(body, req) || seat_ < 0) return;
+    // The sender is the verified player, whatever the record claims.
+    pchat::ChatPublicNtf ntf;
+    ntf.set_fromuserid(player_->uidText());
+    ntf.mutable_chatinfo()->set_type(req.chatinfo().type());
+    std::string content = req.chatinfo().content();
+    if (content.size() > kMaxChatBytes) content.resize(kMaxChatBytes);
+    ntf.mutable_chatinfo()->set_content(content);
+    SendTo(world_.tables().Others(tableId_, seat_), pchat::MSGID_PUBLIC_CHAT_NTF, ntf);
+}
+
+void ClientSession::GetData(const std::string& body) {
+    ps::SlotGetDataReq req;
+    ps::SlotGetDataAck ack;
+    if (!Parse(body, req)) {
+        ack.set_result(ErrorCode::ERR_PROTOCOL);
+    } else {
+        ack.set_result(ErrorCode::SUCCESS);
+        ack.set_persistdata(world_.store().MachineData(player_->uid, req.slotid()));
+    }
+    peer_.Send(ps::MSGID_GET_DATA_ACK, &ack);
+}
+
+void ClientSession::DailyWins() {
+    pc::GetDailyWinAck ack;
+    ack.set_result(ErrorCode::SUCCESS);
+    for (const auto& r : world_.store().TopDailyWins(Rules::kRankRows)) {
+        auto* item = ack.add_items();
+        item->set_userid(r.uid);
+        item->set_nickname(r.nick);
+        item->set_dailywins(r.value);
+        item->set_picid(r.picId);
+    }
+    peer_.Send(pc::MSGID_DAILY_WIN_ACK, &ack);
+}
+
+}  // namespace Devserver

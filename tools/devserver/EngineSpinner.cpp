@@ -1,0 +1,140 @@
+#include "devserver/EngineSpinner.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
+#include "platform/engine/Log.h"
+#include "slotmath/data/DataManager.h"
+#include "slotmath/engine/MachineEngines.h"
+#include "slotmath/engine/Random.h"
+#include "slotmath/result/MiniGameResultType.h"
+
+namespace Devserver {
+namespace {
+
+using namespace Zeph::Data;
+
+std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
+    if (id == "s1") return std::make_unique<RuzavEzirudSlotEngine>();
+    if (id == "s2") return std::make_unique<LuckyVegasSlotEngine>();
+    if (id == "s3") return std::make_unique<PirateSlotEngine>();
+    if (id == "s4") return std::make_unique<CandyMagicSlotEngine>();
+    if (id == "s5") return std::make_unique<ForestAdventureSlotEngine>();
+    if (id == "s6") return std::make_unique<Classic7SlotEngine>();
+    if (id == "s7") return std::make_unique<MythsOfGreeceSlotEngine>();
+    if (id == "s8") return std::make_unique<ZerirevSlotEngine>();
+    if (id == "s9") return std::make_unique<WitchSlotEngine>();
+    if (id == "s10") return std::make_unique<IceFireSlotEngine>();
+    return nullptr;
+}
+
+class EngineSpinner : public MachineSpinner {
+  public:
+    EngineSpinner(std::unique_ptr<SlotEngine> engine, std::shared_ptr<std::mutex> lock)
+        : engine_(std::move(engine)), lock_(std::move(lock)) {
+        const auto& config = engine_->Config();
+        limits_.maxLines = std::max(1, engine_->MaxPayLines());
+        if (config) {
+            const IntList bets = config->getBetUnits(INT64_MAX);
+            if (!bets.empty()) {
+                limits_.maxBetPerLine = std::clamp<int64_t>(*std::max_element(bets.begin(), bets.end()), 1,
+                                                            Rules::kMaxBetPerLine);
+            }
+        }
+        bigWin_ = std::max(1, engine_->Wins()._big);
+        resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
+        for (auto& row : resting_)
+            for (size_t c = 0; c < row.size(); ++c)
+                row[c] = static_cast<int>(c % 8) + 1;
+    }
+
+    BetLimits Limits() const override { return limits_; }
+    bool NextSpinIsFree() const override { return engine_->FreeSpinsRemaining() > 0; }
+    std::vector<std::vector<int>> RestingMatrix() const override { return resting_; }
+    int BigWinMultiple() const override { return bigWin_; }
+
+    SpinOutcome Spin(int betLines, int betPerLine) override {
+        std::lock_guard lock(*lock_);
+        const bool free = engine_->FreeSpinsRemaining() > 0;
+        const auto result = engine_->Spin(betPerLine, betLines, free);
+        SpinOutcome out;
+        if (!result) return out;
+        if (const auto& m = result->Matrix()) {
+            out.matrix.assign(static_cast<size_t>(m->Rows()),
+                              std::vector<int>(static_cast<size_t>(m->Cols())));
+            for (int r = 0; r < m->Rows(); ++r)
+                for (int c = 0; c < m->Cols(); ++c)
+                    out.matrix[static_cast<size_t>(r)][static_cast<size_t>(c)] = (*m)(r, c);
+        }
+        if (const auto& wins = result->LineWins()) {
+            const size_t lines = std::min(wins->size(), static_cast<size_t>(std::max(0, result->BetLines())));
+            out.lineWins.assign(wins->begin(), wins->begin() + static_cast<std::ptrdiff_t>(lines));
+        }
+        out.totalLinePayout = result->TotalLinePayout();
+        out.totalMiniGamePayout = result->TotalMiniGamePayout();
+        out.bonusPayout = result->BonusPayout();
+        out.isFreeSpin = result->FreeSpin();
+        out.freeSpinRemaining = engine_->FreeSpinsRemaining();
+        out.presentSpinRemaining = std::max(0, result->PresentSpinRemaining());
+        if (const auto& games = result->MiniGameResults()) {
+            for (const auto& g : *games) {
+                if (!g) continue;
+                BonusOutcome b;
+                b.name = g->Name();
+                b.resultType = std::string(MiniGameResultTypeName(g->ResultType()));
+                b.resultId = g->ResultId();
+                b.multiplier = g->Multiplier();
+                b.bonusPayout = g->BonusPayout();
+                b.totalPayout = g->TotalPayout();
+                b.lineNum = g->LineNum();
+                b.listData = g->ListData();
+                out.bonusResults.push_back(std::move(b));
+            }
+        }
+        return out;
+    }
+
+  private:
+    std::unique_ptr<SlotEngine> engine_;
+    std::shared_ptr<std::mutex> lock_;
+    BetLimits limits_;
+    int bigWin_ = Rules::kBigWinMultiple;
+    std::vector<std::vector<int>> resting_;
+};
+
+}  // namespace
+
+EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed)
+    : engineLock_(std::make_shared<std::mutex>()) {
+    // The server keeps the player's values itself: the engine only draws and pays.
+    DataManager& data = DataManager::Instance();
+    data.SetCheckDataLogic(true);
+    data.readDataFile = [dir = std::move(dataDir)](const std::string& id, std::vector<uint8_t>& bytes) {
+        if (!FindMachine(id)) return false;  // the name is one of ours, never a path from outside
+        std::ifstream in(dir + "/" + id + "_9", std::ios::binary);
+        if (!in) return false;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !bytes.empty();
+    };
+    if (seed == 0 && RAND_bytes(reinterpret_cast<unsigned char*>(&seed), sizeof seed) != 1) seed = 1;
+    Random::SetSeed(seed);
+}
+
+std::unique_ptr<MachineSpinner> EngineSpinnerFactory::Open(const std::string& machineId) {
+    if (!FindMachine(machineId)) return nullptr;
+    std::lock_guard lock(*engineLock_);
+    auto engine = MakeEngine(machineId);
+    if (!engine || !engine->Initialize()) {
+        Engine::Log::Error("machine " + machineId + ": no engine (machine data missing or unusable)");
+        return nullptr;
+    }
+    return std::make_unique<EngineSpinner>(std::move(engine), engineLock_);
+}
+
+}  // namespace Devserver

@@ -1,0 +1,65 @@
+#include "devserver/FixedSpinner.h"
+
+#include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
+
+namespace Devserver {
+namespace {
+
+class FixedSpinner : public MachineSpinner {
+  public:
+    FixedSpinner(const std::vector<ScriptedSpin>& script, BetLimits limits)
+        : script_(script), limits_(limits) {}
+
+    BetLimits Limits() const override { return limits_; }
+    bool NextSpinIsFree() const override { return freeSpins_ > 0; }
+    std::vector<std::vector<int>> RestingMatrix() const override {
+        return {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}, {3, 4, 5, 6, 7}};
+    }
+    int BigWinMultiple() const override { return Rules::kBigWinMultiple; }
+
+    SpinOutcome Spin(int betLines, int betPerLine) override {
+        const ScriptedSpin& s = script_[next_++ % script_.size()];
+        SpinOutcome out;
+        out.isFreeSpin = freeSpins_ > 0;
+        if (out.isFreeSpin) --freeSpins_;
+        freeSpins_ += s.freeSpinsAwarded;
+        out.freeSpinRemaining = freeSpins_;
+        out.matrix = RestingMatrix();
+        out.lineWins.assign(static_cast<size_t>(betLines), 0);
+        if (s.lineMultiple > 0) {
+            out.matrix[1] = {1, 1, 1, 1, 1};
+            out.lineWins[0] = PackLineWin(s.lineMultiple, 4, 0);
+            out.totalLinePayout = s.lineMultiple * betPerLine;
+        }
+        if (s.bonusChips > 0) {
+            BonusOutcome bonus;
+            bonus.name = "token";
+            bonus.resultType = "TOKEN";
+            bonus.resultId = 2;
+            bonus.totalPayout = s.bonusChips;
+            out.bonusResults.push_back(bonus);
+            out.totalMiniGamePayout = s.bonusChips;
+        }
+        return out;
+    }
+
+  private:
+    std::vector<ScriptedSpin> script_;
+    BetLimits limits_;
+    size_t next_ = 0;
+    int freeSpins_ = 0;
+};
+
+}  // namespace
+
+FixedSpinnerFactory::FixedSpinnerFactory(std::vector<ScriptedSpin> script, BetLimits limits)
+    : script_(script.empty() ? std::vector<ScriptedSpin>{ScriptedSpin{}} : std::move(script)),
+      limits_(limits) {}
+
+std::unique_ptr<MachineSpinner> FixedSpinnerFactory::Open(const std::string& machineId) {
+    if (!FindMachine(machineId)) return nullptr;
+    return std::make_unique<FixedSpinner>(script_, limits_);
+}
+
+}  // namespace Devserver

@@ -1,0 +1,20 @@
+#pragma once
+// The house rules of the local server, in one place.
+#include <cstdint>
+
+namespace Devserver::Rules {
+
+inline constexpr int64_t kStartChips = 100000;              // chips of a new player
+inline constexpr int kFreeChipsIntervalMin = 240;           // minutes between two free-chips claims
+inline constexpr int kFreeChipsAmount = 1000;               // chips of one claim
+inline constexpr int kSocialConnectReward = 5000;           // chips for connecting a Facebook account
+inline constexpr int kSeatsPerTable = 6;                    // players at one machine table
+inline constexpr int kBigWinMultiple = 80;                  // a win of this many bets per line is announced
+inline constexpr int64_t kIdleBonusMaxSeconds = 12 * 3600;  // the online bonus stops growing after 12 h
+inline constexpr int kLoginStreakDays = 7;                  // the seven-day bonus cycles after day 7
+inline constexpr int kRankRows = 10;                        // rows of every leader board
+inline constexpr int kMaxUsageLineBytes = 4096;             // longer usage lines and reports are cut
+inline constexpr int kMaxBetLines = 100;         // upper bound of bet lines when a machine gives none
+inline constexpr int kMaxBetPerLine = 10000000;  // upper bound of the bet per line
+
+}  // namespace Devserver::Rules

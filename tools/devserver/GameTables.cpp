@@ -1,0 +1,181 @@
+#include "devserver/GameTables.h"
+
+#include <algorithm>
+
+#include "devserver/GameRules.h"
+
+namespace Devserver {
+namespace {
+
+// Prefix + number, built in place (g++ 12 warns falsely on "literal" + std::to_string at -O3).
+std::string Numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
+using ojson = nlohmann::ordered_json;
+
+// Online-bonus caps by VIP level 0 to 5.
+constexpr int64_t kIdleCaps[] = {20000, 40000, 80000, 150000, 300000, 600000};
+
+struct VipRow {
+    int level;
+    int exp;
+    double mul;
+    int dfs;
+    int fcb;
+    int evpr;
+};
+constexpr VipRow kVipRows[] = {{0, 0, 0.0, 0, 1, 0},     {1, 500, 0.1, 1, 2, 1},   {2, 2000, 0.2, 2, 3, 2},
+                               {3, 10000, 0.3, 3, 4, 3}, {4, 50000, 0.4, 4, 5, 4}, {5, 200000, 0.5, 5, 6, 5}};
+
+}  // namespace
+
+const std::vector<MachineInfo>& Machines() {
+    static const std::vector<MachineInfo> machines = {
+        {"s1", 1, 100}, {"s2", 1, 100},  {"s3", 1, 100},   {"s4", 3, 200},   {"s5", 5, 200},
+        {"s6", 8, 500}, {"s7", 10, 500}, {"s8", 12, 1000}, {"s9", 15, 1000}, {"s10", 20, 2000},
+    };
+    return machines;
+}
+
+const MachineInfo* FindMachine(const std::string& id) {
+    for (const auto& m : Machines())
+        if (m.id == id) return &m;
+    return nullptr;
+}
+
+ojson LobbyTable() {
+    ojson layout = ojson::array();
+    layout.push_back({{"id", "FB_CONNECT"}});
+    layout.push_back({{"id", "FREE_CHIPS"}});
+    for (const auto& m : Machines()) {
+        layout.push_back({{"id", m.id},
+                          {"scene_version", m.sceneVersion},
+                          {"data_version", m.dataVersion},
+                          {"level", m.unlockLevel},
+                          {"minBet", m.minBet},
+                          {"flag", 0},
+                          {"jackpotPool", 0}});
+    }
+    ojson data;
+    data["free_chip_conf"] = {{"interval_min", Rules::kFreeChipsIntervalMin},
+                              {"amount", Rules::kFreeChipsAmount}};
+    data["social_connect_conf"] = {{"reward", Rules::kSocialConnectReward}};
+    data["layout"] = std::move(layout);
+    data["shieldInfo"] = {{"rookie", false}, {"customer", false}, {"multiAmount", 0}, {"shieldMinute", 0}};
+    data["game_config"] = ojson::object();
+    data["gifts_config"] = ojson::array();
+    return data;
+}
+
+ojson LevelTable() {
+    // Columns: level, experience threshold, level-up chips, newly offered bet per line (or 0),
+    // newly offered auto-spin count (or 0), unused, highest bet per line, highest auto-spin count.
+    static const int kAutoSteps[][2] = {{1, 10}, {3, 25}, {5, 50}, {10, 100}, {20, 500}};
+    ojson rows = ojson::array();
+    int64_t lastBet = 0;
+    int64_t lastAuto = 0;
+    for (int level = 1; level <= 60; ++level) {
+        const int64_t threshold = int64_t{500} * level * (level + 1);
+        const int64_t bonus = int64_t{1000} * level;
+        const int64_t maxBet = std::min<int64_t>(100000, 1000 + int64_t{(level - 1) / 2} * 1000);
+        int64_t maxAuto = 0;
+        for (const auto& step : kAutoSteps)
+            if (level >= step[0]) maxAuto = step[1];
+        rows.push_back({level, threshold, bonus, maxBet != lastBet ? maxBet : 0,
+                        maxAuto != lastAuto ? maxAuto : 0, 0, maxBet, maxAuto});
+        lastBet = maxBet;
+        lastAuto = maxAuto;
+    }
+    return {{"ver", "dev1"}, {"slot", std::move(rows)}};
+}
+
+ojson OnlineBonusTable() {
+    ojson cfg = ojson::object();
+    for (int level = 0; level <= 5; ++level)
+        cfg[std::to_string(level)] = {{"vipLevel", level}, {"maxHour", 12}, {"maxBonus", kIdleCaps[level]}};
+    return {{"ver", "dev1"}, {"stg", {20, 40, 60, 80, 100}}, {"cfg", std::move(cfg)}};
+}
+
+ojson WheelTable() {
+    ojson vip = ojson::object();
+    for (int level = 1; level <= 5; ++level)
+        vip[Numbered("v", level)] = {{"level", level}, {"addBonus", level * 10}};
+    static const int kSpin[][2] = {{0, 0}, {20, 5000}, {50, 10000}, {100, 20000}, {200, 40000}, {300, 60000}};
+    ojson spin = ojson::array();
+    for (const auto& s : kSpin)
+        spin.push_back({{"addBonus", s[0]}, {"addCost", s[1]}});
+    return {{"ver", "dev1"}, {"vip_items", std::move(vip)}, {"spin_items", std::move(spin)}};
+}
+
+ojson VipTable() {
+    ojson rows = ojson::object();
+    for (const auto& r : kVipRows)
+        rows[Numbered("vip", r.level)] = {{"level", r.level}, {"exp", r.exp}, {"mul", r.mul},
+                                                 {"dfs", r.dfs},     {"fcb", r.fcb}, {"evpr", r.evpr}};
+    return {{"ver", "dev1"}, {"levels", std::move(rows)}};
+}
+
+ojson Daily7Table() {
+    static const int kDays[] = {20000, 40000, 60000, 80000, 100000, 150000, 200000};
+    ojson days = ojson::array();
+    for (const int c : kDays)
+        days.push_back({{"c", c}});
+    return days;
+}
+
+ojson ShopTable() {
+    struct Pack {
+        int base;
+        int add;
+        const char* free;
+        const char* price;
+        double cost;
+        int point;
+    };
+    static const Pack kPacks[] = {{20000, 0, "0%", "$0.99", 0.99, 1},
+                                  {110000, 10000, "10%", "$4.99", 4.99, 5},
+                                  {240000, 36000, "15%", "$9.99", 9.99, 10},
+                                  {500000, 100000, "20%", "$19.99", 19.99, 20},
+                                  {1300000, 325000, "25%", "$49.99", 49.99, 50},
+                                  {2800000, 840000, "30%", "$99.99", 99.99, 100},
+                                  {6000000, 2100000, "35%", "$199.99", 199.99, 200},
+                                  {16000000, 6400000, "40%", "$499.99", 499.99, 500},
+                                  {35000000, 15750000, "45%", "$999.99", 999.99, 1000}};
+    ojson skus = ojson::array();
+    int index = 0;
+    for (const auto& p : kPacks) {
+        skus.push_back({{"id", Numbered("coin", index++)},
+                        {"baseChip", p.base},
+                        {"addChip", p.add},
+                        {"status", 1},
+                        {"freePercent", p.free},
+                        {"price", p.price},
+                        {"fbObjId", ""},
+                        {"cost", p.cost},
+                        {"point", p.point}});
+    }
+    return {{"skus", std::move(skus)}, {"promos", ojson::object()}, {"prompt", ""}};
+}
+
+ojson Refresh(const ojson& table, const std::string& clientVersion) {
+    const auto ver = table.find("ver");
+    if (ver != table.end() && ver->is_string() && ver->get<std::string>() == clientVersion)
+        return ojson::object();
+    return table;
+}
+
+int VipLevelOf(int vipPoints) {
+    int level = 0;
+    for (const auto& r : kVipRows)
+        if (vipPoints >= r.exp) level = r.level;
+    return level;
+}
+
+int64_t IdleBonusCap(int vipLevel) {
+    return kIdleCaps[std::clamp(vipLevel, 0, 5)];
+}
+
+}  // namespace Devserver

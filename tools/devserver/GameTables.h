@@ -1,0 +1,41 @@
+#pragma once
+// The configuration tables the server hands out: lobby, level, online bonus, wheel, seven-day
+// bonus, VIP, shop. Each refreshable table carries a "ver"; a client that already holds that
+// version gets "{}" (unchanged).
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace Devserver {
+
+struct MachineInfo {
+    std::string id;  // "s1" .. "s10"
+    int unlockLevel = 1;
+    int minBet = 100;
+    int sceneVersion = 1;
+    int dataVersion = 1;
+};
+
+// The ten machines of the lobby, in lobby order.
+const std::vector<MachineInfo>& Machines();
+const MachineInfo* FindMachine(const std::string& id);
+
+// "data" of "/api/lobby".
+nlohmann::ordered_json LobbyTable();
+// "data" members of the refreshable tables.
+nlohmann::ordered_json LevelTable();
+nlohmann::ordered_json OnlineBonusTable();
+nlohmann::ordered_json WheelTable();
+nlohmann::ordered_json VipTable();
+nlohmann::ordered_json Daily7Table();
+nlohmann::ordered_json ShopTable();
+
+// The table itself, or {} when the client's version equals the table's "ver".
+nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
+
+// VIP level reached with the given points (0 when none).
+int VipLevelOf(int vipPoints);
+// Online-bonus cap and speed for a VIP level.
+int64_t IdleBonusCap(int vipLevel);
+
+}  // namespace Devserver

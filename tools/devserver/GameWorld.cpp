@@ -1,0 +1,31 @@
+#include "devserver/GameWorld.h"
+
+#include <algorithm>
+
+namespace Devserver {
+
+void GameWorld::AddOnline(const std::weak_ptr<Peer>& peer) {
+    std::lock_guard lock(onlineMutex_);
+    online_.push_back(peer);
+}
+
+void GameWorld::RemoveOnline(const Peer* peer) {
+    std::lock_guard lock(onlineMutex_);
+    std::erase_if(online_, [peer](const std::weak_ptr<Peer>& w) {
+        const auto p = w.lock();
+        return !p || p.get() == peer;
+    });
+}
+
+void GameWorld::Broadcast(uint32_t msgId, const google::protobuf::MessageLite& body) {
+    std::vector<std::shared_ptr<Peer>> targets;
+    {
+        std::lock_guard lock(onlineMutex_);
+        for (const auto& w : online_)
+            if (auto p = w.lock()) targets.push_back(std::move(p));
+    }
+    for (const auto& p : targets)
+        p->Send(msgId, &body);
+}
+
+}  // namespace Devserver

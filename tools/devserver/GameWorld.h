@@ -1,0 +1,36 @@
+#pragma once
+// What every socket session shares: the player file, the machine tables, the spin engines and the
+// set of verified connections that system notices go to.
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "devserver/Peer.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/Spinner.h"
+#include "devserver/TableRegistry.h"
+
+namespace Devserver {
+
+class GameWorld {
+  public:
+    GameWorld(PlayerStore& store, SpinnerFactory& spinners) : store_(store), spinners_(spinners) {}
+
+    PlayerStore& store() { return store_; }
+    SpinnerFactory& spinners() { return spinners_; }
+    TableRegistry& tables() { return tables_; }
+
+    void AddOnline(const std::weak_ptr<Peer>& peer);
+    void RemoveOnline(const Peer* peer);
+    // Sends to every verified connection.
+    void Broadcast(uint32_t msgId, const google::protobuf::MessageLite& body);
+
+  private:
+    PlayerStore& store_;
+    SpinnerFactory& spinners_;
+    TableRegistry tables_;
+    std::mutex onlineMutex_;
+    std::vector<std::weak_ptr<Peer>> online_;
+};
+
+}  // namespace Devserver

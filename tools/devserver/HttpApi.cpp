@@ -1,0 +1,444 @@
+#include "devserver/HttpApi.h"
+
+#include <httplib.h>
+
+#include <charconv>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "devserver/ApiReply.h"
+#include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/UpdateLine.h"
+#include "platform/engine/Log.h"
+
+namespace Devserver {
+namespace {
+
+using ojson = nlohmann::ordered_json;
+constexpr const char* kJson = "application/json; charset=utf-8";
+
+void Send(httplib::Response& res, const std::string& body) {
+    res.status = 200;
+    res.set_content(body, kJson);
+}
+
+std::string Trim(std::string_view text) {
+    const size_t b = text.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const size_t e = text.find_last_not_of(" \t");
+    return std::string(text.substr(b, e - b + 1));
+}
+
+// The value of one cookie of the request's "Cookie" header.
+std::string CookieValue(const httplib::Request& req, std::string_view name) {
+    const std::string header = req.get_header_value("Cookie");
+    std::string_view rest = header;
+    while (!rest.empty()) {
+        const size_t semi = rest.find(';');
+        const std::string part = Trim(rest.substr(0, semi));
+        const size_t eq = part.find('=');
+        if (eq != std::string::npos && Trim(std::string_view(part).substr(0, eq)) == name)
+            return Trim(std::string_view(part).substr(eq + 1));
+        if (semi == std::string_view::npos) break;
+        rest.remove_prefix(semi + 1);
+    }
+    return {};
+}
+
+std::optional<Player> Session(PlayerStore& store, const httplib::Request& req, httplib::Response& res) {
+    auto player = store.CheckSession(CookieValue(req, "uid"), CookieValue(req, "skey"));
+    if (!player) {
+        Engine::Log::Warning("refused " + req.path + ": no valid session cookie");
+        Send(res, ErrorReply(ApiCode::kBadSession, "invalid session"));
+    }
+    return player;
+}
+
+std::optional<int64_t> ParseInt(const std::string& text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::string Iso8601(int64_t utcSeconds) {
+    const std::time_t t = static_cast<std::time_t>(utcSeconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[40];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S.0000000Z", &tm);
+    return buf;
+}
+
+// Dotted version compare: true when a < b.
+bool OlderVersion(const std::string& a, const std::string& b) {
+    std::istringstream sa(a), sb(b);
+    std::string pa, pb;
+    while (true) {
+        const bool ha = static_cast<bool>(std::getline(sa, pa, '.'));
+        const bool hb = static_cast<bool>(std::getline(sb, pb, '.'));
+        if (!ha && !hb) return false;
+        const int64_t va = ha ? ParseInt(pa).value_or(0) : 0;
+        const int64_t vb = hb ? ParseInt(pb).value_or(0) : 0;
+        if (va != vb) return va < vb;
+    }
+}
+
+ojson LoginData(const LoginOutcome& login) {
+    const Player& p = login.player;
+    ojson data;
+    data["achievements"] = ojson::array();
+    data["vipPoints"] = p.vipPoints;
+    data["inbox"] = ojson::array();
+    data["inviteCode"] = p.uidText();
+    data["shortId"] = p.uidText();
+    data["chips"] = p.chips;
+    data["exp"] = p.exp;
+    data["lastClaimFreeTime"] = Iso8601(p.lastClaimFree);
+    data["shieldTime"] = nullptr;
+    const auto extra = ojson::parse(p.extraConf, nullptr, false);
+    data["extraConf"] = extra.is_object() ? extra : ojson(nullptr);
+    if (login.loginStreakDay) data["loginStreakDay"] = *login.loginStreakDay;
+    data["isNewUser"] = login.isNewUser;
+    data["name"] = p.nick;
+    data["gender"] = p.gender;
+    data["age"] = p.age;
+    data["picID"] = p.picId;
+    return data;
+}
+
+ojson RankItems(const std::vector<RankRow>& rows, const char* valueKey) {
+    ojson items = ojson::array();
+    for (const auto& r : rows)
+        items.push_back({{"fbName", r.nick}, {valueKey, r.value}, {"shortId", r.uid}, {"picID", r.picId}});
+    return items;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+HttpApi::HttpApi(PlayerStore& store, std::string staticDir)
+    : store_(store), staticDir_(std::move(staticDir)) {}
+
+void HttpApi::Register(httplib::Server& server) {
+    PlayerStore& store = store_;
+    server.set_payload_max_length(1 << 20);
+    server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+        Engine::Log::Error("request " + req.path + " failed inside the server");
+        Send(res, ErrorReply(ApiCode::kStorage, "server error"));
+    });
+
+    // Session.
+    server.Post("/api/version/check", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string ver = req.get_param_value("currentVer");
+        if (!ver.empty() && OlderVersion(ver, kCurrentClientVersion)) {
+            Send(res, OkReply({{"newVer", kCurrentClientVersion},
+                               {"prompt", "A new version is available."},
+                               {"force", false},
+                               {"uri", ""}}));
+            return;
+        }
+        // Code 0 without "data": nothing to offer.
+        Send(res, R"({"code":0,"message":""})");
+    });
+
+    server.Post("/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
+        const std::string fbId = req.get_param_value("fbId");
+        const std::string fbToken = req.get_param_value("fbToken");
+        const std::string deviceId = req.get_param_value("deviceId");
+        std::optional<LoginOutcome> login;
+        if (!fbId.empty() && !fbToken.empty()) {
+            // The Facebook token cannot be checked without the network; a local server takes it.
+            login = store.LoginSocial(fbId, deviceId);
+        } else if (!deviceId.empty()) {
+            bool facebookBound = false;
+            login = store.LoginGuest(deviceId, &facebookBound);
+            if (facebookBound) {
+                Send(res, ErrorReply(ApiCode::kUseFacebook, "log in with Facebook"));
+                return;
+            }
+        } else {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "missing deviceId"));
+            return;
+        }
+        if (!login) {
+            Send(res, ErrorReply(ApiCode::kStorage, "login failed"));
+            return;
+        }
+        res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
+        res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
+        Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
+        Send(res, OkReply(LoginData(*login)));
+    });
+
+    server.Post("/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const auto plain = Unscramble(req.get_param_value("data"), player->sessionKey);
+        const auto line = plain ? ParseUpdateLine(*plain) : std::nullopt;
+        if (!line) {
+            Engine::Log::Warning("update from uid " + player->uidText() + " refused: bad update data");
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad update data"));
+            return;
+        }
+        const UpdateOutcome out = store.ApplyUpdateLine(player->uid, line->lineId, line->chipDelta,
+                                                        line->reportedExp, line->extraConf);
+        switch (out.status) {
+            case UpdateStatus::Applied:
+                Send(res, OkReply({{"chips", out.chips}, {"exp", out.exp}}));
+                return;
+            case UpdateStatus::RepeatedLine:
+                Engine::Log::Warning("update from uid " + player->uidText() + " refused: line " +
+                                     line->lineId + " was applied before");
+                Send(res, ErrorReply(ApiCode::kRepeatedLine, "line already applied"));
+                return;
+            default:
+                Send(res, ErrorReply(ApiCode::kStorage, "update failed"));
+                return;
+        }
+    });
+
+    server.Post("/api/user/connect", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const std::string fbId = req.get_param_value("fbId");
+        if (fbId.empty() || req.get_param_value("fbToken").empty()) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "missing fbId or fbToken"));
+            return;
+        }
+        bool alreadyBound = false;
+        if (!store.BindFacebook(player->uid, fbId, &alreadyBound)) {
+            Send(res, ErrorReply(ApiCode::kRefused, "facebook account belongs to another player"));
+            return;
+        }
+        // The client credits the connect reward without a change record; the server pays it once.
+        const auto chips =
+            alreadyBound ? player->chips : store.Credit(player->uid, Rules::kSocialConnectReward);
+        Send(res, OkReply({{"chips", chips.value_or(player->chips)}}));
+    });
+
+    // Configuration tables.
+    server.Get("/api/lobby",
+               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(LobbyTable())); });
+    const auto refresh = [](ojson (*table)()) {
+        return [table](const httplib::Request& req, httplib::Response& res) {
+            Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));
+        };
+    };
+    server.Get("/api/levelCfg", refresh(&LevelTable));
+    server.Get("/api/idleCoinBonusCfg", refresh(&OnlineBonusTable));
+    server.Get("/api/spinWheelCfg", refresh(&WheelTable));
+    server.Get("/api/vipconf", refresh(&VipTable));
+    // The client's built-in achievement and purchase-promotion tables stand.
+    server.Get("/api/achievement",
+               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
+    server.Get("/api/task_purchase_cfg",
+               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
+    server.Get("/api/daily7",
+               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(Daily7Table())); });
+
+    // Rewards.
+    server.Post("/api/chips/getfree", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        bool tooEarly = false;
+        const auto chips =
+            store.ClaimFree(player->uid, Rules::kFreeChipsAmount, Rules::kFreeChipsIntervalMin, &tooEarly);
+        if (tooEarly) {
+            Send(res, ErrorReply(ApiCode::kTooEarly, "free chips are not ready yet"));
+        } else if (!chips) {
+            Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
+        } else {
+            Send(res, OkReply({{"chips", *chips}}));
+        }
+    });
+
+    const auto idleBonus = [](const Player& p, int64_t now) {
+        const int64_t duration = std::clamp<int64_t>(now - p.idleSince, 0, Rules::kIdleBonusMaxSeconds);
+        const int level = VipLevelOf(p.vipPoints);
+        const int64_t cap = IdleBonusCap(level);
+        return std::pair{duration, cap * duration / Rules::kIdleBonusMaxSeconds};
+    };
+    server.Post("/api/idleCoinBonusView", [&store, idleBonus](const httplib::Request& req,
+                                                              httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const auto [duration, bonus] = idleBonus(*player, store.Now());
+        Send(
+            res,
+            OkReply({{"vipLevel", VipLevelOf(player->vipPoints)}, {"duration", duration}, {"bonus", bonus}}));
+    });
+    server.Post("/api/idleCoinBonusReceive",
+                [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
+                    const auto player = Session(store, req, res);
+                    if (!player) return;
+                    const auto [duration, bonus] = idleBonus(*player, store.Now());
+                    (void)duration;
+                    const auto chips =
+                        bonus > 0 ? store.Credit(player->uid, bonus) : std::optional<int64_t>(player->chips);
+                    if (!chips || !store.ResetIdleSince(player->uid)) {
+                        Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
+                        return;
+                    }
+                    Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
+                                       {"receiveBonus", bonus},
+                                       {"receiveBonusTotal", bonus},
+                                       {"chips", *chips}}));
+                });
+
+    // Shop, purchases, VIP.
+    server.Get("/api/shop",
+               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(ShopTable())); });
+    server.Get(R"(/api/shop/special/.*)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (Session(store, req, res)) Send(res, OkReply());  // no special offer running
+    });
+    server.Post("/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
+        // No store to ask on this machine: the proof is kept, nothing is credited here (the client
+        // credits the pack through its change log).
+        store.AddReport(ParseInt(req.get_param_value("uid")).value_or(0), "purchase",
+                        req.get_param_value("type") + ";" + req.get_param_value("purchase"));
+        Send(res, OkReply());
+    });
+    server.Get(R"(/api/shop/checkclaimfbpay/(\d{1,19}))",
+               [&store](const httplib::Request& req, httplib::Response& res) {
+                   if (Session(store, req, res)) Send(res, OkReply({{"result", 0}}));
+               });
+    server.Post("/api/pushid", [](const httplib::Request&, httplib::Response& res) {
+        // Sent without the session: nothing is stored for it.
+        Send(res, OkReply());
+    });
+    server.Post("/api/user/updvip", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const auto pts = ParseInt(req.get_param_value("pts"));
+        if (!pts || *pts < 0 || *pts > INT32_MAX) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad pts"));
+            return;
+        }
+        // The client sends its total; points never go down.
+        const int points = std::max(player->vipPoints, static_cast<int>(*pts));
+        if (!store.SetVipPoints(player->uid, points)) {
+            Send(res, ErrorReply(ApiCode::kStorage, "update failed"));
+            return;
+        }
+        Send(res, OkReply({{"vipPoints", points}}));
+    });
+    for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv", "/api/user/updach"}) {
+        server.Post(path, [&store](const httplib::Request& req, httplib::Response& res) {
+            if (Session(store, req, res)) Send(res, OkReply());
+        });
+    }
+
+    // Social, ranks, profile.
+    server.Get("/api/weeklyRank", [&store](const httplib::Request&, httplib::Response& res) {
+        Send(res, OkReply({{"items", RankItems(store.TopByChips(Rules::kRankRows), "chips")}}));
+    });
+    server.Get("/api/monthlyRank", [&store](const httplib::Request&, httplib::Response& res) {
+        Send(res, OkReply({{"items", RankItems(store.TopByChips(Rules::kRankRows), "chips")}}));
+    });
+    server.Get("/api/vipPointsRank", [&store](const httplib::Request&, httplib::Response& res) {
+        Send(res, OkReply({{"items", RankItems(store.TopByVipPoints(Rules::kRankRows), "vipPoints")}}));
+    });
+    server.Get("/api/dailyWinRank", [&store](const httplib::Request&, httplib::Response& res) {
+        ojson items = ojson::array();
+        for (const auto& r : store.TopDailyWins(Rules::kRankRows))
+            items.push_back(
+                {{"userId", r.uid}, {"dailyWins", r.value}, {"nickname", r.nick}, {"picID", r.picId}});
+        Send(res, OkReply(std::move(items)));
+    });
+    server.Post("/api/user/chkinv", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const auto code = ParseInt(req.get_param_value("code"));
+        if (!code || *code == player->uid || !store.Find(*code)) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "unknown invitation code"));
+            return;
+        }
+        Send(res, OkReply());
+    });
+    server.Post("/api/user/setprofile", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const int picId =
+            static_cast<int>(std::clamp<int64_t>(ParseInt(req.get_param_value("picID")).value_or(0), 0, 999));
+        const int age =
+            static_cast<int>(std::clamp<int64_t>(ParseInt(req.get_param_value("age")).value_or(0), 0, 150));
+        std::string name = req.get_param_value("userName");
+        if (name.empty()) name = player->nick;
+        if (name.size() > 64) name.resize(64);
+        if (!store.SetProfile(player->uid, name, picId, age, req.get_param_value("gender").substr(0, 16),
+                              req.get_param_value("mail").substr(0, 128))) {
+            Send(res, ErrorReply(ApiCode::kStorage, "update failed"));
+            return;
+        }
+        Send(res, OkReply());
+    });
+    server.Post("/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        store.AddReport(player->uid, "feedback",
+                        req.get_param_value("name") + ";" + req.get_param_value("mail") + ";" +
+                            req.get_param_value("data"));
+        Send(res, OkReply());
+    });
+
+    // Usage lines and reports.
+    server.Post("/api/user/logstat", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        store.AddUsageLine(player->uid, req.get_param_value("data"));
+        Send(res, OkReply());
+    });
+    server.Post("/api/report", [&store](const httplib::Request& req, httplib::Response& res) {
+        // Exception reports come without the session.
+        const std::string type = req.get_param_value("type");
+        if (type.empty()) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
+            return;
+        }
+        store.AddReport(0, type, req.get_param_value("data"));
+        Send(res, OkReply());
+    });
+
+    // Static downloads: file names are rebuilt from the validated parts, never taken from the path.
+    const std::string dir = staticDir_;
+    const auto serveFile = [](const std::string& path, httplib::Response& res) {
+        std::string bytes;
+        if (!ReadFile(path, bytes)) {
+            res.status = 404;
+            res.set_content("not found", "text/plain");
+            return;
+        }
+        res.status = 200;
+        res.set_content(std::move(bytes), "application/octet-stream");
+    };
+    server.Get(R"(/static/gd/(s[1-9]|s10)_(\d{1,9}))",
+               [dir, serveFile](const httplib::Request& req, httplib::Response& res) {
+                   serveFile(dir + "/gd/" + req.matches[1].str() + "_" + req.matches[2].str(), res);
+               });
+    const std::string gabPattern = std::string(R"(/static/gab_android/(s[1-9]|s10)_(\d{1,9}))") + R"(\.gab)";
+    server.Get(gabPattern, [dir, serveFile](const httplib::Request& req, httplib::Response& res) {
+        serveFile(
+            dir + "/gab_android/" + req.matches[1].str() + "_" + req.matches[2].str() + kAssetBundleExtension,
+            res);
+    });
+    server.Get(R"(/static/face/([A-Za-z0-9_-]{1,64}\.(png|jpg)))",
+               [dir, serveFile](const httplib::Request& req, httplib::Response& res) {
+                   serveFile(dir + "/face/" + req.matches[1].str(), res);
+               });
+}
+
+}  // namespace Devserver

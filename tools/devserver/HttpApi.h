@@ -1,0 +1,30 @@
+#pragma once
+// The HTTP API of the local server: every endpoint the client calls, answering in the envelope.
+// Requests that need the session read the "uid"/"skey" cookie and are refused without a valid one.
+#include <string>
+
+namespace httplib {
+class Server;
+}
+
+namespace Devserver {
+
+class PlayerStore;
+
+class HttpApi {
+  public:
+    // staticDir holds gd/, gab_android/ and face/ for the downloads.
+    HttpApi(PlayerStore& store, std::string staticDir);
+    void Register(httplib::Server& server);
+
+  private:
+    PlayerStore& store_;
+    std::string staticDir_;
+};
+
+// The asset-bundle file extension of "/static/gab_android/" + id + "_" + version + extension.
+inline constexpr const char* kAssetBundleExtension = ".gab";
+// The client version this server expects; older clients are offered an update.
+inline constexpr const char* kCurrentClientVersion = "3.1.9";
+
+}  // namespace Devserver

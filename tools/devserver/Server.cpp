@@ -1,0 +1,68 @@
+#include "devserver/Server.h"
+
+#include <httplib.h>
+
+#include <ctime>
+
+#include "devserver/GameWorld.h"
+#include "devserver/HttpApi.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/SocketServer.h"
+#include "devserver/Spinner.h"
+#include "platform/engine/Log.h"
+
+namespace Devserver {
+
+Server::Server(Settings settings, std::unique_ptr<SpinnerFactory> spinners)
+    : settings_(std::move(settings)), spinners_(std::move(spinners)) {}
+
+Server::~Server() {
+    Stop();
+}
+
+bool Server::Start() {
+    store_ = std::make_unique<PlayerStore>(settings_.dbPath,
+                                           [] { return static_cast<int64_t>(std::time(nullptr)); });
+    if (!store_->ok()) {
+        Engine::Log::Error("cannot use the player file " + settings_.dbPath);
+        return false;
+    }
+    world_ = std::make_unique<GameWorld>(*store_, *spinners_);
+    const std::string staticDir =
+        settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;
+    api_ = std::make_unique<HttpApi>(*store_, staticDir);
+    http_ = std::make_unique<httplib::Server>();
+    api_->Register(*http_);
+    if (settings_.httpPort == 0) {
+        const int port = http_->bind_to_any_port(settings_.bindAddress);
+        if (port > 0) httpPort_ = static_cast<uint16_t>(port);
+    } else if (http_->bind_to_port(settings_.bindAddress, settings_.httpPort)) {
+        httpPort_ = settings_.httpPort;
+    }
+    if (httpPort_ == 0) {
+        Engine::Log::Error("cannot listen for HTTP on " + settings_.bindAddress + ":" +
+                           std::to_string(settings_.httpPort));
+        return false;
+    }
+    socket_ = std::make_unique<SocketServer>(*world_);
+    if (!socket_->Start(settings_.bindAddress, settings_.socketPort, settings_.socketThreads)) {
+        http_.reset();
+        return false;
+    }
+    socketPort_ = socket_->port();
+    httpThread_ = std::thread([this] { http_->listen_after_bind(); });
+    return true;
+}
+
+void Server::Stop() {
+    if (socket_) socket_->Stop();
+    if (http_) http_->stop();
+    if (httpThread_.joinable()) httpThread_.join();
+    socket_.reset();
+    http_.reset();
+    api_.reset();
+    world_.reset();
+    store_.reset();
+}
+
+}  // namespace Devserver

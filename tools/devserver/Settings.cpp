@@ -1,0 +1,63 @@
+#include "devserver/Settings.h"
+
+#include <charconv>
+
+namespace Devserver {
+namespace {
+
+std::optional<uint16_t> ParsePort(const std::string& text) {
+    unsigned value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value > 65535) return std::nullopt;
+    return static_cast<uint16_t>(value);
+}
+
+}  // namespace
+
+std::string SettingsUsage() {
+    return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
+           "[--static-dir DIR] [--machine-data DIR] [--seed N]\n";
+}
+
+std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
+    Settings s;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) {
+            *error = "missing value for " + flag;
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        if (flag == "--bind") {
+            s.bindAddress = value;
+        } else if (flag == "--http-port" || flag == "--socket-port") {
+            const auto port = ParsePort(value);
+            if (!port) {
+                *error = "bad port " + value;
+                return std::nullopt;
+            }
+            (flag == "--http-port" ? s.httpPort : s.socketPort) = *port;
+        } else if (flag == "--db") {
+            s.dbPath = value;
+        } else if (flag == "--static-dir") {
+            s.staticDir = value;
+        } else if (flag == "--machine-data") {
+            s.machineDataDir = value;
+        } else if (flag == "--seed") {
+            uint64_t seed = 0;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+            if (value.empty() || ec != std::errc() || ptr != value.data() + value.size()) {
+                *error = "bad seed " + value;
+                return std::nullopt;
+            }
+            s.seed = seed;
+        } else {
+            *error = "unknown flag " + flag;
+            return std::nullopt;
+        }
+    }
+    return s;
+}
+
+}  // namespace Devserver

@@ -1,0 +1,26 @@
+#pragma once
+// The server's settings: command-line flags over built-in defaults. Loopback unless --bind says
+// otherwise; port 0 picks a free port (the chosen ports are printed on start).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Devserver {
+
+struct Settings {
+    std::string bindAddress = "127.0.0.1";
+    uint16_t httpPort = 3009;
+    uint16_t socketPort = 4000;
+    std::string dbPath = "devserver.db";
+    std::string staticDir;       // empty: the build's generated server data folder
+    std::string machineDataDir;  // empty: the build's generated machine data files
+    uint64_t seed = 0;           // 0: the spin generator is seeded from the system's entropy
+    int socketThreads = 2;
+};
+
+// nullopt (with *error set) for an unknown flag, a missing value or a bad port.
+std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error);
+std::string SettingsUsage();
+
+}  // namespace Devserver
