@@ -49,14 +49,18 @@ bool Valid(const DateTime& v) {
 std::string Padded(long value, std::size_t width) {
     std::string digits = std::to_string(std::labs(value));
     if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return (value < 0 ? "-" : "") + digits;
+    if (value < 0) digits.insert(digits.begin(), '-');
+    return digits;
 }
 
 std::string Offset(const DateTime& v, bool withColon) {
     const int total = v.kind == DateKind::Local ? v.offsetMinutes : 0;
     const int magnitude = std::abs(total);
-    return std::string(total < 0 ? "-" : "+") + Padded(magnitude / 60, 2) + (withColon ? ":" : "") +
-           Padded(magnitude % 60, 2);
+    std::string out(1, total < 0 ? '-' : '+');
+    out += Padded(magnitude / 60, 2);
+    if (withColon) out += ':';
+    out += Padded(magnitude % 60, 2);
+    return out;
 }
 
 // Reads `count` digits at `pos`; false when they are not all digits.

@@ -40,12 +40,12 @@ Decimal FromDouble(double value) {
     Decimal d;
     d.negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    // 40 fractional digits hold every value a format can show (at most 99 decimals are asked
-    // for in practice 0..10); the digits past the rounding place only decide ties.
-    const int size = std::snprintf(nullptr, 0, "%.40f", magnitude);
-    std::string text(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.40f", magnitude);
-    text.resize(static_cast<std::size_t>(size));
+    // 40 fractional digits are more than any format shows; the digits past the rounding place
+    // only decide ties. A double's integer part has at most 309 digits.
+    std::array<char, 400> buffer{};
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, 40);
+    const std::string text(buffer.data(), written.ptr);
     const auto point = text.find('.');
     d.integer = text.substr(0, point);
     d.fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
@@ -179,14 +179,15 @@ Section ParseSection(std::string_view pattern) {
 std::string FormatCustom(Decimal d, std::string_view format) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
-    for (std::size_t i = 0; i <= format.size(); ++i) {
-        if (i == format.size() || format[i] == ';') {
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '\\') {
+            ++i;  // an escaped ';' does not split (a trailing '\\' escapes nothing)
+        } else if (format[i] == ';') {
             sections.push_back(format.substr(start, i - start));
             start = i + 1;
-        } else if (format[i] == '\\') {
-            ++i;
         }
     }
+    sections.push_back(format.substr(std::min(start, format.size())));
     Section s = ParseSection(sections[0]);
     bool showSign = true;
     {
@@ -259,18 +260,17 @@ std::string GeneralDouble(double value) {
     const bool scientific = magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5);
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       scientific ? std::chars_format::scientific : std::chars_format::fixed);
-    std::string text(buffer.data(), result.ptr);
-    if (text == "-0") text = "0";
-    const auto e = text.find('e');
-    if (e != std::string::npos) {
-        // The platform writes exponents as "E+15" / "E-05".
-        std::string mantissa = text.substr(0, e);
-        const char sign = text[e + 1];
-        std::string exponent = text.substr(e + 2);
-        while (exponent.size() < 2)
-            exponent.insert(0, "0");
-        text = mantissa + "E" + (sign == '-' ? "-" : "+") + exponent;
-    }
+    const std::string_view written(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    if (written == "-0") return std::string(1, '0');
+    const auto e = written.find('e');
+    if (e == std::string_view::npos) return std::string(written);
+    // The platform writes exponents as "E+15" / "E-05".
+    std::string text(written.substr(0, e));
+    text.push_back('E');
+    text.push_back(written[e + 1] == '-' ? '-' : '+');
+    const std::string_view exponent = written.substr(e + 2);
+    if (exponent.size() < 2) text.push_back('0');
+    text.append(exponent);
     return text;
 }
 
@@ -297,7 +297,8 @@ std::optional<std::string> FormatStandard(const Decimal& d, const Standard& f, b
             std::string digits = d.integer.empty() ? "0" : d.integer;
             const auto width = places(1);
             if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-            return (d.negative && !d.IsZero() ? "-" : "") + digits;
+            if (d.negative && !d.IsZero()) digits.insert(digits.begin(), '-');
+            return digits;
         }
         default:
             return std::nullopt;
@@ -340,10 +341,10 @@ std::string FormatNumber(double value, std::string_view format) {
 
 std::string FormatInteger(std::int64_t value, std::string_view format) {
     if (format.empty() || format == "G" || format == "g" || format == "R" || format == "r") {
-        return (value < 0 ? "-" : "") + [&] {
-            const auto d = FromInteger(value);
-            return d.integer.empty() ? std::string("0") : d.integer;
-        }();
+        const auto d = FromInteger(value);
+        std::string out = value < 0 ? "-" : "";
+        out += d.integer.empty() ? "0" : d.integer;
+        return out;
     }
     if (const auto standard = ParseStandard(format)) {
         if (standard->letter == 'X' || standard->letter == 'x') return Hex(value, *standard);

@@ -379,8 +379,9 @@ class Runner {
                 free_.push_back(i);
             }
         }
-        order_.erase(std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
-                     order_.end());
+        order_.erase(
+            std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
+            order_.end());
     }
 
     template <class F>
@@ -513,6 +514,7 @@ void Handle::Complete() {
     Slot* s = Lookup(id_);
     if (!s || s->completed) return;
     auto& runner = Runner::Get();
+    if (s->link && !*s->link) return runner.End(*s);  // nothing left to write into
     if (!s->started) {
         runner.Begin(*s);
         if ((s = Lookup(id_)) == nullptr) return;
@@ -553,6 +555,7 @@ void Handle::PlayBackwards() {
 void Handle::Rewind() {
     Slot* s = Lookup(id_);
     if (!s) return;
+    if (s->link && !*s->link) return Runner::Get().End(*s);
     s->paused = true;
     s->backwards = false;
     s->completed = false;

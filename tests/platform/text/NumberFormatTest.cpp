@@ -75,6 +75,8 @@ TEST(NumberFormat, FloatPatternsRoundHalfAwayFromZero) {
         {-5.0, "#;(#);zero", "(5)"},
         {0.0, "#;(#);zero", "zero"},
         {1234.0, "#,##0 'COINS'", "1,234 COINS"},
+        {7.0, "#\\", "7\\"},    // a trailing escape escapes nothing and shows as written
+        {7.0, "#\\;x", "7;x"},  // an escaped ';' does not start a section
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Text::FormatNumber(c.value, c.format), c.expected) << c.value << " " << c.format;

@@ -76,6 +76,14 @@ TEST_F(ObjectTweens, DestroyedObjectEndsItsTweensWithoutCompleting) {
     EXPECT_FALSE(h.IsActive());
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(killed, 1);
+
+    // Completing a tween whose object is gone writes nothing either.
+    auto* other = GameObject::Create("other");
+    auto h2 = Tween::LocalMove(other, {5, 5, 5}, 1).OnComplete([&] { ++completed; });
+    Engine::DestroyImmediate(other);
+    h2.Complete();
+    EXPECT_FALSE(h2.IsActive());
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(ObjectTweens, PathThroughCoinFlightPoints) {

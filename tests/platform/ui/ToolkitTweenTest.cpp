@@ -68,6 +68,20 @@ TEST_F(ToolkitTween, ReverseRunsBackToFromAndSetEndTakesTheCurrentValue) {
     EXPECT_EQ(tween->to, 0.9f);
 }
 
+TEST_F(ToolkitTween, DisablingStopsItWithoutFinishing) {
+    tween->PlayForward();
+    Step(4);
+    const float held = widget->alpha();
+    tween->SetEnabled(false);
+    Step(10);
+    EXPECT_EQ(widget->alpha(), held);
+    EXPECT_EQ(finished, 0);
+    tween->SetEnabled(true);  // and goes on from where it was
+    Step(6);
+    EXPECT_EQ(widget->alpha(), 0.7f);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(ToolkitTween, RealTimeByDefault) {
     Engine::Time::SetTimeScale(0);
     tween->PlayForward();
