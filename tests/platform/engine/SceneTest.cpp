@@ -121,6 +121,10 @@ TEST_F(Scenes, ALoadAskedForInsideAFrameHappensAtItsEnd) {
 
 class Loader : public Engine::Component {
   public:
+    Engine::Routine AwaitDone(std::shared_ptr<Engine::AsyncOperation> operation) {
+        co_await *operation;
+        log->push_back("kept routine resumed, done=" + std::string(operation->isDone() ? "yes" : "no"));
+    }
     std::shared_ptr<Engine::AsyncOperation> op;
     std::vector<std::string>* log = nullptr;
     Engine::Routine Load() {
@@ -134,12 +138,16 @@ class Loader : public Engine::Component {
 
 TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     std::vector<std::string> log;
-    Engine::DontDestroyOnLoad(GameObject::Create("keeper"));
+    GameObject* keeper = GameObject::Create("keeper");
+    Engine::DontDestroyOnLoad(keeper);
     auto* loader = GameObject::Create("loader")->AddComponent<Loader>();
     loader->log = &log;
     loader->StartCoroutine(loader->Load());
     auto op = loader->op;
     ASSERT_NE(op, nullptr);
+    auto* waiter = keeper->AddComponent<Loader>();
+    waiter->log = &log;
+    waiter->StartCoroutine(waiter->AwaitDone(op));
     EXPECT_FLOAT_EQ(op->progress(), 0.0f);
     Step();
     EXPECT_FLOAT_EQ(op->progress(), 0.9f);
@@ -157,6 +165,8 @@ TEST_F(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(GameObject::Find("loader"), nullptr);
     EXPECT_NE(GameObject::Find("keeper"), nullptr);
     EXPECT_TRUE(log.empty());
+    Step();
+    EXPECT_EQ(log, std::vector<std::string>{"kept routine resumed, done=yes"});
 }
 
 TEST_F(Scenes, ResourcesLoadTextsAndTemplatesByPlainRelativePath) {

@@ -1,0 +1,66 @@
+#include "Boot.h"
+
+#include <csignal>
+#include <string>
+
+#include "core/Dispatcher.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Driver.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+namespace App {
+
+namespace {
+
+constexpr const char* kStartScene = "Loading";
+
+volatile std::sig_atomic_t g_stop_requested = 0;
+
+void OnStopSignal(int) {
+    g_stop_requested = 1;
+}
+
+Engine::Log::Channel ChannelOf(const std::string& level) {
+    if (level == "error") return Engine::Log::Channel::Error;
+    if (level == "warn") return Engine::Log::Channel::Warning;
+    return Engine::Log::Channel::Info;  // info and debug
+}
+
+}  // namespace
+
+bool Boot(const Engine::Settings& settings) {
+    Engine::Settings::SetCurrent(settings);
+    Engine::Log::SetMaxChannel(ChannelOf(settings.logLevel));
+    if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
+        return false;
+    Engine::Reset();
+    if (!settings.headless) {
+        Engine::Log::Info("windowed drawing is not part of this build; running headless");
+    }
+    // Worker threads hand work to the main thread through the dispatcher: it must exist first.
+    if (!Dispatcher::main()) return false;
+    if (Engine::SceneManager::HasScene(kStartScene)) {
+        Engine::SceneManager::LoadScene(kStartScene);
+    } else {
+        Engine::Log::Info(std::string("no start-up scene \"") + kStartScene +
+                          "\" yet; running an empty world");
+    }
+    return true;
+}
+
+long long RunAndShutDown(const Engine::Settings& settings) {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    Engine::AddFrameHook(Engine::FramePhase::Input, [] {
+        if (g_stop_requested) Engine::Application::Quit();
+    });
+    const auto frames =
+        Engine::RunLoop({.max_frames = settings.frames, .real_time = true, .fixed_step = 1.0 / 60});
+    Engine::Log::Info("marzelle: stopped after " + std::to_string(frames) + " frames");
+    Engine::Reset();
+    return frames;
+}
+
+}  // namespace App

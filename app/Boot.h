@@ -1,0 +1,14 @@
+#pragma once
+// Start-up and shutdown of the client around the frame loop.
+#include "platform/engine/Settings.h"
+
+namespace App {
+
+// Applies the settings to the engine, creates the process-wide services that must exist before
+// any worker thread runs, and loads the start-up scene when there is one.
+bool Boot(const Engine::Settings& settings);
+// Runs frames until the frame limit or a quit, then shuts the engine down. Returns the number
+// of frames run.
+long long RunAndShutDown(const Engine::Settings& settings);
+
+}  // namespace App

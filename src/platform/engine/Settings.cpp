@@ -1,0 +1,176 @@
+#include "platform/engine/Settings.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+
+namespace {
+
+Settings& TheCurrent() {
+    static Settings current;
+    return current;
+}
+
+constexpr const char* kLevels[] = {"error", "warn", "info", "debug"};
+
+bool ParseInteger(std::string_view text, std::int64_t& out) {
+    if (text.empty()) return false;
+    const auto* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, out);
+    return res.ec == std::errc() && res.ptr == end;
+}
+
+// Checks and stores one setting; `key` is the flag name without dashes.
+std::string Apply(Settings& s, std::string_view key, const nlohmann::json& value) {
+    const auto text = [&]() -> std::optional<std::string> {
+        if (value.is_string()) return value.get<std::string>();
+        return std::nullopt;
+    };
+    const auto integer = [&]() -> std::optional<std::int64_t> {
+        if (value.is_number_integer()) return value.get<std::int64_t>();
+        std::int64_t n = 0;
+        if (value.is_string() && ParseInteger(value.get<std::string>(), n)) return n;
+        return std::nullopt;
+    };
+    if (key == "server") {
+        auto v = text();
+        if (!v || v->empty() || v->find_first_of(" \t\r\n/") != std::string::npos)
+            return "server must be a host name or address";
+        s.server = *v;
+    } else if (key == "http-port" || key == "socket-port") {
+        auto v = integer();
+        if (!v || *v < 1 || *v > 65535) return std::string(key) + " must be a port number from 1 to 65535";
+        (key == "http-port" ? s.httpPort : s.socketPort) = static_cast<int>(*v);
+    } else if (key == "data-dir") {
+        auto v = text();
+        if (!v || v->empty()) return "data-dir must be a directory path";
+        s.dataDir = *v;
+    } else if (key == "log-level") {
+        auto v = text();
+        bool known = false;
+        for (const char* level : kLevels)
+            known = known || (v && *v == level);
+        if (!known) return "log-level must be one of error, warn, info, debug";
+        s.logLevel = *v;
+    } else if (key == "headless") {
+        if (!value.is_boolean()) return "headless must be true or false";
+        s.headless = value.get<bool>();
+    } else if (key == "frames") {
+        auto v = integer();
+        if (!v || *v < 0) return "frames must be a whole number of at least 0";
+        s.frames = *v;
+    } else {
+        return "unknown setting '" + std::string(key) + "'";
+    }
+    return {};
+}
+
+std::filesystem::path DefaultSettingsFile() {
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "marzelle" / "settings.json";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".config" / "marzelle" / "settings.json";
+    return {};
+}
+
+}  // namespace
+
+const Settings& Settings::Current() {
+    return TheCurrent();
+}
+
+void Settings::SetCurrent(Settings settings) {
+    TheCurrent() = std::move(settings);
+}
+
+SettingsOutcome ApplySettingsJson(const nlohmann::json& file, Settings base) {
+    if (!file.is_object()) return {std::nullopt, "the settings file must hold a JSON object", false};
+    for (const auto& [key, value] : file.items()) {
+        if (auto error = Apply(base, key, value); !error.empty()) return {std::nullopt, error, false};
+    }
+    return {base, {}, false};
+}
+
+SettingsOutcome ApplySettingsFlags(const std::vector<std::string>& args, Settings base) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
+        if (arg.rfind("--", 0) != 0) return {std::nullopt, "unexpected argument '" + arg + "'", false};
+        std::string key = arg.substr(2);
+        std::optional<std::string> inline_value;
+        if (const auto eq = key.find('='); eq != std::string::npos) {
+            inline_value = key.substr(eq + 1);
+            key = key.substr(0, eq);
+        }
+        if (key == "headless") {
+            if (inline_value) return {std::nullopt, "--headless takes no value", false};
+            base.headless = true;
+            continue;
+        }
+        const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
+                           key == "data-dir" || key == "log-level" || key == "frames" || key == "config";
+        if (!known) return {std::nullopt, "unknown option '--" + key + "'", false};
+        std::string value;
+        if (inline_value) {
+            value = *inline_value;
+        } else {
+            if (i + 1 >= args.size()) return {std::nullopt, "--" + key + " needs a value", false};
+            value = args[++i];
+        }
+        if (key == "config") continue;  // read by LoadSettings before the flags
+        if (auto error = Apply(base, key, nlohmann::json(value)); !error.empty())
+            return {std::nullopt, "--" + error, false};
+    }
+    return {base, {}, false};
+}
+
+SettingsOutcome LoadSettings(const std::vector<std::string>& args) {
+    std::filesystem::path file;
+    bool explicit_file = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--config" && i + 1 < args.size()) {
+            file = args[i + 1];
+            explicit_file = true;
+        } else if (args[i].rfind("--config=", 0) == 0) {
+            file = args[i].substr(9);
+            explicit_file = true;
+        }
+    }
+    if (!explicit_file) file = DefaultSettingsFile();
+
+    Settings settings;
+    std::error_code ec;
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        if (json.is_discarded())
+            return {std::nullopt, "settings file " + file.string() + " is not valid JSON", false};
+        auto applied = ApplySettingsJson(json, settings);
+        if (!applied.settings)
+            return {std::nullopt, "settings file " + file.string() + ": " + applied.error, false};
+        settings = *applied.settings;
+    } else if (explicit_file) {
+        return {std::nullopt, "settings file " + file.string() + " does not exist", false};
+    }
+    return ApplySettingsFlags(args, settings);
+}
+
+std::string SettingsUsage() {
+    return "usage: marzelle [options]\n"
+           "  --server ADDRESS    game server host (default 127.0.0.1)\n"
+           "  --http-port N       game server HTTP port (default 3009)\n"
+           "  --socket-port N     game server TCP port (default 4000)\n"
+           "  --data-dir DIR      persistent data directory\n"
+           "  --log-level LEVEL   error, warn, info or debug (default info)\n"
+           "  --headless          run without a window\n"
+           "  --frames N          stop after N frames\n"
+           "  --config FILE       settings file (JSON object with the keys above, without dashes)\n"
+           "  --help              show this text\n";
+}
+
+}  // namespace Engine
