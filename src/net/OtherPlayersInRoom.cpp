@@ -162,6 +162,7 @@ void OtherPlayersInRoom::UpdatePlayerInfo(PlayerList& playersInfo) {
     }
     std::array<bool, PLAYER_NUM> named{};
     for (const auto& p : players) {
+        if (HasLeft(p)) continue;
         const std::int32_t s = p->seatno();
         SetOtherPlayerInfo* panel = SeatPanel(s);
         if (!panel) continue;
@@ -205,13 +206,51 @@ void OtherPlayersInRoom::ApplyJoin(const Protocol::slot::SlotJoinTableNtf& ntf) 
 }
 
 void OtherPlayersInRoom::ApplyQuit(const Protocol::slot::SlotQuitTableNtf& ntf) {
-    if (SetOtherPlayerInfo* panel = SeatPanel(ntf.seatno())) panel->DisablePlayerInfo();
+    SetOtherPlayerInfo* panel = SeatPanel(ntf.seatno());
+    if (!panel) return;
+    panel->DisablePlayerInfo();
+    // The room list keeps a player who left until the next join acknowledgement, and every
+    // join or quit refreshes all seats from it: remember the entry so that no refresh seats
+    // the player again. Someone sitting down there later comes with an entry of their own.
+    auto list = SlotProtoHandler::GetUsersInRoom(0);
+    std::lock_guard lock(list->mutex);
+    for (auto it = list->items.rbegin(); it != list->items.rend(); ++it) {
+        if ((*it)->seatno() == ntf.seatno()) {
+            vacated_.push_back(*it);
+            break;
+        }
+    }
+}
+
+bool OtherPlayersInRoom::HasLeft(const std::shared_ptr<PlayerInfo>& entry) {
+    bool left = false;
+    std::erase_if(vacated_, [&](const std::weak_ptr<PlayerInfo>& w) {
+        const auto held = w.lock();
+        if (held == entry) left = true;
+        return !held;  // entries the room list has dropped need no remembering
+    });
+    return left;
 }
 
 void OtherPlayersInRoom::ApplySpinResult(const Protocol::slot::SlotSpinResultNtf& ntf) {
     SetOtherPlayerInfo* panel = SeatPanel(ntf.seatno());
     if (!panel || panel->GetPlayerName().empty()) return;
     panel->SetPlayerCoin(SaturatingSub(ntf.winchips(), ntf.betchips()), true);
+    // Every join or quit at the table refreshes all seats from the room list; without this the
+    // seat would fall back to the chips the player sat down with.
+    KeepSeatChips(ntf.seatno(), panel->_oldCoins);
+}
+
+void OtherPlayersInRoom::KeepSeatChips(std::int32_t seatno, std::int64_t chips) {
+    auto list = SlotProtoHandler::GetUsersInRoom(0);
+    std::lock_guard lock(list->mutex);
+    // The refresh shows the last entry naming a seat.
+    for (auto it = list->items.rbegin(); it != list->items.rend(); ++it) {
+        if ((*it)->seatno() == seatno) {
+            (*it)->set_chips(chips);
+            return;
+        }
+    }
 }
 
 void OtherPlayersInRoom::SetMyCash(std::int64_t value) {

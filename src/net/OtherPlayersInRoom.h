@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/ChatProtoHandler.h"
 #include "net/SetOtherPlayerInfo.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/Toolkit.h"  // every widget class the templates name
 
 namespace Zeph::Net {
 
@@ -98,6 +100,9 @@ class OtherPlayersInRoom : public Engine::Component {
     void ApplyJoin(const Protocol::slot::SlotJoinTableNtf& ntf);
     void ApplyQuit(const Protocol::slot::SlotQuitTableNtf& ntf);
     void ApplySpinResult(const Protocol::slot::SlotSpinResultNtf& ntf);
+    void KeepSeatChips(std::int32_t seatno, std::int64_t chips);
+    // Whether a quit item has told that this room-list entry's player left.
+    bool HasLeft(const std::shared_ptr<Protocol::slot::PlayerInfo>& entry);
     Engine::GameObject* OwnSeat() const;  // none without a join acknowledgement or its seat
     Engine::GameObject* MakeFromTemplate(const std::shared_ptr<const Engine::Resource>& tmpl,
                                          Engine::GameObject* parent) const;
@@ -118,6 +123,7 @@ class OtherPlayersInRoom : public Engine::Component {
     std::int32_t _mySeatNO = 0;
     std::shared_ptr<Protocol::slot::PlayerInfo> _myPlayerInfo;
     Engine::ObjectRef _btnChatGO, _shortWordsUIGO;
+    std::vector<std::weak_ptr<Protocol::slot::PlayerInfo>> vacated_;
     Events::ListenerId closeListener_ = 0, netListener_ = 0, joinListener_ = 0;
 };
 REGISTER_COMPONENT(OtherPlayersInRoom);

@@ -17,6 +17,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Toolkit.h"  // every widget class the templates name
 
 namespace Zeph::Net {
 

@@ -123,6 +123,11 @@ TEST_F(TableViewTest, SpinResultCountsTheSeatByWinLessBet) {
     EXPECT_EQ(scene_.Seat(1)->_oldCoins, 11'500);
     EXPECT_EQ(scene_.Chips(5), "5,000,000,000");
     EXPECT_EQ(scene_.Chips(2), "0");
+    // A later refresh (anyone joining or leaving) keeps the counted chips.
+    view().OnJoinTableAck();
+    Step();
+    EXPECT_EQ(scene_.Chips(1), "11,500");
+    EXPECT_EQ(scene_.Chips(5), "5,000,000,000");
 }
 
 TEST_F(TableViewTest, OwnChipsNeedAJoinAndShowAtOnce) {
@@ -188,6 +193,27 @@ TEST_F(TableViewTest, QuitHidesTheSeatButKeepsItsName) {
     EXPECT_TRUE(scene_.DefaultPictureShown(3));
     EXPECT_FALSE(scene_.Seat(3)->_playerAvatar->gameObject()->activeSelf());
     EXPECT_EQ(scene_.Name(3), "Cid");
+}
+
+TEST_F(TableViewTest, APlayerWhoLeftIsNotSeatedAgainByLaterRefreshes) {
+    Join(0, {{0, "me-1", "Me", 1}, {3, "u3", "Cid", 700}});
+    Loaded();
+    Step();
+    SlotProtoHandler::SlotQuitTableNtf(162, Body(QuitNtf("t1", 3)));
+    Step();
+    // Someone else sits down: the refresh it brings leaves seat 3 empty.
+    SlotProtoHandler::SlotJoinTableNtf(161, Body(JoinNtf("t1", {5, "u5", "Dee", 50})));
+    Step();
+    EXPECT_TRUE(scene_.RowsShown(5));
+    EXPECT_FALSE(scene_.RowsShown(3));
+    // A new player at seat 3 is shown, and stays through the next refresh.
+    SlotProtoHandler::SlotJoinTableNtf(161, Body(JoinNtf("t1", {3, "u33", "Eve", 80})));
+    Step();
+    view().OnJoinTableAck();
+    Step();
+    EXPECT_TRUE(scene_.RowsShown(3));
+    EXPECT_EQ(scene_.Name(3), "Eve");
+    EXPECT_EQ(scene_.Chips(3), "80");
 }
 
 TEST_F(TableViewTest, SendingAPhraseShowsItOnTheOwnSeatAndSendsIt) {
