@@ -25,6 +25,17 @@ class SetOtherPlayerInfo : public Engine::Component {
     std::int32_t _index = 0;
     std::int64_t _oldCoins = 0;
 
+    SetOtherPlayerInfo() = default;
+    // A copied panel finds its own labels and pictures, and runs no count of the original's.
+    SetOtherPlayerInfo(const SetOtherPlayerInfo& other)
+        : Component(other),
+          _index(other._index),
+          _oldCoins(other._oldCoins),
+          namePath_(other.namePath_),
+          coinPath_(other.coinPath_),
+          defaultAvatarPath_(other.defaultAvatarPath_),
+          playerAvatarPath_(other.playerAvatarPath_) {}
+
     void Configure(const nlohmann::json& settings) override;
     void Awake() override;
 
