@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "net/PhraseChat.h"
+#include "net/PlayerDetailInfo.h"
 #include "net/SessionSource.h"
 #include "net/support/TableBodies.h"
 #include "net/support/TableScene.h"
@@ -273,6 +274,23 @@ TEST_F(TableViewTest, NothingOfTheOwnSeatWithoutAJoin) {
     view().ShowShortWordsUI();
     EXPECT_EQ(view().phraseButton(), nullptr);
     EXPECT_EQ(view().phrasePanel(), nullptr);
+}
+
+TEST_F(TableViewTest, DetailPopupIsMadeOnceAndAsksForAFriendByItsUserId) {
+    LogCapture log;
+    PlayerDetailInfo* popup = PlayerDetailInfo::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PlayerDetailInfo::Instance(), popup);
+    popup->Show(Zeph::Protocol::slot::PlayerInfo());
+    EXPECT_EQ(popup->transform().localScale(), (Engine::Vector3{3, 3, 1}));
+    popup->_userId->SetText("u42");
+    popup->gameObject()->SendMessage("OnAddFriendsClick");  // as its button sends it
+    EXPECT_TRUE(log.Contains("PlayerDetailInfo: userId: u42 myNickName: Me"));
+    Engine::ObjectRef closed = popup->gameObject();
+    popup->OnClose();
+    EXPECT_TRUE(log.Contains("PlayerDetailInfo: OnCloseu42 myNickName: Me"));
+    Step();
+    EXPECT_FALSE(closed);
 }
 
 // Where the phrase controls sit for each own seat.
