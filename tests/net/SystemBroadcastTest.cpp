@@ -155,6 +155,22 @@ TEST_F(SystemBroadcastTest, HorizontalScrollRunsTheLabelWidthAcross) {
     }
 }
 
+TEST_F(SystemBroadcastTest, VerticalNoticeStaysSevenSecondsInItsTypesColour) {
+    StartQuiet();
+    banner_->playH = false;
+    banner_->playV = true;
+    banner_->OnShowPrompt("system text", 2, 7);
+    StepToNextSwitch();
+    ASSERT_TRUE(banner_->_Showing);
+    auto* label = banner_->broadcastGOV->GetComponent<UI::UILabel>();
+    EXPECT_EQ(label->text(), "system text");
+    EXPECT_EQ(label->color, (UI::Color{1.f, 0.92156863f, 0.015686275f, 1.f}));
+    EXPECT_TRUE(banner_->bgV->activeSelf());
+    EXPECT_NEAR(SecondsUntil([this] { return !banner_->_Showing; }), 7.0, 0.101);
+    EXPECT_FALSE(banner_->bgV->activeSelf());
+    EXPECT_FALSE(banner_->broadcastGOH->activeSelf());
+}
+
 TEST_F(SystemBroadcastTest, FadesOutAfterFiveIdleStepsAndInForANoticeAtAnIdleBanner) {
     StartQuiet();
     for (int idle = 1; idle <= 4; ++idle) {
