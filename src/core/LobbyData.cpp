@@ -1,7 +1,9 @@
 // The stored form of the lobby records.
 #include "core/LobbyData.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "core/JsonHelper.h"
 #include "core/JsonValue.h"
@@ -278,4 +280,14 @@ bool LobbyData::LoadFromJSONObj(const Json& objDict) {
         giftsConf->items = JsonHelper::LoadFromListOfObjs<GiftItemData>(*gifts);
     }
     return true;
+}
+
+void JackpotModel::Update(std::uint32_t random) {
+    if (!keys) return;
+    for (const std::string& key : *keys) {
+        // Saturates rather than wrapping into negative pools.
+        const std::int64_t grown = static_cast<std::int64_t>(pools[key]) + 100 + random % 100;
+        pools[key] = static_cast<std::int32_t>(std::min<std::int64_t>(grown, INT32_MAX));
+        random = random * 1103515245u + 12345u;
+    }
 }

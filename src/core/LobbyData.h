@@ -4,6 +4,7 @@
 // game tuning values and the gift offers. The server's reply uses other member names; its reader
 // is WebServiceClient::parseLobbyData (LobbyDataReply.cpp).
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -150,4 +151,15 @@ class LobbyData : public IJSONObj {
 
     Json ToJSONObj() const override;
     bool LoadFromJSONObj(const Json& objDict) override;
+};
+
+// The lobby's jackpot pools: grown every frame by the data agent once a key list is set.
+class JackpotModel {
+  public:
+    std::map<std::string, std::int32_t, std::less<>> pools;
+    std::optional<std::vector<std::string>> keys;
+
+    void Init(std::vector<std::string> poolKeys) { keys = std::move(poolKeys); }
+    // Adds 100 to 199 (from `random`, any value) to each listed pool.
+    void Update(std::uint32_t random);
 };

@@ -169,8 +169,10 @@ class WebServiceClient : public Engine::Component {
     // One transfer per machine: a second call for a machine whose transfer runs joins it (its
     // listeners and onFinish replace the earlier caller's). Every listener gets the progress,
     // then 1 after success or 0 after a failure or cancel.
+    // onFinish gets the bytes, or none with the reason ("cancel", "timedout", the transport's).
+    using GabFinishCallback = std::function<void(const std::string& error, const std::optional<Bytes>&)>;
     void GetGameAssetBundle(std::string gameId, std::int32_t ver, std::optional<std::string> url,
-                            std::vector<ProgressCallback> listOnProgress, BytesCallback onFinish);
+                            std::vector<ProgressCallback> listOnProgress, GabFinishCallback onFinish);
     // The machine of the first running bundle transfer, or none.
     std::optional<std::string> isDownloadingGab() const;
     bool IsDownloadingGAB(std::string_view gameId) const;

@@ -40,19 +40,19 @@ void WebServiceClient::GetGameData(std::string gameId, std::int32_t ver, BytesCa
 }
 
 void WebServiceClient::GetGameAssetBundle(std::string gameId, std::int32_t ver, std::optional<std::string> url,
-                                          std::vector<ProgressCallback> listOnProgress, BytesCallback onFinish) {
+                                          std::vector<ProgressCallback> listOnProgress, GabFinishCallback onFinish) {
     const std::string address = url ? URLs::getFullURL(*url) : URLs::getGameAssetBundleURL(gameId, ver);
     BinaryCallback handler = [listeners = listOnProgress, cb = std::move(onFinish)](
                                  const std::string& error, const std::optional<Bytes>& bytes,
                                  const std::optional<HeaderMap>&) {
         if (error.empty() && bytes && !bytes->empty()) {
             Tell(listeners, 1.0f);
-            if (cb) cb(bytes);
+            if (cb) cb("", bytes);
             return;
         }
         Tell(listeners, 0.0f);
         if (error.empty()) Engine::Log::Error("got gab null");
-        if (cb) cb(std::nullopt);
+        if (cb) cb(error.empty() ? "null" : error, std::nullopt);
     };
 
     const auto running = std::find_if(gabDownloading_.begin(), gabDownloading_.end(),
