@@ -28,12 +28,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 
-namespace UI {
-class UISprite;
-class UILabel;
-class UITexture;
-}  // namespace UI
-
 class DataStoreAgent : public Engine::Component {
   public:
     // The live agent; asks the service registry for "DataStoreAgent" when there is none (or the
@@ -240,8 +234,10 @@ class DataStoreAgent : public Engine::Component {
     std::optional<GabDownloadContext> _ctx;
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
-    Engine::Ref<UI::UISprite> _uiSprite;
-    Engine::Ref<UI::UILabel> _uiLabel;
+    // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
+    // header stays free of the toolkit's names.
+    Engine::Ref<Engine::Component> _uiSprite;
+    Engine::Ref<Engine::Component> _uiLabel;
     JackpotModel _jackpotModelInst;
     std::vector<float> _freeBonusOnlineCoinsDeltaTime;
     std::vector<std::int32_t> _freeBonusOnlineStgs;
