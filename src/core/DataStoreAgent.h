@@ -6,7 +6,11 @@
 // The class is defined across several files, one per concern:
 //   DataStoreAgent.cpp        creation, player record, generic conf access, session values
 //   DataStoreAgentValues.cpp  chips, experience, extra configuration, change logs, upload
-//   (content cache, per-frame work and scene loading; purchase-proof uploads: their own files)
+//   DataStoreAgentContent.cpp           lobby, level and online-bonus tables, fixed tables
+//   DataStoreAgentContentDownloads.cpp  asset-bundle queue, loaded bundle, machine data files
+//   DataStoreAgentContentPictures.cpp   picture cache and the player's avatar
+//   DataStoreAgentContentScene.cpp      scene loading, the per-frame work, pause and resume
+//   DataStoreAgentPurchaseProof.cpp     purchase-proof and exception-report uploads
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -5,8 +5,9 @@
 // Failures reach callers as null results, false or error texts; nothing is thrown.
 //
 // Files: WebServiceClient.cpp (transport), WebServiceClientSession.cpp (version check, login,
-// update upload), WebServiceEnvelope.* (envelope, cookies, scrambling); the endpoint operations
-// live in further WebServiceClient*.cpp files.
+// update upload), WebServiceEnvelope.* (envelope, cookies, scrambling), WebServiceClientApi.cpp
+// (endpoint operations), WebServiceClientApiShop.cpp (shop), WebServiceClientApiDownloads.cpp
+// (machine data and asset-bundle transfers), LobbyDataReply.cpp (the lobby reply).
 #include <cstdint>
 #include <functional>
 #include <map>
