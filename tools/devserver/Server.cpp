@@ -52,7 +52,11 @@ bool Server::Start() {
         return false;
     }
     socketPort_ = socket_->port();
-    httpThread_ = std::thread([this] { http_->listen_after_bind(); });
+    httpListenEnded_ = false;
+    httpThread_ = std::thread([this] {
+        http_->listen_after_bind();
+        httpListenEnded_ = true;
+    });
     // A stop that comes before the listen loop runs would be lost and the join would hang.
     for (int i = 0; i < 2000 && !http_->is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -61,7 +65,14 @@ bool Server::Start() {
 
 void Server::Stop() {
     if (socket_) socket_->Stop();
-    if (http_) http_->stop();
+    // httplib drops a stop() that arrives before its listen loop runs, so repeat it until the
+    // loop has ended: a slow start can never leave the join waiting for ever.
+    if (http_ && httpThread_.joinable()) {
+        while (!httpListenEnded_) {
+            http_->stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     if (httpThread_.joinable()) httpThread_.join();
     socket_.reset();
     http_.reset();

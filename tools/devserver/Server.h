@@ -1,6 +1,7 @@
 #pragma once
 // The whole local game server: player file, HTTP API and socket protocol, started and stopped
 // together. Spins are decided by the spinner factory it is given.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -42,6 +43,7 @@ class Server {
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<SocketServer> socket_;
     std::thread httpThread_;
+    std::atomic<bool> httpListenEnded_{false};
     uint16_t httpPort_ = 0;
     uint16_t socketPort_ = 0;
 };
