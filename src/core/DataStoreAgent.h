@@ -8,6 +8,7 @@
 //   DataStoreAgentValues.cpp  chips, experience, extra configuration, change logs, upload
 //   (content cache, per-frame work and scene loading; purchase-proof uploads: their own files)
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/JsonHelper.h"
 #include "core/LocalStorageHelper.h"
 #include "core/UserData.h"
+#include "core/WebServiceRecords.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -77,8 +79,65 @@ class DataStoreAgent : public Engine::Component {
     std::int32_t InGameNoviceGiftPopupCnt = 0;
 
     // --- Player values, change logs and their upload (DataStoreAgentValues.cpp).
+    static constexpr float FLUSH_LOG_INTERVAL = 3.0f;
+    // Outcome of an upload: confirmed, then the chips and experience now held.
+    using FlushCallback =
+        std::function<void(bool ok, std::optional<std::int64_t> chips, std::optional<std::int64_t> exp)>;
+
+    void ClearCurUserCachedData();
+    std::int64_t getUserChip();
+    void SetUserChip(std::int64_t newV, bool insertLog = false);
+    void modifyUserChip(std::int64_t delta, bool insertLog);
+    std::int64_t getUserExp();
+    void setUserExp(std::int64_t newValue);
+    void incUserExp(std::int64_t delta);
+    void SetUserLastClaimTime(const DateTime& dt);
+    std::optional<DateTime> GetUserShieldTime();
+    std::optional<std::int32_t> GetUserExtraConf(std::string_view key);
+    std::optional<std::int64_t> GetUserExtraConfLong(std::string_view key);
+    std::optional<std::string> GetUserExtraConfString(std::string_view key);
+    void SetUserExtraConf(std::string_view key, std::int32_t value);
+    void SetUserExtraConfLong(std::string_view key, std::int64_t value);
+    void SetUserExtraConfString(std::string_view key, std::string_view value);
+    void UnsetUserExtraConf(std::string_view key);
+    void UnSetUserExtraConfWithPrefix(std::string_view prefix, bool send);
+    void SetPlayedSlots(std::string_view slotId);
+    // One upload at a time; a call while one runs is refused (logged) without a callback.
+    void FlushLocalLogToServer(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback);
+    // Uploads with the current values and tries again 1 s after each failure.
+    void FlushLocalLogToServerLoop();
+    bool needFlushLocalLogToServer();
+    // Per-frame check: releases the busy flag of an upload whose answer can no longer come.
+    void CheckFlushLogTimeout();
+
+    std::optional<std::int64_t> curChipCached;
+    std::optional<std::int64_t> curExpCached;
+    bool shieldTimeIsCached = false;
+    std::optional<DateTime> shieldTimeCached;
+    bool userExtraConfIsCached = false;
+    std::optional<Json> userExtraConfCached;
+    bool flushingLogToServer = false;
+    float lastFlushLogTime = 0;
+    bool needReloadAfterFlushDone = false;
+    // Reloads the app once an upload ends while needReloadAfterFlushDone is set (scene loading).
+    std::function<void()> reloadApp;
 
   private:
+    // Player values (DataStoreAgentValues.cpp).
+    const Json* CachedExtraConf();
+    void WriteExtraConf(UserData& user, bool appendToLog, bool logText);
+    void SetExtraConfValue(std::string_view key, Json value, bool logText);
+    std::optional<std::string> BuildMergedLine(std::int64_t reportChip, std::int64_t reportExp, bool* stored);
+    void SendNextLine(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback,
+                      std::uint64_t generation);
+    void OnLineAnswer(const std::string& sent, bool stored, bool resend,
+                      const std::optional<UpdateChipExpRes>& res, FlushCallback callback,
+                      std::uint64_t generation);
+    void EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
+                  std::optional<std::int64_t> exp, const FlushCallback& callback);
+    // Counts uploads, so that a late answer can tell whether it still owns the busy flag.
+    std::uint64_t flushGeneration = 0;
+
     // Created on first write.
     std::optional<std::map<std::string, std::int32_t, std::less<>>> interSceneParams_;
 };

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-// The scramble byte is the build setting MARZELLE_SCRAMBLE_BYTE (src/slotmath/CMakeLists.txt).
-#ifndef MARZELLE_SCRAMBLE_BYTE
-#error "MARZELLE_SCRAMBLE_BYTE is a build setting of marzelle_slotmath"
-#endif
+#include "core/GameDataScramble.h"
 
 namespace Zeph::Data::FileIOHelper {
 
-// The one-byte scramble of web data files and downloaded game data; a setting of the build.
-inline constexpr uint8_t kScrambleByte = static_cast<uint8_t>(MARZELLE_SCRAMBLE_BYTE);
+// The one-byte scramble of web data files: the same build setting as the download unpacker's key.
+inline constexpr uint8_t kScrambleByte = GAME_DATA_XOR_KEY;
 inline constexpr const char* TemporarySuffix = "._temp_";
 inline constexpr size_t ChecksumBytes = 16;
 inline constexpr size_t kReadChunk = 32768;

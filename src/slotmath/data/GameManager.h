@@ -3,11 +3,13 @@
 // engines (one per SlotGameName). The engine factory, GetSlotEngine, lives with the engines
 // (slotmath/engine/GameManagerEngines.cpp); the binding lives in GameManagerBinding.cpp.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "slotmath/data/DataManager.h"
@@ -34,10 +36,23 @@ class GameManager {
     // The same one-byte scramble as FileIOHelper::BytesXor.
     static void BytesXor(std::span<uint8_t> buffer);
 
-    // The operations bound to the facade's slots (forwarding to the data agent).
+    // The lobby's game settings that the slot math reads (from the lobby data, when there is any).
+    struct LobbyGameSettings {
+        int32_t maxMultiple = 0;   // the multiple cap of present spins
+        int32_t freeSpins = 0;     // daily present spins below VIP level 1
+        int32_t vipFreeSpins = 0;  // daily present spins from VIP level 1
+    };
+    // Where those come from; unset (or answering none) means there is no lobby data yet.
+    static inline std::function<std::optional<LobbyGameSettings>()> lobbyGameSettings;
+    static inline std::function<int32_t()> vipLevel;
+
+    // Directory of the built-in machine data files ("<dir>/resources/Data/<id>_9"); the build's
+    // generated data directory unless set.
+    static void SetBuiltInDataDirectory(std::string directory);
+
+    // The operations bound to the facade's slots (forwarding to the data agent; with no agent the
+    // facade's neutral answers).
     static bool ReadDataFile(const std::string& file, std::vector<uint8_t>& data);
-    static bool IsInShield();
-    static bool IsShieldSpin(int32_t Amount);
     static int64_t GetUserChip();
     static void ModifyUserChip(int64_t delta, const std::string& comment);
     static int64_t GetUserExp();
@@ -47,7 +62,11 @@ class GameManager {
     static void SetLGameData(const std::string& key, int64_t value);
     static int32_t GetUserConfigInt(const std::string& key);
     static void SetUserConfigInt(const std::string& key, int32_t value);
+    static bool IsInShield();
+    static bool IsShieldSpin(int32_t Amount);
     static bool InitLevelConfig(LevelTable& list);
+    // Rows of a level configuration text {"ver": ..., "slot": [[...], ...]}; empty when malformed.
+    static LevelTable ParseSlotLevelRows(std::string_view text);
     static void OutputLog(const std::string& text);
     static std::optional<int32_t> GetInterSceneParamInt(const std::string& key);
     static void ClearInterSceneParamInt(const std::string& key);

@@ -121,10 +121,6 @@ class FakeGameServer {
     void Update(const httplib::Request& req, httplib::Response& res) {
         Record(req);
         std::lock_guard lock(mutex_);
-        if (updateMode_ == UpdateMode::FailStatus) {
-            res.status = 503;
-            return;
-        }
         if (req.get_header_value("Cookie") != WebServiceEnvelope::CookieHeader(uid, skey)) {
             res.status = 403;
             return;
@@ -135,6 +131,10 @@ class FakeGameServer {
             return;
         }
         lines_.push_back(*line);
+        if (updateMode_ == UpdateMode::FailStatus) {
+            res.status = 503;
+            return;
+        }
         const std::vector<std::string> f = SplitLine(*line);
         if (f.size() < 4) {
             res.set_content(R"({"code":4,"message":"bad line"})", "application/json");

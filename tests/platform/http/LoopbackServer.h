@@ -35,6 +35,11 @@ class LoopbackServer {
     httplib::Server& Routes() { return server_; }
     void Start() {
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() is lost on a server that has not begun listening yet, so wait for it here.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     int Port() const { return port_; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Utilities.h"
 #include "platform/serialization/Nrbf.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/config/ConfigTestSupport.h"
@@ -71,6 +72,15 @@ TEST(WebDataFile, RoundTripAndScramble) {
     bytes.resize(bytes.size() / 2);
     EXPECT_FALSE(DecodeWebData(bytes));
     EXPECT_FALSE(DecodeWebData(std::vector<uint8_t>{1, 2, 3}));
+}
+
+// The download unpacker of the utilities reads our web data files: same key, same gzip stream.
+TEST(WebDataFile, TheGameDataUnpackerReadsIt) {
+    const std::string text = std::string(SlotCfgTest::kTinyMachine);
+    auto bytes = EncodeWebData(text);
+    const auto unpacked = Utilities::gdUnpack(&bytes);
+    ASSERT_TRUE(unpacked);
+    EXPECT_EQ(std::string(unpacked->begin(), unpacked->end()), text);
 }
 
 }  // namespace

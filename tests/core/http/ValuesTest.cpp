@@ -1,0 +1,146 @@
+// Chips, experience and the extra configuration of the data agent, with their change logs.
+#include "core/DataStoreAgent.h"
+#include "core/StoreKeys.h"
+#include "core/http/SessionFixture.h"
+
+namespace {
+
+std::vector<std::string> LogRecords(const char* key) {
+    std::vector<std::string> out;
+    if (const auto records = LocalStorageHelper::readLog(key)) {
+        for (const auto& r : *records)
+            out.push_back(r.value_or("<undecodable>"));
+    }
+    return out;
+}
+
+class ValuesTest : public TestSupport::SessionFixture {
+  protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        agent = DataStoreAgent::Instance();
+        ASSERT_NE(agent, nullptr);
+        UserData user;
+        user.id = "1001";
+        user.chips = 100;
+        user.exp = 10;
+        user.lastClaimFreeTime = DateTime(2026, 12, 25, 8, 0, 0, DateTimeKind::Utc);
+        agent->UpdateUserData(user);
+    }
+    DataStoreAgent* agent = nullptr;
+};
+
+TEST_F(ValuesTest, ChipChangesAreSavedAndLogged) {
+    agent->modifyUserChip(300, true);
+    agent->modifyUserChip(-50, false);  // saved, not logged
+    agent->SetUserChip(999, true);      // the machine screen's balance: never logged
+    agent->modifyUserChip(1, true);
+    EXPECT_EQ(agent->getUserChip(), 1000);
+    EXPECT_EQ(agent->GetLocalUserData()->chips, 1000);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), (std::vector<std::string>{"300;0", "1;0"}));
+}
+
+TEST_F(ValuesTest, ClampedChangesLogWhatWasReallyApplied) {
+    agent->modifyUserChip(-500, true);
+    EXPECT_EQ(agent->getUserChip(), 0);
+    EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Warning, "user has chip:100 delta: -500"));
+    agent->incUserExp(-25);
+    EXPECT_EQ(agent->getUserExp(), 0);
+    EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Warning, "user has exp:10 delta: -25"));
+    agent->incUserExp(120);
+    // The server, applying these records, reaches the same balance as the client.
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP),
+              (std::vector<std::string>{"-100;0", "0;-10", "0;120"}));
+    EXPECT_EQ(agent->GetLocalUserData()->exp, 120);
+}
+
+TEST_F(ValuesTest, ReadsAreCachedUntilCleared) {
+    EXPECT_EQ(agent->getUserChip(), 100);
+    UserData changed = *agent->GetLocalUserData();
+    changed.chips = 5;
+    changed.exp = 6;
+    agent->UpdateUserData(changed);  // as the login writes the record: the cache stays
+    EXPECT_EQ(agent->getUserChip(), 100);
+    agent->ClearCurUserCachedData();
+    EXPECT_EQ(agent->getUserChip(), 5);
+    EXPECT_EQ(agent->getUserExp(), 6);
+}
+
+TEST_F(ValuesTest, ExtraConfigurationValuesAndTheirLog) {
+    agent->SetUserExtraConf("spins", 5);
+    agent->SetUserExtraConfLong("big", 5000000000LL);
+    agent->SetUserExtraConfString("name", "abc");
+    EXPECT_EQ(agent->GetUserExtraConf("spins"), 5);
+    EXPECT_EQ(agent->GetUserExtraConfLong("big"), 5000000000LL);
+    EXPECT_EQ(agent->GetUserExtraConfString("name"), "abc");
+    EXPECT_EQ(agent->GetUserExtraConfString("spins"), "5");
+    EXPECT_FALSE(agent->GetUserExtraConf("missing"));
+    EXPECT_FALSE(agent->GetUserExtraConfString("missing"));
+
+    logs.Clear();
+    EXPECT_FALSE(agent->GetUserExtraConf("name"));
+    EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Error, "parse int err "));
+
+    const auto records = LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records.back(), R"({"spins":5,"big":5000000000,"name":"abc"})");
+    EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(records.back()));
+
+    agent->UnsetUserExtraConf("spins");
+    EXPECT_FALSE(agent->GetUserExtraConf("spins"));
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).back(), R"({"big":5000000000,"name":"abc"})");
+}
+
+TEST_F(ValuesTest, PrefixRemovalLogsOnlyWhenAsked) {
+    agent->SetUserExtraConf("p_a", 1);
+    agent->SetUserExtraConf("p_b", 2);
+    agent->SetUserExtraConf("keep", 3);
+    const std::size_t before = LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).size();
+    agent->UnSetUserExtraConfWithPrefix("p_", false);
+    EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(R"({"keep":3})"));
+    EXPECT_FALSE(agent->GetUserExtraConf("p_a"));
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).size(), before);
+    agent->UnSetUserExtraConfWithPrefix("ke", true);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).back(), "{}");
+}
+
+TEST_F(ValuesTest, PlayedSlotsListEachMachineOnce) {
+    agent->SetPlayedSlots("s1");
+    agent->SetPlayedSlots("s3");
+    agent->SetPlayedSlots("s3");
+    agent->SetPlayedSlots("s1");
+    EXPECT_EQ(agent->GetUserExtraConfString("played_slot"), "s1,s3");
+}
+
+TEST_F(ValuesTest, ValuesWithoutStoredRecordChangeNothing) {
+    LocalStorageHelper::PurgeConf(StoreKeys::USER);
+    agent->ClearCurUserCachedData();
+    agent->modifyUserChip(10, true);
+    agent->SetUserExtraConf("a", 1);
+    EXPECT_FALSE(agent->GetLocalUserData());
+    EXPECT_TRUE(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP).empty());
+    EXPECT_EQ(agent->getUserChip(), 0);
+}
+
+TEST_F(ValuesTest, PendingWork) {
+    EXPECT_FALSE(agent->needFlushLocalLogToServer());
+    const struct {
+        const char* key;
+        const char* record;
+        bool pending;
+    } cases[] = {
+        {StoreKeys::LOG_KEY_CHIP_EXP, "7", false},  {StoreKeys::LOG_KEY_MERGED, "1;2", false},
+        {StoreKeys::LOG_KEY_EXTRA_CONF, "", false}, {StoreKeys::LOG_KEY_CHIP_EXP, "5;0", true},
+        {StoreKeys::LOG_KEY_MERGED, "1;2;3", true}, {StoreKeys::LOG_KEY_EXTRA_CONF, "{}", true},
+    };
+    for (const auto& c : cases) {
+        for (const char* key :
+             {StoreKeys::LOG_KEY_CHIP_EXP, StoreKeys::LOG_KEY_MERGED, StoreKeys::LOG_KEY_EXTRA_CONF}) {
+            LocalStorageHelper::purgeLog(key);
+        }
+        ASSERT_TRUE(LocalStorageHelper::appendLog(c.key, c.record));
+        EXPECT_EQ(agent->needFlushLocalLogToServer(), c.pending) << c.key << " " << c.record;
+    }
+}
+
+}  // namespace
