@@ -13,6 +13,7 @@
 #include "core/Utilities.h"
 #include "core/WebServiceClient.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
 
 namespace {
@@ -379,10 +380,13 @@ void DataStoreAgent::SendNextLine(std::int64_t reportChip, std::int64_t reportEx
         EndFlush(generation, false, std::nullopt, std::nullopt, callback);
         return;
     }
+    // The answer comes from another service; a weak handle keeps it from reaching a destroyed agent.
     web->UpdateChipExp(Uid, Skey, *line,
-                       [this, sent = *line, stored, resend, cb = std::move(callback),
-                        generation](std::optional<UpdateChipExpRes> res) mutable {
-                           OnLineAnswer(sent, stored, resend, res, std::move(cb), generation);
+                       [self = Engine::ComponentRef<DataStoreAgent>(this), sent = *line, stored, resend,
+                        cb = std::move(callback), generation](std::optional<UpdateChipExpRes> res) mutable {
+                           if (DataStoreAgent* agent = self.get()) {
+                               agent->OnLineAnswer(sent, stored, resend, res, std::move(cb), generation);
+                           }
                        });
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-WebServiceClient* g_instance = nullptr;
-
 constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
 
 HeaderMap ToHeaderMap(const Http::Headers& headers) {
@@ -46,15 +44,15 @@ REGISTER_COMPONENT(WebServiceClient);
 WebServiceClient::WebServiceClient() : http_(std::make_unique<Http::Client>()) {}
 
 WebServiceClient::~WebServiceClient() {
-    if (g_instance == this) g_instance = nullptr;
+    if (_ins == this) _ins = nullptr;
 }
 
 void WebServiceClient::Awake() {
-    g_instance = this;
+    _ins = this;
 }
 
 WebServiceClient* WebServiceClient::Instance() {
-    if (g_instance != nullptr && !g_instance->IsDestroying()) return g_instance;
+    if (_ins != nullptr && !_ins->IsDestroying()) return _ins;
     return GameSingleton::GetInstance<WebServiceClient>("WebServiceClient");
 }
 

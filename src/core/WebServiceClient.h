@@ -103,5 +103,7 @@ class WebServiceClient : public Engine::Component {
                                std::function<void(const Http::Response*)> onDone);
     static void CompleteText(const Http::Response* response, const TextCallback& callback);
 
+    // The live client: set when it wakes, cleared when it goes.
+    static inline WebServiceClient* _ins = nullptr;
     std::unique_ptr<Http::Client> http_;
 };

@@ -56,7 +56,8 @@ std::shared_ptr<const Resource> Resources::Load(std::string_view path) {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.loaded.find(path); it != cache.loaded.end()) return it->second;
     }
-    static const char* const kExtensions[] = {"", ".json", ".txt", ".bytes"};
+    static const char* const kExtensions[] = {"",     ".json", ".txt", ".bytes", ".png",
+                                              ".jpg", ".wav",  ".ogg", ".mp3"};
     for (const auto& root : Application::contentRoots()) {
         for (const char* ext : kExtensions) {
             const auto file = root / "resources" / (std::string(path) + ext);
@@ -68,8 +69,13 @@ std::shared_ptr<const Resource> Resources::Load(std::string_view path) {
             auto resource = std::make_shared<Resource>();
             resource->path_ = std::string(path);
             resource->text_ = bytes.str();
-            auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
-            if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
+            const bool binary = std::string_view(ext) == ".png" || std::string_view(ext) == ".jpg" ||
+                                std::string_view(ext) == ".wav" || std::string_view(ext) == ".ogg" ||
+                                std::string_view(ext) == ".mp3";
+            if (!binary) {
+                auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
+                if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
+            }
             std::lock_guard lock(cache.mutex);
             cache.loaded[std::string(path)] = resource;
             return resource;
@@ -91,6 +97,20 @@ GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
         return nullptr;
     }
     return Engine::Instantiate(*resource->json(), parent);
+}
+
+std::shared_ptr<const Resource> Resources::FromJson(std::string path, const nlohmann::json& content) {
+    auto resource = std::make_shared<Resource>();
+    resource->path_ = std::move(path);
+    if (content.is_string()) {
+        resource->text_ = content.get<std::string>();
+        auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
+        if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
+    } else {
+        resource->text_ = content.dump();
+        resource->json_ = content;
+    }
+    return resource;
 }
 
 void Resources::ClearCache() {

@@ -1,7 +1,8 @@
 #pragma once
 // Built-in content read by path under "data/resources/": texts and JSON object templates.
 // Paths are relative, '/'-separated and given without extension ("Prefabs/AlertTextMsg",
-// "Data/level"); the file may be stored as <path>, <path>.json, <path>.txt or <path>.bytes.
+// "Data/level"); the file may be stored as <path> or with one of the extensions .json, .txt,
+// .bytes, .png, .jpg, .wav, .ogg, .mp3 (pictures and sounds come back as their bytes).
 // Loaded resources are cached for the process.
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ class Resources {
     // Loads a template and instantiates it under `parent`; null when it is no template.
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     static void ClearCache();
+    // A resource made from JSON content (a text value becomes the resource's text).
+    static std::shared_ptr<const Resource> FromJson(std::string path, const nlohmann::json& content);
 };
 
 }  // namespace Engine

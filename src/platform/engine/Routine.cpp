@@ -153,17 +153,17 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
     state->handle.promise().state = state.get();
     if (owner) owner->routine_count_ += 1;
     routines.push_back(state);
-    Resume(state);
+    Resume(*state);
     return state;
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& state) {
-    if (state->finished || state->running) return;
-    state->handle.promise().wait = Wait{};
-    state->running = true;
-    state->handle.resume();
-    state->running = false;
-    if (state->handle.done() || state->stop_requested) Finish(*state);
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (state.finished || state.running) return;
+    state.handle.promise().wait.kind = Wait::Kind::None;
+    state.running = true;
+    state.handle.resume();
+    state.running = false;
+    if (state.handle.done() || state.stop_requested) Finish(state);
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
@@ -191,7 +191,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
         const Wait& w = waiter->handle.promise().wait;
         if (w.kind == Wait::Kind::Routine && w.child.get() == &state) {
             waiter->nested.reset();
-            Resume(waiter);
+            Resume(*waiter);
         }
     }
 }
@@ -227,7 +227,9 @@ void RoutineScheduler::RunPhase(Phase phase) {
     passes += 1;
     const std::size_t count = routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> state = routines[i];
+        // States leave the list only in Sweep, after the pass, so the pointer stays good even
+        // when routines started during the pass grow the list.
+        RoutineState* state = routines[i].get();
         if (state->finished || state->running) continue;
         const bool due = Due(*state, phase);
         if (state->stop_requested) {
@@ -236,7 +238,7 @@ void RoutineScheduler::RunPhase(Phase phase) {
         }
         if (due) {
             if (state->handle.promise().wait.kind == Wait::Kind::Routine) state->nested.reset();
-            Resume(state);
+            Resume(*state);
         }
     }
     passes -= 1;

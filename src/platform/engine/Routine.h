@@ -28,12 +28,20 @@
 // g++ 12: write coroutines as member or free functions (never capturing lambdas), take
 // parameters by value, and put the awaited object in a named local when it is not a plain
 // temporary: `auto child = Other(); co_await child;`.
+// clang 14 with -fsanitize=function (the fuzz build) cannot compile a coroutine that is a free
+// or static function; mark those with ENGINE_STATIC_ROUTINE.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
+
+#if defined(__clang__)
+#define ENGINE_STATIC_ROUTINE __attribute__((no_sanitize("function")))
+#else
+#define ENGINE_STATIC_ROUTINE
+#endif
 
 namespace Engine {
 

@@ -36,6 +36,11 @@ struct State {
     std::optional<std::string> requested;  // LoadScene asked for inside a frame
     std::vector<Background> background;
     std::map<int, std::function<void(const std::string&)>> loaded_listeners;
+    struct BundleScene {
+        std::shared_ptr<const nlohmann::json> data;
+        const AssetBundle* owner;
+    };
+    std::map<std::string, BundleScene, std::less<>> bundle_scenes;
     int next_listener = 1;
 };
 
@@ -63,6 +68,8 @@ std::optional<std::filesystem::path> SceneFile(std::string_view name) {
 std::optional<Source> ReadSource(std::string_view name) {
     State& s = TheState();
     if (auto it = s.builders.find(name); it != s.builders.end()) return Source{it->second, nullptr};
+    if (auto it = s.bundle_scenes.find(name); it != s.bundle_scenes.end())
+        return Source{nullptr, it->second.data};
     auto file = SceneFile(name);
     if (!file) {
         Log::Error("Scene '" + std::string(name) +
@@ -115,7 +122,8 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
 }
 
 bool SceneManager::HasScene(std::string_view name) {
-    return TheState().builders.contains(name) || SceneFile(name).has_value();
+    return TheState().builders.contains(name) || TheState().bundle_scenes.contains(name) ||
+           SceneFile(name).has_value();
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
@@ -164,6 +172,7 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
 // (progress 0.9); a later one, with activation allowed, makes it the active scene. One
 // activation per frame, in the order the loads were asked for.
 void SceneLoads::EndOfFrame() {
+    FinishBundleRequests();
     State& s = TheState();
     if (s.requested) {
         std::string name = std::move(*s.requested);
@@ -193,7 +202,18 @@ void SceneLoads::EndOfFrame() {
     std::erase_if(s.background, [](const Background& b) { return b.operation->done_; });
 }
 
+void SceneLoads::AddBundleScene(const std::string& name, std::shared_ptr<const nlohmann::json> scene,
+                                const AssetBundle* owner) {
+    TheState().bundle_scenes[name] = {std::move(scene), owner};
+}
+
+void SceneLoads::RemoveBundleScenes(const AssetBundle* owner) {
+    std::erase_if(TheState().bundle_scenes,
+                  [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
 void SceneLoads::Reset() {
+    ResetBundles();
     State& s = TheState();
     s.active.clear();
     s.requested.reset();

@@ -154,6 +154,33 @@ TEST_F(HttpClientTest, TransportFailuresCarryTheirTextAndNoResponse) {
     }
 }
 
+TEST_F(HttpClientTest, NeitherStoresCookiesNorFollowsRedirects) {
+    std::vector<std::string> cookiesSeen;
+    server.Routes().Get("/login", [&](const httplib::Request& req, httplib::Response& res) {
+        cookiesSeen.push_back(req.get_header_value("Cookie"));
+        res.set_header("Set-Cookie", "skey=secret; Path=/");
+        res.set_content("ok", "text/plain");
+    });
+    server.Routes().Get("/moved", [&](const httplib::Request& req, httplib::Response& res) {
+        cookiesSeen.push_back(req.get_header_value("Cookie"));
+        res.set_redirect("/login");
+    });
+    server.Start();
+
+    Http::Request login;
+    login.url = server.Base() + "/login";
+    EXPECT_EQ(Run(client.Start(login)).status, 200);
+    EXPECT_EQ(Run(client.Start(login)).status, 200);
+    Http::Request moved;
+    moved.url = server.Base() + "/moved";
+    moved.headers = {{"Cookie", "uid=1; skey=k"}};
+    const Http::Response r = Run(client.Start(moved));
+    EXPECT_EQ(r.status, 302);
+    EXPECT_FALSE(r.IsSuccessStatus());
+    // Only the header the caller built ever carries a cookie, and only to the address it named.
+    EXPECT_EQ(cookiesSeen, (std::vector<std::string>{"", "", "uid=1; skey=k"}));
+}
+
 TEST_F(HttpClientTest, DroppedTransferIsAbortedAndForgotten) {
     TestSupport::SilentServer silent;
     Http::Request req;

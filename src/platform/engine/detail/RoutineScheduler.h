@@ -16,6 +16,14 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stop_requested = false;
     std::shared_ptr<RoutineState> nested;  // a child awaited directly; stopped with this one
     std::vector<std::weak_ptr<RoutineState>> waiters;
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+    // A frame still held here (the program ends without Engine::Reset) is freed with it.
+    ~RoutineState() {
+        if (handle && !running) handle.destroy();
+    }
 };
 
 struct RoutineScheduler {
@@ -33,7 +41,7 @@ struct RoutineScheduler {
     int passes = 0;  // > 0 while a phase runs
 
   private:
-    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, Phase phase);
     void Sweep();
