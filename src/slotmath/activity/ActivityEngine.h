@@ -28,6 +28,7 @@ class ActivityEngine {
     bool IsShieldSpin(const ISpinResult& result, bool debugMode) const;
 
     std::int32_t PresentSpinRemaining() const { return _presentSpinRemaining; }
+    bool IsDebug() const { return _isDebug; }
 
     // (year << 12) | (month << 8) | day of the UTC date of t.
     static std::int64_t DayCode(std::chrono::system_clock::time_point t);

@@ -147,6 +147,21 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
         for (std::size_t i = 0; i < ext.size(); ++i)
             ext[i] = strip[(i + n - 1) % n];
     }
+    // Decoded once here so a spin reads each cell's symbol set instead of working it out.
+    _decoded.assign(_extended.size(), {});
+    _stripsDecoded = true;
+    for (std::size_t r = 0; r < _extended.size(); ++r) {
+        DecodedStrip& d = _decoded[r];
+        for (const std::int16_t code : _extended[r]) {
+            std::uint32_t set = 0;
+            std::int64_t mul = 1;
+            std::uint8_t kind = 0;
+            _stripsDecoded = DecodeCell(code, set, mul, kind) && _stripsDecoded;
+            d.set.push_back(set);
+            d.mul.push_back(mul);
+            d.kind.push_back(kind);
+        }
+    }
 }
 
 void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lines) {
@@ -200,8 +215,32 @@ void CorvaneSlotLinePlay::GenerateMatrix(std::int32_t /*betLines*/, SymbolMatrix
 
 void CorvaneSlotLinePlay::spin(std::int32_t betLines, SymbolMatrix& matrix, LineWinArray& lineWins,
                                std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const {
-    GenerateMatrix(betLines, matrix);
-    Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+    if (!_stripsDecoded || _matrixRows > MAX_ROWS || matrix.Rows() != _matrixRows || matrix.Cols() != REELS) {
+        GenerateMatrix(betLines, matrix);
+        Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code.
+    std::uint32_t set[MAX_CELLS];
+    std::int64_t mul[MAX_CELLS];
+    std::int32_t scatterCells = 0;
+    std::int32_t bonusCells = 0;
+    std::int16_t* cells = matrix.Data();
+    for (std::int32_t r = 0; r < REELS; ++r) {
+        const DecodedStrip& strip = _decoded[r];
+        const std::int16_t* ext = _extended[r].data();
+        const std::uint32_t stop = Random::Below(static_cast<std::uint32_t>(_reels[r].size()));
+        for (std::int32_t k = 0; k < _matrixRows; ++k) {
+            const std::uint32_t e = stop + static_cast<std::uint32_t>(k);
+            const std::int32_t i = k * REELS + r;
+            cells[i] = ext[e];
+            set[i] = strip.set[e];
+            mul[i] = strip.mul[e];
+            scatterCells += strip.kind[e] & KIND_SCATTER;
+            bonusCells += (strip.kind[e] & KIND_BONUS) != 0;
+        }
+    }
+    EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, scatters, bonuses, bonusLine);
 }
 
 bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -255,64 +294,96 @@ void CorvaneSlotLinePlay::BuildValueTable() {
         _idExact[id] = id != SCATTER;
 }
 
+bool CorvaneSlotLinePlay::DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul,
+                                     std::uint8_t& kind) const {
+    using namespace SymbolCode;
+    const std::int32_t id = code & 255;
+    const std::int32_t byte = (code >> 8) & 255;
+    set = _idSet[id];
+    mul = (id == WILD && byte != 0) ? byte : 1;
+    kind = static_cast<std::uint8_t>((id == SCATTER ? KIND_SCATTER : 0) | (id == BONUS ? KIND_BONUS : 0));
+    // A paying, jackpot or bonus symbol with a multiplier byte matches only its exact code, which a
+    // set cannot say.
+    return !(_idExact[id] && byte != 0);
+}
+
 void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
                                    std::int32_t& scatters, std::int32_t& bonuses,
                                    std::int32_t& bonusLine) const {
+    const std::int32_t cellCount = matrix.Rows() * matrix.Cols();
+    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS || cellCount > MAX_CELLS) {
+        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        return;
+    }
+    std::uint32_t set[MAX_CELLS];
+    std::int64_t mul[MAX_CELLS];
+    std::int32_t scatterCells = 0;
+    std::int32_t bonusCells = 0;
+    const std::int16_t* cells = matrix.Data();
+    for (std::int32_t i = 0; i < cellCount; ++i) {
+        std::uint8_t kind = 0;
+        if (!DecodeCell(cells[i], set[i], mul[i], kind)) {
+            EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+            return;
+        }
+        scatterCells += kind & KIND_SCATTER;
+        bonusCells += (kind & KIND_BONUS) != 0;
+    }
+    EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, scatters, bonuses, bonusLine);
+}
+
+void CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
+                                       const std::int64_t* mul, std::int32_t scatterCells,
+                                       std::int32_t bonusCells, LineWinArray& lineWins,
+                                       std::int32_t& scatters, std::int32_t& bonuses,
+                                       std::int32_t& bonusLine) const {
     using namespace SymbolCode;
     constexpr std::uint32_t kWildBit = 1u << WILD;
-    constexpr std::int32_t kMaxCells = 4 * REELS;
     // An empty run looks this symbol up, whose row of _value is all 0.
     constexpr std::uint32_t kNoSymbolBit = 1u << 15;
 
-    const std::int32_t cellCount = matrix.Rows() * matrix.Cols();
-    if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS || cellCount > kMaxCells) {
-        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
-        return;
-    }
-    // Each cell's set of the line symbols it continues, and its wild multiplier. A paying, jackpot
-    // or bonus symbol with a multiplier byte matches only its exact code, which a set cannot say:
-    // such a matrix goes the reference way.
-    std::uint32_t set[kMaxCells];
-    std::int64_t mul[kMaxCells];
-    const std::int16_t* cells = matrix.Data();
-    std::uint32_t exactOnly = 0;
-    for (std::int32_t i = 0; i < cellCount; ++i) {
-        const std::int32_t id = cells[i] & 255;
-        const std::int32_t byte = (cells[i] >> 8) & 255;
-        set[i] = _idSet[id];
-        exactOnly |= _idExact[id] & static_cast<std::uint32_t>(byte != 0);
-        mul[i] = (id == WILD && byte != 0) ? byte : 1;
-    }
-    if (exactOnly) {
-        EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
-        return;
-    }
-
-    std::int32_t lines = 0;
-    Prepare(betLines, matrix, lineWins, scatters, bonuses, bonusLine, lines);
-    for (std::int32_t l = 0; l < lines; ++l) {
-        const auto& at = _lineCells[l];
-        std::uint32_t run[REELS];
-        run[0] = set[at[0]];
-        run[1] = run[0] & set[at[1]];
-        run[2] = run[1] & set[at[2]];
-        // Most lines end within two reels; when such runs can neither pay nor count as a bonus run,
-        // the line is done.
-        if (run[2] == 0 && !_shortRunsCount) continue;
-        run[3] = run[2] & set[at[3]];
-        run[4] = run[3] & set[at[4]];
-        const std::int32_t k = 1 + (run[1] != 0) + (run[2] != 0) + (run[3] != 0) + (run[4] != 0);
-        const std::uint32_t symbols = run[k - 1];
-        // Leading wilds keep every bit; otherwise at most one symbol is left.
-        const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
-        if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
-        std::int64_t product = mul[at[0]];
-        for (std::int32_t c = 1; c < k; ++c)
-            product *= mul[at[c]];
-        const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
-        const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
-        const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
-        lineWins[l] = multiple == 0 ? 0 : packed;
+    scatters = scatterCells;
+    bonuses = _bonusMustOnActivePayLine ? 0 : bonusCells;
+    bonusLine = 0;
+    const auto lines = static_cast<std::int32_t>(
+        std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
+                                static_cast<std::int64_t>(lineWins.size())}));
+    std::fill(lineWins.begin(), lineWins.end(), 0);
+    // Two passes per 64 lines: first, without branches, which lines run past reel 3 (most end
+    // within two reels, and such runs pay nothing unless the pay table says otherwise); then the
+    // full evaluation of those lines only. One unpredictable branch per line would cost more.
+    for (std::int32_t first = 0; first < lines; first += 64) {
+        const std::int32_t last = std::min(lines, first + 64);
+        std::uint64_t live = 0;
+        if (_shortRunsCount) {
+            live = last - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last - first)) - 1;
+        } else {
+            for (std::int32_t l = first; l < last; ++l) {
+                const auto& at = _lineCells[l];
+                const std::uint32_t run = set[at[0]] & set[at[1]] & set[at[2]];
+                live |= static_cast<std::uint64_t>(run != 0) << (l - first);
+            }
+        }
+        for (; live != 0; live &= live - 1) {
+            const std::int32_t l = first + std::countr_zero(live);
+            const auto& at = _lineCells[l];
+            std::uint32_t run[REELS];
+            run[0] = set[at[0]];
+            for (std::int32_t c = 1; c < REELS; ++c)
+                run[c] = run[c - 1] & set[at[c]];
+            const std::int32_t k = 1 + (run[1] != 0) + (run[2] != 0) + (run[3] != 0) + (run[4] != 0);
+            const std::uint32_t symbols = run[k - 1];
+            // Leading wilds keep every bit; otherwise at most one symbol is left.
+            const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
+            if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
+            std::int64_t product = mul[at[0]];
+            for (std::int32_t c = 1; c < k; ++c)
+                product *= mul[at[c]];
+            const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
+            const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
+            const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
+            lineWins[l] = multiple == 0 ? 0 : packed;
+        }
     }
 }
 

@@ -28,6 +28,7 @@ class CorvaneSlotLinePlay {
     static constexpr std::int32_t MAX_STRIP_LENGTH = 32767;
     static constexpr std::int32_t PAY_TABLE_ROWS = 9;
     static constexpr std::int32_t DEFAULT_BONUS_MIN = 3;
+    static constexpr std::int32_t MAX_ROWS = 4;
 
     // reelsConfig [reel, item, pair element]: items of code 0 are padding; payTableConfig [row,
     // count - 1]; payLinesConfig [line, reel] rows counted from the top. matrixRows is the height of
@@ -85,6 +86,15 @@ class CorvaneSlotLinePlay {
     void SetStrips(std::vector<std::vector<std::int16_t>> strips);
     void SetPayLines(std::vector<std::vector<std::int32_t>> lines);
     void BuildValueTable();
+    static constexpr std::int32_t MAX_CELLS = MAX_ROWS * REELS;
+    static constexpr std::uint8_t KIND_SCATTER = 1;
+    static constexpr std::uint8_t KIND_BONUS = 2;
+    // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
+    bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
+    // The line evaluation over decoded cells (row by row, as the matrix).
+    void EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
+                      std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
+                      std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
     // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
     // matrix is not the shape this set fills.
     bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -117,6 +127,14 @@ class CorvaneSlotLinePlay {
     // _value[id][k - 1] is what a run of k on symbol id pays before wild multipliers.
     std::array<std::array<std::int32_t, REELS>, 16> _value{};
     std::array<std::uint32_t, 256> _idSet{};
+    struct DecodedStrip {
+        std::vector<std::uint32_t> set;
+        std::vector<std::int64_t> mul;
+        std::vector<std::uint8_t> kind;
+    };
+    // The extended strips decoded entry by entry; used when every entry decodes.
+    std::vector<DecodedStrip> _decoded;
+    bool _stripsDecoded = false;
     // Whether a run of one or two can pay or count as a bonus run (rare in real pay tables).
     bool _shortRunsCount = true;
     // Ids that match only their exact code when they carry a multiplier byte.

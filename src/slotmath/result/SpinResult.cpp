@@ -27,17 +27,15 @@ std::int32_t SpinResult::TryGetTotalLines() const {
 }
 
 void SpinResult::CalculatePayout() {
-    _totalLine = 0;
-    _totalLinePayout = 0;
+    // A line that did not win is 0 and adds 0: no branch on it, most lines lose. The chips are the
+    // sum times the bet per line, in 64 bits so a large bet on a large multiple cannot wrap.
+    std::int64_t totalLine = 0;
     if (_lineWins) {
-        for (const std::int64_t win : *_lineWins) {
-            if (win == 0) continue;
-            const std::int64_t multiple = CorvaneConst::CORVANE_LINE_GET_DATA(win);
-            _totalLine += multiple;
-            // In 64 bits: a large bet on a large multiple must not wrap into a negative win.
-            _totalLinePayout += multiple * _betUnit;
-        }
+        for (const std::int64_t win : *_lineWins)
+            totalLine += CorvaneConst::CORVANE_LINE_GET_DATA(win);
     }
+    _totalLine = totalLine;
+    _totalLinePayout = totalLine * _betUnit;
     _totalPayout += _totalLinePayout;
 
     if (!_miniGameResults) return;

@@ -369,3 +369,81 @@ TEST(CorvaneSlotLinePlay, FastEvaluationAgreesWithTheReference) {
 
 }  // namespace
 }  // namespace Zeph::Data
+
+namespace Zeph::Data {
+namespace {
+
+// A spin evaluates exactly the matrix it drew, whether it reads pre-decoded strips or (with a
+// multiplied paying symbol on a strip) decodes the matrix again.
+TEST(CorvaneSlotLinePlay, SpinEvaluatesTheMatrixItDrew) {
+    using SymbolCode::Make;
+    const Items plain{{1, 2}, {2, 3}, {3, 3}, {8, 4}, {9, 2}, {10, 1}, {11, 2}, {12, 2}, {Make(12, 3), 1}};
+    Items exact = plain;
+    exact.push_back({Make(2, 2), 2});
+    std::vector<std::vector<std::int32_t>> lines;
+    for (std::int32_t a = 0; a < 4; ++a) {
+        for (std::int32_t b = 0; b < 4; ++b)
+            lines.push_back({a, b, (a + b) % 4, b, a});
+    }
+    Random::SetSeed(3);
+    struct Case {
+        const char* name;
+        Items items;
+        bool onLine;
+        std::int32_t rows;
+    };
+    const Case cases[] = {
+        {"plain strips", plain, false, 4},
+        {"plain strips, bonus on lines", plain, true, 4},
+        {"exact-only code on the strips", exact, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto play = Fixture::Play(Fixture::SameReels(c.items), lines, c.onLine, c.rows);
+        SymbolMatrix matrix(c.rows, 5);
+        for (int trial = 0; trial < 3000; ++trial) {
+            LineWinArray drawn(lines.size(), 0), again(lines.size(), 0);
+            std::int32_t s1 = 0, b1 = 0, l1 = 0, s2 = 0, b2 = 0, l2 = 0;
+            play->spin(static_cast<std::int32_t>(lines.size()), matrix, drawn, s1, b1, l1);
+            play->EvaluateReference(static_cast<std::int32_t>(lines.size()), matrix, again, s2, b2, l2);
+            ASSERT_EQ(drawn, again) << "trial " << trial;
+            ASSERT_EQ(s1, s2);
+            ASSERT_EQ(b1, b2);
+            ASSERT_EQ(l1, l2);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Zeph::Data
+
+#include "slotmath/engine/CorvaneSlotPickPlay.h"
+
+namespace Zeph::Data {
+namespace {
+
+TEST(CorvaneSlotPickPlay, BuildsLikeAStripAndPicksFromIt) {
+    const CorvaneSlotPickPlay items({{5, 30}, {7, 20}, {0, 0}, {9, 10}});
+    EXPECT_EQ(items.Ids(), (std::vector<std::int16_t>{5, 5, 5, 7, 7}));
+    Array2<std::int16_t> rows(3, 2);
+    rows.at(0, 0) = 4;
+    rows.at(0, 1) = 2;
+    rows.at(1, 0) = 6;
+    rows.at(1, 1) = 4;
+    rows.at(2, 0) = 8;
+    rows.at(2, 1) = 2;
+    EXPECT_EQ(CorvaneSlotPickPlay(rows).Ids(), (std::vector<std::int16_t>{4, 6, 6, 8}));
+    EXPECT_EQ(CorvaneSlotPickPlay(std::vector<std::int32_t>{3, 1, 3}).Ids(),
+              (std::vector<std::int16_t>{3, 1, 3}));
+
+    Random::SetSeed(8);
+    for (int i = 0; i < 100; ++i) {
+        const std::int16_t id = items.pick();
+        EXPECT_TRUE(id == 5 || id == 7);
+    }
+    // Nothing with a positive weight: nothing to pick, and no division by a zero factor.
+    EXPECT_EQ(CorvaneSlotPickPlay({{5, 0}, {7, -3}}).pick(), 0);
+}
+
+}  // namespace
+}  // namespace Zeph::Data
