@@ -21,7 +21,7 @@ std::vector<DrawItem> DrawList::Build(bool includeInvisible) {
         const Rect rect = v.widget.worldRect();
         if (v.panel.clipped && !rect.Overlaps(v.panel.clip)) return;
         DrawItem item;
-        item.path = v.widget.gameObject()->path();
+        item.path = v.path;
         item.kind = kind;
         item.name = v.widget.drawName();
         item.rect = rect;

@@ -2,6 +2,7 @@
 // Every widget of the UI toolkit: include this to have them all registered by class name, so
 // templates can name any of them.
 #include "platform/ui/DrawList.h"
+#include "platform/ui/Tools.h"
 #include "platform/ui/UI2DSprite.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"

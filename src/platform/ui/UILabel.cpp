@@ -18,6 +18,7 @@ std::size_t Glyphs(std::string_view line) {
 
 void UILabel::SetText(std::string text) {
     text_ = std::move(text);
+    processedValid_ = false;
     if (overflow == Overflow::ResizeFreely) {
         width = printedWidth();
         height = printedHeight();
@@ -26,8 +27,14 @@ void UILabel::SetText(std::string text) {
     }
 }
 
-std::string UILabel::processedText() const {
-    return supportEncoding ? StripMarkup(text_) : text_;
+const std::string& UILabel::processedText() const {
+    // The draw list asks every frame; the text changes far less often.
+    if (!processedValid_ || processedEncoding_ != supportEncoding) {
+        processed_ = supportEncoding ? StripMarkup(text_) : text_;
+        processedEncoding_ = supportEncoding;
+        processedValid_ = true;
+    }
+    return processed_;
 }
 
 std::vector<TextRun> UILabel::runs() const {
@@ -36,7 +43,7 @@ std::vector<TextRun> UILabel::runs() const {
 }
 
 int UILabel::printedWidth() const {
-    const std::string shown = processedText();
+    const std::string& shown = processedText();
     std::size_t widest = 0;
     std::size_t start = 0;
     while (start <= shown.size()) {
@@ -49,7 +56,7 @@ int UILabel::printedWidth() const {
 }
 
 int UILabel::printedHeight() const {
-    const std::string shown = processedText();
+    const std::string& shown = processedText();
     int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
     if (maxLineCount > 0) lines = std::min(lines, maxLineCount);
     return lines * lineHeight() - spacingY;

@@ -26,7 +26,7 @@ class UILabel : public UIWidget {
     void SetText(std::string text);
 
     // The text as shown: codes removed when markup is on.
-    std::string processedText() const;
+    const std::string& processedText() const;
     // The coloured runs in the label's colour and alpha.
     std::vector<TextRun> runs() const;
     // Estimated printed size of the widest line and of all lines.
@@ -43,6 +43,9 @@ class UILabel : public UIWidget {
 
   private:
     std::string text_;
+    mutable std::string processed_;  // kept for the text and encoding flag it was made from
+    mutable bool processedEncoding_ = true;
+    mutable bool processedValid_ = false;
 };
 REGISTER_COMPONENT(UILabel);
 

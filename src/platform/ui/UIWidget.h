@@ -20,6 +20,14 @@ class UIPanel;
 
 enum class DrawKind { None, Sprite, Sprite2D, Texture, Label };
 
+// One edge of a widget tied to a target: the edge sits at `relative` of the way across the
+// target's rectangle (0 its left or bottom edge, 1 its right or top edge) plus `absolute` units.
+struct AnchorPoint {
+    Engine::ObjectRef target;  // none: the edge is free
+    float relative = 0;
+    float absolute = 0;
+};
+
 class UIWidget : public Engine::Component {
   public:
     int width = 100;
@@ -39,6 +47,21 @@ class UIWidget : public Engine::Component {
     Rect worldRect() const;
     // The nearest panel on this object or above it (null when none).
     UIPanel* panel() const;
+
+    // Anchored edges; UpdateAnchors moves and sizes the widget to them (also when it starts).
+    AnchorPoint leftAnchor;
+    AnchorPoint rightAnchor;
+    AnchorPoint bottomAnchor;
+    AnchorPoint topAnchor;
+    // Ties all four edges to `target` (relative 0, 0, 1, 1) with these offsets.
+    void SetAnchor(Engine::GameObject* target, float left, float bottom, float right, float top);
+    void UpdateAnchors();
+    bool isAnchored() const;
+    // The rectangle an anchor measures against: the target's widget, a clipping panel's region,
+    // else the screen of the UI root (a root, a camera or any plain object).
+    static Rect AnchorRect(const Engine::GameObject& target);
+
+    void Start() override;
 
     // What the drawing backend draws for this widget, and the name it shows in a draw list
     // (sprite name, text, texture path).

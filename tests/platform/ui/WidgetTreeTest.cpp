@@ -127,3 +127,50 @@ TEST_F(WidgetTree, LabelsAndSprites) {
 }
 
 }  // namespace
+
+namespace {
+
+class Anchors : public UiFixture {};
+
+TEST_F(Anchors, EdgesFollowTheirTargets) {
+    // A banner stretched over the UI root's width and height, its bottom 40 units lower still.
+    auto* banner = Child(root(), "banner", {300, 300, 0});
+    auto* w = AddWidget<UI::UIWidget>(banner, 10, 10);
+    w->SetAnchor(root(), 0, -40, 0, 0);
+    EXPECT_EQ(w->worldRect(), (UI::Rect{-640, -400, 640, 360}));
+    EXPECT_EQ(w->width, 1280);
+    EXPECT_EQ(w->height, 760);
+
+    // Anchored to another widget, with a half-way relative edge, and re-applied when it moves.
+    auto* box = Child(root(), "box");
+    AddWidget(box, 200, 100);
+    auto* inner = AddWidget(Child(root(), "inner"), 10, 10);
+    inner->pivot = UI::Pivot::BottomLeft;
+    inner->leftAnchor = {Engine::ObjectRef(box), 0.5f, 10};
+    inner->rightAnchor = {Engine::ObjectRef(box), 1, 0};
+    inner->UpdateAnchors();
+    EXPECT_EQ(inner->worldRect().xMin, 10);
+    EXPECT_EQ(inner->width, 90);
+    box->transform().SetLocalPosition({100, 0, 0});
+    Step();  // anchors are applied when the widget starts
+    inner->UpdateAnchors();
+    EXPECT_EQ(inner->worldRect().xMin, 110);
+}
+
+TEST_F(Anchors, AddChildPlacesCopiesAtTheOrigin) {
+    auto* original = Child(root(), "original", {50, 60, 0});
+    original->transform().SetLocalScale({3, 3, 3});
+    original->transform().SetLocalEulerAngles({0, 0, 30});
+    AddWidget(original, 20, 20)->spriteName = "dot";
+    auto* holder = Child(root(), "holder", {5, 5, 0});
+    auto* copy = UI::AddChild(holder, original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), holder);
+    EXPECT_EQ(copy->transform().localPosition(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(copy->transform().localScale(), (Engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(copy->transform().localEulerAngles(), (Engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(copy->GetComponent<UI::UISprite>()->spriteName, "dot");
+    EXPECT_EQ(UI::AddChild(holder, "empty")->name(), "empty");
+}
+
+}  // namespace

@@ -9,9 +9,13 @@ struct Walker {
     const std::function<void(const WidgetVisit&)>& visit;
     std::deque<PanelContext> panels;  // stable addresses while children are walked
     int widgetOrder = 0;
+    std::string path;  // grows and shrinks with the walk, so no path is rebuilt from scratch
 
     void Walk(const Engine::GameObject& o, const PanelContext& parentPanel, float inherited) {
         if (!o.activeInHierarchy() || o.IsDestroying()) return;
+        const std::size_t pathLength = path.size();
+        if (!path.empty()) path += '/';
+        path += o.name();
         const PanelContext* panel = &parentPanel;
         float alpha = inherited;
         const UIWidget* first = nullptr;
@@ -35,18 +39,20 @@ struct Walker {
             if (!w) continue;
             if (!first) first = w;
             if (!w->enabled()) continue;
-            visit({*w, *panel, alpha * w->color.a, widgetOrder++});
+            visit({*w, *panel, alpha * w->color.a, widgetOrder++, path});
         }
         if (first) alpha *= first->color.a;
-        for (int i = 0; i < o.childCount(); ++i)
+        for (int i = 0; i < o.childCount(); ++i) {
             Walk(*o.GetChild(i), *panel, alpha);
+        }
+        path.resize(pathLength);
     }
 };
 
 }  // namespace
 
 void WalkWidgets(const std::function<void(const WidgetVisit&)>& visit) {
-    Walker walker{visit, {}, 0};
+    Walker walker{visit, {}, 0, {}};
     const PanelContext implicit{};
     for (const auto* root : Engine::GameObject::Roots())
         walker.Walk(*root, implicit, 1.f);

@@ -2,6 +2,7 @@
 // One walk over the scene's active UI in tree order, carrying what the draw list and the hit
 // test both need: the inherited alpha, the panel each widget belongs to and the clip region.
 #include <functional>
+#include <string>
 
 #include "platform/ui/Geometry.h"
 #include "platform/ui/UIPanel.h"
@@ -21,7 +22,8 @@ struct WidgetVisit {
     const UIWidget& widget;
     const PanelContext& panel;
     float finalAlpha;
-    int order;  // tree order of the widget
+    int order;                // tree order of the widget
+    const std::string& path;  // the object's path from its root
 };
 
 void WalkWidgets(const std::function<void(const WidgetVisit&)>& visit);
