@@ -7,6 +7,7 @@
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 #include "devserver/UpdateLine.h"
+#include "slotmath/config/WebDataFile.h"
 
 namespace Devserver {
 namespace {
@@ -215,6 +216,20 @@ TEST_F(HttpApiTest, FreeChipsOncePerIntervalAndUsageLinesAreKept) {
     EXPECT_EQ(server->store().CountReports(), 1);
 }
 
+TEST_F(HttpApiTest, OnlineBonusViewAndClaimCarryTheMembersTheClientReads) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    const json view = Call("POST", "/api/idleCoinBonusView", "chip=100000", me->cookie());
+    ASSERT_EQ(view["code"], 0);
+    for (const char* key : {"vipLevel", "duration", "bonus"})
+        EXPECT_TRUE(view["data"][key].is_number_integer()) << key;
+    const json claim = Call("POST", "/api/idleCoinBonusReceive", "chip=100000", me->cookie());
+    ASSERT_EQ(claim["code"], 0);
+    for (const char* key : {"receiveSuccess", "receiveBonus", "receiveBonusTotal", "chips"})
+        EXPECT_TRUE(claim["data"][key].is_number_integer()) << key;
+    EXPECT_EQ(claim["data"]["chips"], Chips(*me));
+}
+
 TEST_F(HttpApiTest, VersionCheckOffersAnUpdateOnlyToOlderClients) {
     EXPECT_FALSE(Call("POST", "/api/version/check", "currentVer=3.1.9").contains("data"));
     EXPECT_FALSE(Call("POST", "/api/version/check", "currentVer=3.2").contains("data"));
@@ -246,6 +261,32 @@ TEST_F(HttpApiTest, StaticDownloadsServeOnlyMachineFilesByValidatedNames) {
         EXPECT_EQ(res->status, 404) << path;
         EXPECT_EQ(res->body.find("secret"), std::string::npos) << path;
     }
+}
+
+TEST(HttpApiDownloads, EachLobbyMachineHasItsMachineDataAtTheLobbyVersion) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"),
+                                             std::string(MARZELLE_GENERATED_DATA_DIR) + "/server");
+    ASSERT_TRUE(server);
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const auto lobby = client.Get("/api/lobby?&ver=3.1.9");
+    ASSERT_TRUE(lobby);
+    int machines = 0;
+    const json reply = json::parse(lobby->body);
+    for (const auto& item : reply["data"]["layout"]) {
+        const std::string id = item["id"];
+        if (id.rfind('s', 0) != 0) continue;
+        ++machines;
+        const auto res =
+            client.Get("/static/gd/" + id + "_" + std::to_string(item["data_version"].get<int>()));
+        ASSERT_TRUE(res) << id;
+        ASSERT_EQ(res->status, 200) << id;
+        const auto text = Zeph::Data::DecodeWebData(
+            std::span(reinterpret_cast<const uint8_t*>(res->body.data()), res->body.size()));
+        ASSERT_TRUE(text) << id;
+        EXPECT_TRUE(json::parse(*text, nullptr, false).is_object()) << id;
+    }
+    EXPECT_EQ(machines, 10);
 }
 
 TEST_F(HttpApiTest, RestartKeepsPlayersAndAppliedLines) {

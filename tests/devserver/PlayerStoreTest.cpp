@@ -166,3 +166,21 @@ TEST_F(PlayerStoreTest, FacebookPlayersLogInByTheirIdAndGuestsOfTheirDeviceAreSe
 
 }  // namespace
 }  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+TEST_F(PlayerStoreTest, OnlineBonusIsPaidOncePerGatheringTime) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    now += 600;
+    const auto bonus = [this](const Player& p) { return now - p.idleSince; };  // a chip a second
+    EXPECT_EQ(store->ClaimIdleBonus(uid, bonus),
+              (std::pair<int64_t, int64_t>{600, Rules::kStartChips + 600}));
+    EXPECT_EQ(store->ClaimIdleBonus(uid, bonus), (std::pair<int64_t, int64_t>{0, Rules::kStartChips + 600}));
+    EXPECT_FALSE(store->ClaimIdleBonus(uid + 1, bonus));
+}
+
+}  // namespace
+}  // namespace Devserver

@@ -304,3 +304,42 @@ TEST_F(SocketProtocolTest, ClosingTheConnectionFreesTheSeatForTheOthers) {
 
 }  // namespace
 }  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+TEST(SocketIdle, ASilentConnectionIsClosedAndItsSeatFreed) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                             std::make_unique<FixedSpinnerFactory>(), 300);
+    ASSERT_TRUE(server);
+    const auto a = DevserverTest::Login(server->httpPort(), "phone-a");
+    const auto b = DevserverTest::Login(server->httpPort(), "phone-b");
+    ASSERT_TRUE(a && b);
+    const auto seat = [&](const Session& s) {
+        auto c = std::make_unique<SocketClient>(server->socketPort());
+        pc::VerifyReq verify;
+        verify.set_userid(s.uid);
+        verify.set_sessionkey(s.skey);
+        c->Send(pc::MSGID_VERIFY_REQ, &verify);
+        pc::InitGameReq init;
+        init.set_type("slot_" + s.uid);
+        init.set_name("s3");
+        c->Send(pc::MSGID_INIT_GAME_REQ, &init);
+        EXPECT_TRUE(c->Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK));
+        return c;
+    };
+    auto ca = seat(*a);
+    auto cb = seat(*b);
+    // a keeps talking, b falls silent.
+    std::optional<ps::SlotQuitTableNtf> left;
+    for (int i = 0; i < 20 && !left; ++i) {
+        ca->Send(pc::MSGID_HEARTBEAT_NTF, nullptr);
+        left = ca->Expect<ps::SlotQuitTableNtf>(ps::MSGID_QUIT_TABLE_NTF, 100);
+    }
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(cb->WaitClosed());
+}
+
+}  // namespace
+}  // namespace Devserver

@@ -45,8 +45,10 @@ class TempDir {
 };
 
 inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, const std::string& staticDir,
-                                                      std::unique_ptr<Devserver::SpinnerFactory> spinners) {
+                                                      std::unique_ptr<Devserver::SpinnerFactory> spinners,
+                                                      int idleTimeoutMs = 60000) {
     Devserver::Settings settings;
+    settings.idleTimeoutMs = idleTimeoutMs;
     settings.httpPort = 0;
     settings.socketPort = 0;
     settings.dbPath = db;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
 #include "net/protocol/chat.pb.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/protocol.pb.h"
@@ -398,7 +399,7 @@ void ClientSession::Spin(const std::string& body) {
         psys::SysUserWinLargeChipsNtf banner;
         banner.set_nickname(player_->nick);
         banner.set_gamename(machine_);
-        banner.set_viplevel(0);
+        banner.set_viplevel(VipLevelOf(player_->vipPoints));
         banner.set_winchips(outcome.Win());
         world_.Broadcast(psys::MSGID_WIN_LARGE_CHIPS_NTF, banner);
     }

@@ -114,7 +114,7 @@ ojson VipTable() {
     ojson rows = ojson::object();
     for (const auto& r : kVipRows)
         rows[Numbered("vip", r.level)] = {{"level", r.level}, {"exp", r.exp}, {"mul", r.mul},
-                                                 {"dfs", r.dfs},     {"fcb", r.fcb}, {"evpr", r.evpr}};
+                                          {"dfs", r.dfs},     {"fcb", r.fcb}, {"evpr", r.evpr}};
     return {{"ver", "dev1"}, {"levels", std::move(rows)}};
 }
 

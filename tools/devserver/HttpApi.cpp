@@ -22,6 +22,7 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 constexpr const char* kJson = "application/json; charset=utf-8";
+constexpr size_t kMaxIdBytes = 128;  // device and Facebook ids
 
 void Send(httplib::Response& res, const std::string& body) {
     res.status = 200;
@@ -159,6 +160,10 @@ void HttpApi::Register(httplib::Server& server) {
         const std::string fbId = req.get_param_value("fbId");
         const std::string fbToken = req.get_param_value("fbToken");
         const std::string deviceId = req.get_param_value("deviceId");
+        if (fbId.size() > kMaxIdBytes || deviceId.size() > kMaxIdBytes) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "id too long"));
+            return;
+        }
         std::optional<LoginOutcome> login;
         if (!fbId.empty() && !fbToken.empty()) {
             // The Facebook token cannot be checked without the network; a local server takes it.
@@ -215,7 +220,7 @@ void HttpApi::Register(httplib::Server& server) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const std::string fbId = req.get_param_value("fbId");
-        if (fbId.empty() || req.get_param_value("fbToken").empty()) {
+        if (fbId.empty() || fbId.size() > kMaxIdBytes || req.get_param_value("fbToken").empty()) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "missing fbId or fbToken"));
             return;
         }
@@ -285,18 +290,17 @@ void HttpApi::Register(httplib::Server& server) {
                 [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
                     const auto player = Session(store, req, res);
                     if (!player) return;
-                    const auto [duration, bonus] = idleBonus(*player, store.Now());
-                    (void)duration;
-                    const auto chips =
-                        bonus > 0 ? store.Credit(player->uid, bonus) : std::optional<int64_t>(player->chips);
-                    if (!chips || !store.ResetIdleSince(player->uid)) {
+                    const auto paid = store.ClaimIdleBonus(
+                        player->uid, [&](const Player& p) { return idleBonus(p, store.Now()).second; });
+                    if (!paid) {
                         Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
                         return;
                     }
+                    const auto [bonus, chips] = *paid;
                     Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
                                        {"receiveBonus", bonus},
                                        {"receiveBonusTotal", bonus},
-                                       {"chips", *chips}}));
+                                       {"chips", chips}}));
                 });
 
     // Shop, purchases, VIP.

@@ -331,11 +331,17 @@ bool PlayerStore::BindFacebook(int64_t uid, const std::string& fbId, bool* alrea
     return u.Run() && tx.Commit();
 }
 
-bool PlayerStore::ResetIdleSince(int64_t uid) {
+std::optional<std::pair<int64_t, int64_t>> PlayerStore::ClaimIdleBonus(
+    int64_t uid, const std::function<int64_t(const Player&)>& bonus) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(db_, "UPDATE players SET idle_since = ?2 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, clock_());
-    return u.Run() && db_.Changes() == 1;
+    SqliteTransaction tx(db_);
+    auto player = FindLocked(uid);
+    if (!player) return std::nullopt;
+    const int64_t paid = std::max<int64_t>(0, bonus(*player));
+    SqliteStatement u(db_, "UPDATE players SET chips = chips + ?2, idle_since = ?3 WHERE uid = ?1");
+    u.Bind(1, uid).Bind(2, paid).Bind(3, clock_());
+    if (!u.Run() || !tx.Commit()) return std::nullopt;
+    return std::pair{paid, player->chips + paid};
 }
 
 bool PlayerStore::SetVipPoints(int64_t uid, int points) {

@@ -103,7 +103,10 @@ class PlayerStore {
     std::optional<int64_t> Credit(int64_t uid, int64_t amount);
     // Binds a Facebook id to a player once; false when the id belongs to another player.
     bool BindFacebook(int64_t uid, const std::string& fbId, bool* alreadyBound);
-    bool ResetIdleSince(int64_t uid);
+    // The online bonus: bonus(player) is worked out and paid, and the gathering time restarts, in
+    // one step, so two claims cannot both be paid. Returns {bonus, new balance}.
+    std::optional<std::pair<int64_t, int64_t>> ClaimIdleBonus(
+        int64_t uid, const std::function<int64_t(const Player&)>& bonus);
     bool SetVipPoints(int64_t uid, int points);
     bool SetProfile(int64_t uid, const std::string& nick, int picId, int age, const std::string& gender,
                     const std::string& mail);

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <ctime>
 
 #include "devserver/GameWorld.h"
@@ -45,12 +46,16 @@ bool Server::Start() {
         return false;
     }
     socket_ = std::make_unique<SocketServer>(*world_);
-    if (!socket_->Start(settings_.bindAddress, settings_.socketPort, settings_.socketThreads)) {
+    if (!socket_->Start(settings_.bindAddress, settings_.socketPort, settings_.socketThreads,
+                        std::chrono::milliseconds(settings_.idleTimeoutMs))) {
         http_.reset();
         return false;
     }
     socketPort_ = socket_->port();
     httpThread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop that comes before the listen loop runs would be lost and the join would hang.
+    for (int i = 0; i < 2000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 

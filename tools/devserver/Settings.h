@@ -17,6 +17,9 @@ struct Settings {
     std::string machineDataDir;  // empty: the build's generated machine data files
     uint64_t seed = 0;           // 0: the spin generator is seeded from the system's entropy
     int socketThreads = 2;
+    // A connection that sends nothing for this long is closed, freeing its seat (the client
+    // sends a heartbeat every 6 s).
+    int idleTimeoutMs = 60000;
 };
 
 // nullopt (with *error set) for an unknown flag, a missing value or a bad port.

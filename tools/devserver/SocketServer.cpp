@@ -15,15 +15,21 @@ inline constexpr size_t kMaxQueuedFrames = 4096;
 
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
   public:
-    Connection(asio::ip::tcp::socket socket, GameWorld& world, std::shared_ptr<std::atomic<bool>> stopping)
+    Connection(asio::ip::tcp::socket socket, GameWorld& world, std::shared_ptr<std::atomic<bool>> stopping,
+               std::chrono::milliseconds idleTimeout)
         : socket_(std::move(socket)),
           strand_(asio::make_strand(socket_.get_executor())),
+          idle_(strand_),
+          idleTimeout_(idleTimeout),
           world_(world),
           stopping_(std::move(stopping)) {}
 
     void Start() {
         session_ = std::make_unique<ClientSession>(world_, *this, weak_from_this());
-        asio::dispatch(strand_, [self = shared_from_this()] { self->Read(); });
+        asio::dispatch(strand_, [self = shared_from_this()] {
+            self->ArmIdleTimer();
+            self->Read();
+        });
     }
 
     void Send(uint32_t msgId, const google::protobuf::MessageLite* body) override {
@@ -42,11 +48,23 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     void Abort() {
         asio::post(strand_, [self = shared_from_this()] {
             asio::error_code ignored;
+            self->idle_.cancel();
             self->socket_.close(ignored);
         });
     }
 
   private:
+    void ArmIdleTimer() {
+        idle_.expires_after(idleTimeout_);
+        idle_.async_wait([self = shared_from_this()](asio::error_code ec) {
+            if (ec || self->closed_.load()) return;
+            if (std::chrono::steady_clock::now() < self->idle_.expiry()) return;  // re-armed meanwhile
+            Engine::Log::Warning("socket: connection silent for " +
+                                 std::to_string(self->idleTimeout_.count()) + " ms; closing it");
+            self->Shutdown();
+        });
+    }
+
     void Read() {
         socket_.async_read_some(
             asio::buffer(buffer_),
@@ -63,6 +81,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             Finish();
             return;
         }
+        ArmIdleTimer();
         frames_.clear();
         if (reader_.Feed(buffer_.data(), n, frames_) == FrameReader::Status::Oversize) {
             Engine::Log::Error("socket: frame longer than " + std::to_string(kMaxFrameBody) +
@@ -122,6 +141,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     void Finish() {
         closed_ = true;
+        idle_.cancel();
         if (session_) session_->OnClosed();
         asio::error_code ignored;
         socket_.close(ignored);
@@ -129,6 +149,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     asio::ip::tcp::socket socket_;
     asio::strand<asio::any_io_executor> strand_;
+    asio::steady_timer idle_;
+    std::chrono::milliseconds idleTimeout_;
     GameWorld& world_;
     std::shared_ptr<std::atomic<bool>> stopping_;
     std::unique_ptr<ClientSession> session_;
@@ -149,7 +171,9 @@ SocketServer::~SocketServer() {
     Stop();
 }
 
-bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int threads) {
+bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int threads,
+                         std::chrono::milliseconds idleTimeout) {
+    idleTimeout_ = idleTimeout;
     asio::error_code ec;
     const auto address = asio::ip::make_address(bindAddress, ec);
     if (ec) {
@@ -182,7 +206,7 @@ void SocketServer::Accept() {
         }
         asio::error_code ignored;
         socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        auto connection = std::make_shared<Connection>(std::move(socket), world_, stopping_);
+        auto connection = std::make_shared<Connection>(std::move(socket), world_, stopping_, idleTimeout_);
         {
             std::lock_guard lock(connectionsMutex_);
             std::erase_if(connections_, [](const std::weak_ptr<Connection>& w) { return w.expired(); });

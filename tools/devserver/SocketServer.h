@@ -4,6 +4,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -24,7 +25,8 @@ class SocketServer {
     SocketServer& operator=(const SocketServer&) = delete;
 
     // Binds and listens (port 0 picks a free one); false when the address cannot be bound.
-    bool Start(const std::string& bindAddress, uint16_t port, int threads);
+    bool Start(const std::string& bindAddress, uint16_t port, int threads,
+               std::chrono::milliseconds idleTimeout);
     uint16_t port() const { return port_; }
     void Stop();
 
@@ -38,6 +40,7 @@ class SocketServer {
     std::shared_ptr<std::atomic<bool>> stopping_;
     std::mutex connectionsMutex_;
     std::vector<std::weak_ptr<Connection>> connections_;
+    std::chrono::milliseconds idleTimeout_{60000};
     uint16_t port_ = 0;
     bool started_ = false;
 };
