@@ -5,7 +5,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/ObjectTweens.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
 
 DialogBase::DialogBase() {
     RegisterMessage("OnHideAnimFinished", &DialogBase::OnHideAnimFinished);
@@ -68,14 +70,25 @@ void DialogBase::FireHideListeners() {
         listener.Fire(this);
 }
 
+namespace {
+
+// Only a dialog drawn by a widget or panel has an alpha to fade.
+bool HasAlpha(const Engine::GameObject* object) {
+    return object->GetComponent<UI::UIWidget>() != nullptr || object->GetComponent<UI::UIPanel>() != nullptr;
+}
+
+}  // namespace
+
 void DialogBase::DoShowAnimation() {
     m_showAnimState = ShowAnimState::IN_PROGRESS;
     Engine::GameObject* self = gameObject();
     // Fade in, punch the scale from START_SCALE up to END_SCALE and drift a little. The
     // after-punch scale is where a settling step would end; this animation leaves the state
     // IN_PROGRESS until OnShowAnimFinished is called some other way.
-    Tween::Fade(self, 0, 0);
-    Tween::Fade(self, 1, kFadeSeconds);
+    if (HasAlpha(self)) {
+        Tween::Fade(self, 0, 0);
+        Tween::Fade(self, 1, kFadeSeconds);
+    }
     transform().SetLocalScale(START_SCALE);
     Tween::Scale(self, END_SCALE, kPunchSeconds);
     Tween::Move(self, transform().position() + kDrift, kDriftSeconds);
@@ -83,7 +96,7 @@ void DialogBase::DoShowAnimation() {
 
 void DialogBase::DoHideAnimation() {
     Engine::GameObject* self = gameObject();
-    Tween::Fade(self, 0, kFadeSeconds);
+    if (HasAlpha(self)) Tween::Fade(self, 0, kFadeSeconds);
     Engine::ComponentRef<DialogBase> me(this);
     Tween::Scale(self, START_SCALE, kFadeSeconds).OnComplete([me] {
         if (me) me->gameObject()->SendMessage("OnHideAnimFinished");

@@ -47,6 +47,17 @@ void GameBeginSDK::FloatMenuOff() {
 }
 
 void GameBeginSDK::OnApplicationQuit() {
+    SignOffOnQuit();
+}
+
+void GameBeginSDK::OnDestroy() {
+    // The registry's own quit handler destroys the services before they hear the quit.
+    if (GameSingleton::IsDestroying()) SignOffOnQuit();
+}
+
+void GameBeginSDK::SignOffOnQuit() {
+    if (signedOff_) return;
+    signedOff_ = true;
     GameBeginLogout();
     FloatMenuOff();
 }

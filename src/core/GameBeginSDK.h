@@ -26,8 +26,11 @@ class GameBeginSDK : public Engine::Component {
     void FloatMenuOff();
 
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
   private:
+    void SignOffOnQuit();
+    bool signedOff_ = false;
     static void CallHost(const char* method, std::vector<std::string> args = {});
     static inline Engine::ComponentRef<GameBeginSDK> mInst;
 };

@@ -6,7 +6,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"  // the template names these widgets: keep them registered
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
 
 namespace {
 
