@@ -43,6 +43,8 @@ std::string WithLocale(std::string query, const std::string& locale) {
     return query;
 }
 
+std::string InvitableFriendsQuery(const std::string& locale);
+
 void ProtectedRootForThisRun() {
     Social::ProtectedStore::SetRoot(Engine::Application::persistentDataPath() / "protected");
 }
@@ -341,9 +343,7 @@ void ZephSocialKitFacebook::GetMyInvitableFriends(
         cb(myInvitableFriends);
         return;
     }
-    const std::string query = WithLocale("/me?fields=invitable_friends.limit(" +
-                                             std::to_string(MAX_FRINED_FETCHED) + ").fields(name,id,picture)",
-                                         Locale);
+    const std::string query = InvitableFriendsQuery(Locale);
     Engine::ComponentRef<ZephSocialKitFacebook> self(this);
     Client().API(query, false, {}, [self, cb](const Social::Result& result) {
         if (result.error) {
@@ -376,4 +376,51 @@ void ZephSocialKitFacebook::DeleteRequest(const std::string& requestId, GraphCal
         else
             Engine::Log::Info(r.rawResult);
     });
+}
+
+namespace {
+
+std::string InvitableFriendsQuery(const std::string& locale) {
+    return WithLocale("/me?fields=invitable_friends.limit(" +
+                          std::to_string(ZephSocialKitFacebook::MAX_FRINED_FETCHED) +
+                          ").fields(name,id,picture)",
+                      locale);
+}
+
+}  // namespace
+
+void ZephSocialKitFacebook::GetInviteFriend(int /*maxCount*/, GraphCallback cb) {
+    if (!Client().IsLoggedIn()) {
+        if (cb) cb(Social::Result{std::string("not logged in"), {}});
+        return;
+    }
+    Client().API(InvitableFriendsQuery(Locale), false, {}, [cb](const Social::Result& result) {
+        if (result.error)
+            Engine::Log::Error("fetch friend profile err " + *result.error);
+        else
+            Engine::Log::Info("friend raw data " + result.rawResult);
+        if (cb) cb(result);
+    });
+}
+
+void ZephSocialKitFacebook::GetScore(GraphCallback callback) {
+    if (!Client().IsLoggedIn()) return;
+    Client().API("v2.2/" + Client().settings().appId + "/scores", false, {},
+                 [callback](const Social::Result& r) {
+                     if (callback) callback(r);
+                 });
+}
+
+void ZephSocialKitFacebook::SubmitScore(std::int64_t Diem, GraphCallback callback) {
+    if (!Client().IsLoggedIn()) return;
+    Client().API("v2.2/me/scores", true, {{"score", std::to_string(Diem)}},
+                 [callback](const Social::Result& r) {
+                     if (callback) callback(r);
+                 });
+}
+
+void ZephSocialKitFacebook::GetUserRequst() {
+    // The query carries the token: only the operation's name is logged.
+    Engine::Log::Info("GetUserRequst");
+    Client().API("/me/apprequests?access_token=" + getAccessToken().value_or(""), false, {}, nullptr);
 }

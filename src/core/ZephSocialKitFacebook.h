@@ -62,6 +62,15 @@ class ZephSocialKitFacebook : public Engine::Component {
         std::function<void(std::optional<std::vector<ZephSocialKitPlayerProfile>>)> cb);
     void GetUserFriend(int limit, GraphCallback callback);
     void DeleteRequest(const std::string& requestId, GraphCallback callback);
+    void GetInviteFriend(int maxCount, GraphCallback cb);
+    void GetScore(GraphCallback callback);
+    void SubmitScore(std::int64_t Diem, GraphCallback callback);
+    void GetUserRequst();
+    void SendLife() {}
+    void AskForLife() {}
+    void GetDeepLink() {}
+    void FeedTimeline() {}
+    void LogQueryCallback() {}
 
     // The access token of the last login, from protected storage (never the plain store).
     static std::optional<std::string> GetStoredAccessToken();

@@ -213,6 +213,26 @@ TEST_F(SocialKit, InvitationRewardIsBoundedByTheDailyAllowance) {
     EXPECT_EQ(request.maxRecipients, 100);
 }
 
+TEST_F(SocialKit, InvitableFriendsAreCachedAndTokenQueriesAreNotLogged) {
+    const std::string query = "/me?fields=invitable_friends.limit(100).fields(name,id,picture)&locale=zh_CN";
+    settings.graphReplies[query] = R"({"invitable_friends":{"data":[{"id":"1","name":"A"}]}})";
+    ZephSocialKitFacebook* kit = LoggedInKit();
+    std::vector<std::size_t> sizes;
+    auto keep = [&](std::optional<std::vector<ZephSocialKitPlayerProfile>> f) {
+        sizes.push_back(f ? f->size() : 99);
+    };
+    kit->GetMyInvitableFriends(keep);
+    kit->GetMyInvitableFriends(keep);
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{1, 1}));
+    EXPECT_EQ(Client().queries(), std::vector<std::string>{query});
+
+    LogCapture log;
+    kit->GetUserRequst();
+    EXPECT_EQ(Client().queries().back(), "/me/apprequests?access_token=tok-secret");
+    EXPECT_TRUE(log.Contains(Channel::Info, "GetUserRequst"));
+    EXPECT_FALSE(log.Contains("tok-secret"));
+}
+
 TEST_F(SocialKit, RepliesOfTheFacebookClientAreRead) {
     EXPECT_EQ(FBUtil::GetPictureURL("9"), "/9/picture?g&redirect=false");
     EXPECT_EQ(FBUtil::GetPictureURL("9", 50, std::nullopt, "square"),
