@@ -24,6 +24,7 @@
 #include "core/DateTime.h"
 #include "core/JsonHelper.h"
 #include "core/LobbyData.h"
+#include "core/PromoItemData.h"
 #include "core/LocalStorageHelper.h"
 #include "core/UserData.h"
 #include "core/WebServiceRecords.h"
@@ -226,6 +227,24 @@ class DataStoreAgent : public Engine::Component {
     void TryFlushLocalException();
     bool flushingVeirfyLog = false;
 
+    // --- Gift offers and promotions (DataStoreAgentPromo.cpp).
+    enum class CheckPromoResult { PROMPT = 0, PENDING = 1, NOTHING = 2 };
+    void fetchPromo(std::string reason, std::function<void(bool)> callback = nullptr);
+    CheckPromoResult CheckPromoData(std::string reason);
+    void ShowPromo(std::string_view from);
+    // The gift offer to show now; the argument has no effect.
+    std::optional<GiftItemData> GetAvailGift(std::int32_t giftId);
+    std::optional<GiftItemData> GetNoviceGiftDataIfAvailable() { return GetAvailGift(0); }
+    std::int32_t GetGiftUsedCnt(std::int32_t id);
+    std::optional<PromoItemData> GetPromoData() const;
+    void UpdatePromoData(const PromoItemData& item);
+    void ClearPromoData();
+    // The built-in promotion items, all with the expiry fixed when they were first shown.
+    std::vector<PromoItemData> GetPromoItemsData();
+    bool hasPendingPromo = false;
+    bool fetchingPromo = false;
+    std::int32_t _lastPopGiftId = 0;
+
   private:
     void OnVerifyAnswer(bool delivered, bool accepted);
     // Content (DataStoreAgentContent*.cpp).
@@ -240,6 +259,7 @@ class DataStoreAgent : public Engine::Component {
     std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loadedAssetBundle;
     std::vector<GabDownloadContext> gabToDownload;
     std::optional<GabDownloadContext> _ctx;
+    std::optional<std::vector<PromoItemData>> promoItems;  // built-in items, made on first use
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
     // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this

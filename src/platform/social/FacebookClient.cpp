@@ -1,0 +1,175 @@
+#include "platform/social/FacebookClient.h"
+
+namespace Social {
+namespace {
+
+// The call records are for inspection only; old entries go so that a long run stays small.
+constexpr std::size_t kMaxRecorded = 64;
+
+template <class T>
+void Record(std::vector<T>& list, T entry) {
+    if (list.size() >= kMaxRecorded) list.erase(list.begin());
+    list.push_back(std::move(entry));
+}
+
+std::optional<Outcome> ReadOutcome(const nlohmann::json& section, const char* key) {
+    const auto it = section.find(key);
+    if (it == section.end() || !it->is_string()) return std::nullopt;
+    const std::string text = it->get<std::string>();
+    if (text == "succeed") return Outcome::Succeed;
+    if (text == "cancel") return Outcome::Cancel;
+    if (text == "fail") return Outcome::Fail;
+    return std::nullopt;
+}
+
+void ReadText(const nlohmann::json& object, const char* key, std::string& out) {
+    const auto it = object.find(key);
+    if (it != object.end() && it->is_string()) out = it->get<std::string>();
+}
+
+}  // namespace
+
+ClientSettings ClientSettings::FromJson(const nlohmann::json& section) {
+    ClientSettings s;
+    if (!section.is_object()) return s;
+    ReadText(section, "appId", s.appId);
+    if (const auto user = section.find("user"); user != section.end() && user->is_object()) {
+        ReadText(*user, "id", s.userId);
+        ReadText(*user, "name", s.userName);
+        ReadText(*user, "token", s.accessToken);
+    }
+    if (auto o = ReadOutcome(section, "login")) s.login = *o;
+    if (auto o = ReadOutcome(section, "share")) s.share = *o;
+    if (auto o = ReadOutcome(section, "appRequest")) s.appRequest = *o;
+    if (const auto it = section.find("recipients"); it != section.end() && it->is_array()) {
+        for (const auto& id : *it)
+            if (id.is_string()) s.requestRecipients.push_back(id.get<std::string>());
+    }
+    if (const auto graph = section.find("graph"); graph != section.end() && graph->is_object()) {
+        for (const auto& [query, reply] : graph->items()) {
+            if (reply.is_string()) {
+                s.graphReplies[query] = reply.get<std::string>();
+            } else if (reply.is_object() && reply.contains("error") && reply["error"].is_string()) {
+                s.graphErrors[query] = reply["error"].get<std::string>();
+            } else if (reply.is_object() || reply.is_array()) {
+                s.graphReplies[query] = reply.dump();
+            }
+        }
+    }
+    if (const auto it = section.find("holdInit"); it != section.end() && it->is_boolean())
+        s.holdInit = it->get<bool>();
+    return s;
+}
+
+FacebookClient& FacebookClient::Instance() {
+    static FacebookClient client;
+    return client;
+}
+
+void FacebookClient::Configure(ClientSettings settings) {
+    *this = FacebookClient();
+    settings_ = std::move(settings);
+}
+
+void FacebookClient::Init(std::function<void()> onInitComplete) {
+    ++initRequests_;
+    if (settings_.holdInit && !initialized_) {
+        heldInits_.push_back(std::move(onInitComplete));
+        return;
+    }
+    initialized_ = true;
+    if (onInitComplete) onInitComplete();
+}
+
+bool FacebookClient::CompleteInit() {
+    if (heldInits_.empty()) return false;
+    initialized_ = true;
+    auto held = std::move(heldInits_);
+    heldInits_.clear();
+    for (auto& done : held)
+        if (done) done();
+    return true;
+}
+
+void FacebookClient::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                              ResultCallback callback) {
+    permissions_ = permissions;
+    Result result;
+    switch (settings_.login) {
+        case Outcome::Succeed:
+            loggedIn_ = true;
+            result.rawResult = nlohmann::json{{"user_id", settings_.userId}}.dump();
+            break;
+        case Outcome::Cancel:
+            result.rawResult = R"({"cancelled":true})";
+            break;
+        case Outcome::Fail:
+            result.error = "login failed";
+            break;
+    }
+    if (callback) callback(result);
+}
+
+void FacebookClient::LogOut() {
+    loggedIn_ = false;
+}
+
+std::optional<AccessToken> FacebookClient::CurrentAccessToken() const {
+    if (!loggedIn_) return std::nullopt;
+    return AccessToken{settings_.accessToken, settings_.userId};
+}
+
+void FacebookClient::API(const std::string& query, bool post, const std::map<std::string, std::string>& form,
+                         ResultCallback callback) {
+    (void)form;
+    Record(queries_, (post ? "POST " : "") + query);
+    Result result;
+    if (const auto err = settings_.graphErrors.find(query); err != settings_.graphErrors.end()) {
+        result.error = err->second;
+    } else if (const auto reply = settings_.graphReplies.find(query); reply != settings_.graphReplies.end()) {
+        result.rawResult = reply->second;
+    } else {
+        result.error = "no reply for this query";
+    }
+    if (callback) callback(result);
+}
+
+void FacebookClient::FeedShare(const ShareRequest& share, ResultCallback callback) {
+    Record(shares_, share);
+    Result result;
+    switch (settings_.share) {
+        case Outcome::Succeed:
+            result.rawResult = nlohmann::json{{"id", settings_.userId + "_post"}, {"posted", true}}.dump();
+            break;
+        case Outcome::Cancel:
+            result.rawResult = R"({"cancelled":true})";
+            break;
+        case Outcome::Fail:
+            result.error = "share failed";
+            break;
+    }
+    if (callback) callback(result);
+}
+
+void FacebookClient::AppRequest(const AppRequestArgs& request, ResultCallback callback) {
+    Record(requests_, request);
+    Result result;
+    switch (settings_.appRequest) {
+        case Outcome::Succeed: {
+            std::vector<std::string> to = request.to.empty() ? settings_.requestRecipients : request.to;
+            if (request.maxRecipients > 0 && to.size() > static_cast<std::size_t>(request.maxRecipients))
+                to.resize(static_cast<std::size_t>(request.maxRecipients));
+            result.rawResult = nlohmann::json{{"request", "req_1"}, {"to", to}}.dump();
+            break;
+        }
+        case Outcome::Cancel:
+            result.rawResult = R"({"cancelled":true})";
+            break;
+        case Outcome::Fail:
+            result.error = "app request failed";
+            break;
+    }
+    if (callback) callback(result);
+}
+
+}  // namespace Social
