@@ -17,7 +17,8 @@ Component::Component(const Component& other)
       clone_(other.clone_),
       messages_(other.messages_),
       settings_(other.settings_),
-      enabled_(other.enabled_) {}
+      enabled_(other.enabled_),
+      fixed_update_(other.fixed_update_) {}
 
 Component::~Component() = default;
 

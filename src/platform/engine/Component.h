@@ -9,6 +9,8 @@
 //   Start      once, at the start of the first frame in which it is enabled, before its first
 //              Update.
 //   Update / LateUpdate   every frame while enabled on an active object.
+//   FixedUpdate  each fixed step (Time::fixedDeltaTime of game time), before the physics hooks;
+//              only classes that override it are called.
 //   OnDisable  when it stops being enabled-and-active (disabled, object deactivated, destroyed).
 //   OnDestroy  once, when it is destroyed (only if Awake ran).
 //   OnApplicationPause / OnApplicationFocus / OnApplicationQuit   app notifications.
@@ -49,6 +51,7 @@ class Component : public Object {
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -132,7 +135,8 @@ class Component : public Object {
     bool live_ = false;  // between OnEnable and OnDisable
     bool started_ = false;
     bool destroying_ = false;
-    bool destroyed_ = false;  // OnDestroy has run
+    bool destroyed_ = false;     // OnDestroy has run
+    bool fixed_update_ = false;  // the class overrides FixedUpdate
     int routine_count_ = 0;
     std::int32_t update_slot_ = -1;  // index in the world's update list, -1 when not there
 };
@@ -140,6 +144,11 @@ class Component : public Object {
 // --- templates -------------------------------------------------------------------------------
 
 namespace detail {
+// Whether T (or a base between it and Component) overrides FixedUpdate.
+template <class T>
+inline constexpr bool OverridesFixedUpdate =
+    !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+
 template <class A>
 bool InvokeWithArgument(const std::any* argument, const std::function<void(A)>& call) {
     using Plain = std::decay_t<A>;

@@ -29,7 +29,12 @@ class ComponentRegistry {
     template <class T>
     static bool Register(std::string_view name) {
         return Register(
-            name, typeid(T), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+            name, typeid(T),
+            [] {
+                auto made = std::make_unique<T>();
+                static_cast<Component&>(*made).fixed_update_ = detail::OverridesFixedUpdate<T>;
+                return std::unique_ptr<Component>(std::move(made));
+            },
             &detail::CloneByCopy<T>);
     }
 

@@ -80,6 +80,7 @@ void Frame(double dt) {
     const double step = Time::fixedDeltaTime();
     int steps = 0;
     while (world.fixed_accumulator + 1e-9 >= step && steps < kMaxFixedSteps) {
+        world.WalkFixedUpdates();
         world.RunHooks(FramePhase::FixedStep);
         world.fixed_accumulator -= step;
         steps += 1;

@@ -3,8 +3,8 @@
 //
 // One frame, Engine::Frame(dt):
 //   clock advance -> input -> Start of new components -> Update -> routines resumed ->
-//   LateUpdate -> fixed-step hooks (physics) -> draw hooks -> end-of-frame routines ->
-//   deferred destroys -> a requested scene load.
+//   LateUpdate -> fixed steps (FixedUpdate, then physics hooks) -> draw hooks ->
+//   end-of-frame routines -> deferred destroys -> a requested scene load.
 // Everything here runs on the main thread.
 #include <cstdint>
 #include <functional>

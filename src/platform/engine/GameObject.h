@@ -144,6 +144,7 @@ T* GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     Component& base = *component;
     base.class_name_ = detail::RegisteredName(typeid(T));
+    base.fixed_update_ = detail::OverridesFixedUpdate<T>;
     if constexpr (std::is_copy_constructible_v<T>) base.clone_ = &detail::CloneByCopy<T>;
     return static_cast<T*>(Attach(std::move(component)));
 }

@@ -166,6 +166,17 @@ void World::WalkUpdates(bool late) {
     if (walking == 0 && holes > 0) Compact();
 }
 
+void World::WalkFixedUpdates() {
+    walking += 1;
+    const std::size_t count = updating.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = updating[i];
+        if (c && c->fixed_update_) Guard("FixedUpdate", *c, [c] { c->FixedUpdate(); });
+    }
+    walking -= 1;
+    if (walking == 0 && holes > 0) Compact();
+}
+
 void World::Compact() {
     std::size_t out = 0;
     for (std::size_t i = 0; i < updating.size(); ++i) {

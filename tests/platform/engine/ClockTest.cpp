@@ -3,6 +3,8 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"
@@ -48,11 +50,23 @@ TEST_F(Clock, AdvancesOnlyThroughFramesAndHonoursTheScale) {
     EXPECT_EQ(Time::frameCount(), 5);
 }
 
+class Body : public Engine::Component {
+  public:
+    std::vector<std::string>* order = nullptr;
+    void FixedUpdate() override { order->push_back("fixed"); }
+};
+class NoFixed : public Engine::Component {};
+
 TEST_F(Clock, FixedStepHooksRunPerStepOfScaledTime) {
     int steps = 0;
     const auto id = Engine::AddFrameHook(Engine::FramePhase::FixedStep, [&] { ++steps; });
+    std::vector<std::string> order;
+    Engine::GameObject::Create("body")->AddComponent<Body>()->order = &order;
+    Engine::GameObject::Create("plain")->AddComponent<NoFixed>();
+    Engine::AddFrameHook(Engine::FramePhase::FixedStep, [&] { order.push_back("physics"); });
     Step(1, 0.05);  // 2 steps of 0.02, 0.01 carried
     EXPECT_EQ(steps, 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed", "physics", "fixed", "physics"}));
     Step(1, 0.03);  // 0.04 -> 2 more
     EXPECT_EQ(steps, 4);
     Time::SetTimeScale(0);

@@ -64,6 +64,7 @@ struct World {
     void DestroyComponentNow(Component& c);
     void RunStarts();
     void WalkUpdates(bool late);
+    void WalkFixedUpdates();
     void Compact();
     void RunHooks(FramePhase phase);
     void RunDueDestroys(bool all);
