@@ -308,6 +308,41 @@ TEST_F(SocketProtocolTest, ClosingTheConnectionFreesTheSeatForTheOthers) {
 namespace Devserver {
 namespace {
 
+TEST(SocketEngineFault, ASpinWithoutAResultChargesNothing) {
+    DevserverTest::TempDir dir;
+    ScriptedSpin broken;
+    broken.noResult = true;
+    auto server =
+        DevserverTest::StartServer(dir.File("players.db"), dir.File("static"), {broken, ScriptedSpin{5}});
+    ASSERT_TRUE(server);
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    SocketClient c(server->socketPort());
+    pc::VerifyReq verify;
+    verify.set_userid(me->uid);
+    verify.set_sessionkey(me->skey);
+    c.Send(pc::MSGID_VERIFY_REQ, &verify);
+    pc::InitGameReq init;
+    init.set_type("slot_" + me->uid);
+    init.set_name("s3");
+    c.Send(pc::MSGID_INIT_GAME_REQ, &init);
+    ASSERT_TRUE(c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK));
+    ps::SlotSpinReq spin;
+    spin.set_betlines(25);
+    spin.set_betunit(100);
+    c.Send(ps::MSGID_SPIN_REQ, &spin);
+    auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->result(), 108);
+    EXPECT_TRUE(ack->matrix().empty());  // the client ends the spin as failed
+    EXPECT_EQ(server->store().Find(std::stoll(me->uid))->chips, Rules::kStartChips);
+    c.Send(ps::MSGID_SPIN_REQ, &spin);
+    ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+    ASSERT_TRUE(ack);
+    EXPECT_EQ(ack->result(), 0);
+    EXPECT_EQ(ack->playercoins(), Rules::kStartChips);
+}
+
 TEST(SocketIdle, ASilentConnectionIsClosedAndItsSeatFreed) {
     DevserverTest::TempDir dir;
     auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),

@@ -344,14 +344,23 @@ void ClientSession::Spin(const std::string& body) {
     const bool free = spinner_->NextSpinIsFree();
     const int64_t cost = free ? 0 : totalBet;
     SpinOutcome outcome;
+    bool engineFailed = false;
     const SpinSettlement settled = world_.store().SettleSpin(player_->uid, [&](int64_t chips) {
         if (cost > chips) return SpinCharge{true, cost, 0, 0};  // refused by the store, not spun
         outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+        if (outcome.matrix.empty()) {
+            // No result, no charge.
+            engineFailed = true;
+            return SpinCharge{};
+        }
         return SpinCharge{true, cost, outcome.Win(), cost};
     });
     ack.set_playercoins(settled.chipsBefore);
     if (!settled.found || (!settled.shortOfChips && !settled.charge.played)) {
-        ack.set_result(ErrorCode::ERR_STORAGE);
+        Engine::Log::Error(
+            "socket: spin of uid " + player_->uidText() + " on " + machine_ + " failed" +
+            (engineFailed ? ": the engine gave no result" : ": the balance could not be stored"));
+        ack.set_result(engineFailed ? ErrorCode::ERR_SLOT_SERVER : ErrorCode::ERR_STORAGE);
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }

@@ -21,6 +21,7 @@ class FixedSpinner : public MachineSpinner {
     SpinOutcome Spin(int betLines, int betPerLine) override {
         const ScriptedSpin& s = script_[next_++ % script_.size()];
         SpinOutcome out;
+        if (s.noResult) return out;
         out.isFreeSpin = freeSpins_ > 0;
         if (out.isFreeSpin) --freeSpins_;
         freeSpins_ += s.freeSpinsAwarded;

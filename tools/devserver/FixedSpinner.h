@@ -11,6 +11,7 @@ struct ScriptedSpin {
     int64_t lineMultiple = 0;  // paid on the first bet line, in bets per line
     int freeSpinsAwarded = 0;  // free spins that follow this spin
     int64_t bonusChips = 0;    // chips of one "TOKEN" bonus result
+    bool noResult = false;     // the engine gives nothing (a fault)
 };
 
 class FixedSpinnerFactory : public SpinnerFactory {
