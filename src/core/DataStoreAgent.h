@@ -15,12 +15,24 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AssetBundle.h"
+#include "core/DataStoreAgentContentLinks.h"
+#include "core/DateTime.h"
 #include "core/JsonHelper.h"
+#include "core/LobbyData.h"
 #include "core/LocalStorageHelper.h"
 #include "core/UserData.h"
 #include "core/WebServiceRecords.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
+
+namespace UI {
+class UISprite;
+class UILabel;
+class UITexture;
+}  // namespace UI
 
 class DataStoreAgent : public Engine::Component {
   public:
@@ -29,6 +41,10 @@ class DataStoreAgent : public Engine::Component {
     static DataStoreAgent* Instance();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;  // the per-frame work (DataStoreAgentContentScene.cpp)
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
 
     // --- Player record: conf "usr".
     // Read afresh on every call; none when the conf is missing or does not load.
@@ -122,7 +138,116 @@ class DataStoreAgent : public Engine::Component {
     // Reloads the app once an upload ends while needReloadAfterFlushDone is set (scene loading).
     std::function<void()> reloadApp;
 
+    // --- Content: configuration records (DataStoreAgentContent.cpp).
+    struct OnlineBonusCfgItem {
+        std::int32_t vipLevel = 0;
+        std::int32_t maxHour = 0;
+        std::int32_t maxBonus = 0;
+    };
+    static constexpr float LoadingScene_INTERVAL = 1.0f;
+    static constexpr std::int64_t reloadIntervalS = 3600;
+
+    std::optional<LobbyData> GetLobbyData() const;
+    void UpdateLobbyData(const LobbyData& lobbyData);
+    static std::vector<LobbyItemData> GetDefaultLobbyItemData();
+    std::vector<std::vector<std::int64_t>> GetSlotLevelData() const;
+    // Reads the stored online-bonus table and asks the server for a newer one.
+    void RefreshOnlineBonusConfig();
+    void LoadOnlineBonusConfig(const Json& cfg);
+    const std::vector<float>& GetOnlineCoinsDeltaTime();
+    float GetOnlineCoinsSpeed(std::int32_t vipLevel);
+    float GetOnlineBonusDeltaTime(std::int32_t vipLevel);
+    std::int32_t GetVipOnlineBonus(std::int32_t level) const;
+    std::int32_t GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const;
+    const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const { return _dictOnlineBonusCfg; }
+    static std::string GetVipLevelImgae(std::int32_t vipLevel);
+    static bool IsBuiltinGame(std::string_view gameId);
+    static std::optional<std::string> GetLevelName(std::string_view slotMachineId);
+    static std::int32_t getLevelByGameId(std::string_view gameId);
+    static std::optional<std::string> getMainSpriteName(const std::optional<std::string>& slotId, bool isBig);
+    std::optional<std::string> GetSlotURL(std::string_view slotId) const;
+
+    // --- Content: asset bundles and machine data (DataStoreAgentContentDownloads.cpp).
+    using ProgressCallback = std::function<void(float)>;
+    using DoneCallback = std::function<void(bool)>;
+    struct GabDownloadContext {
+        std::string gameId;
+        std::int32_t ver = 0;
+        std::optional<std::string> downloadURL;
+        ProgressCallback onProgress;
+        DoneCallback callback;
+        std::vector<ProgressCallback> listOnProgress;
+        std::vector<DoneCallback> listCallBack;
+        // Who asked (a tile), so that one requester asking twice is merged once; may be null.
+        const void* requester = nullptr;
+        // Merges another request's callbacks, unless its progress callback is our first one.
+        void AddItem(const GabDownloadContext& other);
+    };
+    static bool IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver);
+    bool IsInDownloadQueue(std::string_view gameId) const;
+    void DelGabDownloadCtxFromQueue(std::string_view gameId);
+    void FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver, std::optional<std::string> downloadURL,
+                                        ProgressCallback onProgress, DoneCallback callback,
+                                        const void* requester = nullptr);
+    void GetGameAssetBundle(std::string_view gameId, const std::function<void(std::shared_ptr<AssetBundle>)>& callback);
+    void DisposeGameAssetBundle();
+    std::optional<Bytes> GetGameData(std::string_view gameId) const;
+    static std::optional<Bytes> GetCachedGameData(std::string_view gameId, std::int32_t ver);
+    static bool IsGameDataCached(std::string_view gameId, std::int32_t ver);
+    void FetchAndCacheRemoteGameData(std::string gameId, std::int32_t ver,
+                                     std::function<void(const std::optional<Bytes>&)> callback);
+    const std::vector<GabDownloadContext>& WaitingDownloads() const { return gabToDownload; }
+
+    // --- Content: pictures (DataStoreAgentContentPictures.cpp). A picture is its PNG bytes.
+    void FetchPictureWithCache(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
+    static bool CachePicture(std::string_view key, const Bytes& png);
+    static std::optional<Bytes> GetCachedPicture(std::string_view key);
+    std::optional<Bytes> getMyHead();
+    void UpdateMyHead(const Bytes& png);
+    static bool IsPng(const Bytes& bytes);
+
+    // --- Content: scene loading, pause and resume (DataStoreAgentContentScene.cpp).
+    void LoadScene(std::string gameId, std::int32_t scale);
+    void LoadGameScene(std::string sceneName, bool inGame);
+    void reloadGame();
+    void GlobalDelayAction(float delay, std::function<void()> action);
+    bool isLoading = false;
+    std::optional<DateTime> pausedAt;
+    JackpotModel& jackpotModel() { return _jackpotModelInst; }
+
+    // --- Purchase proofs and exception reports (DataStoreAgentPurchaseProof.cpp).
+    // A transport failure is tried again after this wait.
+    static constexpr float VERIFY_RETRY_SECONDS = 3.0f;
+    // Sends the oldest proof of log "verify"; it leaves the log only once the server accepted it
+    // (code 0), and the next one follows at once, until the log is empty.
+    void TryFlushLocalVerifyLogToServer();
+    void ReportException(const std::optional<Json>& exDict);
+    void TryFlushLocalException();
+    bool flushingVeirfyLog = false;
+
   private:
+    void OnVerifyAnswer(bool delivered, bool accepted);
+    // Content (DataStoreAgentContent*.cpp).
+    void StartDownload();
+    void FinishDownload(const GabDownloadContext& ctx, const std::optional<Bytes>& bytes);
+    void StartSceneLoad(const std::string& sceneName);
+    Engine::Routine LoadGameSceneRoutine(std::string sceneName);
+    Engine::Routine PictureRoutine(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
+    void UpdateSceneProgress();
+
+    std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loadedAssetBundle;
+    std::vector<GabDownloadContext> gabToDownload;
+    std::optional<GabDownloadContext> _ctx;
+    std::shared_ptr<Engine::AsyncOperation> operation;
+    float _LoadingSceneTime = 0;
+    Engine::Ref<UI::UISprite> _uiSprite;
+    Engine::Ref<UI::UILabel> _uiLabel;
+    JackpotModel _jackpotModelInst;
+    std::vector<float> _freeBonusOnlineCoinsDeltaTime;
+    std::vector<std::int32_t> _freeBonusOnlineStgs;
+    std::map<std::int32_t, OnlineBonusCfgItem> _dictOnlineBonusCfg;
+    std::optional<Bytes> _head;
+
     // Player values (DataStoreAgentValues.cpp).
     const Json* CachedExtraConf();
     void WriteExtraConf(UserData& user, bool appendToLog, bool logText);
