@@ -30,7 +30,7 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
 
 }  // namespace
 
-bool Boot(const Engine::Settings& settings) {
+bool Boot(const Engine::Settings& settings, bool startScene) {
     Engine::Settings::SetCurrent(settings);
     Engine::Log::SetMaxChannel(ChannelOf(settings.logLevel));
     if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
@@ -41,6 +41,7 @@ bool Boot(const Engine::Settings& settings) {
     }
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
+    if (!startScene) return true;
     if (Engine::SceneManager::HasScene(kStartScene)) {
         Engine::SceneManager::LoadScene(kStartScene);
     } else {
