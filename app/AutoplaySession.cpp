@@ -134,6 +134,7 @@ void AutoplaySession::Tick() {
                 agent->userExp = res->userData->exp;
                 cash_ = agent->getUserChip();
                 tally_.balanceBefore = cash_;
+                tally_.balanceAfter = cash_;
                 Engine::Log::Info("autoplay: logged in as " + agent->shortID + " with " +
                                   std::to_string(cash_) + " chips");
                 if (*options_.spins == 0) return Finish();
@@ -254,9 +255,9 @@ void AutoplaySession::PollSpin() {
     }
     if (ack->matrix().empty()) return Fail("spin refused, result " + std::to_string(ack->result()));
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    cash_ = ack->playercoins();
-    agent->SetUserChip(cash_);
     if (ack->result() == kNeedMoreMoney) {
+        cash_ = tally_.Refused(ack->playercoins());
+        agent->SetUserChip(cash_);
         Engine::Log::Warning("autoplay: not enough chips for the bet; stopping");
         tally_.spinSeconds = SecondsSince(spinsStart_);
         Enter(Step::Upload);
@@ -265,10 +266,11 @@ void AutoplaySession::PollSpin() {
     const auto result = Zeph::Net::SpinResultFromAck(*ack, betUnit_, options_.betLines);
     if (!result) return Fail("unreadable spin reply");
     const std::int64_t cost = result->FreeSpin() ? 0 : result->PayToken();
-    // Experience grows by the spin's cost and goes into the change log, as the machine screen does.
-    if (cost > 0) agent->incUserExp(cost);
+    // The balance the screen ends the spin with, set once: each change of a player value is a
+    // durable write. Experience grows by the cost and goes into the change log.
     cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout());
     agent->SetUserChip(cash_);
+    if (cost > 0) agent->incUserExp(cost);
     if (tally_.spins < *options_.spins) {
         StartSpin();
         return;

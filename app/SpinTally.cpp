@@ -15,6 +15,13 @@ std::int64_t SpinTally::Add(std::int64_t startingBalance, std::int64_t cost, std
     return balanceAfter;
 }
 
+std::int64_t SpinTally::Refused(std::int64_t startingBalance) {
+    const std::int64_t expected = spins == 0 ? balanceBefore : balanceAfter;
+    if (startingBalance != expected) divergences += 1;
+    balanceAfter = startingBalance;
+    return balanceAfter;
+}
+
 std::string FormatSummary(const std::string& machine, const std::string& player, const SpinTally& tally,
                           const std::string& serverBalance) {
     const auto line = [](const char* key, const std::string& value) {
@@ -35,7 +42,7 @@ std::string FormatSummary(const std::string& machine, const std::string& player,
     out += line("machine:", machine);
     out += line("player:", player);
     out += line("balance before:", std::to_string(tally.balanceBefore));
-    out += line("balance after:", std::to_string(tally.spins > 0 ? tally.balanceAfter : tally.balanceBefore));
+    out += line("balance after:", std::to_string(tally.balanceAfter));
     out += line("spins:", std::to_string(tally.spins));
     out += line("wins:", std::to_string(tally.wins));
     out += line("biggest win:", std::to_string(tally.biggestWin));

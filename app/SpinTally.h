@@ -19,6 +19,9 @@ struct SpinTally {
     // One settled spin: the balance the reply started from, what it cost and what it paid.
     // Returns the balance after it.
     std::int64_t Add(std::int64_t startingBalance, std::int64_t cost, std::int64_t payout);
+    // A reply that played nothing (a bet above the balance): its balance is checked all the same.
+    // Returns the balance now held.
+    std::int64_t Refused(std::int64_t startingBalance);
     // The balance before plus the results of all spins is the balance after, and every reply
     // started where the previous one ended.
     bool Consistent() const { return divergences == 0 && balanceBefore + net == balanceAfter; }

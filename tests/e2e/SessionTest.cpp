@@ -81,12 +81,12 @@ int UnusedPort() {
 class E2eSession : public ::testing::Test {
   protected:
     // Starts the server on the test's player file and free ports.
-    std::unique_ptr<Process> StartServer() {
-        auto server =
-            std::make_unique<Process>(MARZELLE_SERVER_PROGRAM,
-                                      std::vector<std::string>{"--http-port", "0", "--socket-port", "0",
-                                                               "--db", dir_.File("players.db")},
-                                      dir_.File("server.out"), dir_.File("server.err"));
+    std::unique_ptr<Process> StartServer(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--http-port", "0",    "--socket-port",
+                                         "0",           "--db", dir_.File("players.db")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto server = std::make_unique<Process>(MARZELLE_SERVER_PROGRAM, args, dir_.File("server.out"),
+                                                dir_.File("server.err"));
         const auto ports = ParsePorts(server->FirstLine(kStartMs));
         if (!ports) {
             ADD_FAILURE() << "server did not start: " << server->Err();
@@ -147,6 +147,21 @@ TEST_F(E2eSession, BalancesAgreeAcrossAServerRestart) {
     EXPECT_EQ(again["player"], played["player"]);
     EXPECT_EQ(Number(again, "balance before"), after);
     EXPECT_EQ(server->Wait(kStartMs, SIGINT), 0);
+}
+
+TEST_F(E2eSession, SessionStopsWhenTheBalanceNoLongerCoversTheBet) {
+    // A fixed generator: the highest bet breaks this player well before the spins run out.
+    const auto server = StartServer({"--seed", "42"});
+    ASSERT_TRUE(server);
+    std::map<std::string, std::string> played;
+    std::string errors;
+    ASSERT_EQ(RunClient({"--autoplay", "1000", "--bet", "1000"}, &played, &errors), 0) << errors;
+    EXPECT_NE(errors.find("not enough chips for the bet"), std::string::npos) << errors;
+    EXPECT_LT(Number(played, "spins"), 1000);
+    const std::int64_t after = Number(played, "balance after");
+    EXPECT_LT(after, 25 * 1000);
+    EXPECT_EQ(Number(played, "balance before") + Number(played, "net of spins"), after);
+    EXPECT_EQ(Number(played, "server balance"), after);
 }
 
 TEST_F(E2eSession, RefusedBetEndsTheSessionWithAnErrorAndCostsNothing) {
