@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
 
     if (const auto line = ParseUpdateLine(input)) {
-        f.store.ApplyUpdateLine(f.player.uid, line->lineId, line->chipDelta, line->reportedExp,
-                                line->extraConf);
+        f.store.ApplyUpdateLine(f.player.uid, *line, input);
     }
     (void)Unscramble(input, f.player.sessionKey);
 

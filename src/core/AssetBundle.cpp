@@ -79,7 +79,8 @@ bool PlainResourcePath(std::string_view path) {
         const std::string_view segment = path.substr(start, end - start);
         if (segment.empty() || segment == "." || segment == "..") return false;
         for (char c : segment)
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
         start = end + 1;
     }
     return true;
@@ -106,7 +107,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const Bytes& bytes, std
     const Json* version = JsonValue::Member(content, "version");
     const Json* scenes = JsonValue::Member(content, "scenes");
     const Json* resources = JsonValue::Member(content, "resources");
-    if (!id || !id->is_string() || !version || !version->is_number_integer() || !scenes || !scenes->is_object()) {
+    if (!id || !id->is_string() || !version || !version->is_number_integer() || !scenes ||
+        !scenes->is_object()) {
         SetError(error, "asset bundle content is not {id, version, scenes}");
         return nullptr;
     }
@@ -142,7 +144,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const Bytes& bytes, std
     return bundle;
 }
 
-Bytes AssetBundle::Pack(std::string_view gameId, std::int32_t version, const Json& scenes, const Json& resources) {
+Bytes AssetBundle::Pack(std::string_view gameId, std::int32_t version, const Json& scenes,
+                        const Json& resources) {
     Json content = Json::object();
     content["id"] = std::string(gameId);
     content["version"] = version;

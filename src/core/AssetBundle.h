@@ -25,7 +25,8 @@ class AssetBundle {
     // that does not inflate, JSON of another shape, a scene or resource name that is not plain.
     static std::shared_ptr<AssetBundle> LoadFromMemory(const Bytes& bytes, std::string* error = nullptr);
     // The bytes of a bundle holding these scenes ({name: {"objects": [...]}}) and resources.
-    static Bytes Pack(std::string_view gameId, std::int32_t version, const Json& scenes, const Json& resources);
+    static Bytes Pack(std::string_view gameId, std::int32_t version, const Json& scenes,
+                      const Json& resources);
 
     const std::string& gameId() const { return gameId_; }
     std::int32_t version() const { return version_; }

@@ -28,12 +28,6 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 
-namespace UI {
-class UISprite;
-class UILabel;
-class UITexture;
-}  // namespace UI
-
 class DataStoreAgent : public Engine::Component {
   public:
     // The live agent; asks the service registry for "DataStoreAgent" when there is none (or the
@@ -159,7 +153,9 @@ class DataStoreAgent : public Engine::Component {
     float GetOnlineBonusDeltaTime(std::int32_t vipLevel);
     std::int32_t GetVipOnlineBonus(std::int32_t level) const;
     std::int32_t GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const;
-    const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const { return _dictOnlineBonusCfg; }
+    const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const {
+        return _dictOnlineBonusCfg;
+    }
     static std::string GetVipLevelImgae(std::int32_t vipLevel);
     static bool IsBuiltinGame(std::string_view gameId);
     static std::optional<std::string> GetLevelName(std::string_view slotMachineId);
@@ -186,10 +182,11 @@ class DataStoreAgent : public Engine::Component {
     static bool IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver);
     bool IsInDownloadQueue(std::string_view gameId) const;
     void DelGabDownloadCtxFromQueue(std::string_view gameId);
-    void FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver, std::optional<std::string> downloadURL,
-                                        ProgressCallback onProgress, DoneCallback callback,
-                                        const void* requester = nullptr);
-    void GetGameAssetBundle(std::string_view gameId, const std::function<void(std::shared_ptr<AssetBundle>)>& callback);
+    void FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver,
+                                        std::optional<std::string> downloadURL, ProgressCallback onProgress,
+                                        DoneCallback callback, const void* requester = nullptr);
+    void GetGameAssetBundle(std::string_view gameId,
+                            const std::function<void(std::shared_ptr<AssetBundle>)>& callback);
     void DisposeGameAssetBundle();
     std::optional<Bytes> GetGameData(std::string_view gameId) const;
     static std::optional<Bytes> GetCachedGameData(std::string_view gameId, std::int32_t ver);
@@ -232,7 +229,8 @@ class DataStoreAgent : public Engine::Component {
     void FinishDownload(const GabDownloadContext& ctx, const std::optional<Bytes>& bytes);
     void StartSceneLoad(const std::string& sceneName);
     Engine::Routine LoadGameSceneRoutine(std::string sceneName);
-    Engine::Routine PictureRoutine(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
+    Engine::Routine PictureRoutine(std::string url,
+                                   std::function<void(const std::optional<Bytes>&)> callback);
     void UpdateSceneProgress();
 
     std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loadedAssetBundle;
@@ -240,8 +238,10 @@ class DataStoreAgent : public Engine::Component {
     std::optional<GabDownloadContext> _ctx;
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
-    Engine::Ref<UI::UISprite> _uiSprite;
-    Engine::Ref<UI::UILabel> _uiLabel;
+    // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
+    // header stays free of the toolkit's names.
+    Engine::Ref<Engine::Component> _uiSprite;
+    Engine::Ref<Engine::Component> _uiLabel;
     JackpotModel _jackpotModelInst;
     std::vector<float> _freeBonusOnlineCoinsDeltaTime;
     std::vector<std::int32_t> _freeBonusOnlineStgs;

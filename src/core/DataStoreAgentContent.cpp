@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr std::array<float, 6> kBuiltInSecondsPerCoin = {2.0f, 1.0f, 0.4f, 0.21739131f, 0.108695656f, 0.054054055f};
+constexpr std::array<float, 6> kBuiltInSecondsPerCoin = {2.0f,        1.0f,         0.4f,
+                                                         0.21739131f, 0.108695656f, 0.054054055f};
 constexpr std::array<std::int32_t, 6> kBuiltInMaxBonus = {20000, 40000, 80000, 150000, 300000, 600000};
 
 struct SceneName {
@@ -86,7 +87,8 @@ std::vector<std::vector<std::int64_t>> DataStoreAgent::GetSlotLevelData() const 
 
 void DataStoreAgent::RefreshOnlineBonusConfig() {
     std::string version = "0";
-    if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::ONLINE_BONUS_CFG); stored && stored->size() > 10) {
+    if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::ONLINE_BONUS_CFG);
+        stored && stored->size() > 10) {
         const Json cfg = JsonText::Parse(*stored);
         const Json* ver = JsonValue::Member(cfg, "ver");
         if (ver && !ver->is_null()) {
@@ -157,7 +159,8 @@ float DataStoreAgent::GetOnlineBonusDeltaTime(std::int32_t vipLevel) {
 }
 
 std::int32_t DataStoreAgent::GetVipOnlineBonus(std::int32_t level) const {
-    if (const auto it = _dictOnlineBonusCfg.find(level); it != _dictOnlineBonusCfg.end()) return it->second.maxBonus;
+    if (const auto it = _dictOnlineBonusCfg.find(level); it != _dictOnlineBonusCfg.end())
+        return it->second.maxBonus;
     if (level < 0 || level >= static_cast<std::int32_t>(kBuiltInMaxBonus.size())) return 0;
     return kBuiltInMaxBonus[static_cast<std::size_t>(level)];
 }
@@ -195,7 +198,8 @@ std::int32_t DataStoreAgent::getLevelByGameId(std::string_view gameId) {
     return std::stoi(std::string(gameId.substr(1)));
 }
 
-std::optional<std::string> DataStoreAgent::getMainSpriteName(const std::optional<std::string>& slotId, bool isBig) {
+std::optional<std::string> DataStoreAgent::getMainSpriteName(const std::optional<std::string>& slotId,
+                                                             bool isBig) {
     if (!slotId) return std::string();
     const std::int32_t number = getLevelByGameId(*slotId);
     if (number < 1 || number > 11) return std::nullopt;

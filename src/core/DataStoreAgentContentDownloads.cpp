@@ -183,7 +183,8 @@ std::optional<Bytes> DataStoreAgent::GetGameData(std::string_view gameId) const 
         Engine::Log::Warning("dont have lobby data");
         return std::nullopt;
     }
-    const auto resource = IsMachineId(gameId) ? Engine::Resources::Load("Data/" + std::string(gameId) + "_9") : nullptr;
+    const auto resource =
+        IsMachineId(gameId) ? Engine::Resources::Load("Data/" + std::string(gameId) + "_9") : nullptr;
     if (!resource) {
         Engine::Log::Error("load game data for " + std::string(gameId) + "failed");
         return std::nullopt;

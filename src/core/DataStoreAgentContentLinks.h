@@ -8,10 +8,9 @@
 
 #include "core/DateTime.h"
 
-namespace UI {
-class UISprite;
-class UILabel;
-}  // namespace UI
+namespace Engine {
+class Component;
+}
 
 // The lobby's free-chips tile: when it can be collected. The tile's component implements it.
 class ICollectTimer {
@@ -30,10 +29,11 @@ struct ContentLinks {
     // The local-notification service: a one-shot notification after `delayMs`.
     static inline std::function<void(std::int32_t id, std::int64_t delayMs, const std::string& text)>
         sendNotification;
-    // The lobby's loading bar and its label, while a lobby is shown (either may be null).
+    // The lobby's loading bar (a UISprite) and its label (a UILabel), while a lobby is shown;
+    // either may be null. Plain components here, so that this header needs no toolkit names.
     struct LoadingBar {
-        UI::UISprite* sprite = nullptr;
-        UI::UILabel* label = nullptr;
+        Engine::Component* sprite = nullptr;
+        Engine::Component* label = nullptr;
     };
     static inline std::function<LoadingBar()> lobbyLoadingBar;
     // Tells the player something went wrong (the lobby's prompt line); the text is fixed.

@@ -15,7 +15,8 @@ constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a
 }  // namespace
 
 bool DataStoreAgent::IsPng(const Bytes& bytes) {
-    return bytes.size() > sizeof(kPngSignature) && std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+    return bytes.size() > sizeof(kPngSignature) &&
+           std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
 }
 
 bool DataStoreAgent::CachePicture(std::string_view key, const Bytes& png) {
@@ -33,11 +34,13 @@ std::optional<Bytes> DataStoreAgent::GetCachedPicture(std::string_view key) {
     return bytes;
 }
 
-void DataStoreAgent::FetchPictureWithCache(std::string url, std::function<void(const std::optional<Bytes>&)> callback) {
+void DataStoreAgent::FetchPictureWithCache(std::string url,
+                                           std::function<void(const std::optional<Bytes>&)> callback) {
     StartCoroutine(PictureRoutine(std::move(url), std::move(callback)));
 }
 
-Engine::Routine DataStoreAgent::PictureRoutine(std::string url, std::function<void(const std::optional<Bytes>&)> callback) {
+Engine::Routine DataStoreAgent::PictureRoutine(std::string url,
+                                               std::function<void(const std::optional<Bytes>&)> callback) {
     const std::string key = Utilities::MD5SUM(url);
     if (auto cached = GetCachedPicture(key)) {
         if (callback) callback(cached);
@@ -59,7 +62,8 @@ Engine::Routine DataStoreAgent::PictureRoutine(std::string url, std::function<vo
                                        WebServiceClient::HTTP_TIMEOUT, nullptr,
                                        [outcome](const std::string& error, const std::optional<Bytes>& bytes,
                                                  const std::optional<HeaderMap>&) {
-                                           if (error.empty() && bytes && IsPng(*bytes)) outcome->picture = bytes;
+                                           if (error.empty() && bytes && IsPng(*bytes))
+                                               outcome->picture = bytes;
                                            outcome->failure = error.empty() ? "not a picture" : error;
                                            outcome->done = true;
                                        }));

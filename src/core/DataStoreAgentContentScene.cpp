@@ -44,8 +44,8 @@ void DataStoreAgent::LoadScene(std::string gameId, std::int32_t /*scale: no effe
     if (isLoading) return;
     if (ContentLinks::lobbyLoadingBar) {
         const ContentLinks::LoadingBar bar = ContentLinks::lobbyLoadingBar();
-        _uiSprite = Engine::Ref<UI::UISprite>(bar.sprite);
-        _uiLabel = Engine::Ref<UI::UILabel>(bar.label);
+        _uiSprite = Engine::Ref<Engine::Component>(bar.sprite);
+        _uiLabel = Engine::Ref<Engine::Component>(bar.label);
     }
     const auto sceneName = GetLevelName(gameId);
     if (!sceneName) return;
@@ -115,9 +115,10 @@ void DataStoreAgent::UpdateSceneProgress() {
         isLoading = false;
         return;
     }
-    UI::UISprite* sprite = _uiSprite.get();
-    UI::UILabel* label = _uiLabel.get();
-    if (operation->progress() >= kActivateProgress && Engine::Time::time() - _LoadingSceneTime > LoadingScene_INTERVAL) {
+    auto* sprite = dynamic_cast<UI::UISprite*>(_uiSprite.get());
+    auto* label = dynamic_cast<UI::UILabel*>(_uiLabel.get());
+    if (operation->progress() >= kActivateProgress &&
+        Engine::Time::time() - _LoadingSceneTime > LoadingScene_INTERVAL) {
         if (sprite) sprite->SetFillAmount(1.0f);
         if (label) label->SetText(Percent(1.0f));
         operation->SetAllowSceneActivation(true);
@@ -158,7 +159,8 @@ void DataStoreAgent::OnApplicationPause(bool paused) {
             delayMs = (tile->EndTime().ToUnixSeconds() - now.ToUnixSeconds()) * 1000;
         if (delayMs < 0) delayMs = kReminderOverdueMs;
         if (ContentLinks::sendNotification)
-            ContentLinks::sendNotification(CollectReminder::COLLECT_COINS_ID, delayMs, CollectReminder::COLLECT_COINS);
+            ContentLinks::sendNotification(CollectReminder::COLLECT_COINS_ID, delayMs,
+                                           CollectReminder::COLLECT_COINS);
         return;
     }
     if (!pausedAt || now.ToUnixSeconds() - pausedAt->ToUnixSeconds() <= reloadIntervalS) return;

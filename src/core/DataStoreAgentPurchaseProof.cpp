@@ -25,7 +25,8 @@ void DataStoreAgent::TryFlushLocalVerifyLogToServer() {
         Engine::Ref<DataStoreAgent> self(this);
         web->SendPayVerifyAndroid(Uid, proof->purchase.value_or(""), proof->signature.value_or(""),
                                   [self](bool delivered, bool accepted) {
-                                      if (DataStoreAgent* agent = self.get()) agent->OnVerifyAnswer(delivered, accepted);
+                                      if (DataStoreAgent* agent = self.get())
+                                          agent->OnVerifyAnswer(delivered, accepted);
                                   });
         return;
     }

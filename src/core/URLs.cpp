@@ -1,22 +1,37 @@
 #include "core/URLs.h"
 
+#include "platform/engine/Settings.h"
+
 namespace {
 
-std::string& Prefix() {
-    static std::string prefix = URLs::DEFAULT_URL_PREFIX;
+std::string_view WithoutTrailingSlashes(std::string_view s) {
+    while (!s.empty() && s.back() == '/')
+        s.remove_suffix(1);
+    return s;
+}
+
+std::optional<std::string>& ExplicitPrefix() {
+    static std::optional<std::string> prefix;
     return prefix;
 }
 
 }  // namespace
 
-const std::string& URLs::URL_PREFIX() {
-    return Prefix();
+std::string URLs::URL_PREFIX() {
+    if (ExplicitPrefix()) return *ExplicitPrefix();
+    const Engine::Settings& settings = Engine::Settings::Current();
+    const std::string_view server = WithoutTrailingSlashes(settings.server);
+    const std::string scheme = IsFullAddress(server) ? "" : "http://";
+    return scheme + std::string(server) + ":" + std::to_string(settings.httpPort);
 }
 
 void URLs::SetUrlPrefix(std::string_view prefix) {
-    while (!prefix.empty() && prefix.back() == '/')
-        prefix.remove_suffix(1);
-    Prefix() = prefix.empty() ? std::string(DEFAULT_URL_PREFIX) : std::string(prefix);
+    prefix = WithoutTrailingSlashes(prefix);
+    if (prefix.empty()) {
+        ExplicitPrefix().reset();
+    } else {
+        ExplicitPrefix() = std::string(prefix);
+    }
 }
 
 bool URLs::IsFullAddress(std::string_view path) {

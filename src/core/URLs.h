@@ -18,7 +18,6 @@ class URLs {
     static constexpr const char* GAME_ASSET_BUNDLE_PATH = "/static/gab_android/";
     // Extension of the asset-bundle files the server serves.
     static constexpr const char* ASSET_BUNDLE_EXTENSION = ".gab";
-    static constexpr const char* DEFAULT_URL_PREFIX = "http://127.0.0.1:3009";
 
     static constexpr const char* VER_CHECK_URL = "/api/version/check";
     static constexpr const char* LOGIN_URL = "/api/user/login";
@@ -54,9 +53,11 @@ class URLs {
     static constexpr const char* UPLOAD_USER_DATA = "/api/user/logstat";
     static constexpr const char* REPORT_URL = "/api/report";
 
-    // The server's base address: scheme, host and port, no trailing "/". A setting.
-    static const std::string& URL_PREFIX();
-    // Trailing "/" characters are dropped; an empty address restores the default.
+    // The server's base address: scheme, host and port, no trailing "/". Made from the program's
+    // settings (server and HTTP port; "http://" unless the server setting names its scheme),
+    // unless an address was set explicitly.
+    static std::string URL_PREFIX();
+    // Trailing "/" characters are dropped; an empty address goes back to the settings.
     static void SetUrlPrefix(std::string_view prefix);
 
     // A full "http://" or "https://" address unchanged, anything else appended to URL_PREFIX.

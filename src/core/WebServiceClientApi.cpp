@@ -46,19 +46,18 @@ void WebServiceClient::ConnectSocial(std::string uid, std::string skey, std::str
 
 void WebServiceClient::GetLobby(std::function<void(std::optional<LobbyData>)> callback) {
     FormFields query = {{"ver", URLs::CUR_VER}};
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::LOBBY_URL), std::move(query), std::nullopt, HTTP_TIMEOUT,
-                              [this, cb = std::move(callback)](const std::string& error,
-                                                               const std::optional<std::string>& text,
-                                                               const std::optional<HeaderMap>&) {
-                                  if (!error.empty() || !text) {
-                                      Engine::Log::Error("get lobby err " + error);
-                                      if (cb) cb(std::nullopt);
-                                      StartCoroutine(
-                                          DelayAction(kLobbyRetrySeconds, [this] { RepeatLobbyRequest(); }));
-                                      return;
-                                  }
-                                  if (cb) cb(parseLobbyData(*text));
-                              }));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(URLs::LOBBY_URL), std::move(query), std::nullopt, HTTP_TIMEOUT,
+        [this, cb = std::move(callback)](const std::string& error, const std::optional<std::string>& text,
+                                         const std::optional<HeaderMap>&) {
+            if (!error.empty() || !text) {
+                Engine::Log::Error("get lobby err " + error);
+                if (cb) cb(std::nullopt);
+                StartCoroutine(DelayAction(kLobbyRetrySeconds, [this] { RepeatLobbyRequest(); }));
+                return;
+            }
+            if (cb) cb(parseLobbyData(*text));
+        }));
 }
 
 void WebServiceClient::RepeatLobbyRequest() {
@@ -72,7 +71,8 @@ void WebServiceClient::GetSlotLevelConfig() {
     if (const auto builtIn = Engine::Resources::LoadText("Data/level")) {
         LocalStorageHelper::UpdateConf(StoreKeys::LEVEL_CFG, *builtIn);
         version = VersionOf(*builtIn).value_or("0");
-    } else if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::LEVEL_CFG); stored && stored->size() > 100) {
+    } else if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::LEVEL_CFG);
+               stored && stored->size() > 100) {
         version = VersionOf(*stored).value_or("0");
     }
     GetLevelConfig(version, [](bool ok, const std::optional<std::string>& text) {
@@ -90,30 +90,28 @@ void WebServiceClient::GetLevelConfig(std::string version, FlagTextCallback call
 }
 
 void WebServiceClient::GetOnlineBonusConfig(std::string version, FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::GET_ONLINE_BONUS_CFG + version), std::nullopt,
-                              std::nullopt, HTTP_TIMEOUT,
-                              FlagTextReply("GetOnlineBonusConfig err ", Channel::Error,
-                                            [cb = std::move(callback)](bool ok, const std::optional<std::string>& t) {
-                                                if (ok && t) StoreRefreshedData(*t, StoreKeys::ONLINE_BONUS_CFG);
-                                                if (cb) cb(ok, t);
-                                            })));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(URLs::GET_ONLINE_BONUS_CFG + version), std::nullopt, std::nullopt, HTTP_TIMEOUT,
+        FlagTextReply("GetOnlineBonusConfig err ", Channel::Error,
+                      [cb = std::move(callback)](bool ok, const std::optional<std::string>& t) {
+                          if (ok && t) StoreRefreshedData(*t, StoreKeys::ONLINE_BONUS_CFG);
+                          if (cb) cb(ok, t);
+                      })));
 }
 
 void WebServiceClient::GetWheelGameConfig(FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(std::string(URLs::spinWheel_CFG) + "0"), std::nullopt,
-                              std::nullopt, HTTP_TIMEOUT,
-                              [this, cb = std::move(callback)](const std::string& error,
-                                                               const std::optional<std::string>& text,
-                                                               const std::optional<HeaderMap>&) {
-                                  if (!error.empty() || !text) {
-                                      Engine::Log::Error("GetWheelGameConfig err " + error);
-                                      StartCoroutine(
-                                          DelayAction(kWheelRetrySeconds, [this] { RepeatWheelRequest(); }));
-                                      return;
-                                  }
-                                  if (cb) cb(true, text);
-                                  StoreRefreshedData(*text, StoreKeys::WHEEL_CFG_FILE_NAME);
-                              }));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(std::string(URLs::spinWheel_CFG) + "0"), std::nullopt, std::nullopt, HTTP_TIMEOUT,
+        [this, cb = std::move(callback)](const std::string& error, const std::optional<std::string>& text,
+                                         const std::optional<HeaderMap>&) {
+            if (!error.empty() || !text) {
+                Engine::Log::Error("GetWheelGameConfig err " + error);
+                StartCoroutine(DelayAction(kWheelRetrySeconds, [this] { RepeatWheelRequest(); }));
+                return;
+            }
+            if (cb) cb(true, text);
+            StoreRefreshedData(*text, StoreKeys::WHEEL_CFG_FILE_NAME);
+        }));
 }
 
 void WebServiceClient::RepeatWheelRequest() {
@@ -127,16 +125,19 @@ void WebServiceClient::GetDaily7Config(FlagTextCallback callback) {
 
 void WebServiceClient::UpdateVipConfig(std::string version, FlagTextCallback callback) {
     StartCoroutine(GetForText(URLs::getFullURL(URLs::GET_VIP_CFG + version), std::nullopt, std::nullopt,
-                              HTTP_TIMEOUT, FlagTextReply("UpdateVipConfig err ", Channel::Error, std::move(callback))));
+                              HTTP_TIMEOUT,
+                              FlagTextReply("UpdateVipConfig err ", Channel::Error, std::move(callback))));
 }
 
 void WebServiceClient::UpdateAchieve(std::string version, FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::UPDATE_USER_ACHIEVE + version), std::nullopt, std::nullopt,
-                              HTTP_TIMEOUT, FlagTextReply("UpdateAchieve err ", Channel::Error, std::move(callback))));
+    StartCoroutine(GetForText(URLs::getFullURL(URLs::UPDATE_USER_ACHIEVE + version), std::nullopt,
+                              std::nullopt, HTTP_TIMEOUT,
+                              FlagTextReply("UpdateAchieve err ", Channel::Error, std::move(callback))));
 }
 
 void WebServiceClient::GetPurchaseCfg(FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::TASK_PURCHASE_CFG), std::nullopt, std::nullopt, HTTP_TIMEOUT,
+    StartCoroutine(GetForText(URLs::getFullURL(URLs::TASK_PURCHASE_CFG), std::nullopt, std::nullopt,
+                              HTTP_TIMEOUT,
                               FlagTextReply("GetPurchaseCfg err ", Channel::Error, std::move(callback))));
 }
 
@@ -145,24 +146,23 @@ void WebServiceClient::GetPurchaseCfg(FlagTextCallback callback) {
 void WebServiceClient::ClaimFree(std::string uid, std::string skey,
                                  std::function<void(std::optional<ClaimFreeResult>)> callback) {
     FormFields fields = {{"k", "v"}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::CLAIM_FREE_URL), std::move(fields), CookieOf(uid, skey),
-                               HTTP_TIMEOUT,
-                               RecordReply<ClaimFreeResult>("claim free err ", std::move(callback),
-                                                            parseClaimResFromHTTPResponse)));
+    StartCoroutine(PostForText(
+        URLs::getFullURL(URLs::CLAIM_FREE_URL), std::move(fields), CookieOf(uid, skey), HTTP_TIMEOUT,
+        RecordReply<ClaimFreeResult>("claim free err ", std::move(callback), parseClaimResFromHTTPResponse)));
 }
 
 void WebServiceClient::GetIdleCoinBonusView(FlagTextCallback callback) {
     FormFields fields = {{"chip", ChipText()}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::idleCoinBonusView), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT,
-                               FlagTextReply("GetIdleCoinBonusView err ", Channel::Warning, std::move(callback),
-                                             /*errorText=*/false)));
+    StartCoroutine(PostForText(
+        URLs::getFullURL(URLs::idleCoinBonusView), std::move(fields), SessionCookie(), HTTP_TIMEOUT,
+        FlagTextReply("GetIdleCoinBonusView err ", Channel::Warning, std::move(callback),
+                      /*errorText=*/false)));
 }
 
 void WebServiceClient::GetIdleCoinBonus(FlagTextCallback callback) {
     FormFields fields = {{"chip", ChipText()}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::idleCoinBonusReceive), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT,
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::idleCoinBonusReceive), std::move(fields),
+                               SessionCookie(), HTTP_TIMEOUT,
                                FlagTextReply("GetIdleCoinBonus err ", Channel::Warning, std::move(callback),
                                              /*errorText=*/false)));
 }
@@ -173,7 +173,8 @@ std::optional<ClaimFreeResult> WebServiceClient::parseClaimResFromHTTPResponse(s
     std::optional<Json> data;
     if (!parseAPIResult(text, code, message, data)) return std::nullopt;
     if (code != 0) {
-        Engine::Log::Error("claim free data failed code " + std::to_string(code) + " msg " + message.value_or(""));
+        Engine::Log::Error("claim free data failed code " + std::to_string(code) + " msg " +
+                           message.value_or(""));
         return std::nullopt;
     }
     if (!data) {
@@ -211,15 +212,14 @@ void WebServiceClient::UploadUserVipPts(std::int32_t points) {
 
 void WebServiceClient::DoUploadUserVipPts(std::int32_t points) {
     FormFields fields = {{"pts", std::to_string(points)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::UPLOAD_USER_VIP_PTS), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT,
-                               [this, points](const std::string& error, const std::optional<std::string>&,
-                                              const std::optional<HeaderMap>&) {
-                                   if (error.empty()) return;
-                                   Engine::Log::Error("UploadUserVipPts err " + error);
-                                   StartCoroutine(
-                                       DelayAction(kVipRetrySeconds, [this, points] { DoUploadUserVipPts(points); }));
-                               }));
+    StartCoroutine(PostForText(
+        URLs::getFullURL(URLs::UPLOAD_USER_VIP_PTS), std::move(fields), SessionCookie(), HTTP_TIMEOUT,
+        [this, points](const std::string& error, const std::optional<std::string>&,
+                       const std::optional<HeaderMap>&) {
+            if (error.empty()) return;
+            Engine::Log::Error("UploadUserVipPts err " + error);
+            StartCoroutine(DelayAction(kVipRetrySeconds, [this, points] { DoUploadUserVipPts(points); }));
+        }));
 }
 
 void WebServiceClient::PostHttpRequest(FormFields fields, std::string path, FlagTextCallback callback) {
@@ -230,13 +230,15 @@ void WebServiceClient::PostHttpRequest(FormFields fields, std::string path, Flag
 // --- social, ranks and profile --------------------------------------------------------------
 
 void WebServiceClient::UploadUserAchievement(FormFields fields, FlagCallback callback) {
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::UPLOAD_USER_ACHIEVE), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT, FlagReply("UploadUserAchievement err ", Channel::Error, std::move(callback))));
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::UPLOAD_USER_ACHIEVE), std::move(fields),
+                               SessionCookie(), HTTP_TIMEOUT,
+                               FlagReply("UploadUserAchievement err ", Channel::Error, std::move(callback))));
 }
 
 void WebServiceClient::CheckInviteCode(FormFields fields, FlagCallback callback) {
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::CHK_USER_INVITE_CODE), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT, FlagReply("CheckInviteCode err ", Channel::Error, std::move(callback))));
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::CHK_USER_INVITE_CODE), std::move(fields),
+                               SessionCookie(), HTTP_TIMEOUT,
+                               FlagReply("CheckInviteCode err ", Channel::Error, std::move(callback))));
 }
 
 void WebServiceClient::GetRankDataByUrl(std::string version, std::string address, FlagTextCallback callback) {
@@ -245,14 +247,15 @@ void WebServiceClient::GetRankDataByUrl(std::string version, std::string address
 }
 
 void WebServiceClient::GetWeeklyRank(std::string version, FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::WEEKLY_RANK_URL + version), std::nullopt, std::nullopt,
-                              HTTP_TIMEOUT,
-                              RankReply("GetWeeklyRank err: ", StoreKeys::MISC_KEY_WEEKLY_RANK, std::move(callback))));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(URLs::WEEKLY_RANK_URL + version), std::nullopt, std::nullopt, HTTP_TIMEOUT,
+        RankReply("GetWeeklyRank err: ", StoreKeys::MISC_KEY_WEEKLY_RANK, std::move(callback))));
 }
 
 void WebServiceClient::GetVipPointsRank(std::string version, FlagTextCallback callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::VIP_POINTS_RANK_URL + version), std::nullopt, std::nullopt,
-                              HTTP_TIMEOUT, RankReply("GetVipPointsRank err: ", std::nullopt, std::move(callback))));
+    StartCoroutine(GetForText(URLs::getFullURL(URLs::VIP_POINTS_RANK_URL + version), std::nullopt,
+                              std::nullopt, HTTP_TIMEOUT,
+                              RankReply("GetVipPointsRank err: ", std::nullopt, std::move(callback))));
 }
 
 void WebServiceClient::SetUserProfile(std::int32_t picId, std::string name, std::string mail, std::string age,
@@ -272,9 +275,11 @@ void WebServiceClient::SetUserProfile(std::int32_t picId, std::string name, std:
                     });
 }
 
-void WebServiceClient::SendFeedback(std::string name, std::string mail, std::string text, FlagCallback callback) {
+void WebServiceClient::SendFeedback(std::string name, std::string mail, std::string text,
+                                    FlagCallback callback) {
     FormFields fields = {{"name", std::move(name)}, {"mail", std::move(mail)}, {"data", std::move(text)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::Feedback), std::move(fields), SessionCookie(), HTTP_TIMEOUT,
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::Feedback), std::move(fields), SessionCookie(),
+                               HTTP_TIMEOUT,
                                FlagReply("SendFeedback err ", Channel::Warning, std::move(callback))));
 }
 
@@ -291,11 +296,13 @@ void WebServiceClient::SendUserAnalysisToServer(std::string line) {
 
 void WebServiceClient::UploadUserData(FormFields fields, FlagCallback callback) {
     StartCoroutine(PostForText(URLs::getFullURL(URLs::UPLOAD_USER_DATA), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT, FlagReply("UploadUserData err ", Channel::Warning, std::move(callback))));
+                               HTTP_TIMEOUT,
+                               FlagReply("UploadUserData err ", Channel::Warning, std::move(callback))));
 }
 
 void WebServiceClient::SendReport(std::string type, std::string text, FlagCallback callback) {
     FormFields fields = {{"type", std::move(type)}, {"data", std::move(text)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), std::nullopt, HTTP_TIMEOUT,
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), std::nullopt,
+                               HTTP_TIMEOUT,
                                FlagReply("send report err ", Channel::Error, std::move(callback))));
 }

@@ -66,7 +66,8 @@ inline WebServiceClient::TextCallback FlagTextReply(std::string errorPrefix, Cha
                                                     WebServiceClient::FlagTextCallback callback,
                                                     bool errorText = true) {
     return [errorPrefix = std::move(errorPrefix), channel, errorText, cb = std::move(callback)](
-               const std::string& error, const std::optional<std::string>& text, const std::optional<HeaderMap>&) {
+               const std::string& error, const std::optional<std::string>& text,
+               const std::optional<HeaderMap>&) {
         if (!error.empty()) {
             LogOn(channel, errorPrefix + error);
             if (cb) cb(false, errorText ? std::optional<std::string>(error) : std::nullopt);
@@ -82,7 +83,8 @@ WebServiceClient::TextCallback RecordReply(std::string errorPrefix,
                                            std::function<void(std::optional<Record>)> callback,
                                            std::optional<Record> (*parse)(std::string_view)) {
     return [errorPrefix = std::move(errorPrefix), cb = std::move(callback), parse](
-               const std::string& error, const std::optional<std::string>& text, const std::optional<HeaderMap>&) {
+               const std::string& error, const std::optional<std::string>& text,
+               const std::optional<HeaderMap>&) {
         if (!error.empty() || !text) {
             Engine::Log::Error(errorPrefix + error);
             if (cb) cb(std::nullopt);
@@ -97,7 +99,8 @@ WebServiceClient::TextCallback RecordReply(std::string errorPrefix,
 inline WebServiceClient::TextCallback RankReply(std::string errorPrefix, std::optional<std::string> storeKey,
                                                 WebServiceClient::FlagTextCallback callback) {
     return [errorPrefix = std::move(errorPrefix), storeKey = std::move(storeKey), cb = std::move(callback)](
-               const std::string& error, const std::optional<std::string>& text, const std::optional<HeaderMap>&) {
+               const std::string& error, const std::optional<std::string>& text,
+               const std::optional<HeaderMap>&) {
         if (!error.empty() || !text) {
             Engine::Log::Warning(errorPrefix + error);
             if (cb) cb(false, error);

@@ -22,25 +22,28 @@ void Tell(const std::vector<WebServiceClient::ProgressCallback>& listeners, floa
 void WebServiceClient::GetGameData(std::string gameId, std::int32_t ver, BytesCallback onFinish) {
     const std::string address = URLs::getGameDataURL(gameId, ver);
     Engine::Log::Info("GetGameData url " + address);
-    StartCoroutine(GetBinary(address, std::nullopt, std::nullopt, HTTP_BINARY_TIMEOUT, nullptr,
-                             [cb = std::move(onFinish)](const std::string& error, const std::optional<Bytes>& bytes,
-                                                        const std::optional<HeaderMap>&) {
-                                 if (!error.empty()) {
-                                     Engine::Log::Error("get game data err");
-                                     if (cb) cb(std::nullopt);
-                                     return;
-                                 }
-                                 if (!bytes || bytes->empty()) {
-                                     Engine::Log::Error("got game data null");
-                                     if (cb) cb(std::nullopt);
-                                     return;
-                                 }
-                                 if (cb) cb(bytes);
-                             }));
+    StartCoroutine(
+        GetBinary(address, std::nullopt, std::nullopt, HTTP_BINARY_TIMEOUT, nullptr,
+                  [cb = std::move(onFinish)](const std::string& error, const std::optional<Bytes>& bytes,
+                                             const std::optional<HeaderMap>&) {
+                      if (!error.empty()) {
+                          Engine::Log::Error("get game data err");
+                          if (cb) cb(std::nullopt);
+                          return;
+                      }
+                      if (!bytes || bytes->empty()) {
+                          Engine::Log::Error("got game data null");
+                          if (cb) cb(std::nullopt);
+                          return;
+                      }
+                      if (cb) cb(bytes);
+                  }));
 }
 
-void WebServiceClient::GetGameAssetBundle(std::string gameId, std::int32_t ver, std::optional<std::string> url,
-                                          std::vector<ProgressCallback> listOnProgress, GabFinishCallback onFinish) {
+void WebServiceClient::GetGameAssetBundle(std::string gameId, std::int32_t ver,
+                                          std::optional<std::string> url,
+                                          std::vector<ProgressCallback> listOnProgress,
+                                          GabFinishCallback onFinish) {
     const std::string address = url ? URLs::getFullURL(*url) : URLs::getGameAssetBundleURL(gameId, ver);
     BinaryCallback handler = [listeners = listOnProgress, cb = std::move(onFinish)](
                                  const std::string& error, const std::optional<Bytes>& bytes,

@@ -30,7 +30,8 @@ WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback call
         std::int32_t code = -1;
         std::optional<std::string> message;
         std::optional<Json> data;
-        const bool accepted = text && WebServiceEnvelope::parseAPIResult(*text, code, message, data) && code == 0;
+        const bool accepted =
+            text && WebServiceEnvelope::parseAPIResult(*text, code, message, data) && code == 0;
         if (cb) cb(true, accepted);
     };
 }
@@ -108,8 +109,8 @@ bool ShopData::LoadFromJSONObj(const Json& objDict) {
 // --- operations -------------------------------------------------------------------------------
 
 void WebServiceClient::FetchShop(std::function<void(std::optional<ShopData>)> callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(std::string(URLs::SHOP_URL) + "?platform=android"), std::nullopt,
-                              std::nullopt, HTTP_TIMEOUT,
+    StartCoroutine(GetForText(URLs::getFullURL(std::string(URLs::SHOP_URL) + "?platform=android"),
+                              std::nullopt, std::nullopt, HTTP_TIMEOUT,
                               RecordReply<ShopData>("get shop err ", std::move(callback), processShopData)));
 }
 
@@ -133,18 +134,17 @@ std::optional<ShopData> WebServiceClient::processShopData(std::string_view text)
 
 void WebServiceClient::GetPromo(std::string reason, std::string uid, std::string skey,
                                 std::function<void(std::optional<GetPromoRes>)> callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(URLs::SHOP_SPECIAL_URL + reason), std::nullopt, CookieOf(uid, skey),
-                              HTTP_TIMEOUT,
-                              [cb = std::move(callback)](const std::string& error,
-                                                         const std::optional<std::string>& text,
-                                                         const std::optional<HeaderMap>&) {
-                                  if (!error.empty() || !text) {
-                                      Engine::Log::Error("get promo err " + error + " text: " + text.value_or(""));
-                                      if (cb) cb(std::nullopt);
-                                      return;
-                                  }
-                                  if (cb) cb(parsePromoItemDataFromHTTPRes(*text));
-                              }));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(URLs::SHOP_SPECIAL_URL + reason), std::nullopt, CookieOf(uid, skey), HTTP_TIMEOUT,
+        [cb = std::move(callback)](const std::string& error, const std::optional<std::string>& text,
+                                   const std::optional<HeaderMap>&) {
+            if (!error.empty() || !text) {
+                Engine::Log::Error("get promo err " + error + " text: " + text.value_or(""));
+                if (cb) cb(std::nullopt);
+                return;
+            }
+            if (cb) cb(parsePromoItemDataFromHTTPRes(*text));
+        }));
 }
 
 std::optional<GetPromoRes> WebServiceClient::parsePromoItemDataFromHTTPRes(std::string_view text) {
@@ -154,7 +154,8 @@ std::optional<GetPromoRes> WebServiceClient::parsePromoItemDataFromHTTPRes(std::
     if (!parseAPIResult(text, code, message, data)) return std::nullopt;
     GetPromoRes res;
     if (code != 0) {
-        Engine::Log::Error("promo item data failed code " + std::to_string(code) + " msg " + message.value_or(""));
+        Engine::Log::Error("promo item data failed code " + std::to_string(code) + " msg " +
+                           message.value_or(""));
         res.retcode = code;
         return res;
     }
@@ -169,32 +170,35 @@ std::optional<GetPromoRes> WebServiceClient::parsePromoItemDataFromHTTPRes(std::
 
 void WebServiceClient::SendPayVerifyAndroid(std::string uid, std::string purchaseData, std::string signature,
                                             VerifyCallback callback) {
-    FormFields fields = {
-        {"signature", std::move(signature)}, {"purchase", std::move(purchaseData)}, {"type", "2"}, {"uid", uid}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::PURCHASE_VERIFY_URL), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT, VerifyReply(std::move(callback))));
+    FormFields fields = {{"signature", std::move(signature)},
+                         {"purchase", std::move(purchaseData)},
+                         {"type", "2"},
+                         {"uid", uid}};
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::PURCHASE_VERIFY_URL), std::move(fields),
+                               SessionCookie(), HTTP_TIMEOUT, VerifyReply(std::move(callback))));
 }
 
 void WebServiceClient::SendPayVerifyIOS(std::string uid, std::string receipt, VerifyCallback callback) {
-    FormFields fields = {{"signature", ""}, {"purchase", std::move(receipt)}, {"type", "1"}, {"uid", std::move(uid)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::PURCHASE_VERIFY_URL), std::move(fields), SessionCookie(),
-                               HTTP_TIMEOUT, VerifyReply(std::move(callback))));
+    FormFields fields = {
+        {"signature", ""}, {"purchase", std::move(receipt)}, {"type", "1"}, {"uid", std::move(uid)}};
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::PURCHASE_VERIFY_URL), std::move(fields),
+                               SessionCookie(), HTTP_TIMEOUT, VerifyReply(std::move(callback))));
 }
 
 void WebServiceClient::ClaimFBPayStatus(std::string uid, std::string skey, std::int64_t payId,
                                         std::function<void(std::int32_t)> callback) {
-    StartCoroutine(GetForText(URLs::getFullURL(std::string(URLs::POLLFBPAY_URL) + "/" + std::to_string(payId)),
-                              std::nullopt, CookieOf(uid, skey), HTTP_TIMEOUT,
-                              [cb = std::move(callback)](const std::string& error,
-                                                         const std::optional<std::string>& text,
-                                                         const std::optional<HeaderMap>&) {
-                                  if (!error.empty() || !text) {
-                                      Engine::Log::Warning("claim fb pay err" + error);
-                                      if (cb) cb(-100);
-                                      return;
-                                  }
-                                  if (cb) cb(parseFBPayClaimResult(*text));
-                              }));
+    StartCoroutine(GetForText(
+        URLs::getFullURL(std::string(URLs::POLLFBPAY_URL) + "/" + std::to_string(payId)), std::nullopt,
+        CookieOf(uid, skey), HTTP_TIMEOUT,
+        [cb = std::move(callback)](const std::string& error, const std::optional<std::string>& text,
+                                   const std::optional<HeaderMap>&) {
+            if (!error.empty() || !text) {
+                Engine::Log::Warning("claim fb pay err" + error);
+                if (cb) cb(-100);
+                return;
+            }
+            if (cb) cb(parseFBPayClaimResult(*text));
+        }));
 }
 
 std::int32_t WebServiceClient::parseFBPayClaimResult(std::string_view text) {

@@ -122,12 +122,17 @@ TEST_F(HttpApiTest, UpdateLineIsUnscrambledWithTheSessionKeyAndAppliedOncePerLin
     EXPECT_EQ(reply["data"]["exp"], 35);
     EXPECT_EQ(server->store().Find(std::stoll(me->uid))->extraConf, R"({"played_slot":"s3"})");
 
+    // The same line again (the client resends a line whose reply it lost): confirmed, not applied.
+    reply = Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie());
+    EXPECT_EQ(reply["code"], 0);
+    EXPECT_EQ(reply["data"]["chips"], Rules::kStartChips + 1500);
+
     // Refusals: each leaves the balance where it is.
     const struct {
         std::string body;
         int code;
     } bad[] = {
-        {UpdateBody(line, me->skey), 409},                               // the same line id again
+        {UpdateBody("9000;2026122610000001;0;35", me->skey), 409},       // another line under a used id
         {UpdateBody("1500;2026122610000002;0;35", "not-the-key"), 400},  // scrambled with another key
         {"data=" + std::string("1500;2026122610000003;0;35"), 400},      // not scrambled at all
         {"data=abc", 400},
@@ -298,7 +303,12 @@ TEST_F(HttpApiTest, RestartKeepsPlayersAndAppliedLines) {
     server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
     ASSERT_TRUE(server);
     // The session survives the restart, and so does the record of applied lines.
-    EXPECT_EQ(Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie())["code"], 409);
+    EXPECT_EQ(Call("POST", "/api/user/update", UpdateBody("5;2026122610000001;0;12", me->skey),
+                   me->cookie())["code"],
+              409);
+    const json replay = Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie());
+    EXPECT_EQ(replay["code"], 0);
+    EXPECT_EQ(replay["data"]["chips"], Rules::kStartChips + 700);
     auto again = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(again);
     EXPECT_EQ(again->uid, me->uid);

@@ -68,29 +68,41 @@ TEST_F(PlayerStoreTest, SessionCheckRefusesForgedAndMalformedValues) {
         EXPECT_FALSE(store->CheckSession(uid, key)) << uid << " / " << key;
 }
 
+// Applies a line given as the client writes it.
+UpdateOutcome Apply(PlayerStore& store, int64_t uid, const std::string& text) {
+    const auto line = ParseUpdateLine(text);
+    EXPECT_TRUE(line) << text;
+    return line ? store.ApplyUpdateLine(uid, *line, text) : UpdateOutcome{};
+}
+
 TEST_F(PlayerStoreTest, UpdateLineAppliesOncePerIdAndNeverLowersExperience) {
     auto store = Open();
     bool fb = false;
     const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
 
-    auto out = store->ApplyUpdateLine(uid, "2026122610000001", 500, 40, std::string(R"({"k":1})"));
+    const std::string first = R"(500;2026122610000001;0;40;{"k":1})";
+    auto out = Apply(*store, uid, first);
     EXPECT_EQ(out.status, UpdateStatus::Applied);
     EXPECT_EQ(out.chips, Rules::kStartChips + 500);
     EXPECT_EQ(out.exp, 40);
 
-    out = store->ApplyUpdateLine(uid, "2026122610000001", 500, 90, std::nullopt);
+    // The same line again (its reply was lost) is confirmed without being applied; another line
+    // under the same id is refused. Neither changes anything.
+    out = Apply(*store, uid, first);
+    EXPECT_EQ(out.status, UpdateStatus::Replayed);
+    EXPECT_EQ(out.chips, Rules::kStartChips + 500);
+    out = Apply(*store, uid, "900;2026122610000001;0;90");
     EXPECT_EQ(out.status, UpdateStatus::RepeatedLine);
     EXPECT_EQ(store->Find(uid)->chips, Rules::kStartChips + 500);
     EXPECT_EQ(store->Find(uid)->exp, 40);
 
-    out = store->ApplyUpdateLine(uid, "2026122610000002", -10 * Rules::kStartChips, 10, std::nullopt);
+    out = Apply(*store, uid, "-" + std::to_string(10 * Rules::kStartChips) + ";2026122610000002;0;10");
     EXPECT_EQ(out.status, UpdateStatus::Applied);
     EXPECT_EQ(out.chips, 0);  // held at 0 as the client holds it
     EXPECT_EQ(out.exp, 40);
     EXPECT_EQ(store->Find(uid)->extraConf, R"({"k":1})");  // kept when a line carries none
 
-    EXPECT_EQ(store->ApplyUpdateLine(uid + 1, "2026122610000003", 1, 1, std::nullopt).status,
-              UpdateStatus::UnknownPlayer);
+    EXPECT_EQ(Apply(*store, uid + 1, "1;2026122610000003;1;1").status, UpdateStatus::UnknownPlayer);
 }
 
 TEST_F(PlayerStoreTest, SpinIsRefusedWhenShortAndStoredOtherwise) {
@@ -135,7 +147,7 @@ TEST_F(PlayerStoreTest, ReopeningTheFileKeepsEverything) {
         auto store = Open();
         bool fb = false;
         uid = store->LoginGuest("dev", &fb)->player.uid;
-        store->ApplyUpdateLine(uid, "2026122610000001", 123, 77, std::string(R"({"s":"t"})"));
+        Apply(*store, uid, R"(123;2026122610000001;0;77;{"s":"t"})");
         store->SetVipPoints(uid, 600);
         store->SetMachineData(uid, "s3", R"({"bonusStar":2})");
     }
@@ -147,8 +159,8 @@ TEST_F(PlayerStoreTest, ReopeningTheFileKeepsEverything) {
     EXPECT_EQ(p->extraConf, R"({"s":"t"})");
     EXPECT_EQ(p->vipPoints, 600);
     EXPECT_EQ(store->MachineData(uid, "s3"), R"({"bonusStar":2})");
-    EXPECT_EQ(store->ApplyUpdateLine(uid, "2026122610000001", 123, 77, std::nullopt).status,
-              UpdateStatus::RepeatedLine);
+    EXPECT_EQ(Apply(*store, uid, R"(123;2026122610000001;0;77;{"s":"t"})").status, UpdateStatus::Replayed);
+    EXPECT_EQ(Apply(*store, uid, "1;2026122610000001;0;77").status, UpdateStatus::RepeatedLine);
 }
 
 TEST_F(PlayerStoreTest, FacebookPlayersLogInByTheirIdAndGuestsOfTheirDeviceAreSentThere) {

@@ -212,10 +212,17 @@ TEST_F(SocketProtocolTest, MalformedInputIsDroppedAndTheConnectionGoesOn) {
 
 TEST_F(SocketProtocolTest, OversizeAndTruncatedFramesEndOnlyTheirConnection) {
     const Session me = LoginAs("phone-1");
+    const Session other = LoginAs("phone-2");
+    auto watcher = Seated(other);
     {
-        auto c = Seated(me);
+        ps::SlotJoinTableAck joined;
+        auto c = Seated(me, &joined);
         c->SendRaw(std::string("\0\1\0\1\0\0\0\x6b", 8));  // 65537 bytes declared
         EXPECT_TRUE(c->WaitClosed());
+        // The seat is given up with the connection.
+        const auto left = watcher->Expect<ps::SlotQuitTableNtf>(ps::MSGID_QUIT_TABLE_NTF);
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->seatno(), joined.seatno());
     }
     {
         auto c = Seated(me);

@@ -199,16 +199,22 @@ void HttpApi::Register(httplib::Server& server) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "bad update data"));
             return;
         }
-        const UpdateOutcome out = store.ApplyUpdateLine(player->uid, line->lineId, line->chipDelta,
-                                                        line->reportedExp, line->extraConf);
+        const UpdateOutcome out = store.ApplyUpdateLine(player->uid, *line, *plain);
         switch (out.status) {
             case UpdateStatus::Applied:
                 Send(res, OkReply({{"chips", out.chips}, {"exp", out.exp}}));
                 return;
+            case UpdateStatus::Replayed:
+                // The client lost our reply and sends the same line again: confirm it, apply nothing.
+                Engine::Log::Warning("update from uid " + player->uidText() + ": line " + line->lineId +
+                                     " was applied before; answered with the balance, nothing applied");
+                Send(res, OkReply({{"chips", out.chips}, {"exp", out.exp}}));
+                return;
             case UpdateStatus::RepeatedLine:
-                Engine::Log::Warning("update from uid " + player->uidText() + " refused: line " +
-                                     line->lineId + " was applied before");
-                Send(res, ErrorReply(ApiCode::kRepeatedLine, "line already applied"));
+                Engine::Log::Warning("update from uid " + player->uidText() +
+                                     " refused: another line under id " + line->lineId +
+                                     ", which was applied before");
+                Send(res, ErrorReply(ApiCode::kRepeatedLine, "line id already used"));
                 return;
             default:
                 Send(res, ErrorReply(ApiCode::kStorage, "update failed"));

@@ -35,7 +35,8 @@ CREATE TABLE IF NOT EXISTS players(
     daily_win_day INTEGER NOT NULL DEFAULT -1);
 CREATE INDEX IF NOT EXISTS players_device ON players(device_id);
 CREATE TABLE IF NOT EXISTS applied_lines(
-    uid INTEGER NOT NULL, line_id TEXT NOT NULL, applied_at INTEGER NOT NULL, PRIMARY KEY(uid, line_id));
+    uid INTEGER NOT NULL, line_id TEXT NOT NULL, line TEXT NOT NULL, applied_at INTEGER NOT NULL,
+    PRIMARY KEY(uid, line_id));
 CREATE TABLE IF NOT EXISTS machine_data(
     uid INTEGER NOT NULL, machine TEXT NOT NULL, persist TEXT NOT NULL, PRIMARY KEY(uid, machine));
 CREATE TABLE IF NOT EXISTS usage_lines(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
@@ -217,35 +218,39 @@ std::optional<Player> PlayerStore::CheckSession(const std::string& uid, const st
     return player;
 }
 
-UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const std::string& lineId, int64_t chipDelta,
-                                           int64_t reportedExp, const std::optional<std::string>& extraConf) {
+UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text) {
     std::lock_guard lock(mutex_);
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
     if (!player) return {UpdateStatus::UnknownPlayer};
     {
-        SqliteStatement seen(db_, "SELECT 1 FROM applied_lines WHERE uid = ?1 AND line_id = ?2");
-        seen.Bind(1, uid).Bind(2, lineId);
-        if (seen.Step()) return {UpdateStatus::RepeatedLine, player->chips, player->exp};
+        SqliteStatement seen(db_, "SELECT line FROM applied_lines WHERE uid = ?1 AND line_id = ?2");
+        seen.Bind(1, uid).Bind(2, line.lineId);
+        if (seen.Step()) {
+            const UpdateStatus status =
+                seen.Text(0) == text ? UpdateStatus::Replayed : UpdateStatus::RepeatedLine;
+            return {status, player->chips, player->exp};
+        }
     }
     // Overflow-safe sum, held at 0 as the client holds its own balance.
     int64_t chips = player->chips;
-    if (chipDelta > 0 && chips > INT64_MAX - chipDelta) {
+    if (line.chipDelta > 0 && chips > INT64_MAX - line.chipDelta) {
         chips = INT64_MAX;
     } else {
-        chips = std::max<int64_t>(0, chips + chipDelta);
+        chips = std::max<int64_t>(0, chips + line.chipDelta);
     }
-    const int64_t exp = std::max(player->exp, reportedExp);
-    SqliteStatement mark(db_, "INSERT INTO applied_lines(uid, line_id, applied_at) VALUES(?1, ?2, ?3)");
-    mark.Bind(1, uid).Bind(2, lineId).Bind(3, clock_());
+    const int64_t exp = std::max(player->exp, line.reportedExp);
+    SqliteStatement mark(db_,
+                         "INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
+    mark.Bind(1, uid).Bind(2, line.lineId).Bind(3, text).Bind(4, clock_());
     SqliteStatement u(db_,
                       "UPDATE players SET chips = ?2, exp = ?3, "
                       "extra_conf = CASE WHEN ?4 THEN ?5 ELSE extra_conf END WHERE uid = ?1");
     u.Bind(1, uid)
         .Bind(2, chips)
         .Bind(3, exp)
-        .Bind(4, int64_t{extraConf ? 1 : 0})
-        .Bind(5, extraConf.value_or(""));
+        .Bind(4, int64_t{line.extraConf ? 1 : 0})
+        .Bind(5, line.extraConf.value_or(""));
     if (!mark.Run() || !u.Run() || !tx.Commit()) return {UpdateStatus::StorageError};
     return {UpdateStatus::Applied, chips, exp};
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "devserver/Sqlite.h"
+#include "devserver/UpdateLine.h"
 
 namespace Devserver {
 
@@ -39,7 +40,9 @@ struct LoginOutcome {
     std::optional<int> loginStreakDay;  // only on the first login of a UTC day
 };
 
-enum class UpdateStatus { Applied, RepeatedLine, UnknownPlayer, StorageError };
+// Replayed: the very line was applied before; nothing changes and the client gets the balance
+// (it resends a line whose reply it lost). RepeatedLine: another line under a used id.
+enum class UpdateStatus { Applied, Replayed, RepeatedLine, UnknownPlayer, StorageError };
 
 struct UpdateOutcome {
     UpdateStatus status = UpdateStatus::StorageError;
@@ -89,9 +92,8 @@ class PlayerStore {
     std::optional<Player> CheckSession(const std::string& uid, const std::string& key);
 
     // Applies a merged update line once per line id: chips += delta (held at 0), experience never
-    // goes down, the extra configuration is replaced when given.
-    UpdateOutcome ApplyUpdateLine(int64_t uid, const std::string& lineId, int64_t chipDelta,
-                                  int64_t reportedExp, const std::optional<std::string>& extraConf);
+    // goes down, the extra configuration is replaced when given. text is the line as received.
+    UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
 
     // Holds the balance while decide(chips) runs: decide returns what the spin costs and pays;
     // the result is refused (shortOfChips) when the cost exceeds the balance.

@@ -88,7 +88,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
                                " bytes; closing the connection");
             for (const auto& f : frames_)
                 session_->OnFrame(f);
-            Shutdown();
+            // No read is pending any more: end the session here, so its seat is freed at once.
+            Finish();
             return;
         }
         for (const auto& f : frames_)

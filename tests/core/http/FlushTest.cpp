@@ -1,6 +1,7 @@
 // The merged update line and its upload, decoded on the server side with the session key.
 #include "core/DataStoreAgent.h"
 #include "core/DeviceClock.h"
+#include "core/GameSingleton.h"
 #include "core/StoreKeys.h"
 #include "core/Utilities.h"
 #include "core/WebServiceClient.h"
@@ -149,6 +150,26 @@ TEST_F(FlushTest, OneUploadAtATime) {
     EXPECT_EQ(second.calls, 0);
     EXPECT_EQ(third.calls, 0);
     EXPECT_FALSE(agent->flushingLogToServer);
+}
+
+TEST_F(FlushTest, BusyFlagOfAnUploadWhoseAnswerCanNeverComeIsReleased) {
+    TestSupport::SilentServer silent;
+    URLs::SetUrlPrefix(silent.Base());
+    agent->modifyUserChip(9, true);
+    Outcome lost;
+    agent->FlushLocalLogToServer(1, 2, Into(lost));
+    GameSingleton::RemoveInstance("WebServiceClient");  // its routine, and the answer, go with it
+    Frames(20);
+    agent->CheckFlushLogTimeout();
+    EXPECT_TRUE(agent->flushingLogToServer);  // within the request's own time-out
+    Frames(140);
+    agent->CheckFlushLogTimeout();
+    EXPECT_FALSE(agent->flushingLogToServer);
+    EXPECT_EQ(lost.calls, 0);
+
+    URLs::SetUrlPrefix(server.Base());
+    EXPECT_TRUE(Flush().ok);  // the kept line goes out with the next upload
+    EXPECT_EQ(server.Chips(), 1009);
 }
 
 TEST_F(FlushTest, LoopRetriesEverySecondUntilAnUploadGetsThrough) {

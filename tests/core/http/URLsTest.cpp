@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/URLs.h"
+#include "platform/engine/Settings.h"
 
 namespace {
 
@@ -10,10 +11,20 @@ class URLsTest : public ::testing::Test {
     void TearDown() override { URLs::SetUrlPrefix(""); }
 };
 
-TEST_F(URLsTest, PrefixDropsTrailingSlashAndEmptyRestoresDefault) {
+TEST_F(URLsTest, PrefixDropsTrailingSlashAndEmptyGoesBackToTheSettings) {
     EXPECT_EQ(URLs::URL_PREFIX(), "http://game.test:3009");
     URLs::SetUrlPrefix("");
-    EXPECT_EQ(URLs::URL_PREFIX(), URLs::DEFAULT_URL_PREFIX);
+    const Engine::Settings saved = Engine::Settings::Current();
+    EXPECT_EQ(URLs::URL_PREFIX(), "http://127.0.0.1:3009");
+    Engine::Settings s = saved;
+    s.server = "https://games.example/";
+    s.httpPort = 8443;
+    Engine::Settings::SetCurrent(s);
+    EXPECT_EQ(URLs::URL_PREFIX(), "https://games.example:8443");
+    s.server = "10.0.0.2";
+    Engine::Settings::SetCurrent(s);
+    EXPECT_EQ(URLs::URL_PREFIX(), "http://10.0.0.2:8443");
+    Engine::Settings::SetCurrent(saved);
 }
 
 TEST_F(URLsTest, FullAddresses) {
