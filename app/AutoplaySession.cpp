@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/DataStoreAgent.h"
+#include "core/DataStoreAgentContentLinks.h"
 #include "core/URLs.h"
 #include "core/WebServiceClient.h"
 #include "net/SlotProtoHandler.h"
@@ -14,6 +15,7 @@
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 
 namespace App {
 
@@ -101,6 +103,8 @@ void AutoplaySession::Tick() {
             URLs::SetUrlPrefix("http://" + settings_.server + ":" + std::to_string(settings_.httpPort));
             StarmoorCasinoSDK::SetServer(settings_.server, settings_.socketPort);
             WebServiceClient::SetDeviceInfo({LoadOrCreateDeviceId(), "marzelle-autoplay"});
+            if (!ContentLinks::sendInitGameReq)
+                ContentLinks::sendInitGameReq = &StarmoorCasinoSDK::SendInitGameReq;
             Enter(Step::VersionCheck);
             break;
 
@@ -195,7 +199,16 @@ void AutoplaySession::Tick() {
             if (!waiting_) {
                 waiting_ = true;
                 SlotProtoHandler::ClearRoomPlayerInfo();
-                StarmoorCasinoSDK::SendInitGameReq(kGameType, options_.machine);
+                // The machine's scene asks for the seat as it loads; a build without the scene
+                // (headless) asks for it directly.
+                const auto scene = DataStoreAgent::GetLevelName(options_.machine);
+                if (scene && Engine::SceneManager::HasScene(*scene)) {
+                    agent->LoadScene(options_.machine, 1);
+                } else {
+                    Engine::Log::Info("autoplay: no scene for " + options_.machine +
+                                      "; taking the seat directly");
+                    StarmoorCasinoSDK::SendInitGameReq(kGameType, options_.machine);
+                }
             } else if (SlotProtoHandler::IsJoinTableAck()) {
                 const auto join = SlotProtoHandler::_joinTableAck();
                 if (!join || join->result() != 0)
