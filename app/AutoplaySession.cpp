@@ -100,8 +100,6 @@ void AutoplaySession::Tick() {
     }
     switch (step_) {
         case Step::Start:
-            URLs::SetUrlPrefix("http://" + settings_.server + ":" + std::to_string(settings_.httpPort));
-            StarmoorCasinoSDK::SetServer(settings_.server, settings_.socketPort);
             WebServiceClient::SetDeviceInfo({LoadOrCreateDeviceId(), "marzelle-autoplay"});
             if (!ContentLinks::sendInitGameReq)
                 ContentLinks::sendInitGameReq = &StarmoorCasinoSDK::SendInitGameReq;

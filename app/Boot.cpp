@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Dispatcher.h"
+#include "core/URLs.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"
 #include "platform/engine/Engine.h"
@@ -32,6 +34,11 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
 
 bool Boot(const Engine::Settings& settings, bool startScene) {
     Engine::Settings::SetCurrent(settings);
+    // Before any service exists: the web client and the data agent ask for tables as they wake.
+    const bool ipv6 = settings.server.find(':') != std::string::npos;
+    URLs::SetUrlPrefix("http://" + (ipv6 ? "[" + settings.server + "]" : settings.server) + ":" +
+                       std::to_string(settings.httpPort));
+    Zeph::Net::StarmoorCasinoSDK::SetServer(settings.server, settings.socketPort);
     Engine::Log::SetMaxChannel(ChannelOf(settings.logLevel));
     if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
         return false;

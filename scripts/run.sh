@@ -37,4 +37,4 @@ echo "$ready"
 http_port=$(sed -E 's/.*http [^ ]*:([0-9]+).*/\1/' <<<"$ready")
 socket_port=$(sed -E 's/.*socket [^ ]*:([0-9]+).*/\1/' <<<"$ready")
 "$client" --headless --autoplay "$spins" --machine "$machine" --server 127.0.0.1 \
-    --http-port "$http_port" --socket-port "$socket_port" --data-dir "$data/client" --log-level warn ${EXTRA_ARGS:-}
+    --http-port "$http_port" --socket-port "$socket_port" --data-dir "$data/client" --log-level "${LOG_LEVEL:-warn}" ${EXTRA_ARGS:-}
