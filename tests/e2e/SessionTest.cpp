@@ -96,9 +96,8 @@ class E2eSession : public ::testing::Test {
         return server;
     }
 
-    // Runs one client session to its end; its exit status, or -1 when it overran.
-    int RunClient(std::vector<std::string> extra, std::map<std::string, std::string>* summary,
-                  std::string* errors = nullptr) {
+    // A client session on its own data folder ("client" unless named), not yet waited for.
+    std::unique_ptr<Process> SpawnClient(std::vector<std::string> extra, const std::string& name = "client") {
         std::vector<std::string> args = {"--headless",
                                          "--server",
                                          "127.0.0.1",
@@ -107,15 +106,22 @@ class E2eSession : public ::testing::Test {
                                          "--socket-port",
                                          std::to_string(ports_.socket),
                                          "--data-dir",
-                                         dir_.File("client"),
+                                         dir_.File(name),
                                          "--log-level",
                                          "warn"};
         args.insert(args.end(), extra.begin(), extra.end());
-        Process client(MARZELLE_CLIENT_PROGRAM, args, dir_.File("client.out"), dir_.File("client.err"));
-        const auto status = client.Wait(kSessionMs);
-        if (summary) *summary = ParseSummary(client.Out());
-        if (errors) *errors = client.Err();
-        if (!status) ADD_FAILURE() << "client overran: " << client.Err();
+        return std::make_unique<Process>(MARZELLE_CLIENT_PROGRAM, args, dir_.File(name + ".out"),
+                                         dir_.File(name + ".err"));
+    }
+
+    // Runs one client session to its end; its exit status, or -1 when it overran.
+    int RunClient(std::vector<std::string> extra, std::map<std::string, std::string>* summary,
+                  std::string* errors = nullptr) {
+        const auto client = SpawnClient(std::move(extra));
+        const auto status = client->Wait(kSessionMs);
+        if (summary) *summary = ParseSummary(client->Out());
+        if (errors) *errors = client->Err();
+        if (!status) ADD_FAILURE() << "client overran: " << client->Err();
         return status.value_or(-1);
     }
 
@@ -147,6 +153,24 @@ TEST_F(E2eSession, BalancesAgreeAcrossAServerRestart) {
     EXPECT_EQ(again["player"], played["player"]);
     EXPECT_EQ(Number(again, "balance before"), after);
     EXPECT_EQ(server->Wait(kStartMs, SIGINT), 0);
+}
+
+TEST_F(E2eSession, TwoPlayersAtOneMachineEachKeepTheirOwnBalance) {
+    const auto server = StartServer();
+    ASSERT_TRUE(server);
+    const auto first = SpawnClient({"--autoplay", "30"}, "first");
+    const auto second = SpawnClient({"--autoplay", "30"}, "second");
+    ASSERT_EQ(first->Wait(kSessionMs), 0) << first->Err();
+    ASSERT_EQ(second->Wait(kSessionMs), 0) << second->Err();
+    const auto a = ParseSummary(first->Out());
+    const auto b = ParseSummary(second->Out());
+    EXPECT_NE(a.at("player"), b.at("player"));
+    for (const auto* summary : {&a, &b}) {
+        EXPECT_EQ(Number(*summary, "spins"), 30);
+        EXPECT_EQ(Number(*summary, "balance before") + Number(*summary, "net of spins"),
+                  Number(*summary, "balance after"));
+        EXPECT_EQ(Number(*summary, "server balance"), Number(*summary, "balance after"));
+    }
 }
 
 TEST_F(E2eSession, SessionStopsWhenTheBalanceNoLongerCoversTheBet) {
