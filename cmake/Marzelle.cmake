@@ -1,6 +1,10 @@
 # Shared build rules: warnings, sanitizers and one helper per kind of target.
 
 add_compile_options(-Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports false -Wrestrict hits on std::string concatenation at -O3.
+    add_compile_options(-Wno-restrict)
+endif()
 if(NOT MARZELLE_FUZZ)
     add_compile_options(-Werror)
     # g++ 12 at -O3 (the release build) reports overlapping copies inside std::string's own
@@ -70,7 +74,12 @@ function(marzelle_test name)
     if(ARG_LABELS)
         set(props PROPERTIES LABELS "${ARG_LABELS}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${props})
+    # A tsan program often reruns cases of a normal one; a prefix keeps the CTest names apart.
+    set(prefix "")
+    if("tsan" IN_LIST ARG_LABELS)
+        set(prefix TEST_PREFIX "tsan.")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix} ${props})
     if("tsan" IN_LIST ARG_LABELS)
         add_dependencies(marzelle_tsan_tests ${name})
     elseif(MARZELLE_TSAN)

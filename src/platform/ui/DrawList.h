@@ -22,9 +22,9 @@ struct DrawItem {
     float fillAmount = 1;
     int panelDepth = 0;
     int depth = 0;
-    bool clipped = false;  // cut by a panel's clip region
-    Rect clip;             // that region (world), when clipped
-    const UIWidget* widget = nullptr;
+    bool clipped = false;              // cut by a panel's clip region
+    Rect clip;                         // that region (world), when clipped
+    const UIWidget* widget = nullptr;  // valid until objects are destroyed (end of frame)
 };
 
 class DrawList {

@@ -22,3 +22,4 @@
 #include "platform/ui/UIToggle.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/tweens/Tweens.h"
+#include "platform/ui/tweens/UIPlayTween.h"

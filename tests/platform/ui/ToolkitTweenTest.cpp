@@ -140,3 +140,66 @@ TEST_F(ToolkitTween, FinishedDelegateMayReplayTheTween) {
 }
 
 }  // namespace
+
+namespace {
+
+class PlayTween : public UiTesting::UiFixture {};
+
+TEST_F(PlayTween, PlaysItsGroupAndReportsOnceWhenAllHaveFinished) {
+    auto* panel = Child(root(), "panel");
+    auto* box = Child(panel, "box");
+    AddWidget(box, 10, 10);
+    auto* fast = box->AddComponent<UI::TweenAlpha>();
+    fast->SetEnabled(false);
+    fast->from = 0;
+    fast->to = 1;
+    fast->duration = 0.2f;
+    auto* slow = box->AddComponent<UI::TweenScale>();
+    slow->SetEnabled(false);
+    slow->to = {2, 2, 2};
+    slow->duration = 0.5f;
+    auto* other = box->AddComponent<UI::TweenPosition>();
+    other->SetEnabled(false);
+    other->tweenGroup = 1;
+    auto* player = panel->AddComponent<UI::UIPlayTween>();
+    player->includeChildren = true;
+    player->resetOnPlay = true;
+    int finished = 0;
+    UI::EventDelegate::Add(player->onFinished, [&] { ++finished; });
+
+    EXPECT_EQ(player->Play(true), 2);
+    EXPECT_FALSE(other->enabled());
+    Step(3);
+    EXPECT_EQ(finished, 0);  // the scale is still running
+    Step(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(box->transform().localScale(), (Engine::Vector3{2, 2, 2}));
+
+    // Backwards from the end, and again one report.
+    EXPECT_EQ(player->Play(false), 2);
+    Step(5);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(box->transform().localScale(), (Engine::Vector3{1, 1, 1}));
+}
+
+TEST(EventDelegates, OneShotRunsOnceAndAddedOnesWaitForTheNextEvent) {
+    std::vector<UI::EventDelegate> list;
+    std::vector<std::string> calls;
+    UI::EventDelegate::Add(
+        list, [&] { calls.push_back("once"); }, true);
+    UI::EventDelegate::Add(list, [&] {
+        calls.push_back("keep");
+        if (calls.size() < 3)
+            UI::EventDelegate::Add(
+                list, [&] { calls.push_back("added"); }, true);
+    });
+    UI::EventDelegate::Execute(list, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "keep"}));
+    UI::EventDelegate::Execute(list, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "keep", "keep", "added"}));
+    UI::EventDelegate::Execute(list, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "keep", "keep", "added", "keep"}));
+    EXPECT_EQ(list.size(), 1u);
+}
+
+}  // namespace

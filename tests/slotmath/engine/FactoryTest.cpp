@@ -112,6 +112,10 @@ TEST_F(FactoryTest, EnginesAreCached) {
 
 TEST_F(FactoryTest, FailedInitialisationIsNotCachedAndIsRetried) {
     refused.insert("s9");
+    // The configuration cache lives as long as the process: a repeated run finds "s9" there.
+    if (DataManager::Instance().getSlotData("s9") != nullptr)
+        GTEST_SKIP() << "s9 already cached in this process";
+    requested.clear();
     {
         TestSupport::LogCapture log;
         EXPECT_EQ(GameManager::Instance().GetSlotEngine(SlotGameName::WITCH), nullptr);

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::int64_t kSpins = 1'000'000;
 // Deviations beyond this many standard errors fail; a seeded run is repeatable, so a pass stays one.
-constexpr double kSigmas = 5.0;
+constexpr double kSigmas = 4.0;
 
 struct Machine {
     const char* id;
