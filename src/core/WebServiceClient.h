@@ -49,6 +49,8 @@ class WebServiceClient : public Engine::Component {
     static WebServiceClient* Instance();
 
     void Awake() override;
+    // Refreshes the level table (GetSlotLevelConfig) once the client is up.
+    void Start() override;
     void Update() override;
 
     // --- transport routines (started on this component by the operations) -----------------

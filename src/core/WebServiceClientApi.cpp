@@ -66,6 +66,10 @@ void WebServiceClient::RepeatLobbyRequest() {
     });
 }
 
+void WebServiceClient::Start() {
+    GetSlotLevelConfig();
+}
+
 void WebServiceClient::GetSlotLevelConfig() {
     std::string version = "0";
     if (const auto builtIn = Engine::Resources::LoadText("Data/level")) {

@@ -2,6 +2,9 @@
 // callback gets for a fixture reply, and its retries.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "core/StoreKeys.h"
 #include "core/content/ContentFixture.h"
 
@@ -147,7 +150,10 @@ TEST_F(EndpointsTest, PlainOperationsSendTheirRequestAndReportTheReply) {
         if (got->second) {
             EXPECT_EQ(*got->second, kOk) << c.name;
         }
-        const auto seen = server.RequestsTo(c.path);
+        // The client's own start-up requests (the level table) may share a path: look at ours.
+        std::vector<TestSupport::SeenRequest> seen;
+        for (const auto& r : server.RequestsTo(c.path))
+            if (r.params == c.params) seen.push_back(r);
         ASSERT_EQ(seen.size(), 1u) << c.name;
         EXPECT_EQ(seen[0].method, c.method) << c.name;
         EXPECT_EQ(seen[0].params, c.params) << c.name;
@@ -346,11 +352,32 @@ TEST_F(EndpointsTest, RetryingUploadsWaitBetweenAttempts) {
     EXPECT_LE(server.RequestsTo("/api/spinWheelCfg").size(), 6u);  // not once per frame
     server.Reply("/api/user/updvip", kOk);
     server.Reply("/api/spinWheelCfg", kOk);
+    // Frames outrun the exchanges in real time: let the count settle, then it must stay.
+    auto count = [&] { return server.RequestsTo("/api/user/updvip").size(); };
+    std::size_t settled = 0;
+    for (int i = 0; i < 50; ++i) {
+        const std::size_t before = count();
+        Frames(15);
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        Frames(15);
+        settled = count();
+        if (settled == before) break;
+    }
     Frames(25);
-    const std::size_t settled = server.RequestsTo("/api/user/updvip").size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     Frames(25);
-    EXPECT_EQ(server.RequestsTo("/api/user/updvip").size(), settled);
+    EXPECT_EQ(count(), settled);
     EXPECT_FALSE(wheelCalled);  // the repeats report to nobody
+}
+
+TEST_F(EndpointsTest, LevelTableStartsFromTheBuiltInOneAndTakesTheServersNewer) {
+    server.Reply("/api/levelCfg", R"({"code":0,"data":{"ver":"2","slot":[[1,0,5]]}})");
+    Web();  // wakes the client; its first frame asks for the level table
+    ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo("/api/levelCfg").empty(); }));
+    // The built-in table's version is what the client has.
+    EXPECT_EQ(server.RequestsTo("/api/levelCfg")[0].params, (Params{{"clientVer", "1"}}));
+    ASSERT_TRUE(FramesUntil([&] { return Agent().GetSlotLevelData().size() == 1; }));
+    EXPECT_EQ(Agent().GetSlotLevelData()[0], (std::vector<std::int64_t>{1, 0, 5}));
 }
 
 TEST_F(EndpointsTest, ProfileFailureNeverCallsBack) {
