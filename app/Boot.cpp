@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Dispatcher.h"
+#include "core/URLs.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"
 #include "platform/engine/Engine.h"
@@ -30,8 +32,13 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
 
 }  // namespace
 
-bool Boot(const Engine::Settings& settings) {
+bool Boot(const Engine::Settings& settings, bool startScene) {
     Engine::Settings::SetCurrent(settings);
+    // Before any service exists: the web client and the data agent ask for tables as they wake.
+    const bool ipv6 = settings.server.find(':') != std::string::npos;
+    URLs::SetUrlPrefix("http://" + (ipv6 ? "[" + settings.server + "]" : settings.server) + ":" +
+                       std::to_string(settings.httpPort));
+    Zeph::Net::StarmoorCasinoSDK::SetServer(settings.server, settings.socketPort);
     Engine::Log::SetMaxChannel(ChannelOf(settings.logLevel));
     if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
         return false;
@@ -41,6 +48,7 @@ bool Boot(const Engine::Settings& settings) {
     }
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
+    if (!startScene) return true;
     if (Engine::SceneManager::HasScene(kStartScene)) {
         Engine::SceneManager::LoadScene(kStartScene);
     } else {

@@ -5,8 +5,9 @@
 namespace App {
 
 // Applies the settings to the engine, creates the process-wide services that must exist before
-// any worker thread runs, and loads the start-up scene when there is one.
-bool Boot(const Engine::Settings& settings);
+// any worker thread runs, and loads the start-up scene when there is one and startScene is set
+// (an unattended session drives the services itself).
+bool Boot(const Engine::Settings& settings, bool startScene = true);
 // Runs frames until the frame limit or a quit, then shuts the engine down. Returns the number
 // of frames run.
 long long RunAndShutDown(const Engine::Settings& settings);

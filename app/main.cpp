@@ -3,24 +3,50 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayFlags.h"
+#include "AutoplaySession.h"
 #include "Boot.h"
+#include "net/StarmoorCasinoSDK.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Settings.h"
+
+namespace {
+
+// Frames of an unattended session come as fast as the replies do: a spin waits for no animation.
+constexpr int kAutoplayFrameRate = 1000;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto outcome = Engine::LoadSettings(args);
+    const auto autoplay = App::ExtractAutoplayFlags(args);
+    const auto outcome = Engine::LoadSettings(autoplay.rest);
     if (outcome.help) {
-        std::fputs(Engine::SettingsUsage().c_str(), stdout);
+        std::fputs((Engine::SettingsUsage() + App::AutoplayUsage()).c_str(), stdout);
         return 0;
     }
-    if (!outcome.settings) {
-        std::fprintf(stderr, "marzelle: %s\n%s", outcome.error.c_str(), "try 'marzelle --help'\n");
+    const std::string error = !autoplay.error.empty() ? autoplay.error : outcome.error;
+    if (!error.empty() || !outcome.settings) {
+        std::fprintf(stderr, "marzelle: %s\n%s", error.c_str(), "try 'marzelle --help'\n");
         return 2;
     }
-    if (!App::Boot(*outcome.settings)) {
+    Engine::Settings settings = *outcome.settings;
+    const bool unattended = autoplay.options.spins.has_value();
+    if (unattended) settings.headless = true;
+    if (!App::Boot(settings, !unattended)) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
     }
-    App::RunAndShutDown(*outcome.settings);
-    return 0;
+    if (!unattended) {
+        App::RunAndShutDown(settings);
+        return 0;
+    }
+    Engine::Application::SetTargetFrameRate(kAutoplayFrameRate);
+    App::AutoplaySession session(settings, autoplay.options);
+    Engine::AddFrameHook(Engine::FramePhase::Input, [&session] { session.Tick(); });
+    App::RunAndShutDown(settings);
+    Zeph::Net::StarmoorCasinoSDK::CloseSocket();
+    // Stopped by a signal or the frame limit before the session ended: not a success.
+    return session.Finished() ? session.ExitStatus() : 1;
 }

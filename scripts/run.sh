@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Starts the local game server in the background (when it is built), plays the client's main job
-# against it, and stops the server again.
+# Starts the local game server in the background, plays the client's main job against it
+# (SPINS spins, 20 by default, on machine MACHINE, s3 by default), and stops the server again.
+# HTTP_PORT and SOCKET_PORT choose the server's ports (3009 and 4000 by default; 0 picks free ones).
 set -euo pipefail
 build=${1:-build/release}
 client="$build/app/marzelle"
 server="$build/tools/devserver/marzelle-devserver"
-if [[ -x "$server" ]]; then
-    data=$(mktemp -d)
-    "$server" --db "$data/devserver.db" &
-    server_pid=$!
-    trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null; rm -rf "$data"' EXIT
-    exec_args=(--headless --autoplay 20 --data-dir "$data/client")
-else
-    exec_args=(--headless --frames 90)
+spins=${SPINS:-20}
+machine=${MACHINE:-s3}
+if [[ ! -x "$server" ]]; then
+    echo "run.sh: no server at $server" >&2
+    exit 1
 fi
-"$client" "${exec_args[@]}"
+data=$(mktemp -d)
+"$server" --http-port "${HTTP_PORT:-3009}" --socket-port "${SOCKET_PORT:-4000}" \
+    --db "$data/devserver.db" >"$data/server.out" &
+server_pid=$!
+trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null; rm -rf "$data"' EXIT
+
+# The server prints its ports once both listen: "marzelle-devserver http H:P socket H:Q db F".
+ready=""
+for _ in $(seq 1 200); do
+    ready=$(head -n 1 "$data/server.out" 2>/dev/null || true)
+    [[ "$ready" == *socket* ]] && break
+    if ! kill -0 "$server_pid" 2>/dev/null; then
+        echo "run.sh: the server did not start" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+if [[ "$ready" != *socket* ]]; then
+    echo "run.sh: the server did not report its ports" >&2
+    exit 1
+fi
+echo "$ready"
+http_port=$(sed -E 's/.*http [^ ]*:([0-9]+).*/\1/' <<<"$ready")
+socket_port=$(sed -E 's/.*socket [^ ]*:([0-9]+).*/\1/' <<<"$ready")
+"$client" --headless --autoplay "$spins" --machine "$machine" --server 127.0.0.1 \
+    --http-port "$http_port" --socket-port "$socket_port" --data-dir "$data/client" --log-level "${LOG_LEVEL:-warn}" ${EXTRA_ARGS:-}

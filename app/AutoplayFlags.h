@@ -1,0 +1,35 @@
+#pragma once
+// The flags of the unattended session, taken out of the command line before the engine's
+// settings read the rest:
+//   --autoplay N     log in, enter the machine, play N spins (0: log in and report only), quit
+//   --machine ID     the machine to play (default "s3")
+//   --bet-lines N    lines bet per spin (default 25)
+//   --bet N          bet per line (default: the machine's minimum bet in the lobby, at least 1)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct AutoplayOptions {
+    static constexpr const char* kDefaultMachine = "s3";
+    static constexpr std::int32_t kDefaultBetLines = 25;
+
+    std::optional<std::int64_t> spins;  // none: the ordinary client
+    std::string machine = kDefaultMachine;
+    std::int32_t betLines = kDefaultBetLines;
+    std::int32_t betUnit = 0;  // 0: from the lobby
+};
+
+struct AutoplayFlagsOutcome {
+    AutoplayOptions options;
+    std::vector<std::string> rest;  // the flags left for the engine's settings
+    std::string error;              // empty when every autoplay flag was well-formed
+};
+
+AutoplayFlagsOutcome ExtractAutoplayFlags(const std::vector<std::string>& args);
+// The help lines of these flags.
+std::string AutoplayUsage();
+
+}  // namespace App

@@ -1,0 +1,311 @@
+#include "AutoplaySession.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "core/DataStoreAgent.h"
+#include "core/DataStoreAgentContentLinks.h"
+#include "core/URLs.h"
+#include "core/WebServiceClient.h"
+#include "net/SlotProtoHandler.h"
+#include "net/SpinExchange.h"
+#include "net/SpinResultFromAck.h"
+#include "net/StarmoorCasinoSDK.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+
+namespace App {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Zeph::Net::SlotProtoHandler;
+using Zeph::Net::StarmoorCasinoSDK;
+
+constexpr const char* kDeviceIdFile = "device-id";
+constexpr const char* kGameType = "slot";
+constexpr std::int32_t kNeedMoreMoney = 208;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+std::string LoadOrCreateDeviceId() {
+    const auto path = Engine::Application::persistentDataPath() / kDeviceIdFile;
+    {
+        std::ifstream in(path);
+        std::string id;
+        if (in && std::getline(in, id) && !id.empty()) return id;
+    }
+    std::random_device rd;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "autoplay-%08x%08x", rd(), rd());
+    std::ofstream out(path, std::ios::trunc);
+    out << buf << "\n";
+    if (!out) Engine::Log::Warning("autoplay: cannot keep the device id in " + path.string());
+    return buf;
+}
+
+AutoplaySession::AutoplaySession(Engine::Settings settings, AutoplayOptions options)
+    : settings_(std::move(settings)), options_(std::move(options)) {}
+
+void AutoplaySession::Enter(Step next) {
+    step_ = next;
+    waiting_ = false;
+    stepStart_ = Clock::now();
+}
+
+bool AutoplaySession::TimedOut() const {
+    return SecondsSince(stepStart_) > kStepLimitSeconds;
+}
+
+void AutoplaySession::Fail(const std::string& why) {
+    Engine::Log::Error("autoplay: " + why);
+    failed_ = true;
+    Finish();
+}
+
+void AutoplaySession::Finish() {
+    if (step_ >= Step::EnterMachine && SlotProtoHandler::IsJoinTableAck()) {
+        SlotProtoHandler::SlotQuitTableReq();
+        StarmoorCasinoSDK::Update();
+    }
+    const auto* agent = DataStoreAgent::Instance();
+    std::fputs(FormatSummary(options_.machine, agent ? agent->shortID : std::string(), tally_, serverBalance_)
+                   .c_str(),
+               stdout);
+    std::fflush(stdout);
+    step_ = Step::Done;
+    Engine::Application::Quit();
+}
+
+void AutoplaySession::Tick() {
+    if (step_ == Step::Done) return;
+    // The socket session pumps its send queue and checks the connection once per frame.
+    StarmoorCasinoSDK::Update();
+    if (waiting_ && TimedOut()) {
+        Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
+        return;
+    }
+    WebServiceClient* web = WebServiceClient::Instance();
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    if (web == nullptr || agent == nullptr) {
+        Fail("the client's services are not available");
+        return;
+    }
+    switch (step_) {
+        case Step::Start:
+            WebServiceClient::SetDeviceInfo({LoadOrCreateDeviceId(), "marzelle-autoplay"});
+            if (!ContentLinks::sendInitGameReq)
+                ContentLinks::sendInitGameReq = &StarmoorCasinoSDK::SendInitGameReq;
+            Enter(Step::VersionCheck);
+            break;
+
+        case Step::VersionCheck:
+            if (waiting_) break;
+            waiting_ = true;
+            web->VersionCheck([this](std::optional<VersionCheckRes> res) {
+                if (step_ != Step::VersionCheck) return;
+                if (!res) return Fail("version check failed");
+                if (res->needPrompt && res->isForce)
+                    return Fail("the server requires version " + res->newVer.value_or("?"));
+                Enter(Step::Login);
+            });
+            break;
+
+        case Step::Login:
+            if (waiting_) break;
+            waiting_ = true;
+            web->Login("", "", true, [this, agent](std::optional<LoginRes> res) {
+                if (step_ != Step::Login) return;
+                if (!res || res->retcode != 0 || !res->userData)
+                    return Fail("guest login failed" +
+                                (res ? " (code " + std::to_string(res->retcode) + ")" : std::string()));
+                agent->Uid = res->uid;
+                agent->Skey = res->skey;
+                agent->shortID = res->userData->shortId.empty() ? res->uid : res->userData->shortId;
+                agent->LoginStreakDay = res->loginStreakDay;
+                agent->UpdateUserData(*res->userData);
+                agent->ClearCurUserCachedData();
+                agent->userCoins = res->userData->chips;
+                agent->userExp = res->userData->exp;
+                cash_ = agent->getUserChip();
+                tally_.balanceBefore = cash_;
+                tally_.balanceAfter = cash_;
+                Engine::Log::Info("autoplay: logged in as " + agent->shortID + " with " +
+                                  std::to_string(cash_) + " chips");
+                if (*options_.spins == 0) return Finish();
+                Enter(Step::Lobby);
+            });
+            break;
+
+        case Step::Lobby:
+            if (waiting_) break;
+            waiting_ = true;
+            web->GetLobby([this, agent](std::optional<LobbyData> lobby) {
+                if (step_ != Step::Lobby) return;
+                if (!lobby) return Fail("no lobby");
+                agent->UpdateLobbyData(*lobby);
+                const std::vector<LobbyItemData> tiles = lobby->items.value_or(std::vector<LobbyItemData>{});
+                const auto tile = std::find_if(tiles.begin(), tiles.end(), [this](const LobbyItemData& item) {
+                    return item.gameId == options_.machine;
+                });
+                if (tile == tiles.end()) return Fail("machine " + options_.machine + " is not in the lobby");
+                if (tile->dataVersion > 0) dataVersion_ = tile->dataVersion;
+                betUnit_ = options_.betUnit > 0 ? options_.betUnit : std::max(1, tile->minBet);
+                Enter(Step::Tables);
+            });
+            break;
+
+        case Step::Tables:
+            if (!waiting_) {
+                waiting_ = true;
+                StartTables();
+            } else if (tablesPending_ == 0) {
+                Enter(Step::Socket);
+            }
+            break;
+
+        case Step::Socket:
+            if (!waiting_) {
+                waiting_ = true;
+                StarmoorCasinoSDK::Init();
+            } else if (StarmoorCasinoSDK::_isVerifyOK) {
+                Enter(Step::MachineData);
+            }
+            break;
+
+        case Step::MachineData:
+            if (waiting_) break;
+            waiting_ = true;
+            agent->FetchAndCacheRemoteGameData(
+                options_.machine, dataVersion_, [this](const std::optional<Bytes>& bytes) {
+                    if (step_ != Step::MachineData) return;
+                    // The server decides every spin: its data is the
+                    // screen's, a missing copy is no reason to stop.
+                    if (!bytes) Engine::Log::Warning("autoplay: no machine data for " + options_.machine);
+                    Enter(Step::EnterMachine);
+                });
+            break;
+
+        case Step::EnterMachine:
+            if (!waiting_) {
+                waiting_ = true;
+                SlotProtoHandler::ClearRoomPlayerInfo();
+                // The machine's scene asks for the seat as it loads; a build without the scene
+                // (headless) asks for it directly.
+                const auto scene = DataStoreAgent::GetLevelName(options_.machine);
+                if (scene && Engine::SceneManager::HasScene(*scene)) {
+                    agent->LoadScene(options_.machine, 1);
+                } else {
+                    Engine::Log::Info("autoplay: no scene for " + options_.machine +
+                                      "; taking the seat directly");
+                    StarmoorCasinoSDK::SendInitGameReq(kGameType, options_.machine);
+                }
+            } else if (SlotProtoHandler::IsJoinTableAck()) {
+                const auto join = SlotProtoHandler::_joinTableAck();
+                if (!join || join->result() != 0)
+                    return Fail("the server did not seat us at " + options_.machine);
+                Engine::Log::Info("autoplay: seated at table " + SlotProtoHandler::TableId() + " seat " +
+                                  std::to_string(SlotProtoHandler::SeatNo()));
+                Enter(Step::Spin);
+                spinsStart_ = Clock::now();
+                StartSpin();
+            }
+            break;
+
+        case Step::Spin:
+            PollSpin();
+            break;
+
+        case Step::Upload:
+            if (waiting_) break;
+            StartUpload();
+            break;
+
+        case Step::Done:
+            break;
+    }
+}
+
+void AutoplaySession::StartTables() {
+    WebServiceClient* web = WebServiceClient::Instance();
+    // The tables the lobby reads; a missing one is the lobby's concern, not the session's.
+    const auto done = [this](const char* name) {
+        return [this, name](bool ok, const std::optional<std::string>&) {
+            if (!ok) Engine::Log::Warning(std::string("autoplay: no ") + name + " table");
+            if (tablesPending_ > 0) tablesPending_ -= 1;
+        };
+    };
+    tablesPending_ = 4;
+    web->GetLevelConfig("0", done("level"));
+    web->GetOnlineBonusConfig("0", done("online-bonus"));
+    web->GetWheelGameConfig(done("wheel"));
+    web->GetDaily7Config(done("seven-day"));
+}
+
+void AutoplaySession::StartSpin() {
+    SlotProtoHandler::ClearSlotSpinData();
+    spinSent_ = Clock::now();
+    SlotProtoHandler::SendSpinReq(options_.betLines, betUnit_);
+    // Out now rather than at the next frame's pump: the session waits for nothing else.
+    StarmoorCasinoSDK::Update();
+}
+
+void AutoplaySession::PollSpin() {
+    if (SlotProtoHandler::IsSpinRequestLost()) return Fail("spin request lost: the connection dropped");
+    const auto ack = SlotProtoHandler::_spinAck();
+    if (!ack) {
+        if (SecondsSince(spinSent_) > Zeph::Net::SpinExchange::SPIN_TIME_OUT) Fail("no spin reply in time");
+        return;
+    }
+    if (ack->matrix().empty()) return Fail("spin refused, result " + std::to_string(ack->result()));
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    if (ack->result() == kNeedMoreMoney) {
+        cash_ = tally_.Refused(ack->playercoins());
+        agent->SetUserChip(cash_);
+        Engine::Log::Warning("autoplay: not enough chips for the bet; stopping");
+        tally_.spinSeconds = SecondsSince(spinsStart_);
+        Enter(Step::Upload);
+        return;
+    }
+    const auto result = Zeph::Net::SpinResultFromAck(*ack, betUnit_, options_.betLines);
+    if (!result) return Fail("unreadable spin reply");
+    const std::int64_t cost = result->FreeSpin() ? 0 : result->PayToken();
+    // The balance the screen ends the spin with, set once: each change of a player value is a
+    // durable write. Experience grows by the cost and goes into the change log.
+    cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout());
+    agent->SetUserChip(cash_);
+    if (cost > 0) agent->incUserExp(cost);
+    if (tally_.spins < *options_.spins) {
+        StartSpin();
+        return;
+    }
+    tally_.spinSeconds = SecondsSince(spinsStart_);
+    Enter(Step::Upload);
+}
+
+void AutoplaySession::StartUpload() {
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    waiting_ = true;
+    agent->FlushLocalLogToServer(
+        agent->getUserChip(), agent->getUserExp(),
+        [this](bool ok, std::optional<std::int64_t> chips, std::optional<std::int64_t>) {
+            if (step_ != Step::Upload) return;
+            if (!ok || !chips) return Fail("change-log upload failed");
+            serverBalance_ = std::to_string(*chips);
+            if (!tally_.Consistent() || *chips != cash_) {
+                return Fail("balances disagree: client " + std::to_string(cash_) + ", server " +
+                            serverBalance_ + ", start plus spins " +
+                            std::to_string(tally_.balanceBefore + tally_.net));
+            }
+            Finish();
+        });
+}
+
+}  // namespace App

@@ -1,0 +1,212 @@
+// The unattended client session against the local server, each its own program on loopback:
+// the balance the client shows, the balance the server stored (read back after a restart) and
+// the sum of the spins' results agree to the chip.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+
+#include "e2e/Process.h"
+
+namespace {
+
+using E2eTest::Process;
+using E2eTest::TempDir;
+
+constexpr int kStartMs = 20000;
+constexpr int kSessionMs = 90000;
+
+struct Ports {
+    int http = 0;
+    int socket = 0;
+};
+
+// From "marzelle-devserver http 127.0.0.1:N socket 127.0.0.1:M ...".
+std::optional<Ports> ParsePorts(const std::string& line) {
+    const auto portAfter = [&](const std::string& marker) {
+        const size_t at = line.find(marker);
+        int port = 0;
+        if (at == std::string::npos) return 0;
+        for (size_t i = at + marker.size();
+             i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i)
+            port = port * 10 + (line[i] - '0');
+        return port;
+    };
+    const Ports ports{portAfter("http 127.0.0.1:"), portAfter("socket 127.0.0.1:")};
+    if (ports.http <= 0 || ports.socket <= 0) return std::nullopt;
+    return ports;
+}
+
+// The summary's "key: value" lines.
+std::map<std::string, std::string> ParseSummary(const std::string& text) {
+    std::map<std::string, std::string> out;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t start = line.find_first_not_of(' ');
+        const size_t colon = line.find(": ");
+        if (start == std::string::npos || colon == std::string::npos) continue;
+        const size_t value = line.find_first_not_of(' ', colon + 1);
+        out[line.substr(start, colon - start)] = value == std::string::npos ? "" : line.substr(value);
+    }
+    return out;
+}
+
+std::int64_t Number(const std::map<std::string, std::string>& summary, const std::string& key) {
+    const auto it = summary.find(key);
+    if (it == summary.end()) {
+        ADD_FAILURE() << "no \"" << key << "\" in the summary";
+        return -1;
+    }
+    return std::stoll(it->second);
+}
+
+// A port nothing listens on (bound and released at once).
+int UnusedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class E2eSession : public ::testing::Test {
+  protected:
+    // Starts the server on the test's player file and free ports.
+    std::unique_ptr<Process> StartServer(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {"--http-port", "0",    "--socket-port",
+                                         "0",           "--db", dir_.File("players.db")};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto server = std::make_unique<Process>(MARZELLE_SERVER_PROGRAM, args, dir_.File("server.out"),
+                                                dir_.File("server.err"));
+        const auto ports = ParsePorts(server->FirstLine(kStartMs));
+        if (!ports) {
+            ADD_FAILURE() << "server did not start: " << server->Err();
+            return nullptr;
+        }
+        ports_ = *ports;
+        return server;
+    }
+
+    // A client session on its own data folder ("client" unless named), not yet waited for.
+    std::unique_ptr<Process> SpawnClient(std::vector<std::string> extra, const std::string& name = "client") {
+        std::vector<std::string> args = {"--headless",
+                                         "--server",
+                                         "127.0.0.1",
+                                         "--http-port",
+                                         std::to_string(ports_.http),
+                                         "--socket-port",
+                                         std::to_string(ports_.socket),
+                                         "--data-dir",
+                                         dir_.File(name),
+                                         "--log-level",
+                                         "warn"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return std::make_unique<Process>(MARZELLE_CLIENT_PROGRAM, args, dir_.File(name + ".out"),
+                                         dir_.File(name + ".err"));
+    }
+
+    // Runs one client session to its end; its exit status, or -1 when it overran.
+    int RunClient(std::vector<std::string> extra, std::map<std::string, std::string>* summary,
+                  std::string* errors = nullptr) {
+        const auto client = SpawnClient(std::move(extra));
+        const auto status = client->Wait(kSessionMs);
+        if (summary) *summary = ParseSummary(client->Out());
+        if (errors) *errors = client->Err();
+        if (!status) ADD_FAILURE() << "client overran: " << client->Err();
+        return status.value_or(-1);
+    }
+
+    TempDir dir_;
+    Ports ports_;
+};
+
+TEST_F(E2eSession, BalancesAgreeAcrossAServerRestart) {
+    std::map<std::string, std::string> played;
+    {
+        const auto server = StartServer();
+        ASSERT_TRUE(server);
+        std::string errors;
+        ASSERT_EQ(RunClient({"--autoplay", "40"}, &played, &errors), 0) << errors;
+        EXPECT_EQ(server->Wait(kStartMs, SIGTERM), 0);
+    }
+    EXPECT_EQ(Number(played, "spins"), 40);
+    const std::int64_t before = Number(played, "balance before");
+    const std::int64_t after = Number(played, "balance after");
+    EXPECT_EQ(before + Number(played, "net of spins"), after);
+    EXPECT_EQ(Number(played, "server balance"), after);
+    EXPECT_LE(Number(played, "wins"), 40);
+
+    // Same player file, new ports, the same device: the login reads the stored balance.
+    std::map<std::string, std::string> again;
+    const auto server = StartServer();
+    ASSERT_TRUE(server);
+    ASSERT_EQ(RunClient({"--autoplay", "0"}, &again), 0);
+    EXPECT_EQ(again["player"], played["player"]);
+    EXPECT_EQ(Number(again, "balance before"), after);
+    EXPECT_EQ(server->Wait(kStartMs, SIGINT), 0);
+}
+
+TEST_F(E2eSession, TwoPlayersAtOneMachineEachKeepTheirOwnBalance) {
+    const auto server = StartServer();
+    ASSERT_TRUE(server);
+    const auto first = SpawnClient({"--autoplay", "30"}, "first");
+    const auto second = SpawnClient({"--autoplay", "30"}, "second");
+    ASSERT_EQ(first->Wait(kSessionMs), 0) << first->Err();
+    ASSERT_EQ(second->Wait(kSessionMs), 0) << second->Err();
+    const auto a = ParseSummary(first->Out());
+    const auto b = ParseSummary(second->Out());
+    EXPECT_NE(a.at("player"), b.at("player"));
+    for (const auto* summary : {&a, &b}) {
+        EXPECT_EQ(Number(*summary, "spins"), 30);
+        EXPECT_EQ(Number(*summary, "balance before") + Number(*summary, "net of spins"),
+                  Number(*summary, "balance after"));
+        EXPECT_EQ(Number(*summary, "server balance"), Number(*summary, "balance after"));
+    }
+}
+
+TEST_F(E2eSession, SessionStopsWhenTheBalanceNoLongerCoversTheBet) {
+    // A fixed generator: the highest bet breaks this player well before the spins run out.
+    const auto server = StartServer({"--seed", "42"});
+    ASSERT_TRUE(server);
+    std::map<std::string, std::string> played;
+    std::string errors;
+    ASSERT_EQ(RunClient({"--autoplay", "1000", "--bet", "1000"}, &played, &errors), 0) << errors;
+    EXPECT_NE(errors.find("not enough chips for the bet"), std::string::npos) << errors;
+    EXPECT_LT(Number(played, "spins"), 1000);
+    const std::int64_t after = Number(played, "balance after");
+    EXPECT_LT(after, 25 * 1000);
+    EXPECT_EQ(Number(played, "balance before") + Number(played, "net of spins"), after);
+    EXPECT_EQ(Number(played, "server balance"), after);
+}
+
+TEST_F(E2eSession, RefusedBetEndsTheSessionWithAnErrorAndCostsNothing) {
+    const auto server = StartServer();
+    ASSERT_TRUE(server);
+    std::map<std::string, std::string> first;
+    std::string errors;
+    // More lines than any machine has: the server refuses the spin without a result.
+    EXPECT_EQ(RunClient({"--autoplay", "3", "--bet-lines", "1000"}, &first, &errors), 1);
+    EXPECT_NE(errors.find("spin refused, result 106"), std::string::npos) << errors;
+    EXPECT_EQ(Number(first, "spins"), 0);
+    std::map<std::string, std::string> again;
+    ASSERT_EQ(RunClient({"--autoplay", "0"}, &again), 0);
+    EXPECT_EQ(Number(again, "balance before"), Number(first, "balance before"));
+}
+
+TEST_F(E2eSession, NoServerEndsTheSessionWithAnError) {
+    ports_ = {UnusedPort(), UnusedPort()};
+    std::string errors;
+    EXPECT_EQ(RunClient({"--autoplay", "3"}, nullptr, &errors), 1);
+    EXPECT_NE(errors.find("autoplay: version check failed"), std::string::npos) << errors;
+}
+
+}  // namespace
