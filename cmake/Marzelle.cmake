@@ -7,12 +7,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 if(NOT MARZELLE_FUZZ)
     add_compile_options(-Werror)
-    # g++ 12 at -O3 (the release build) reports overlapping copies inside std::string's own
-    # insert for plain "text" + std::string, a known false positive of -Wrestrict: kept as a
-    # warning there, not an error.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        add_compile_options($<$<CONFIG:Release>:-Wno-error=restrict>)
-    endif()
 else()
     # The fuzz build is clang's: every library gets coverage for libFuzzer.
     # clang 14's function-type check cannot compile coroutines ("Cannot represent a difference
