@@ -117,20 +117,6 @@ class Reader {
                 Fail("unsupported primitive type " + std::to_string(code));
         }
     }
-    static size_t PrimitiveSize(PrimitiveType t) {
-        switch (t) {
-            case PrimitiveType::Boolean:
-            case PrimitiveType::Byte:
-                return 1;
-            case PrimitiveType::Int16:
-                return 2;
-            case PrimitiveType::Int32:
-                return 4;
-            case PrimitiveType::Int64:
-                return 8;
-        }
-        return 8;
-    }
     int64_t PrimitiveValue(PrimitiveType t) {
         if (t == PrimitiveType::Boolean) {
             const uint8_t b = Byte();

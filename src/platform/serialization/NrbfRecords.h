@@ -1,6 +1,9 @@
 #pragma once
 // Record and type enumerations of [MS-NRBF] that the subset uses.
+#include <cstddef>
 #include <cstdint>
+
+#include "platform/serialization/Nrbf.h"
 
 namespace Nrbf::Wire {
 
@@ -37,6 +40,22 @@ enum class BinaryType : uint8_t {
 };
 
 enum class BinaryArrayType : uint8_t { Single = 0, Jagged = 1, Rectangular = 2 };
+
+// Bytes of one value of a primitive type of the subset.
+constexpr std::size_t PrimitiveSize(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+            return 1;
+        case PrimitiveType::Int16:
+            return 2;
+        case PrimitiveType::Int32:
+            return 4;
+        case PrimitiveType::Int64:
+            return 8;
+    }
+    return 8;
+}
 
 inline constexpr int32_t kMajorVersion = 1;
 inline constexpr int32_t kMinorVersion = 0;

@@ -16,20 +16,6 @@ using namespace Wire;
 
 struct Fault {};
 
-size_t PrimitiveSize(PrimitiveType t) {
-    switch (t) {
-        case PrimitiveType::Boolean:
-        case PrimitiveType::Byte:
-            return 1;
-        case PrimitiveType::Int16:
-            return 2;
-        case PrimitiveType::Int32:
-            return 4;
-        case PrimitiveType::Int64:
-            return 8;
-    }
-    throw Fault{};
-}
 
 class Writer {
   public:
