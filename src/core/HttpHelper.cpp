@@ -46,6 +46,16 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(first, last - first + 1));
 }
 
+Http::Request FormPostRequest(std::string url, const FormFields& fields, float timeout) {
+    Http::Request request;
+    request.method = Http::Method::Post;
+    request.url = std::move(url);
+    request.body = Http::FormEncode(fields);
+    request.contentType = kFormContentType;
+    request.timeout = RealTimeLimit(timeout);
+    return request;
+}
+
 // Waits until the transfer is done or the time-out has passed on the game clock; the
 // transfer's handle is dropped by the caller afterwards, which abandons a late exchange.
 struct Waiter {
@@ -85,12 +95,7 @@ Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict
                                            std::optional<HeaderMap> reqHeaders, float timeout,
                                            Callback callback) {
     (void)reqHeaders;  // not sent: this request carries only the form
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = std::move(url);
-    request.body = Http::FormEncode(paramDict);
-    request.contentType = kFormContentType;
-    request.timeout = RealTimeLimit(timeout);
+    Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
     const Waiter wait{TheClient().StartOnWorker(std::move(request)), Engine::Time::timeAsDouble() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
@@ -116,13 +121,8 @@ Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict
 Engine::Routine HttpHelper::HttpPostText(std::string url, FormFields paramDict,
                                          std::optional<HeaderMap> reqHeaders, float timeout,
                                          Callback callback) {
-    Http::Request request;
-    request.method = Http::Method::Post;
-    request.url = std::move(url);
-    request.body = Http::FormEncode(paramDict);
-    request.contentType = kFormContentType;
+    Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
     request.headers = ToHeaders(reqHeaders);
-    request.timeout = RealTimeLimit(timeout);
     const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
