@@ -32,7 +32,7 @@ test-fuzz:
 test-tsan:
 	@cmake -S . -B $(TSAN) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARZELLE_TSAN=ON -DMARZELLE_BENCH=OFF >/dev/null
 	@cmake --build $(TSAN) -j $(JOBS) --target marzelle_tsan_tests
-	@cd $(TSAN) && ctest -j $(JOBS) --output-on-failure --no-tests=ignore -L tsan
+	@cd $(TSAN) && TSAN_OPTIONS="suppressions=$(CURDIR)/scripts/tsan.supp" ctest -j $(JOBS) --output-on-failure --no-tests=ignore -L tsan
 
 bench: build
 	@for b in $$(find $(REL)/bench -maxdepth 3 -type f -name 'bench_*' -executable | sort); do echo "== $$b"; $$b; done

@@ -8,6 +8,7 @@
 #include "net/protocol/protocol.pb.h"
 #include "net/support/SessionFixture.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -130,11 +131,7 @@ TEST_F(SessionTest, OneHeartbeatPerSixSecondsWhileConnected) {
 
 TEST_F(SessionTest, CheckWithoutConnectionLogsAndStartsOneAttempt) {
     LogCapture log;
-    std::uint16_t closedPort = 0;
-    {
-        TestSupport::TestPeer gone;
-        closedPort = gone.Port();
-    }
+    const std::uint16_t closedPort = TestSupport::RefusingPort();
     StarmoorCasinoSDK::SetServer("127.0.0.1", closedPort);
     StarmoorCasinoSDK::Init();
     ASSERT_TRUE(PumpUntil([] { return !StarmoorCasinoSDK::isConnecting(); }));
@@ -189,11 +186,7 @@ TEST_F(SessionTest, RequestsBeforeTheSessionAreRefusedAndASpinFailsAtOnce) {
 
     // With a session that has no connection the spin fails at once too, and nothing is queued
     // to leave after the reconnect.
-    std::uint16_t closedPort = 0;
-    {
-        TestSupport::TestPeer gone;
-        closedPort = gone.Port();
-    }
+    const std::uint16_t closedPort = TestSupport::RefusingPort();
     StarmoorCasinoSDK::SetServer("127.0.0.1", closedPort);
     StarmoorCasinoSDK::Init();
     ASSERT_TRUE(PumpUntil([] { return !StarmoorCasinoSDK::isConnecting(); }));

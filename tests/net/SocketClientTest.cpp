@@ -13,6 +13,7 @@
 #include "net/protocol/slot.pb.h"
 #include "net/support/TestPeer.h"
 #include "support/LogCapture.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -217,11 +218,7 @@ TEST_F(SocketClientTest, GreetingIsWrittenFirstOnEveryConnection) {
 }
 
 TEST_F(SocketClientTest, FailedAttemptReportsOnceAndEndsBeforeListenersReturnNothing) {
-    std::uint16_t closedPort = 0;
-    {
-        TestPeer gone;  // a port that nobody listens on any more
-        closedPort = gone.Port();
-    }
+    const std::uint16_t closedPort = TestSupport::RefusingPort();
     SocketClient failing("127.0.0.1", closedPort);
     std::atomic<bool> connectingSeenInListener{false};
     std::atomic<int> notes{0};

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/RefusingPort.h"
+
 namespace TestSupport {
 
 class LoopbackServer {
@@ -76,17 +78,9 @@ class SilentServer {
     int port_ = 0;
 };
 
-// A loopback port on which nothing listens (bound, then released).
+// A loopback port on which nothing listens.
 inline int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof(addr);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return ntohs(addr.sin_port);
+    return RefusingPort();
 }
 
 // Calls step() until done() holds or the real-time deadline passes; returns done().

@@ -10,6 +10,7 @@
 #include "net/protocol/connect.pb.h"
 #include "net/support/TestPeer.h"
 #include "platform/net/TcpSocket.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -78,11 +79,7 @@ TEST(TcpSocket, PeerCloseReadsAsZeroBytes) {
 
 TEST(TcpSocket, FailuresCarryPositiveCodes) {
     SocketError error;
-    std::uint16_t closedPort = 0;
-    {
-        TestSupport::TestPeer gone;
-        closedPort = gone.Port();
-    }
+    const std::uint16_t closedPort = TestSupport::RefusingPort();
     const Endpoint at{"127.0.0.1", closedPort, false};
     auto socket = TcpSocket::Open(at, error);
     ASSERT_TRUE(socket);
