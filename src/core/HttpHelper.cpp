@@ -67,6 +67,21 @@ struct Waiter {
     }
 };
 
+// The one ending of the text requests: "timedout", the transport's error text, or the reply.
+// A failed POST still hands over the body it got; a failed GET hands over nothing.
+void ReplyText(const Waiter& wait, const HttpHelper::Callback& callback, bool bodyOnError) {
+    if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
+        callback("timedout", std::nullopt, std::nullopt);
+        return;
+    }
+    const Http::Response& res = wait.transfer->GetResponse();
+    const std::string error = res.ErrorText();
+    if (error.empty())
+        callback(std::nullopt, res.body, ToHeaderMap(res.headers));
+    else
+        callback(error, bodyOnError ? std::optional<std::string>(res.body) : std::nullopt, std::nullopt);
+}
+
 }  // namespace
 
 std::string HttpHelper::BuildHttpGetURL(std::string_view baseURL,
@@ -126,16 +141,7 @@ Engine::Routine HttpHelper::HttpPostText(std::string url, FormFields paramDict,
     const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
-    if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
-        callback("timedout", std::nullopt, std::nullopt);
-        co_return;
-    }
-    const Http::Response& res = wait.transfer->GetResponse();
-    const std::string error = res.ErrorText();
-    if (error.empty())
-        callback(std::nullopt, res.body, ToHeaderMap(res.headers));
-    else
-        callback(error, res.body, std::nullopt);
+    ReplyText(wait, callback, true);
 }
 
 Engine::Routine HttpHelper::GetForText(std::string baseURL, std::optional<FormFields> paramDict,
@@ -148,16 +154,7 @@ Engine::Routine HttpHelper::GetForText(std::string baseURL, std::optional<FormFi
     const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
-    if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
-        callback("timedout", std::nullopt, std::nullopt);
-        co_return;
-    }
-    const Http::Response& res = wait.transfer->GetResponse();
-    const std::string error = res.ErrorText();
-    if (error.empty())
-        callback(std::nullopt, res.body, ToHeaderMap(res.headers));
-    else
-        callback(error, std::nullopt, std::nullopt);
+    ReplyText(wait, callback, false);
 }
 
 }  // namespace Zeph::Starmoor
