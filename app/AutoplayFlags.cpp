@@ -3,7 +3,7 @@
 #include <charconv>
 #include <limits>
 
-#include "core/LobbyData.h"
+#include "core/lobby/LobbyData.h"
 
 namespace App {
 

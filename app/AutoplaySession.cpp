@@ -5,10 +5,10 @@
 #include <fstream>
 #include <random>
 
-#include "core/DataStoreAgent.h"
-#include "core/DataStoreAgentContentLinks.h"
-#include "core/URLs.h"
-#include "core/WebServiceClient.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/DataStoreAgentContentLinks.h"
+#include "core/web/URLs.h"
+#include "core/web/WebServiceClient.h"
 #include "net/SlotProtoHandler.h"
 #include "net/SpinExchange.h"
 #include "net/SpinResultFromAck.h"

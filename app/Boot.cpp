@@ -3,8 +3,8 @@
 #include <csignal>
 #include <string>
 
-#include "core/Dispatcher.h"
-#include "core/URLs.h"
+#include "core/runtime/Dispatcher.h"
+#include "core/web/URLs.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/AssetBundle.h"
-#include "core/LobbyData.h"
-#include "core/WebServiceClient.h"
+#include "core/lobby/AssetBundle.h"
+#include "core/lobby/LobbyData.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

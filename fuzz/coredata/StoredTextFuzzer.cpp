@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/DateTime.h"
-#include "core/JsonHelper.h"
-#include "core/SmallRecords.h"
-#include "core/UserData.h"
-#include "core/Utilities.h"
+#include "core/lobby/SmallRecords.h"
+#include "core/store/UserData.h"
+#include "core/util/DateTime.h"
+#include "core/util/JsonHelper.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

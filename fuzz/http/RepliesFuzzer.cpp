@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/WebServiceClient.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

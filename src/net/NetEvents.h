@@ -2,7 +2,7 @@
 // Event-bus names and error codes that the socket session raises.
 #include <cstdint>
 
-#include "core/GameMessageType.h"
+#include "core/runtime/GameMessageType.h"
 
 namespace Zeph::Net {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "core/Dispatcher.h"
-#include "core/GameMessageType.h"
+#include "core/runtime/Dispatcher.h"
+#include "core/runtime/GameMessageType.h"
 #include "net/NetEvents.h"
 #include "net/TableAnchor.h"
 #include "platform/engine/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/DataStoreAgent.h"
+#include "core/store/DataStoreAgent.h"
 #include "platform/engine/Time.h"
 
 namespace Zeph::Net {

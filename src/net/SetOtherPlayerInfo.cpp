@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/StoreKeys.h"
+#include "core/store/StoreKeys.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Settings.h"
 

@@ -1,7 +1,7 @@
 #include "social/GameAchievement.h"
 
-#include "core/GameSingleton.h"
-#include "core/JsonValue.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/util/JsonValue.h"
 #include "platform/engine/ComponentRegistry.h"
 
 REGISTER_COMPONENT(GameAchievement);

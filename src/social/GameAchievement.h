@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "core/LoginServices.h"
+#include "core/lobby/LoginServices.h"
 #include "platform/engine/Component.h"
 
 class GameAchievement : public Engine::Component, public ILoginAchievements {

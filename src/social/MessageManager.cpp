@@ -2,9 +2,9 @@
 
 #include <ctime>
 
-#include "core/DateTime.h"
-#include "core/GameSingleton.h"
-#include "core/JsonValue.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/util/DateTime.h"
+#include "core/util/JsonValue.h"
 #include "platform/engine/ComponentRegistry.h"
 
 REGISTER_COMPONENT(MessageManager);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/LoginServices.h"
+#include "core/lobby/LoginServices.h"
 #include "platform/engine/Component.h"
 
 class MessageManager : public Engine::Component, public ILoginInbox {

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/DebugLog.h"
-#include "core/Dispatcher.h"
+#include "core/log/DebugLog.h"
+#include "core/runtime/Dispatcher.h"
 #include "platform/engine/Engine.h"
 #include "support/EngineTest.h"
 

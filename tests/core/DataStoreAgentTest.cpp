@@ -3,11 +3,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/DataStoreAgent.h"
-#include "core/GameSingleton.h"
-#include "core/SmallRecords.h"
-#include "core/StoreKeys.h"
-#include "core/Utilities.h"
+#include "core/lobby/SmallRecords.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/StoreKeys.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/EngineTest.h"

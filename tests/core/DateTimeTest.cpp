@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/DateTime.h"
-#include "core/Utilities.h"
+#include "core/util/DateTime.h"
+#include "core/util/Utilities.h"
 
 namespace {
 

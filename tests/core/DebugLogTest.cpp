@@ -4,7 +4,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/DebugLog.h"
+#include "core/log/DebugLog.h"
 #include "support/LogCapture.h"
 
 namespace {

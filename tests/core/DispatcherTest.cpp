@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/Dispatcher.h"
+#include "core/runtime/Dispatcher.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "support/EngineTest.h"

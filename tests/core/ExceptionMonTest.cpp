@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ExceptionMon.h"
+#include "core/log/ExceptionMon.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/GameSingleton.h"
+#include "core/runtime/GameSingleton.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/JsonHelper.h"
-#include "core/Utilities.h"
+#include "core/util/JsonHelper.h"
+#include "core/util/Utilities.h"
 #include "support/LogCapture.h"
 
 namespace {

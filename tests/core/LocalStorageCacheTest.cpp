@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixture.h"
-#include "core/LocalStorageHelper.h"
+#include "core/store/LocalStorageHelper.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "StoreFixture.h"
-#include "core/LocalStorageFileNames.h"
-#include "core/LocalStorageHelper.h"
+#include "core/store/LocalStorageFileNames.h"
+#include "core/store/LocalStorageHelper.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SmallRecords.h"
-#include "core/UserData.h"
+#include "core/lobby/SmallRecords.h"
+#include "core/store/UserData.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/DeviceClock.h"
-#include "core/LocalStorageHelper.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/util/DeviceClock.h"
 
 namespace CoreTest {
 

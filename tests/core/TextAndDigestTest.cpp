@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "core/GameDataScramble.h"
-#include "core/Utilities.h"
+#include "core/store/GameDataScramble.h"
+#include "core/util/Utilities.h"
 #include "platform/crypto/Base64.h"
 #include "support/LogCapture.h"
 

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "StoreFixture.h"
-#include "core/ListExtensions.h"
-#include "core/LocalPushNotification.h"
-#include "core/StoreKeys.h"
-#include "core/Utilities.h"
+#include "core/facades/LocalPushNotification.h"
+#include "core/store/StoreKeys.h"
+#include "core/util/ListExtensions.h"
+#include "core/util/Utilities.h"
 #include "platform/host/HostActivity.h"
 #include "support/LogCapture.h"
 

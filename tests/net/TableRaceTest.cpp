@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "core/Dispatcher.h"
+#include "core/runtime/Dispatcher.h"
 #include "net/GameNotificationMsgHandler.h"
 #include "net/SessionSource.h"
 #include "net/SystemBroadcast.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameDataScramble.h"
+#include "core/store/GameDataScramble.h"
 
 namespace Zeph::Data::FileIOHelper {
 

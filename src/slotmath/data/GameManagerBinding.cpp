@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/DataStoreAgent.h"
-#include "core/LocalStorageHelper.h"
-#include "core/StoreKeys.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "slotmath/config/ConfigDataTag.h"

@@ -1,5 +1,5 @@
 // The player-value slots of the data facade: chips, experience and per-user values of the data agent.
-#include "core/DataStoreAgent.h"
+#include "core/store/DataStoreAgent.h"
 #include "slotmath/data/GameManager.h"
 
 namespace Zeph::Data {

@@ -1,10 +1,10 @@
 // The asset-bundle format and the data agent's fixed and configured tables (no network).
 #include <gtest/gtest.h>
 
-#include "core/AssetBundle.h"
-#include "core/DataStoreAgent.h"
-#include "core/LocalStorageHelper.h"
-#include "core/StoreKeys.h"
+#include "core/lobby/AssetBundle.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "support/EngineTest.h"

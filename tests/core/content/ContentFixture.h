@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "core/DataStoreAgent.h"
-#include "core/LocalStorageHelper.h"
-#include "core/URLs.h"
-#include "core/WebServiceClient.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/web/URLs.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/http/LoopbackServer.h"
 #include "support/LogCapture.h"

@@ -5,12 +5,12 @@
 #include <zlib.h>
 #include <filesystem>
 
-#include "core/AssetBundle.h"
-#include "core/GameDataScramble.h"
-#include "core/PurchaseProof.h"
-#include "core/StoreKeys.h"
-#include "core/Utilities.h"
 #include "core/content/ContentFixture.h"
+#include "core/lobby/AssetBundle.h"
+#include "core/store/GameDataScramble.h"
+#include "core/store/PurchaseProof.h"
+#include "core/store/StoreKeys.h"
+#include "core/util/Utilities.h"
 
 namespace {
 

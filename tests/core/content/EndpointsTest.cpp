@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
-#include "core/StoreKeys.h"
 #include "core/content/ContentFixture.h"
+#include "core/store/StoreKeys.h"
 
 namespace {
 

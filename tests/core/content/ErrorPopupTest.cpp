@@ -2,8 +2,8 @@
 // three-second life on the engine clock.
 #include <gtest/gtest.h>
 
-#include "core/ErrorHandler.h"
 #include "core/content/ContentFixture.h"
+#include "core/log/ErrorHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
 

@@ -1,8 +1,8 @@
 // The lobby reply reader and the stored form of the lobby records.
 #include <gtest/gtest.h>
 
-#include "core/LobbyData.h"
-#include "core/WebServiceClient.h"
+#include "core/lobby/LobbyData.h"
+#include "core/web/WebServiceClient.h"
 #include "support/LogCapture.h"
 
 namespace {

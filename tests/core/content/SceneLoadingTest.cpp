@@ -9,12 +9,12 @@
 
 #include <filesystem>
 
-#include "core/DataStoreAgent.h"
-#include "core/DeviceClock.h"
-#include "core/ErrorHandler.h"
-#include "core/LocalStorageHelper.h"
-#include "core/URLs.h"
-#include "core/WebServiceClient.h"
+#include "core/log/ErrorHandler.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/util/DeviceClock.h"
+#include "core/web/URLs.h"
+#include "core/web/WebServiceClient.h"
 #include "net/SpinExchange.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/slot.pb.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/WebServiceEnvelope.h"
+#include "core/web/WebServiceEnvelope.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/WebServiceEnvelope.h"
+#include "core/web/WebServiceEnvelope.h"
 #include "platform/http/LoopbackServer.h"
 
 namespace TestSupport {

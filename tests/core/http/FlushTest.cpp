@@ -1,11 +1,11 @@
 // The merged update line and its upload, decoded on the server side with the session key.
-#include "core/DataStoreAgent.h"
-#include "core/DeviceClock.h"
-#include "core/GameSingleton.h"
-#include "core/StoreKeys.h"
-#include "core/Utilities.h"
-#include "core/WebServiceClient.h"
 #include "core/http/SessionFixture.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/StoreKeys.h"
+#include "core/util/DeviceClock.h"
+#include "core/util/Utilities.h"
+#include "core/web/WebServiceClient.h"
 
 namespace {
 

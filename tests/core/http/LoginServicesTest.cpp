@@ -1,8 +1,8 @@
 // The login reply reaching the real achievement and inbox services.
 #include <gtest/gtest.h>
 
-#include "core/DataStoreAgent.h"
-#include "core/WebServiceClient.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Engine.h"
 #include "social/GameAchievement.h"
 #include "social/MessageManager.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/LocalStorageHelper.h"
-#include "core/URLs.h"
 #include "core/http/FakeGameServer.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/web/URLs.h"
 #include "platform/engine/Engine.h"
 #include "support/LogCapture.h"
 

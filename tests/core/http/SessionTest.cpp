@@ -1,9 +1,9 @@
 // Version check, login and the update upload against the loopback game server.
-#include "core/DataStoreAgent.h"
-#include "core/GameSingleton.h"
-#include "core/LoginServices.h"
-#include "core/WebServiceClient.h"
 #include "core/http/SessionFixture.h"
+#include "core/lobby/LoginServices.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace {

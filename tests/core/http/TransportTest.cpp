@@ -1,6 +1,6 @@
 // The transport routines of the web client against real servers on loopback.
-#include "core/WebServiceClient.h"
 #include "core/http/SessionFixture.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Time.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/URLs.h"
+#include "core/web/URLs.h"
 #include "platform/engine/Settings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Chips, experience and the extra configuration of the data agent, with their change logs.
-#include "core/DataStoreAgent.h"
-#include "core/StoreKeys.h"
 #include "core/http/SessionFixture.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/StoreKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/GameSingleton.h"
-#include "core/ZephAnalyticsKit.h"
+#include "core/facades/ZephAnalyticsKit.h"
+#include "core/runtime/GameSingleton.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "core/GameBeginSDK.h"
-#include "core/HttpHelper.h"
+#include "core/facades/GameBeginSDK.h"
+#include "core/web/HttpHelper.h"
 #include "platform/host/HostActivity.h"
 #include "platform/http/LoopbackServer.h"
 #include "support/EngineTest.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/DeviceClock.h"
-#include "core/OfferDialogs.h"
-#include "core/StoreKeys.h"
-#include "core/ZephAnalyticsKit.h"
 #include "core/content/ContentFixture.h"
+#include "core/facades/ZephAnalyticsKit.h"
+#include "core/lobby/OfferDialogs.h"
+#include "core/store/StoreKeys.h"
+#include "core/util/DeviceClock.h"
 
 namespace {
 

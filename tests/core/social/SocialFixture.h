@@ -3,9 +3,9 @@
 // wall clock and Facebook client under the test's control.
 #include <chrono>
 
-#include "core/DataStoreAgent.h"
-#include "core/DeviceClock.h"
-#include "core/UserData.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/UserData.h"
+#include "core/util/DeviceClock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"

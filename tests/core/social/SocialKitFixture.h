@@ -4,7 +4,7 @@
 #include <functional>
 #include <thread>
 
-#include "core/ZephSocialKitFacebook.h"
+#include "core/facades/ZephSocialKitFacebook.h"
 #include "core/social/SocialFixture.h"
 
 namespace TestSupport {

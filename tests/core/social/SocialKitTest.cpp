@@ -7,10 +7,10 @@
 #include <iterator>
 #include <thread>
 
-#include "core/GameMessageType.h"
-#include "core/StoreKeys.h"
-#include "core/ZephSocialKitFacebook.h"
+#include "core/facades/ZephSocialKitFacebook.h"
+#include "core/runtime/GameMessageType.h"
 #include "core/social/SocialKitFixture.h"
+#include "core/store/StoreKeys.h"
 #include "platform/social/ProtectedStore.h"
 #include "platform/ui/UILabel.h"
 #include "support/LogCapture.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/DataStatKey.h"
-#include "core/StatGameData.h"
-#include "core/StoreKeys.h"
 #include "core/social/SocialFixture.h"
+#include "core/store/DataStatKey.h"
+#include "core/store/StatGameData.h"
+#include "core/store/StoreKeys.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/DialogBase.h"
-#include "core/PulseScale.h"
-#include "core/UiUtils.h"
 #include "core/social/SocialFixture.h"
-#include "core/uiRootCtrl.h"
+#include "core/ui/DialogBase.h"
+#include "core/ui/PulseScale.h"
+#include "core/ui/UiUtils.h"
+#include "core/ui/uiRootCtrl.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"

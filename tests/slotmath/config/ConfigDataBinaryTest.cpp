@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Utilities.h"
+#include "core/util/Utilities.h"
 #include "platform/serialization/Nrbf.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/config/ConfigTestSupport.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DataStoreAgent.h"
-#include "core/LocalStorageHelper.h"
-#include "core/StoreKeys.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/config/FileIOHelper.h"
 #include "slotmath/data/GameManager.h"

@@ -1,0 +1,50 @@
+// The data agent's creation, player record, generic conf access and inter-scene parameters.
+#include "core/store/DataStoreAgent.h"
+
+#include "core/runtime/GameSingleton.h"
+#include "core/store/StoreKeys.h"
+
+namespace {
+// Checked on every call: a destroyed agent is asked for again, never reached through a stale
+// pointer.
+Engine::ComponentRef<DataStoreAgent> s_instance;
+}  // namespace
+
+DataStoreAgent* DataStoreAgent::Instance() {
+    if (!s_instance) s_instance = GameSingleton::GetInstance<DataStoreAgent>("DataStoreAgent");
+    return s_instance.get();
+}
+
+void DataStoreAgent::Awake() {
+    IsFirstLoadInLaunch = true;
+}
+
+std::optional<UserData> DataStoreAgent::GetLocalUserData() const {
+    return GetConfRecord<UserData>(StoreKeys::USER);
+}
+
+void DataStoreAgent::UpdateUserData(const UserData& ud) {
+    UpdateConfRecord(StoreKeys::USER, ud);
+}
+
+bool DataStoreAgent::UpdateConfRecord(std::string_view key, const IJSONObj& record) {
+    return LocalStorageHelper::UpdateConf(key, JsonText::Dump(record.ToJSONObj()));
+}
+
+std::optional<std::int32_t> DataStoreAgent::GetInterSceneParamInt(std::string_view key) const {
+    if (!interSceneParams_) return std::nullopt;
+    const auto it = interSceneParams_->find(key);
+    if (it == interSceneParams_->end()) return std::nullopt;
+    return it->second;
+}
+
+void DataStoreAgent::SetInterSceneParamInt(std::string_view key, std::int32_t value) {
+    if (!interSceneParams_) interSceneParams_.emplace();
+    interSceneParams_->insert_or_assign(std::string(key), value);
+}
+
+void DataStoreAgent::ClearInterSceneParamInt(std::string_view key) {
+    if (!interSceneParams_) return;
+    if (const auto it = interSceneParams_->find(key); it != interSceneParams_->end())
+        interSceneParams_->erase(it);
+}

@@ -1,0 +1,293 @@
+#pragma once
+// The process-wide data agent: one component on the service registry's object, created on
+// first use and alive until the app quits. Every subsystem reads and changes the player's
+// values through it, on the main thread.
+//
+// The class is defined across several files, one per concern:
+//   DataStoreAgent.cpp        creation, player record, generic conf access, session values
+//   DataStoreAgentValues.cpp  chips, experience, extra configuration, change logs, upload
+//   DataStoreAgentContent.cpp           lobby, level and online-bonus tables, fixed tables
+//   DataStoreAgentContentDownloads.cpp  asset-bundle queue, loaded bundle, machine data files
+//   DataStoreAgentContentPictures.cpp   picture cache and the player's avatar
+//   DataStoreAgentContentScene.cpp      scene loading, the per-frame work, pause and resume
+//   DataStoreAgentPurchaseProof.cpp     purchase-proof and exception-report uploads
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/lobby/AssetBundle.h"
+#include "core/lobby/LobbyData.h"
+#include "core/lobby/PromoItemData.h"
+#include "core/store/DataStoreAgentContentLinks.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/UserData.h"
+#include "core/util/DateTime.h"
+#include "core/util/JsonHelper.h"
+#include "core/web/WebServiceRecords.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneManager.h"
+
+class DataStoreAgent : public Engine::Component {
+  public:
+    // The live agent; asks the service registry for "DataStoreAgent" when there is none (or the
+    // one kept was destroyed). Null only when the registry cannot make it (app quitting).
+    static DataStoreAgent* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;  // the per-frame work (DataStoreAgentContentScene.cpp)
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // --- Player record: conf "usr".
+    // Read afresh on every call; none when the conf is missing or does not load.
+    std::optional<UserData> GetLocalUserData() const;
+    // Writes `ud` as conf "usr"; the cached values are left as they are.
+    void UpdateUserData(const UserData& ud);
+
+    // --- Generic conf access: a record stored as the JSON text of its ToJSONObj.
+    // None when the conf is missing, is no JSON dictionary or does not load.
+    template <JsonRecord T>
+    static std::optional<T> GetConfRecord(std::string_view key) {
+        const auto text = LocalStorageHelper::GetConf(key);
+        if (!text) return std::nullopt;
+        const Json parsed = JsonText::Parse(*text);
+        if (!parsed.is_object()) return std::nullopt;
+        T record{};
+        if (!record.LoadFromJSONObj(parsed)) return std::nullopt;
+        return record;
+    }
+    static bool UpdateConfRecord(std::string_view key, const IJSONObj& record);
+
+    // --- Inter-scene parameters: small integers handed from one scene to the next.
+    std::optional<std::int32_t> GetInterSceneParamInt(std::string_view key) const;
+    void SetInterSceneParamInt(std::string_view key, std::int32_t value);
+    void ClearInterSceneParamInt(std::string_view key);
+
+    // --- Session values of the login (memory only; replaced by the next login). The session
+    // key is never written to a log.
+    std::string Uid;
+    std::string Skey;
+    std::string shortID;
+    std::int64_t userCoins = 0;
+    std::int64_t userExp = 0;
+    std::optional<std::int32_t> LoginStreakDay;
+    std::vector<std::int32_t> daily7Bonus;  // the seven-day bonus amounts, empty until fetched
+
+    // --- Profile values (profile dialog, Facebook login, start-up login).
+    std::string nickName;
+    std::string userMail;
+    std::string gender;
+    std::int32_t userAge = 0;
+    std::int32_t userPicID = 0;  // built-in avatar number; 0 or less: none
+    std::string inviteCode;
+    std::string inviteBy;
+
+    // --- Run state.
+    bool IsFirstLoadInLaunch = false;  // set on wake, cleared when the app reloads itself
+    std::int32_t InGameNoviceGiftPopupCnt = 0;
+
+    // --- Player values, change logs and their upload (DataStoreAgentValues.cpp).
+    static constexpr float FLUSH_LOG_INTERVAL = 3.0f;
+    // Outcome of an upload: confirmed, then the chips and experience now held.
+    using FlushCallback =
+        std::function<void(bool ok, std::optional<std::int64_t> chips, std::optional<std::int64_t> exp)>;
+
+    void ClearCurUserCachedData();
+    std::int64_t getUserChip();
+    void SetUserChip(std::int64_t newV, bool insertLog = false);
+    void modifyUserChip(std::int64_t delta, bool insertLog);
+    std::int64_t getUserExp();
+    void setUserExp(std::int64_t newValue);
+    void incUserExp(std::int64_t delta);
+    void SetUserLastClaimTime(const DateTime& dt);
+    std::optional<DateTime> GetUserShieldTime();
+    std::optional<std::int32_t> GetUserExtraConf(std::string_view key);
+    std::optional<std::int64_t> GetUserExtraConfLong(std::string_view key);
+    std::optional<std::string> GetUserExtraConfString(std::string_view key);
+    void SetUserExtraConf(std::string_view key, std::int32_t value);
+    void SetUserExtraConfLong(std::string_view key, std::int64_t value);
+    void SetUserExtraConfString(std::string_view key, std::string_view value);
+    void UnsetUserExtraConf(std::string_view key);
+    void UnSetUserExtraConfWithPrefix(std::string_view prefix, bool send);
+    void SetPlayedSlots(std::string_view slotId);
+    // One upload at a time; a call while one runs is refused (logged) without a callback.
+    void FlushLocalLogToServer(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback);
+    // Uploads with the current values and tries again 1 s after each failure.
+    void FlushLocalLogToServerLoop();
+    bool needFlushLocalLogToServer();
+    // Per-frame check: releases the busy flag of an upload whose answer can no longer come.
+    void CheckFlushLogTimeout();
+
+    std::optional<std::int64_t> curChipCached;
+    std::optional<std::int64_t> curExpCached;
+    bool shieldTimeIsCached = false;
+    std::optional<DateTime> shieldTimeCached;
+    bool userExtraConfIsCached = false;
+    std::optional<Json> userExtraConfCached;
+    bool flushingLogToServer = false;
+    float lastFlushLogTime = 0;
+    bool needReloadAfterFlushDone = false;
+    // Reloads the app once an upload ends while needReloadAfterFlushDone is set (scene loading).
+    std::function<void()> reloadApp;
+
+    // --- Content: configuration records (DataStoreAgentContent.cpp).
+    struct OnlineBonusCfgItem {
+        std::int32_t vipLevel = 0;
+        std::int32_t maxHour = 0;
+        std::int32_t maxBonus = 0;
+    };
+    static constexpr float LoadingScene_INTERVAL = 1.0f;
+    static constexpr std::int64_t reloadIntervalS = 3600;
+
+    std::optional<LobbyData> GetLobbyData() const;
+    void UpdateLobbyData(const LobbyData& lobbyData);
+    static std::vector<LobbyItemData> GetDefaultLobbyItemData();
+    std::vector<std::vector<std::int64_t>> GetSlotLevelData() const;
+    // Reads the stored online-bonus table and asks the server for a newer one.
+    void RefreshOnlineBonusConfig();
+    void LoadOnlineBonusConfig(const Json& cfg);
+    const std::vector<float>& GetOnlineCoinsDeltaTime();
+    float GetOnlineCoinsSpeed(std::int32_t vipLevel);
+    float GetOnlineBonusDeltaTime(std::int32_t vipLevel);
+    std::int32_t GetVipOnlineBonus(std::int32_t level) const;
+    std::int32_t GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const;
+    const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const {
+        return _dictOnlineBonusCfg;
+    }
+    static std::string GetVipLevelImgae(std::int32_t vipLevel);
+    static bool IsBuiltinGame(std::string_view gameId);
+    static std::optional<std::string> GetLevelName(std::string_view slotMachineId);
+    static std::int32_t getLevelByGameId(std::string_view gameId);
+    static std::optional<std::string> getMainSpriteName(const std::optional<std::string>& slotId, bool isBig);
+    std::optional<std::string> GetSlotURL(std::string_view slotId) const;
+
+    // --- Content: asset bundles and machine data (DataStoreAgentContentDownloads.cpp).
+    using ProgressCallback = std::function<void(float)>;
+    using DoneCallback = std::function<void(bool)>;
+    struct GabDownloadContext {
+        std::string gameId;
+        std::int32_t ver = 0;
+        std::optional<std::string> downloadURL;
+        ProgressCallback onProgress;
+        DoneCallback callback;
+        std::vector<ProgressCallback> listOnProgress;
+        std::vector<DoneCallback> listCallBack;
+        // Who asked (a tile), so that one requester asking twice is merged once; may be null.
+        const void* requester = nullptr;
+        // Merges another request's callbacks, unless its progress callback is our first one.
+        void AddItem(const GabDownloadContext& other);
+    };
+    static bool IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver);
+    bool IsInDownloadQueue(std::string_view gameId) const;
+    void DelGabDownloadCtxFromQueue(std::string_view gameId);
+    void FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver,
+                                        std::optional<std::string> downloadURL, ProgressCallback onProgress,
+                                        DoneCallback callback, const void* requester = nullptr);
+    void GetGameAssetBundle(std::string_view gameId,
+                            const std::function<void(std::shared_ptr<AssetBundle>)>& callback);
+    void DisposeGameAssetBundle();
+    std::optional<Bytes> GetGameData(std::string_view gameId) const;
+    static std::optional<Bytes> GetCachedGameData(std::string_view gameId, std::int32_t ver);
+    static bool IsGameDataCached(std::string_view gameId, std::int32_t ver);
+    void FetchAndCacheRemoteGameData(std::string gameId, std::int32_t ver,
+                                     std::function<void(const std::optional<Bytes>&)> callback);
+    const std::vector<GabDownloadContext>& WaitingDownloads() const { return gabToDownload; }
+
+    // --- Content: pictures (DataStoreAgentContentPictures.cpp). A picture is its PNG bytes.
+    void FetchPictureWithCache(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
+    static bool CachePicture(std::string_view key, const Bytes& png);
+    static std::optional<Bytes> GetCachedPicture(std::string_view key);
+    std::optional<Bytes> getMyHead();
+    void UpdateMyHead(const Bytes& png);
+    static bool IsPng(const Bytes& bytes);
+
+    // --- Content: scene loading, pause and resume (DataStoreAgentContentScene.cpp).
+    void LoadScene(std::string gameId, std::int32_t scale);
+    void LoadGameScene(std::string sceneName, bool inGame);
+    void reloadGame();
+    void GlobalDelayAction(float delay, std::function<void()> action);
+    bool isLoading = false;
+    std::optional<DateTime> pausedAt;
+    JackpotModel& jackpotModel() { return _jackpotModelInst; }
+
+    // --- Purchase proofs and exception reports (DataStoreAgentPurchaseProof.cpp).
+    // A transport failure is tried again after this wait.
+    static constexpr float VERIFY_RETRY_SECONDS = 3.0f;
+    // Sends the oldest proof of log "verify"; it leaves the log only once the server accepted it
+    // (code 0), and the next one follows at once, until the log is empty.
+    void TryFlushLocalVerifyLogToServer();
+    void ReportException(const std::optional<Json>& exDict);
+    void TryFlushLocalException();
+    bool flushingVeirfyLog = false;
+
+    // --- Gift offers and promotions (DataStoreAgentPromo.cpp).
+    enum class CheckPromoResult { PROMPT = 0, PENDING = 1, NOTHING = 2 };
+    void fetchPromo(std::string reason, std::function<void(bool)> callback = nullptr);
+    CheckPromoResult CheckPromoData(std::string reason);
+    void ShowPromo(std::string_view from);
+    // The gift offer to show now; the argument has no effect.
+    std::optional<GiftItemData> GetAvailGift(std::int32_t giftId);
+    std::optional<GiftItemData> GetNoviceGiftDataIfAvailable() { return GetAvailGift(0); }
+    std::int32_t GetGiftUsedCnt(std::int32_t id);
+    std::optional<PromoItemData> GetPromoData() const;
+    void UpdatePromoData(const PromoItemData& item);
+    void ClearPromoData();
+    // The built-in promotion items, all with the expiry fixed when they were first shown.
+    std::vector<PromoItemData> GetPromoItemsData();
+    bool hasPendingPromo = false;
+    bool fetchingPromo = false;
+    std::int32_t _lastPopGiftId = 0;
+
+  private:
+    void OnVerifyAnswer(bool delivered, bool accepted);
+    // Content (DataStoreAgentContent*.cpp).
+    void StartDownload();
+    void FinishDownload(const GabDownloadContext& ctx, const std::optional<Bytes>& bytes);
+    void StartSceneLoad(const std::string& sceneName);
+    Engine::Routine LoadGameSceneRoutine(std::string sceneName);
+    Engine::Routine PictureRoutine(std::string url,
+                                   std::function<void(const std::optional<Bytes>&)> callback);
+    void UpdateSceneProgress();
+
+    std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loadedAssetBundle;
+    std::vector<GabDownloadContext> gabToDownload;
+    std::optional<GabDownloadContext> _ctx;
+    std::optional<std::vector<PromoItemData>> promoItems;  // built-in items, made on first use
+    std::shared_ptr<Engine::AsyncOperation> operation;
+    float _LoadingSceneTime = 0;
+    // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
+    // header stays free of the toolkit's names.
+    Engine::Ref<Engine::Component> _uiSprite;
+    Engine::Ref<Engine::Component> _uiLabel;
+    JackpotModel _jackpotModelInst;
+    std::vector<float> _freeBonusOnlineCoinsDeltaTime;
+    std::vector<std::int32_t> _freeBonusOnlineStgs;
+    std::map<std::int32_t, OnlineBonusCfgItem> _dictOnlineBonusCfg;
+    std::optional<Bytes> _head;
+
+    // Player values (DataStoreAgentValues.cpp).
+    const Json* CachedExtraConf();
+    void WriteExtraConf(UserData& user, bool appendToLog, bool logText);
+    void SetExtraConfValue(std::string_view key, Json value, bool logText);
+    std::optional<std::string> BuildMergedLine(std::int64_t reportChip, std::int64_t reportExp, bool* stored);
+    void SendNextLine(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback,
+                      std::uint64_t generation);
+    void OnLineAnswer(const std::string& sent, bool stored, bool resend,
+                      const std::optional<UpdateChipExpRes>& res, FlushCallback callback,
+                      std::uint64_t generation);
+    void EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
+                  std::optional<std::int64_t> exp, const FlushCallback& callback);
+    // Counts uploads, so that a late answer can tell whether it still owns the busy flag.
+    std::uint64_t flushGeneration = 0;
+
+    // Created on first write.
+    std::optional<std::map<std::string, std::int32_t, std::less<>>> interSceneParams_;
+};
+REGISTER_COMPONENT(DataStoreAgent);

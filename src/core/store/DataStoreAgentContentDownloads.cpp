@@ -1,0 +1,229 @@
+// The data agent's machine content: the one-at-a-time asset-bundle download queue, the loaded
+// bundle, and the machine data files. Everything is checked before it is stored or used: the
+// machine id must have its form, and bytes must read as their format.
+#include <exception>
+
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageFileNames.h"
+#include "core/util/Utilities.h"
+#include "core/web/WebServiceClient.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+namespace {
+
+std::string BundleKey(std::string_view gameId, std::int32_t ver) {
+    return std::string(gameId) + "_" + std::to_string(ver);
+}
+
+// The bundle in `bytes` when it reads as one and is the bundle of this machine and version.
+std::shared_ptr<AssetBundle> CheckedBundle(const Bytes& bytes, std::string_view gameId, std::int32_t ver) {
+    std::string error;
+    auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    if (!bundle) {
+        Engine::Log::Error("bad asset bundle " + BundleKey(gameId, ver) + ": " + error);
+        return nullptr;
+    }
+    if (bundle->gameId() != gameId || bundle->version() != ver) {
+        Engine::Log::Error("asset bundle " + BundleKey(bundle->gameId(), bundle->version()) + " is not " +
+                           BundleKey(gameId, ver));
+        return nullptr;
+    }
+    return bundle;
+}
+
+bool IsGameDataFormat(const Bytes& bytes) {
+    Bytes copy = bytes;
+    return Utilities::gdUnpack(&copy).has_value();
+}
+
+}  // namespace
+
+void DataStoreAgent::GabDownloadContext::AddItem(const GabDownloadContext& other) {
+    if (other.requester != nullptr && !listOnProgress.empty() && other.requester == requester) return;
+    listOnProgress.push_back(other.onProgress);
+    listCallBack.push_back(other.callback);
+}
+
+bool DataStoreAgent::IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver) {
+    return IsMachineId(gameId) && LocalStorageHelper::GameAssetBundleFileExist(gameId, ver);
+}
+
+bool DataStoreAgent::IsInDownloadQueue(std::string_view gameId) const {
+    for (const GabDownloadContext& ctx : gabToDownload)
+        if (ctx.gameId == gameId) return true;
+    return false;
+}
+
+void DataStoreAgent::DelGabDownloadCtxFromQueue(std::string_view gameId) {
+    for (auto it = gabToDownload.begin(); it != gabToDownload.end(); ++it) {
+        if (it->gameId == gameId) {
+            gabToDownload.erase(it);
+            return;
+        }
+    }
+}
+
+void DataStoreAgent::FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver,
+                                                    std::optional<std::string> downloadURL,
+                                                    ProgressCallback onProgress, DoneCallback callback,
+                                                    const void* requester) {
+    if (!IsMachineId(gameId)) {
+        Engine::Log::Error("refuse asset bundle download for bad machine id " + gameId);
+        if (callback) callback(false);
+        return;
+    }
+    GabDownloadContext ctx;
+    ctx.gameId = std::move(gameId);
+    ctx.ver = ver;
+    ctx.downloadURL = std::move(downloadURL);
+    ctx.onProgress = onProgress;
+    ctx.callback = callback;
+    ctx.requester = requester;
+    ctx.listOnProgress.push_back(std::move(onProgress));
+    ctx.listCallBack.push_back(std::move(callback));
+
+    WebServiceClient* web = WebServiceClient::Instance();
+    const auto running = web ? web->isDownloadingGab() : std::nullopt;
+    // Only a request for the very bundle that downloads now joins it; another version waits.
+    if (running && *running == ctx.gameId && _ctx && _ctx->gameId == ctx.gameId && _ctx->ver == ctx.ver) {
+        _ctx->AddItem(ctx);
+        StartDownload();
+        return;
+    }
+    for (GabDownloadContext& waiting : gabToDownload) {
+        if (waiting.gameId == ctx.gameId && waiting.ver == ctx.ver) {
+            waiting.AddItem(ctx);
+            return;
+        }
+    }
+    gabToDownload.push_back(std::move(ctx));
+}
+
+void DataStoreAgent::StartDownload() {
+    WebServiceClient* web = WebServiceClient::Instance();
+    if (!web || !_ctx) {
+        Engine::Log::Error("start gab download failed: no web client");
+        return;
+    }
+    Engine::Ref<DataStoreAgent> self(this);
+    const GabDownloadContext ctx = *_ctx;
+    web->GetGameAssetBundle(ctx.gameId, ctx.ver, ctx.downloadURL, ctx.listOnProgress,
+                            [self, ctx](const std::string&, const std::optional<Bytes>& bytes) {
+                                if (DataStoreAgent* agent = self.get()) agent->FinishDownload(ctx, bytes);
+                            });
+}
+
+void DataStoreAgent::FinishDownload(const GabDownloadContext& ctx, const std::optional<Bytes>& bytes) {
+    bool ok = false;
+    if (bytes) {
+        // Stored only as the bundle of the machine and version it was asked for, and only when
+        // it reads as a bundle of exactly those.
+        ok = CheckedBundle(*bytes, ctx.gameId, ctx.ver) != nullptr &&
+             LocalStorageHelper::UpdateGameAssetBundle(ctx.gameId, ctx.ver, *bytes);
+    }
+    for (const DoneCallback& callback : ctx.listCallBack) {
+        if (!callback) continue;
+        try {
+            callback(ok);
+        } catch (const std::exception& e) {
+            Engine::Log::Error(std::string("gab download callback failed ") + e.what());
+        }
+    }
+}
+
+void DataStoreAgent::GetGameAssetBundle(std::string_view gameId,
+                                        const std::function<void(std::shared_ptr<AssetBundle>)>& callback) {
+    const auto lobby = GetLobbyData();
+    if (!lobby) {
+        Engine::Log::Warning("dont have lobby data");
+        callback(nullptr);
+        return;
+    }
+    std::int32_t ver = 1;
+    if (lobby->items) {
+        for (const LobbyItemData& item : *lobby->items)
+            if (item.gameId && *item.gameId == gameId) ver = item.sceneVersion;
+    }
+    if (IsBuiltinGame(gameId) || !IsMachineId(gameId)) {
+        callback(nullptr);
+        return;
+    }
+    const std::string key = BundleKey(gameId, ver);
+    if (const auto it = loadedAssetBundle.find(key); it != loadedAssetBundle.end()) {
+        callback(it->second);
+        return;
+    }
+    DisposeGameAssetBundle();
+    const auto bytes = LocalStorageHelper::GetGameAssetBundle(gameId, ver);
+    if (!bytes) {
+        callback(nullptr);
+        return;
+    }
+    auto bundle = CheckedBundle(*bytes, gameId, ver);
+    if (!bundle) {
+        // Never loaded: the file goes, so that the lobby offers the download again.
+        LocalStorageHelper::DeleteGameAssetBundle(gameId, ver);
+        callback(nullptr);
+        return;
+    }
+    AssetBundle::RegisterScenes(bundle);
+    loadedAssetBundle[key] = bundle;
+    callback(bundle);
+}
+
+void DataStoreAgent::DisposeGameAssetBundle() {
+    for (auto& [key, bundle] : loadedAssetBundle)
+        if (bundle) bundle->Unload();
+    loadedAssetBundle.clear();
+}
+
+std::optional<Bytes> DataStoreAgent::GetGameData(std::string_view gameId) const {
+    if (!GetLobbyData()) {
+        Engine::Log::Warning("dont have lobby data");
+        return std::nullopt;
+    }
+    const auto resource =
+        IsMachineId(gameId) ? Engine::Resources::Load("Data/" + std::string(gameId) + "_9") : nullptr;
+    if (!resource) {
+        Engine::Log::Error("load game data for " + std::string(gameId) + "failed");
+        return std::nullopt;
+    }
+    return Bytes(resource->text().begin(), resource->text().end());
+}
+
+std::optional<Bytes> DataStoreAgent::GetCachedGameData(std::string_view gameId, std::int32_t ver) {
+    if (!IsMachineId(gameId)) return std::nullopt;
+    auto bytes = LocalStorageHelper::GetGameData(gameId, ver);
+    if (!bytes) return std::nullopt;
+    if (!IsGameDataFormat(*bytes)) {
+        Engine::Log::Error("bad game data " + BundleKey(gameId, ver) + " deleted");
+        if (const auto name = LocalStorageFileNames::getGameDataFullName(gameId, ver))
+            LocalStorageHelper::purgeFile(*name);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool DataStoreAgent::IsGameDataCached(std::string_view gameId, std::int32_t ver) {
+    return IsMachineId(gameId) && LocalStorageHelper::GameDataFileExist(gameId, ver);
+}
+
+void DataStoreAgent::FetchAndCacheRemoteGameData(std::string gameId, std::int32_t ver,
+                                                 std::function<void(const std::optional<Bytes>&)> callback) {
+    WebServiceClient* web = IsMachineId(gameId) ? WebServiceClient::Instance() : nullptr;
+    if (!web) {
+        Engine::Log::Error("refuse game data download for " + gameId);
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    web->GetGameData(gameId, ver, [gameId, ver, cb = std::move(callback)](const std::optional<Bytes>& bytes) {
+        if (bytes && !IsGameDataFormat(*bytes)) {
+            Engine::Log::Error("bad game data " + BundleKey(gameId, ver) + " not stored");
+            if (cb) cb(std::nullopt);
+            return;
+        }
+        if (bytes) LocalStorageHelper::UpdateGameData(gameId, ver, *bytes);
+        if (cb) cb(bytes);
+    });
+}

@@ -1,0 +1,197 @@
+// The store's file building blocks: whole-file reads, atomic writes, deletes.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/store/LocalStorageFileNames.h"
+#include "core/store/LocalStorageHelper.h"
+#include "platform/crypto/Utf8.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+std::string SystemMessage(int error) {
+    return std::strerror(error);
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now, so a failing close (delayed write error) is seen.
+    int Close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc;
+    }
+
+  private:
+    int fd_;
+};
+
+enum class ReadResult { Ok, Missing, Failed };
+
+ReadResult ReadWhole(const std::string& path, std::string& out, int& error) {
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        error = errno;
+        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = EISDIR;
+        return ReadResult::Failed;
+    }
+    out.clear();
+    char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return ReadResult::Failed;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return ReadResult::Ok;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The side file lies beside the target; its leading "." keeps it apart from every store name.
+std::string SidePath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::size_t cut = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, cut) + ".tmp_" + path.substr(cut);
+}
+
+// Writes `head` + `tail` to the side file, flushes it to the disk and moves it over `path`.
+bool WriteAtomically(const std::string& path, std::string_view head, std::string_view tail) {
+    const std::string side = SidePath(path);
+    int error = 0;
+    {
+        FileDescriptor fd(::open(side.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        if (fd.get() < 0) {
+            error = errno;
+        } else if (!WriteAll(fd.get(), head) || !WriteAll(fd.get(), tail) || ::fsync(fd.get()) != 0) {
+            error = errno;
+        } else if (fd.Close() != 0) {
+            error = errno;
+        }
+    }
+    if (error == 0 && ::rename(side.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) {
+        ::unlink(side.c_str());
+        Engine::Log::Error("write " + path + " failed: " + SystemMessage(error));
+        return false;
+    }
+    return true;
+}
+
+bool Save(const std::string& fullpath, std::string_view content, std::string_view lineEnd,
+          bool appendIfExist) {
+    if (fullpath.empty()) return false;
+    if (!appendIfExist) {
+        std::string joined(content);
+        joined += lineEnd;
+        return WriteAtomically(fullpath, joined, {});
+    }
+    std::string existing;
+    int error = 0;
+    const ReadResult read = ReadWhole(fullpath, existing, error);
+    if (read == ReadResult::Failed) {
+        Engine::Log::Error("write " + fullpath + " failed: " + SystemMessage(error));
+        return false;
+    }
+    existing += content;
+    return WriteAtomically(fullpath, existing, lineEnd);
+}
+
+}  // namespace
+
+bool LocalStorageHelper::saveFile(const std::string& fullpath, std::string_view content, bool appendIfExist) {
+    return Save(fullpath, content, "\n", appendIfExist);
+}
+
+bool LocalStorageHelper::saveFile(const std::string& fullpath, const Bytes& content, bool appendIfExist) {
+    return Save(fullpath, std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), {},
+                appendIfExist);
+}
+
+std::optional<std::string> LocalStorageHelper::getFile(const std::string& fullpath) {
+    std::string raw;
+    int error = 0;
+    switch (ReadWhole(fullpath, raw, error)) {
+        case ReadResult::Missing:
+            return std::nullopt;
+        case ReadResult::Failed:
+            Engine::Log::Error("read error " + SystemMessage(error));
+            return std::nullopt;
+        case ReadResult::Ok:
+            break;
+    }
+    return Crypto::Utf8Decode(raw);
+}
+
+std::optional<Bytes> LocalStorageHelper::getFileBinary(const std::string& fullpath) {
+    std::string raw;
+    int error = 0;
+    switch (ReadWhole(fullpath, raw, error)) {
+        case ReadResult::Missing:
+            Engine::Log::Error("get file failed " + fullpath);
+            return std::nullopt;
+        case ReadResult::Failed:
+            Engine::Log::Error("read error " + SystemMessage(error));
+            return std::nullopt;
+        case ReadResult::Ok:
+            break;
+    }
+    return Bytes(raw.begin(), raw.end());
+}
+
+void LocalStorageHelper::purgeFile(const std::string& fullname) {
+    if (fullname.empty()) return;
+    if (::unlink(fullname.c_str()) != 0 && errno != ENOENT)
+        Engine::Log::Error("purge File err " + SystemMessage(errno));
+}
+
+void LocalStorageHelper::SetRootDirectory(std::string directory) {
+    LocalStorageFileNames::SetRootDirectory(std::move(directory));
+}
+
+void LocalStorageHelper::ClearAll() {
+    std::string dir = LocalStorageFileNames::getDir();
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    std::vector<std::string> files;
+    while (const dirent* entry = ::readdir(d)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st {};
+        const std::string full = dir + name;
+        if (::lstat(full.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) files.push_back(full);
+    }
+    ::closedir(d);
+    for (const auto& f : files)
+        purgeFile(f);
+}

@@ -1,0 +1,68 @@
+// Logs: one Base64 line per record; empty lines are ignored.
+#include "core/store/LocalStorageFileNames.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/util/Utilities.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+std::vector<std::string_view> NonEmptyLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const auto line = text.substr(0, end);
+        if (!line.empty()) lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool LocalStorageHelper::appendLog(std::string_view key, std::string_view plain) {
+    const auto name = LocalStorageFileNames::getLogFullName(key);
+    return name && saveFile(*name, Utilities::Encrypt(plain), true);
+}
+
+std::optional<std::vector<std::optional<std::string>>> LocalStorageHelper::readLog(std::string_view key) {
+    const auto name = LocalStorageFileNames::getLogFullName(key);
+    if (!name) return std::nullopt;
+    const auto text = getFile(*name);
+    if (!text) return std::nullopt;
+    std::vector<std::optional<std::string>> records;
+    for (const auto line : NonEmptyLines(*text))
+        records.push_back(Utilities::Decrypt(line));
+    return records;
+}
+
+bool LocalStorageHelper::overrideLog(std::string_view key, std::string_view content) {
+    const auto name = LocalStorageFileNames::getLogFullName(key);
+    return name && saveFile(*name, Utilities::Encrypt(content), false);
+}
+
+void LocalStorageHelper::purgeLog(std::string_view key) {
+    if (const auto name = LocalStorageFileNames::getLogFullName(key)) purgeFile(*name);
+}
+
+void LocalStorageHelper::popLog(std::string_view key) {
+    const auto name = LocalStorageFileNames::getLogFullName(key);
+    if (!name) return;
+    const auto text = getFile(*name);
+    if (!text) return;
+    const auto lines = NonEmptyLines(*text);
+    if (lines.empty()) {
+        Engine::Log::Error("log " + std::string(key) + " format err");
+        return;
+    }
+    if (lines.size() == 1) {
+        purgeFile(*name);
+        return;
+    }
+    std::string rest;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        rest += lines[i];
+        rest += '\n';
+    }
+    if (!saveFile(*name, rest, false)) Engine::Log::Error("pop log " + *name + " failed");
+}

@@ -1,0 +1,160 @@
+#include "core/web/HttpHelper.h"
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/http/Client.h"
+
+namespace Zeph::Starmoor {
+namespace {
+
+constexpr const char* kFormContentType = "application/x-www-form-urlencoded";
+
+Http::Client& TheClient() {
+    static Http::Client client;
+    return client;
+}
+
+Http::Headers ToHeaders(const std::optional<HeaderMap>& map) {
+    Http::Headers headers;
+    if (map)
+        for (const auto& [name, value] : *map)
+            headers.push_back({name, value});
+    return headers;
+}
+
+HeaderMap ToHeaderMap(const Http::Headers& headers) {
+    HeaderMap map;
+    for (const Http::Header& h : headers)
+        map[h.name] = h.value;
+    return map;
+}
+
+// Also bounds the exchange in real time, so that a paused game clock cannot hold it open.
+std::chrono::milliseconds RealTimeLimit(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000.0)));
+}
+
+std::string Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return std::string(s.substr(first, last - first + 1));
+}
+
+Http::Request FormPostRequest(std::string url, const FormFields& fields, float timeout) {
+    Http::Request request;
+    request.method = Http::Method::Post;
+    request.url = std::move(url);
+    request.body = Http::FormEncode(fields);
+    request.contentType = kFormContentType;
+    request.timeout = RealTimeLimit(timeout);
+    return request;
+}
+
+// Waits until the transfer is done or the time-out has passed on the game clock; the
+// transfer's handle is dropped by the caller afterwards, which abandons a late exchange.
+struct Waiter {
+    std::shared_ptr<Http::Transfer> transfer;
+    double deadline;
+    bool Pending() const {
+        TheClient().Poll();
+        return !transfer->IsDone() && Engine::Time::timeAsDouble() < deadline;
+    }
+};
+
+// The one ending of the text requests: "timedout", the transport's error text, or the reply.
+// A failed POST still hands over the body it got; a failed GET hands over nothing.
+void ReplyText(const Waiter& wait, const HttpHelper::Callback& callback, bool bodyOnError) {
+    if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
+        callback("timedout", std::nullopt, std::nullopt);
+        return;
+    }
+    const Http::Response& res = wait.transfer->GetResponse();
+    const std::string error = res.ErrorText();
+    if (error.empty())
+        callback(std::nullopt, res.body, ToHeaderMap(res.headers));
+    else
+        callback(error, bodyOnError ? std::optional<std::string>(res.body) : std::nullopt, std::nullopt);
+}
+
+}  // namespace
+
+std::string HttpHelper::BuildHttpGetURL(std::string_view baseURL,
+                                        const std::optional<FormFields>& paramDict) {
+    return URLs::buildHTTPGetURL(baseURL, paramDict);
+}
+
+HeaderMap HttpHelper::CookiesFromSetCookie(const std::vector<std::string>& values) {
+    HeaderMap cookies;
+    for (const std::string& value : values) {
+        const std::string pair = Trim(std::string_view(value).substr(0, value.find(';')));
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        while (true) {
+            const auto eq = pair.find('=', start);
+            parts.push_back(pair.substr(start, eq == std::string::npos ? std::string::npos : eq - start));
+            if (eq == std::string::npos) break;
+            start = eq + 1;
+        }
+        if (parts.size() == 2) cookies[parts[0]] = parts[1];
+    }
+    return cookies;
+}
+
+Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict,
+                                           std::optional<HeaderMap> reqHeaders, float timeout,
+                                           Callback callback) {
+    (void)reqHeaders;  // not sent: this request carries only the form
+    Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
+    const Waiter wait{TheClient().StartOnWorker(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    while (wait.Pending())
+        co_await Engine::NextFrame();
+    if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
+        callback("post timedout", std::nullopt, std::nullopt);
+        co_return;
+    }
+    const Http::Response& res = wait.transfer->GetResponse();
+    if (!res.HasResponse()) {
+        Engine::Log::Warning("httpException" + res.error);
+        callback("null res", std::nullopt, std::nullopt);
+        co_return;
+    }
+    if (res.status == 200) {
+        callback(std::nullopt, res.body, CookiesFromSetCookie(res.HeaderValues("Set-Cookie")));
+        co_return;
+    }
+    Engine::Log::Warning("loginFetch status " + std::to_string(res.status) + " : " + res.statusMessage +
+                         " text: " + res.body);
+    callback("bad status " + res.statusMessage, res.body, std::nullopt);
+}
+
+Engine::Routine HttpHelper::HttpPostText(std::string url, FormFields paramDict,
+                                         std::optional<HeaderMap> reqHeaders, float timeout,
+                                         Callback callback) {
+    Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
+    request.headers = ToHeaders(reqHeaders);
+    const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    while (wait.Pending())
+        co_await Engine::NextFrame();
+    ReplyText(wait, callback, true);
+}
+
+Engine::Routine HttpHelper::GetForText(std::string baseURL, std::optional<FormFields> paramDict,
+                                       std::optional<HeaderMap> reqHeaders, float timeout,
+                                       Callback callback) {
+    Http::Request request;
+    request.url = BuildHttpGetURL(baseURL, paramDict);
+    request.headers = ToHeaders(reqHeaders);
+    request.timeout = RealTimeLimit(timeout);
+    const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    while (wait.Pending())
+        co_await Engine::NextFrame();
+    ReplyText(wait, callback, false);
+}
+
+}  // namespace Zeph::Starmoor
