@@ -5,6 +5,10 @@ TEST    := build/test
 FUZZ    := build/fuzz
 TSAN    := build/tsan
 CMAKE_GEN := -G Ninja -Wno-dev
+# ccache shares objects between checkouts of the tree.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+export CCACHE_MAXSIZE ?= 30G
 
 .PHONY: deps build test test-unit test-fuzz test-tsan bench run format clean
 
