@@ -1,0 +1,18 @@
+# The pictures: SVG written from data/art by its script, packed into atlases and rasterised with
+# rsvg-convert into <generated data>/art (atlas_*.png, pictures.json, contact_sheet.png).
+find_package(Python3 COMPONENTS Interpreter)
+find_program(RSVG_CONVERT rsvg-convert)
+set(MARZELLE_ART_DIR ${MARZELLE_GENERATED_DATA_DIR}/art)
+if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
+    add_custom_command(
+        OUTPUT ${MARZELLE_ART_DIR}/pictures.json
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/data/art/make_art.py
+                ${CMAKE_SOURCE_DIR}/data/art/themes.json ${MARZELLE_ART_DIR}
+        DEPENDS ${CMAKE_SOURCE_DIR}/data/art/make_art.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
+        COMMENT "Drawing the picture atlases"
+        VERBATIM)
+    add_custom_target(marzelle_art ALL DEPENDS ${MARZELLE_ART_DIR}/pictures.json)
+else()
+    message(WARNING "python3 or rsvg-convert missing: no picture atlases; pictures draw as placeholders")
+    add_custom_target(marzelle_art)
+endif()

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""Writes the game's pictures as SVG from small data descriptions, packs them into atlas SVGs and
+lets rsvg-convert rasterise each atlas to PNG.
+
+Usage: make_art.py THEMES_JSON OUT_DIR [--svg-only]
+
+OUT_DIR receives:
+  svg/<name>.svg        one picture each (name "s3/tile_11" is written as svg/s3/tile_11.svg)
+  atlas_<group>.png     the atlases ("ui" and one per machine)
+  pictures.json         {"atlases": {group: file}, "pictures": {name: {"atlas", "x", "y", "w", "h",
+                        "border": [left, bottom, right, top], "pivot": [x, y]}}}
+  contact_sheet.png     every picture with its name, for review
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+from xml.sax.saxutils import escape
+
+TILE = 160  # tile pictures are square, in pixels
+FONT = "DejaVu Sans"
+
+
+def text(x, y, s, size, fill="#fff", weight="bold", stroke=None, anchor="middle"):
+    st = f' stroke="{stroke}" stroke-width="{max(1, size // 12)}" paint-order="stroke"' if stroke else ""
+    return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
+            f'text-anchor="{anchor}" dominant-baseline="central" fill="{fill}"{st}>{escape(s)}</text>')
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def gradient(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+# Each shape draws inside a 160 x 160 box in colour c with outline o.
+def shape_svg(kind, c, o, glyph):
+    s = {
+        "gem": f'<polygon points="80,22 130,62 80,140 30,62" fill="{c}" stroke="{o}" stroke-width="5"/>'
+               f'<polygon points="80,22 105,62 80,140 55,62" fill="#fff" opacity="0.3"/>',
+        "heart": f'<path d="M80,138 C20,95 20,40 55,35 C70,33 78,45 80,52 C82,45 90,33 105,35 C140,40 140,95 80,138Z" '
+                 f'fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "crown": f'<polygon points="30,120 30,55 55,85 80,40 105,85 130,55 130,120" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                 f'<rect x="30" y="112" width="100" height="16" fill="{o}"/>',
+        "moon": f'<path d="M100,30 A52,52 0 1 0 100,130 A40,40 0 1 1 100,30Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "seven": f'<path d="M38,38 H125 V55 L85,132 H62 L100,56 H38Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "bar": f'<rect x="22" y="52" width="116" height="56" rx="10" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "bell": f'<path d="M80,30 C52,30 48,60 46,90 L34,112 H126 L114,90 C112,60 108,30 80,30Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                f'<circle cx="80" cy="122" r="10" fill="{o}"/>',
+        "cherry": f'<path d="M60,95 Q70,50 100,30 M100,95 Q95,55 100,30" stroke="#2d5016" stroke-width="6" fill="none"/>'
+                  f'<circle cx="58" cy="108" r="24" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                  f'<circle cx="104" cy="108" r="24" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "horseshoe": f'<path d="M40,40 V90 A40,40 0 0 0 120,90 V40 H100 V90 A20,20 0 0 1 60,90 V40Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "clover": "".join(f'<circle cx="{80 + 24 * math.cos(math.radians(a)):.0f}" cy="{72 + 24 * math.sin(math.radians(a)):.0f}" r="24" '
+                          f'fill="{c}" stroke="{o}" stroke-width="4"/>' for a in (0, 90, 180, 270))
+                  + f'<path d="M80,90 Q85,120 70,140" stroke="{o}" stroke-width="7" fill="none"/>',
+        "dice": f'<rect x="32" y="32" width="96" height="96" rx="16" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                + "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="{o}"/>' for x, y in ((56, 56), (80, 80), (104, 104), (104, 56), (56, 104))),
+        "chip": f'<circle cx="80" cy="80" r="56" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                f'<circle cx="80" cy="80" r="38" fill="none" stroke="#fff" stroke-width="6" stroke-dasharray="14 10"/>',
+        "skull": f'<path d="M80,28 C42,28 32,58 36,84 C38,98 50,104 52,118 H108 C110,104 122,98 124,84 C128,58 118,28 80,28Z" '
+                 f'fill="{c}" stroke="{o}" stroke-width="5"/><circle cx="62" cy="80" r="12" fill="{o}"/><circle cx="98" cy="80" r="12" fill="{o}"/>',
+        "anchor": f'<path d="M80,34 V128 M52,58 H108 M34,96 Q40,130 80,130 Q120,130 126,96" stroke="{c}" stroke-width="12" fill="none" '
+                  f'stroke-linecap="round"/><circle cx="80" cy="34" r="12" fill="none" stroke="{o}" stroke-width="6"/>',
+        "chest": f'<rect x="28" y="64" width="104" height="64" rx="6" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                 f'<path d="M28,64 Q80,22 132,64Z" fill="{c}" stroke="{o}" stroke-width="5"/><rect x="70" y="72" width="20" height="24" fill="#f1c40f"/>',
+        "compass": f'<circle cx="80" cy="80" r="54" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                   f'<polygon points="80,34 92,80 80,126 68,80" fill="{o}"/>',
+        "lollipop": f'<rect x="75" y="82" width="10" height="60" fill="#f5f5f5"/><circle cx="80" cy="62" r="42" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                    f'<path d="M80,62 m-28,0 a28,28 0 0 1 56,0 a20,20 0 0 1 -40,0 a12,12 0 0 1 24,0" fill="none" stroke="#fff" stroke-width="6"/>',
+        "star": f'<polygon points="{star_points(80, 84, 58, 24)}" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "leaf": f'<path d="M34,128 C34,60 80,30 130,30 C130,90 100,128 34,128Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                f'<path d="M40,122 L118,42" stroke="{o}" stroke-width="4"/>',
+        "mushroom": f'<rect x="64" y="82" width="32" height="48" rx="8" fill="#f5e6c8" stroke="{o}" stroke-width="4"/>'
+                    f'<path d="M24,90 C24,40 136,40 136,90Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                    f'<circle cx="60" cy="66" r="9" fill="#fff"/><circle cx="100" cy="62" r="7" fill="#fff"/>',
+        "acorn": f'<ellipse cx="80" cy="98" rx="34" ry="38" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                 f'<path d="M40,74 Q80,30 120,74Z" fill="#8b5a2b" stroke="{o}" stroke-width="5"/>',
+        "helmet": f'<path d="M40,130 V78 C40,40 120,40 120,78 V130 H98 V96 H62 V130Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
+                  f'<path d="M60,40 Q80,10 112,30" stroke="#c0392b" stroke-width="12" fill="none"/>',
+        "lyre": f'<path d="M48,36 Q30,90 60,124 H100 Q130,90 112,36" stroke="{c}" stroke-width="12" fill="none"/>'
+                f'<path d="M66,56 V120 M80,56 V120 M94,56 V120 M52,56 H108" stroke="{o}" stroke-width="4"/>',
+        "shield": f'<path d="M80,26 L128,44 C128,92 108,120 80,136 C52,120 32,92 32,44Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "laurel": "".join(f'<ellipse cx="{80 + 40 * math.cos(math.radians(a)):.0f}" cy="{84 + 40 * math.sin(math.radians(a)):.0f}" rx="9" ry="16" '
+                          f'transform="rotate({a + 90} {80 + 40 * math.cos(math.radians(a)):.0f} {84 + 40 * math.sin(math.radians(a)):.0f})" '
+                          f'fill="{c}" stroke="{o}" stroke-width="3"/>' for a in range(100, 440, 30) if not 250 < a < 290),
+        "rose": f'<path d="M80,60 Q80,140 80,144" stroke="#2d5016" stroke-width="6"/>'
+                + "".join(f'<circle cx="{80 + 18 * math.cos(math.radians(a)):.0f}" cy="{62 + 18 * math.sin(math.radians(a)):.0f}" r="26" '
+                          f'fill="{c}" stroke="{o}" stroke-width="3"/>' for a in range(0, 360, 72))
+                + f'<circle cx="80" cy="62" r="14" fill="{o}" opacity="0.5"/>',
+        "potion": f'<path d="M68,30 H92 V62 Q130,80 122,112 Q114,136 80,136 Q46,136 38,112 Q30,80 68,62Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "hat": f'<path d="M20,124 Q80,104 140,124 Q80,140 20,124Z M48,116 L84,24 L112,116Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "flame": f'<path d="M80,24 C100,60 130,74 118,112 C110,134 50,134 42,112 C34,88 60,80 60,56 C72,70 76,84 80,24Z" '
+                 f'fill="{c}" stroke="{o}" stroke-width="5"/>',
+        "snowflake": "".join(f'<path d="M80,80 L{80 + 58 * math.cos(math.radians(a)):.0f},{80 + 58 * math.sin(math.radians(a)):.0f}" '
+                             f'stroke="{c}" stroke-width="10" stroke-linecap="round"/>' for a in range(0, 360, 60))
+                     + f'<circle cx="80" cy="80" r="14" fill="{o}"/>',
+        "card": f'<rect x="36" y="24" width="88" height="112" rx="12" fill="#fdfefe" stroke="{c}" stroke-width="7"/>',
+    }[kind]
+    size = 64 if kind == "card" else 34
+    y = 84 if kind == "card" else 80
+    return s + text(80, y, glyph, size if len(glyph) == 1 else 30, fill=c if kind == "card" else "#fff", stroke=o)
+
+
+def svg_doc(w, h, body, defs=""):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
+            f'<defs>{defs}</defs>{body}</svg>')
+
+
+def tile_frame(p, inner):
+    return (f'<rect x="6" y="6" width="148" height="148" rx="18" fill="{p[4]}" stroke="{p[1]}" stroke-width="4" opacity="0.92"/>'
+            + inner)
+
+
+def tile_pictures(mid, theme, colors):
+    p = theme["palette"]
+    pics = {}
+    for i, (kind, glyph) in enumerate(theme["shapes"]):
+        pics[f"{mid}/tile_{i:02d}"] = tile_frame(p, shape_svg(kind, colors[i], p[4], glyph))
+    # jackpot, scatter, bonus, wild: unmistakable words on their own shapes
+    pics[f"{mid}/tile_08"] = tile_frame(p, f'<rect x="14" y="46" width="132" height="68" rx="12" fill="#f1c40f" stroke="{p[4]}" stroke-width="5"/>'
+                                            + text(80, 80, "JACKPOT", 24, fill="#7b241c"))
+    pics[f"{mid}/tile_09"] = tile_frame(p, f'<polygon points="{star_points(80, 80, 70, 38, 8)}" fill="{p[2]}" stroke="#fff" stroke-width="4"/>'
+                                            + text(80, 80, "SCATTER", 22, stroke=p[4]))
+    pics[f"{mid}/tile_10"] = tile_frame(p, f'<rect x="26" y="40" width="108" height="86" rx="8" fill="#8e44ad" stroke="#f1c40f" stroke-width="6"/>'
+                                            f'<rect x="74" y="40" width="12" height="86" fill="#f1c40f"/>' + text(80, 84, "BONUS", 28, stroke="#4a235a"))
+    pics[f"{mid}/tile_11"] = tile_frame(p, f'<rect x="10" y="10" width="140" height="140" rx="16" fill="{p[1]}"/>'
+                                            f'<polygon points="{star_points(80, 78, 64, 30, 5)}" fill="{p[2]}" opacity="0.55"/>'
+                                            + text(80, 80, "WILD", 44, stroke=p[4]))
+    # overlays of tiles 7, 8, 9 and 11 (drawn above the symbol, transparent elsewhere)
+    for j, (word, col) in enumerate((("x2", "#f39c12"), ("JP", "#f1c40f"), ("FREE", "#2ecc71"), ("WILD", "#ecf0f1"))):
+        pics[f"{mid}/tile_{12 + j:02d}"] = (f'<rect x="6" y="6" width="148" height="148" rx="18" fill="none" stroke="{col}" stroke-width="8"/>'
+                                             + text(80, 138, word, 22, fill=col, stroke="#000"))
+    # display variants used by the bonus games
+    extra = (("2X WILD", p[1]), ("BIG", "#c0392b"), ("GEM", "#16a085"), ("POT", "#d4ac0d"))
+    for j, (word, col) in enumerate(extra):
+        pics[f"{mid}/tile_{16 + j:02d}"] = tile_frame(p, f'<circle cx="80" cy="80" r="58" fill="{col}" stroke="#fff" stroke-width="5"/>'
+                                                       + text(80, 80, word, 26 if len(word) < 5 else 20, stroke="#000"))
+    return {k: (TILE, TILE, v, [0, 0, 0, 0]) for k, v in pics.items()}
+
+
+def motif(kind, w, h, col):
+    out = []
+    if kind in ("petals", "dots", "stars", "flakes", "diamonds"):
+        step = 90
+        for y in range(0, h + step, step):
+            for x in range((y // step % 2) * step // 2, w + step, step):
+                if kind == "stars" or kind == "flakes":
+                    out.append(f'<polygon points="{star_points(x, y, 14, 6, 5 if kind == "stars" else 6)}" fill="{col}"/>')
+                elif kind == "diamonds":
+                    out.append(f'<polygon points="{x},{y - 16} {x + 12},{y} {x},{y + 16} {x - 12},{y}" fill="{col}"/>')
+                else:
+                    out.append(f'<circle cx="{x}" cy="{y}" r="{12 if kind == "petals" else 8}" fill="{col}"/>')
+    elif kind in ("waves", "stripes", "leaves", "meander"):
+        for y in range(20, h, 60):
+            if kind == "waves":
+                d = f"M0,{y} " + " ".join(f"q30,-20 60,0 t60,0" for _ in range(w // 120 + 1))
+                out.append(f'<path d="{d}" stroke="{col}" stroke-width="6" fill="none"/>')
+            elif kind == "stripes":
+                out.append(f'<rect x="0" y="{y}" width="{w}" height="18" fill="{col}"/>')
+            elif kind == "leaves":
+                for x in range((y // 60 % 2) * 50, w, 100):
+                    out.append(f'<ellipse cx="{x}" cy="{y}" rx="22" ry="10" transform="rotate(-35 {x} {y})" fill="{col}"/>')
+            else:
+                d = f"M0,{y} " + " ".join("h20 v-20 h20 v20" for _ in range(w // 40 + 1))
+                out.append(f'<path d="{d}" stroke="{col}" stroke-width="5" fill="none"/>')
+    return "".join(out)
+
+
+def machine_pictures(mid, theme):
+    p = theme["palette"]
+    pics = tile_pictures(mid, theme, COLORS)
+    bg = (f'<rect width="1136" height="640" fill="url(#g{mid})"/>'
+          f'<g opacity="0.18">{motif(theme["motif"], 1136, 640, p[2])}</g>')
+    pics[f"{mid}/bg"] = (1136, 640, bg, [0, 0, 0, 0], gradient(f"g{mid}", p[0], p[4]))
+    pics[f"{mid}/reel_bg"] = (180, 480, f'<rect x="4" y="4" width="172" height="472" rx="14" fill="{p[4]}" stroke="{p[1]}" stroke-width="6" opacity="0.9"/>', [24, 24, 24, 24])
+    pics[f"{mid}/frame"] = (200, 200, f'<rect x="6" y="6" width="188" height="188" rx="26" fill="none" stroke="{p[2]}" stroke-width="12"/>'
+                                      f'<rect x="18" y="18" width="164" height="164" rx="18" fill="none" stroke="{p[1]}" stroke-width="4"/>', [40, 40, 40, 40])
+    title = theme["title"]
+    tile = (f'<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#l{mid})" stroke="{p[2]}" stroke-width="6"/>'
+            f'<g opacity="0.25">{motif(theme["motif"], 260, 320, p[3])}</g>'
+            f'<g transform="translate(50,60)">{shape_svg(theme["shapes"][0][0], COLORS[0], p[4], theme["shapes"][0][1])}</g>'
+            f'<rect x="16" y="238" width="228" height="60" rx="14" fill="{p[4]}" opacity="0.8"/>'
+            + text(130, 268, title, 26 if len(title) < 12 else 20, fill=p[3], stroke=p[4]))
+    pics[f"{mid}/lobby_tile"] = (260, 320, tile, [0, 0, 0, 0], gradient(f"l{mid}", p[1], p[0]))
+    pics[f"{mid}/logo"] = (420, 90, f'<rect x="4" y="4" width="412" height="82" rx="40" fill="{p[4]}" stroke="{p[2]}" stroke-width="5"/>'
+                                    + text(210, 46, title, 40 if len(title) < 12 else 32, fill=p[2], stroke=p[4]), [0, 0, 0, 0])
+    return pics
+
+
+def button(w, h, top, bottom, gid, label=None, size=30):
+    body = (f'<rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="{min(h, w) // 3}" fill="url(#{gid})" stroke="#1b1b1b" stroke-width="4"/>'
+            f'<rect x="12" y="9" width="{w - 24}" height="{h // 3}" rx="{h // 6}" fill="#fff" opacity="0.25"/>')
+    if label:
+        body += text(w // 2, h // 2 + 2, label, size, stroke="#1b1b1b")
+    return body, gradient(gid, top, bottom)
+
+
+def ui_pictures():
+    pics = {}
+    for name, top, bottom in (("green", "#58d68d", "#1e8449"), ("blue", "#5dade2", "#1f618d"), ("red", "#ec7063", "#922b21"),
+                              ("orange", "#f8c471", "#ca6f1e"), ("grey", "#bfc9ca", "#5d6d7e"), ("purple", "#bb8fce", "#6c3483")):
+        body, defs = button(200, 72, top, bottom, f"b{name}")
+        pics[f"ui/button_{name}"] = (200, 72, body, [30, 30, 30, 30], defs)
+    body, defs = button(220, 96, "#f7dc6f", "#d35400", "bspin", "SPIN", 40)
+    pics["ui/button_spin"] = (220, 96, body, [0, 0, 0, 0], defs)
+    for name, label in (("plus", "+"), ("minus", "\u2212"), ("back", "\u2190"), ("close", "\u00d7"), ("settings", "\u2699"), ("menu", "\u2261"), ("info", "i")):
+        pics[f"ui/icon_{name}"] = (72, 72, f'<circle cx="36" cy="36" r="32" fill="#2c3e50" stroke="#f4d03f" stroke-width="4"/>'
+                                           + text(36, 38, label, 40), [0, 0, 0, 0])
+    pics["ui/coin"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#f1c40f" stroke="#b7950b" stroke-width="4"/>'
+                               '<circle cx="32" cy="32" r="19" fill="none" stroke="#b7950b" stroke-width="3"/>' + text(32, 33, "$", 24, fill="#b7950b"), [0, 0, 0, 0])
+    pics["ui/star"] = (64, 64, f'<polygon points="{star_points(32, 34, 30, 13)}" fill="#f4d03f" stroke="#b9770e" stroke-width="3"/>', [0, 0, 0, 0])
+    pics["ui/dialog"] = (240, 240, '<rect x="4" y="4" width="232" height="232" rx="30" fill="#1c2833" stroke="#f4d03f" stroke-width="6"/>'
+                                   '<rect x="16" y="16" width="208" height="40" rx="14" fill="#fff" opacity="0.08"/>', [48, 48, 48, 48])
+    pics["ui/panel"] = (96, 96, '<rect x="2" y="2" width="92" height="92" rx="16" fill="#000" opacity="0.55"/>', [24, 24, 24, 24])
+    pics["ui/bar_bg"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#17202a" stroke="#85929e" stroke-width="2"/>', [14, 0, 14, 0])
+    pics["ui/bar_fill"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#2ecc71"/><rect x="8" y="5" width="104" height="6" rx="3" fill="#fff" opacity="0.35"/>', [14, 0, 14, 0])
+    pics["ui/white"] = (8, 8, '<rect width="8" height="8" fill="#fff"/>', [2, 2, 2, 2])
+    pics["ui/glow"] = (128, 128, '<circle cx="64" cy="64" r="60" fill="url(#rglow)"/>', [0, 0, 0, 0],
+                       '<radialGradient id="rglow"><stop offset="0" stop-color="#fff" stop-opacity="1"/>'
+                       '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
+    pics["ui/particle"] = (32, 32, f'<polygon points="{star_points(16, 16, 15, 5, 4)}" fill="#fff"/>', [0, 0, 0, 0])
+    pics["ui/line_cap"] = (32, 32, '<circle cx="16" cy="16" r="14" fill="#fff"/>', [0, 0, 0, 0])
+    pics["ui/lobby_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#glob)"/>'
+                                      f'<g opacity="0.12">{motif("diamonds", 1136, 640, "#f4d03f")}</g>', [0, 0, 0, 0],
+                           gradient("glob", "#1a237e", "#0b0f2e"))
+    pics["ui/loading_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gload)"/>'
+                                        f'<g opacity="0.15">{motif("stars", 1136, 640, "#f9e79f")}</g>'
+                                        + text(568, 250, "MARZELLE", 110, fill="#f4d03f", stroke="#4a235a")
+                                        + text(568, 345, "SLOTS", 64, fill="#fdfefe", stroke="#4a235a"), [0, 0, 0, 0],
+                             gradient("gload", "#4a235a", "#120a1f"))
+    pics["ui/lobby_coming_soon"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="#2c3e50" stroke="#85929e" stroke-width="6" stroke-dasharray="18 10"/>'
+                                              + text(130, 150, "COMING", 34, fill="#aab7b8") + text(130, 195, "SOON", 34, fill="#aab7b8"), [0, 0, 0, 0])
+    pics["ui/lobby_promo"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#gpromo)" stroke="#f4d03f" stroke-width="6"/>'
+                                        + text(130, 140, "SPECIAL", 36, stroke="#7b241c") + text(130, 190, "OFFER", 36, stroke="#7b241c"), [0, 0, 0, 0],
+                              gradient("gpromo", "#e74c3c", "#7b241c"))
+    pics["ui/lock"] = (64, 64, '<rect x="12" y="28" width="40" height="30" rx="6" fill="#f4d03f" stroke="#7e5109" stroke-width="3"/>'
+                               '<path d="M20,28 V20 A12,12 0 0 1 44,20 V28" stroke="#7e5109" stroke-width="6" fill="none"/>', [0, 0, 0, 0])
+    pics["ui/download"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#2980b9" stroke="#fff" stroke-width="3"/>'
+                                   '<path d="M32,14 V40 M20,30 L32,42 L44,30 M18,48 H46" stroke="#fff" stroke-width="6" fill="none" stroke-linecap="round"/>', [0, 0, 0, 0])
+    pics["ui/banner_bigwin"] = (600, 200, '<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#gbig)" stroke="#f4d03f" stroke-width="8"/>'
+                                          + text(300, 100, "BIG WIN", 84, fill="#f4d03f", stroke="#641e16"), [0, 0, 0, 0],
+                                gradient("gbig", "#cb4335", "#641e16"))
+    pics["ui/placeholder"] = (64, 64, '<rect x="2" y="2" width="60" height="60" fill="#ff00ff" stroke="#000" stroke-width="4"/>'
+                                      '<path d="M2,2 L62,62 M62,2 L2,62" stroke="#000" stroke-width="4"/>', [0, 0, 0, 0])
+    return pics
+
+
+def pack(pics, width=2048, pad=2):
+    """Shelf packing, tallest first; returns {name: (x, y)} and the atlas height."""
+    order = sorted(pics, key=lambda n: (-pics[n][1], n))
+    x = y = shelf = 0
+    at = {}
+    for n in order:
+        w, h = pics[n][0], pics[n][1]
+        if x + w + pad > width:
+            x, y, shelf = 0, y + shelf + pad, 0
+        at[n] = (x, y)
+        x += w + pad
+        shelf = max(shelf, h)
+    return at, y + shelf
+
+
+def run(themes_path, out, svg_only):
+    global COLORS
+    themes = json.load(open(themes_path))
+    COLORS = themes["symbol_colors"]
+    groups = {"ui": ui_pictures()}
+    for mid, theme in themes["machines"].items():
+        groups[mid] = machine_pictures(mid, theme)
+    index = {"atlases": {}, "pictures": {}}
+    os.makedirs(out, exist_ok=True)
+    for group, pics in groups.items():
+        at, height = pack(pics)
+        parts, defs_all = [], []
+        for name, spec in pics.items():
+            w, h, body, border = spec[:4]
+            defs = spec[4] if len(spec) > 4 else ""
+            path = os.path.join(out, "svg", name + ".svg")
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as f:
+                f.write(svg_doc(w, h, body, defs))
+            x, y = at[name]
+            defs_all.append(defs)
+            parts.append(f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" overflow="hidden">{body}</svg>')
+            index["pictures"][name] = {"atlas": group, "x": x, "y": y, "w": w, "h": h, "border": border, "pivot": [0.5, 0.5]}
+        atlas_svg = os.path.join(out, f"atlas_{group}.svg")
+        with open(atlas_svg, "w") as f:
+            f.write(svg_doc(2048, height, "".join(parts), "".join(defs_all)))
+        index["atlases"][group] = f"atlas_{group}.png"
+        if not svg_only:
+            subprocess.run(["rsvg-convert", "-o", os.path.join(out, f"atlas_{group}.png"), atlas_svg], check=True)
+    write_contact_sheet(groups, out, svg_only)
+    with open(os.path.join(out, "pictures.json"), "w") as f:
+        json.dump(index, f, indent=1, sort_keys=True)
+
+
+def write_contact_sheet(groups, out, svg_only):
+    cell, cols = 180, 12
+    names = [n for g in groups.values() for n in g]
+    rows = (len(names) + cols - 1) // cols
+    parts = []
+    defs_all = []
+    for i, name in enumerate(names):
+        spec = next(g[name] for g in groups.values() if name in g)
+        w, h, body = spec[:3]
+        defs_all.append(spec[4] if len(spec) > 4 else "")
+        x, y = (i % cols) * cell, (i // cols) * cell
+        scale = min(150 / w, 140 / h)
+        parts.append(f'<svg x="{x + (cell - w * scale) / 2:.0f}" y="{y + 4}" width="{w * scale:.0f}" height="{h * scale:.0f}" '
+                     f'viewBox="0 0 {w} {h}">{body}</svg>' + text(x + cell // 2, y + 162, name, 13, fill="#fff", weight="normal"))
+    sheet = os.path.join(out, "contact_sheet.svg")
+    with open(sheet, "w") as f:
+        f.write(svg_doc(cols * cell, rows * cell, f'<rect width="100%" height="100%" fill="#333"/>' + "".join(parts), "".join(defs_all)))
+    if not svg_only:
+        subprocess.run(["rsvg-convert", "-o", os.path.join(out, "contact_sheet.png"), sheet], check=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit("usage: make_art.py THEMES_JSON OUT_DIR [--svg-only]")
+    run(sys.argv[1], sys.argv[2], "--svg-only" in sys.argv[3:])
