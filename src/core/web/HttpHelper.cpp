@@ -1,4 +1,5 @@
 #include "core/web/HttpHelper.h"
+#include "core/web/WebServiceEnvelope.h"
 
 #include <chrono>
 #include <cmath>
@@ -90,20 +91,9 @@ std::string HttpHelper::BuildHttpGetURL(std::string_view baseURL,
 }
 
 HeaderMap HttpHelper::CookiesFromSetCookie(const std::vector<std::string>& values) {
-    HeaderMap cookies;
-    for (const std::string& value : values) {
-        const std::string pair = Trim(std::string_view(value).substr(0, value.find(';')));
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        while (true) {
-            const auto eq = pair.find('=', start);
-            parts.push_back(pair.substr(start, eq == std::string::npos ? std::string::npos : eq - start));
-            if (eq == std::string::npos) break;
-            start = eq + 1;
-        }
-        if (parts.size() == 2) cookies[parts[0]] = parts[1];
-    }
-    return cookies;
+    // One reader for cookies: name and value split at the first "=" only, so a Base64 value
+    // keeps its padding.
+    return WebServiceEnvelope::ParseCookies(values);
 }
 
 Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict,
