@@ -273,7 +273,7 @@ TEST_F(LocalStorage, AFailedWriteLeavesTheOldFileWhole) {
     std::filesystem::remove(Path(".tmp_conf_usr"));
     // A side file left by a crash is simply replaced by the next write.
     Write(".tmp_lg_l", "half a li");
-    ASSERT_TRUE(LocalStorageHelper::appendLog("l", "a"));
+    ASSERT_TRUE(LocalStorageHelper::overrideLog("l", "a"));
     EXPECT_EQ(Read("lg_l"), "YQ==\n");
     EXPECT_FALSE(Exists(".tmp_lg_l"));
 }

@@ -40,13 +40,6 @@ std::chrono::milliseconds RealTimeLimit(float seconds) {
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000.0)));
 }
 
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
-}
-
 Http::Request FormPostRequest(std::string url, const FormFields& fields, float timeout) {
     Http::Request request;
     request.method = Http::Method::Post;
