@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <random>
 
@@ -45,9 +46,19 @@ std::string LoadOrCreateDeviceId() {
     std::random_device rd;
     char buf[40];
     std::snprintf(buf, sizeof buf, "autoplay-%08x%08x", rd(), rd());
-    std::ofstream out(path, std::ios::trunc);
-    out << buf << "\n";
-    if (!out) Engine::Log::Warning("autoplay: cannot keep the device id in " + path.string());
+    // Written beside and renamed into place: a process killed half-way must not leave an empty
+    // id, which would make the next start a new player.
+    auto side = path;
+    side += ".tmp";
+    {
+        std::ofstream out(side, std::ios::trunc);
+        out << buf << "\n";
+        out.flush();
+        if (!out) Engine::Log::Warning("autoplay: cannot keep the device id in " + path.string());
+    }
+    std::error_code ec;
+    std::filesystem::rename(side, path, ec);
+    if (ec) Engine::Log::Warning("autoplay: cannot keep the device id in " + path.string());
     return buf;
 }
 
@@ -282,6 +293,11 @@ void AutoplaySession::PollSpin() {
     cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout());
     agent->SetUserChip(cash_);
     if (cost > 0) agent->incUserExp(cost);
+    const double elapsed = SecondsSince(spinsStart_);
+    if (tally_.spins == SpinTally::kWindow) tally_.firstWindowSeconds = elapsed;
+    if (tally_.spins == *options_.spins - SpinTally::kWindow) lastWindowStart_ = elapsed;
+    if (tally_.spins == *options_.spins && *options_.spins >= SpinTally::kWindow)
+        tally_.lastWindowSeconds = elapsed - lastWindowStart_;
     if (tally_.spins < *options_.spins) {
         StartSpin();
         return;

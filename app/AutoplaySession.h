@@ -63,6 +63,7 @@ class AutoplaySession {
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows
     std::chrono::steady_clock::time_point spinsStart_;
+    double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;
     std::string serverBalance_;
 };

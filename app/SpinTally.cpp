@@ -49,6 +49,11 @@ std::string FormatSummary(const std::string& machine, const std::string& player,
     out += line("net of spins:", std::to_string(tally.net));
     out += line("time per spin:", fixed(perSpinMs, 3) + " ms");
     out += line("spins per second:", fixed(perSecond, 1));
+    const auto rate = [&](double seconds) {
+        return seconds > 0 ? fixed(static_cast<double>(SpinTally::kWindow) / seconds, 1) : std::string("-");
+    };
+    out += line("first 200 spins/s:", rate(tally.firstWindowSeconds));
+    out += line("last 200 spins/s:", rate(tally.lastWindowSeconds));
     out += line("server balance:", serverBalance.empty() ? "-" : serverBalance);
     return out;
 }

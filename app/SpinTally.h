@@ -15,6 +15,10 @@ struct SpinTally {
     std::int64_t net = 0;          // the sum of every spin's payout minus its cost
     std::int64_t divergences = 0;  // replies whose starting balance was not the one we held
     double spinSeconds = 0;        // wall time from the first request to the last settled reply
+    // Wall time of the first and of the last kWindow settled spins (0 in a shorter session).
+    static constexpr std::int64_t kWindow = 200;
+    double firstWindowSeconds = 0;
+    double lastWindowSeconds = 0;
 
     // One settled spin: the balance the reply started from, what it cost and what it paid.
     // Returns the balance after it.

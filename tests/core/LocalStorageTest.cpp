@@ -166,6 +166,42 @@ TEST_F(LocalStorage, UndecodableLogLineKeepsItsPlace) {
     EXPECT_TRUE(log.Contains(Channel::Error, "Base-64"));
 }
 
+TEST_F(LocalStorage, ATornLastRecordIsNoRecordAndIsCutBeforeTheNextAppend) {
+    using Records = std::vector<std::optional<std::string>>;
+    // "YQ==" is "a"; "Yg" is the start of "b" cut by a power loss before its line end.
+    Write("lg_t", "YQ==\nYg");
+    EXPECT_EQ(LocalStorageHelper::readLog("t"), (Records{"a"}));
+    LogCapture log;
+    ASSERT_TRUE(LocalStorageHelper::appendLog("t", "c"));
+    EXPECT_EQ(Read("lg_t"), "YQ==\nYw==\n");
+    EXPECT_TRUE(log.Contains(Channel::Warning, "torn last record dropped"));
+    // A file with no whole record at all.
+    Write("lg_u", "Yw");
+    EXPECT_EQ(LocalStorageHelper::readLog("u"), (Records{}));
+    ASSERT_TRUE(LocalStorageHelper::appendLog("u", "a"));
+    EXPECT_EQ(Read("lg_u"), "YQ==\n");
+}
+
+TEST_F(LocalStorage, AppendsAfterAReplaceOrDeleteGoToTheNewFile) {
+    using Records = std::vector<std::optional<std::string>>;
+    ASSERT_TRUE(LocalStorageHelper::appendLog("r", "a"));
+    ASSERT_TRUE(LocalStorageHelper::overrideLog("r", "b"));
+    ASSERT_TRUE(LocalStorageHelper::appendLog("r", "c"));
+    EXPECT_EQ(LocalStorageHelper::readLog("r"), (Records{"b", "c"}));
+    ASSERT_TRUE(LocalStorageHelper::writeLog("r", {"d", "e"}));
+    ASSERT_TRUE(LocalStorageHelper::appendLog("r", "f"));
+    EXPECT_EQ(LocalStorageHelper::readLog("r"), (Records{"d", "e", "f"}));
+    LocalStorageHelper::purgeLog("r");
+    ASSERT_TRUE(LocalStorageHelper::appendLog("r", "g"));
+    EXPECT_EQ(LocalStorageHelper::readLog("r"), (Records{"g"}));
+    LocalStorageHelper::popLog("r");
+    ASSERT_TRUE(LocalStorageHelper::appendLog("r", "h"));
+    EXPECT_EQ(LocalStorageHelper::readLog("r"), (Records{"h"}));
+    EXPECT_TRUE(LocalStorageHelper::SyncPending());
+    ASSERT_TRUE(LocalStorageHelper::writeLog("r", {}));
+    EXPECT_FALSE(Exists("lg_r"));
+}
+
 TEST_F(LocalStorage, DownloadsAndTheirLogLines) {
     EXPECT_FALSE(LocalStorageHelper::GameDataFileExist("s1", 3));
     LogCapture log;
@@ -237,7 +273,7 @@ TEST_F(LocalStorage, AFailedWriteLeavesTheOldFileWhole) {
     std::filesystem::remove(Path(".tmp_conf_usr"));
     // A side file left by a crash is simply replaced by the next write.
     Write(".tmp_lg_l", "half a li");
-    ASSERT_TRUE(LocalStorageHelper::appendLog("l", "a"));
+    ASSERT_TRUE(LocalStorageHelper::overrideLog("l", "a"));
     EXPECT_EQ(Read("lg_l"), "YQ==\n");
     EXPECT_FALSE(Exists(".tmp_lg_l"));
 }

@@ -11,59 +11,19 @@
 #include <map>
 
 #include "e2e/Process.h"
+#include "e2e/SessionText.h"
 
 namespace {
 
+using E2eTest::Number;
+using E2eTest::ParsePorts;
+using E2eTest::ParseSummary;
+using E2eTest::Ports;
 using E2eTest::Process;
 using E2eTest::TempDir;
 
 constexpr int kStartMs = 20000;
 constexpr int kSessionMs = 90000;
-
-struct Ports {
-    int http = 0;
-    int socket = 0;
-};
-
-// From "marzelle-devserver http 127.0.0.1:N socket 127.0.0.1:M ...".
-std::optional<Ports> ParsePorts(const std::string& line) {
-    const auto portAfter = [&](const std::string& marker) {
-        const size_t at = line.find(marker);
-        int port = 0;
-        if (at == std::string::npos) return 0;
-        for (size_t i = at + marker.size();
-             i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i)
-            port = port * 10 + (line[i] - '0');
-        return port;
-    };
-    const Ports ports{portAfter("http 127.0.0.1:"), portAfter("socket 127.0.0.1:")};
-    if (ports.http <= 0 || ports.socket <= 0) return std::nullopt;
-    return ports;
-}
-
-// The summary's "key: value" lines.
-std::map<std::string, std::string> ParseSummary(const std::string& text) {
-    std::map<std::string, std::string> out;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const size_t start = line.find_first_not_of(' ');
-        const size_t colon = line.find(": ");
-        if (start == std::string::npos || colon == std::string::npos) continue;
-        const size_t value = line.find_first_not_of(' ', colon + 1);
-        out[line.substr(start, colon - start)] = value == std::string::npos ? "" : line.substr(value);
-    }
-    return out;
-}
-
-std::int64_t Number(const std::map<std::string, std::string>& summary, const std::string& key) {
-    const auto it = summary.find(key);
-    if (it == summary.end()) {
-        ADD_FAILURE() << "no \"" << key << "\" in the summary";
-        return -1;
-    }
-    return std::stoll(it->second);
-}
 
 // A port nothing listens on (bound and released at once).
 int UnusedPort() {

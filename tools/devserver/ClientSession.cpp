@@ -371,7 +371,11 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    // The balance is stored: now the reply may leave.
+    // The balance is stored: now the reply may leave. One line per settled spin, so that a
+    // session's account can be checked against the stored balance.
+    Engine::Log::Info("spin uid " + player_->uidText() + " cost " + std::to_string(cost) + " win " +
+                      std::to_string(settled.charge.win) + " balance " + std::to_string(settled.chipsBefore) +
+                      " -> " + std::to_string(settled.chipsAfter));
     ack.set_result(ErrorCode::SUCCESS);
     ack.set_paytoken(cost);
     ack.set_longwins(LineWinsJson(outcome.lineWins));

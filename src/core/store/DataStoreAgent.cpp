@@ -20,10 +20,12 @@ void DataStoreAgent::Awake() {
 }
 
 std::optional<UserData> DataStoreAgent::GetLocalUserData() const {
+    if (pendingUser_) return pendingUser_;
     return GetConfRecord<UserData>(StoreKeys::USER);
 }
 
 void DataStoreAgent::UpdateUserData(const UserData& ud) {
+    pendingUser_.reset();
     UpdateConfRecord(StoreKeys::USER, ud);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,10 @@
 #include "core/lobby/AssetBundle.h"
 #include "core/lobby/LobbyData.h"
 #include "core/lobby/PromoItemData.h"
+#include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/PurchaseProofQueue.h"
 #include "core/store/UserData.h"
 #include "core/util/DateTime.h"
 #include "core/util/JsonHelper.h"
@@ -42,14 +45,23 @@ class DataStoreAgent : public Engine::Component {
     void Awake() override;
     void Start() override;
     void Update() override;  // the per-frame work (DataStoreAgentContentScene.cpp)
+    // Writes the player record when it changed and flushes what was written (at most once per
+    // frame).
+    void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
     // --- Player record: conf "usr".
-    // Read afresh on every call; none when the conf is missing or does not load.
+    // Read afresh on every call (or the record changed in this frame and not yet written); none
+    // when the conf is missing or does not load.
     std::optional<UserData> GetLocalUserData() const;
-    // Writes `ud` as conf "usr"; the cached values are left as they are.
+    // Writes `ud` as conf "usr" at once; the cached values are left as they are.
     void UpdateUserData(const UserData& ud);
+    // Writes the changed player record now, and flushes everything written to the disk when
+    // `force` or SYNC_INTERVAL_SECONDS have passed since the last flush.
+    void FlushValues(bool force);
+    static constexpr double SYNC_INTERVAL_SECONDS = 1.0;
 
     // --- Generic conf access: a record stored as the JSON text of its ToJSONObj.
     // None when the conf is missing, is no JSON dictionary or does not load.
@@ -218,14 +230,13 @@ class DataStoreAgent : public Engine::Component {
     JackpotModel& jackpotModel() { return _jackpotModelInst; }
 
     // --- Purchase proofs and exception reports (DataStoreAgentPurchaseProof.cpp).
-    // A transport failure is tried again after this wait.
-    static constexpr float VERIFY_RETRY_SECONDS = 3.0f;
-    // Sends the oldest proof of log "verify"; it leaves the log only once the server accepted it
-    // (code 0), and the next one follows at once, until the log is empty.
+    // Sends the oldest proof of log "verify" (rules in PurchaseProofQueue.h); the next one follows
+    // at once, until the log is empty.
     void TryFlushLocalVerifyLogToServer();
     void ReportException(const std::optional<Json>& exDict);
     void TryFlushLocalException();
-    bool flushingVeirfyLog = false;
+    // An upload of a purchase proof is under way.
+    bool flushingVeirfyLog() const;
 
     // --- Gift offers and promotions (DataStoreAgentPromo.cpp).
     enum class CheckPromoResult { PROMPT = 0, PENDING = 1, NOTHING = 2 };
@@ -246,7 +257,8 @@ class DataStoreAgent : public Engine::Component {
     std::int32_t _lastPopGiftId = 0;
 
   private:
-    void OnVerifyAnswer(bool delivered, bool accepted);
+    PurchaseProofQueue& ProofQueue();
+    std::unique_ptr<PurchaseProofQueue> proofQueue_;  // made on first use
     // Content (DataStoreAgentContent*.cpp).
     void StartDownload();
     void FinishDownload(const GabDownloadContext& ctx, const std::optional<Bytes>& bytes);
@@ -276,16 +288,25 @@ class DataStoreAgent : public Engine::Component {
     const Json* CachedExtraConf();
     void WriteExtraConf(UserData& user, bool appendToLog, bool logText);
     void SetExtraConfValue(std::string_view key, Json value, bool logText);
-    std::optional<std::string> BuildMergedLine(std::int64_t reportChip, std::int64_t reportExp, bool* stored);
+    std::optional<std::string> BuildMergedLine(const std::string& owner, std::int64_t reportChip,
+                                               std::int64_t reportExp, bool* stored);
     void SendNextLine(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback,
                       std::uint64_t generation);
-    void OnLineAnswer(const std::string& sent, bool stored, bool resend,
+    void OnLineAnswer(const std::string& owner, const std::string& sent, bool stored, bool resend,
                       const std::optional<UpdateChipExpRes>& res, FlushCallback callback,
                       std::uint64_t generation);
     void EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
                   std::optional<std::int64_t> exp, const FlushCallback& callback);
     // Counts uploads, so that a late answer can tell whether it still owns the busy flag.
     std::uint64_t flushGeneration = 0;
+    ChangeLog& Changes();
+    // The player whose changes are recorded and sent: the session's uid, else the stored one's.
+    std::string CurrentOwner() const;
+    // The changed player record, written at the end of the frame.
+    void KeepUserData(const UserData& ud);
+    std::unique_ptr<ChangeLog> changeLog_;  // made on first use
+    std::optional<UserData> pendingUser_;
+    double lastSyncTime_ = -1e9;
 
     // Created on first write.
     std::optional<std::map<std::string, std::int32_t, std::less<>>> interSceneParams_;

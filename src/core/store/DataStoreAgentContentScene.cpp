@@ -144,7 +144,16 @@ void DataStoreAgent::Update() {
     }
 }
 
+void DataStoreAgent::LateUpdate() {
+    FlushValues(false);
+}
+
+void DataStoreAgent::OnApplicationQuit() {
+    FlushValues(true);
+}
+
 void DataStoreAgent::OnDestroy() {
+    FlushValues(true);
     if (ContentLinks::sessionDestroy) ContentLinks::sessionDestroy();
 }
 
@@ -153,6 +162,8 @@ void DataStoreAgent::OnDestroy() {
 void DataStoreAgent::OnApplicationPause(bool paused) {
     const DateTime now = DateTime::UtcNow();
     if (paused) {
+        // The process may not come back from a pause.
+        FlushValues(true);
         pausedAt = now;
         std::int64_t delayMs = kReminderWithoutTileMs;
         if (const ICollectTimer* tile = FindCollectTile())

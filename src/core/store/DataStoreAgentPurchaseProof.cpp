@@ -1,52 +1,44 @@
 // The data agent's uploads of purchase proofs and exception reports.
 #include "core/store/DataStoreAgent.h"
 #include "core/store/PurchaseProof.h"
+#include "core/store/PurchaseProofQueue.h"
 #include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Log.h"
 
-void DataStoreAgent::TryFlushLocalVerifyLogToServer() {
-    if (flushingVeirfyLog) return;
-    // Bad records are dropped in one go, so that a good one behind them still goes now.
-    while (true) {
-        const auto log = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_VERIFY);
-        if (!log || log->empty()) return;
-        const std::string record = log->front().value_or("");
-        const auto proof = PurchaseProof::parsePayData(record);
-        if (!proof) {
-            Engine::Log::Error("drop bad paydata " + record);
-            LocalStorageHelper::popLog(StoreKeys::LOG_KEY_VERIFY);
-            continue;
-        }
-        WebServiceClient* web = WebServiceClient::Instance();
-        if (!web) return;
-        flushingVeirfyLog = true;
+PurchaseProofQueue& DataStoreAgent::ProofQueue() {
+    if (!proofQueue_) {
+        // The answer comes from another service: a weak handle keeps it from reaching a
+        // destroyed agent (the queue goes with the agent).
         Engine::Ref<DataStoreAgent> self(this);
-        web->SendPayVerifyAndroid(Uid, proof->purchase.value_or(""), proof->signature.value_or(""),
-                                  [self](bool delivered, bool accepted) {
-                                      if (DataStoreAgent* agent = self.get())
-                                          agent->OnVerifyAnswer(delivered, accepted);
-                                  });
-        return;
+        proofQueue_ = std::make_unique<PurchaseProofQueue>(
+            [self](const PurchaseProof& proof, PurchaseProofQueue::Answer answer) {
+                DataStoreAgent* agent = self.get();
+                WebServiceClient* web = WebServiceClient::Instance();
+                if (!agent || !web) {
+                    answer(false, false);
+                    return;
+                }
+                web->SendPayVerifyAndroid(agent->Uid, proof.purchase.value_or(""),
+                                          proof.signature.value_or(""),
+                                          [self, answer = std::move(answer)](bool delivered, bool accepted) {
+                                              if (self.get()) answer(delivered, accepted);
+                                          });
+            },
+            [self](float seconds, std::function<void()> action) {
+                if (DataStoreAgent* agent = self.get()) agent->GlobalDelayAction(seconds, std::move(action));
+            });
     }
+    return *proofQueue_;
 }
 
-void DataStoreAgent::OnVerifyAnswer(bool delivered, bool accepted) {
-    flushingVeirfyLog = false;
-    if (accepted) {
-        // Only the server's acceptance takes a proof out of the queue; the next one follows.
-        LocalStorageHelper::popLog(StoreKeys::LOG_KEY_VERIFY);
-        TryFlushLocalVerifyLogToServer();
-        return;
-    }
-    if (!delivered) {
-        // The server was not reached: the same proof goes again after a pause.
-        GlobalDelayAction(VERIFY_RETRY_SECONDS, [this] { TryFlushLocalVerifyLogToServer(); });
-        return;
-    }
-    // Refused: the proof stays first in the queue and goes again with the next call.
-    Engine::Log::Warning("pay verify refused, kept for later");
+void DataStoreAgent::TryFlushLocalVerifyLogToServer() {
+    ProofQueue().TryFlush();
+}
+
+bool DataStoreAgent::flushingVeirfyLog() const {
+    return proofQueue_ && proofQueue_->Flushing();
 }
 
 void DataStoreAgent::ReportException(const std::optional<Json>& exDict) {

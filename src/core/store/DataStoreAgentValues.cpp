@@ -4,11 +4,19 @@
 // Upload rule: a merged line that the server has not confirmed stays in log "merged" and is sent
 // again unchanged (same time stamp and sequence number, so the server can recognise a repeat)
 // before any newer line is built; changes made meanwhile wait in the change logs for the next
-// line. A confirmation removes exactly the line it confirms.
-#include <charconv>
+// line. A confirmation removes exactly the line it confirms; a definite refusal (a valid reply
+// with a non-zero code) drops it, so that it cannot hold every later line back. Only the
+// current player's records are ever sent (ChangeLog.h).
+//
+// Durability: each change is one record appended to the open log; the player record is written
+// at most once per frame, when it changed, and what was written reaches the disk at most once
+// per frame (no more often than SYNC_INTERVAL_SECONDS), on pause and quit, and before a line is
+// sent.
 
+#include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OpenLogFiles.h"
 #include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
@@ -17,13 +25,6 @@
 #include "platform/engine/Time.h"
 
 namespace {
-
-std::optional<std::int64_t> ParseInt64(std::string_view text) {
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return v;
-}
 
 std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
@@ -37,69 +38,49 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     }
 }
 
-struct DeltaSums {
-    std::int64_t chips = 0;
-    std::int64_t exp = 0;
-};
-
-// Sums the valid records of log "chip_exp"; undecodable and short records are skipped, records
-// whose fields are no integers too, with an error when `logErrors` is set.
-DeltaSums SumChangeLog(bool logErrors) {
-    DeltaSums sums;
-    const auto records = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP);
-    if (!records) return sums;
-    for (const std::optional<std::string>& record : *records) {
-        if (!record) continue;
-        const std::vector<std::string_view> parts = Split(*record, ';');
-        if (parts.size() < 2) continue;
-        const std::optional<std::int64_t> chip = ParseInt64(parts[0]);
-        if (!chip) {
-            if (logErrors) Engine::Log::Error("parse int64 from chip log failed " + *record);
-            continue;
-        }
-        const std::optional<std::int64_t> exp = ParseInt64(parts[1]);
-        if (!exp) {
-            if (logErrors) Engine::Log::Error("parse int64 from exp log failed " + *record);
-            continue;
-        }
-        sums.chips += *chip;
-        sums.exp += *exp;
-    }
-    return sums;
-}
-
-std::optional<std::string> LastExtraConfRecord() {
-    const auto records = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_EXTRA_CONF);
-    if (!records) return std::nullopt;
-    for (auto it = records->rbegin(); it != records->rend(); ++it) {
-        if (*it && !(*it)->empty()) return **it;
-    }
-    return std::nullopt;
-}
-
-// The line waiting for the server's confirmation, when there is one.
-std::optional<std::string> StoredMergedLine() {
-    const auto records = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_MERGED);
-    if (!records || records->empty() || !records->front() || records->front()->empty()) return std::nullopt;
-    return *records->front();
-}
-
-// Removes the stored line only when it is the confirmed one.
-void RemoveConfirmedLine(const std::string& line) {
-    const std::optional<std::string> stored = StoredMergedLine();
-    if (stored && *stored == line) LocalStorageHelper::popLog(StoreKeys::LOG_KEY_MERGED);
-}
-
-bool HasPendingChanges() {
-    const DeltaSums sums = SumChangeLog(false);
-    return sums.chips != 0 || sums.exp != 0 || LastExtraConfRecord().has_value();
-}
-
 std::string JsonTextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : JsonText::Dump(value);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Player record and durability
+
+ChangeLog& DataStoreAgent::Changes() {
+    if (!changeLog_) {
+        // Records of the previous version carry no owner: they are the stored player's.
+        changeLog_ = std::make_unique<ChangeLog>([this] {
+            const std::optional<UserData> user = GetLocalUserData();
+            return user && user->id ? *user->id : std::string();
+        });
+    }
+    return *changeLog_;
+}
+
+std::string DataStoreAgent::CurrentOwner() const {
+    if (!Uid.empty()) return Uid;
+    const std::optional<UserData> user = GetLocalUserData();
+    return user && user->id ? *user->id : std::string();
+}
+
+void DataStoreAgent::KeepUserData(const UserData& ud) {
+    pendingUser_ = ud;
+}
+
+void DataStoreAgent::FlushValues(bool force) {
+    if (pendingUser_) {
+        if (!LocalStorageHelper::UpdateConfUnsynced(StoreKeys::USER,
+                                                    JsonText::Dump(pendingUser_->ToJSONObj())))
+            Engine::Log::Error("write user data failed");
+        pendingUser_.reset();
+    }
+    const double now = Engine::Time::realtimeAsDouble();
+    if (!force && now - lastSyncTime_ < SYNC_INTERVAL_SECONDS) return;
+    if (!OpenLogFiles::Pending()) return;
+    LocalStorageHelper::SyncPending();
+    lastSyncTime_ = now;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Cached values
@@ -143,7 +124,7 @@ void DataStoreAgent::SetUserChip(std::int64_t newV,
     }
     user->chips = newV;
     curChipCached = newV;
-    UpdateUserData(*user);
+    KeepUserData(*user);
 }
 
 void DataStoreAgent::setUserExp(std::int64_t newValue) {
@@ -154,7 +135,7 @@ void DataStoreAgent::setUserExp(std::int64_t newValue) {
     }
     user->exp = newValue;
     curExpCached = newValue;
-    UpdateUserData(*user);
+    KeepUserData(*user);
 }
 
 void DataStoreAgent::modifyUserChip(std::int64_t delta, bool insertLog) {
@@ -171,11 +152,10 @@ void DataStoreAgent::modifyUserChip(std::int64_t delta, bool insertLog) {
     }
     user->chips = next;
     curChipCached = next;
-    UpdateUserData(*user);
+    KeepUserData(*user);
     // The record carries the change really applied, so the server's balance follows ours when
     // the balance was held at 0.
-    if (insertLog &&
-        !LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_CHIP_EXP, std::to_string(next - old) + ";0")) {
+    if (insertLog && !Changes().AppendChange(CurrentOwner(), next - old, 0)) {
         Engine::Log::Error("append chip log failed!");
     }
 }
@@ -194,8 +174,8 @@ void DataStoreAgent::incUserExp(std::int64_t delta) {
     }
     user->exp = next;
     curExpCached = next;
-    UpdateUserData(*user);
-    if (!LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_CHIP_EXP, "0;" + std::to_string(next - old))) {
+    KeepUserData(*user);
+    if (!Changes().AppendChange(CurrentOwner(), 0, next - old)) {
         Engine::Log::Error("append exp log failed!");
     }
 }
@@ -204,7 +184,7 @@ void DataStoreAgent::SetUserLastClaimTime(const DateTime& dt) {
     std::optional<UserData> user = GetLocalUserData();
     if (!user) return;
     user->lastClaimFreeTime = dt;
-    UpdateUserData(*user);
+    KeepUserData(*user);
 }
 
 std::optional<DateTime> DataStoreAgent::GetUserShieldTime() {
@@ -251,11 +231,11 @@ std::optional<std::string> DataStoreAgent::GetUserExtraConfString(std::string_vi
 void DataStoreAgent::WriteExtraConf(UserData& user, bool appendToLog, bool logText) {
     userExtraConfCached = user.extraConf;
     userExtraConfIsCached = true;
-    UpdateUserData(user);
+    KeepUserData(user);
     if (!appendToLog) return;
     const std::string text = JsonText::Dump(*user.extraConf);
     if (logText) Engine::Log::Info("write extra conf " + text);
-    if (!LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_EXTRA_CONF, text)) {
+    if (!Changes().AppendExtraConf(CurrentOwner(), text)) {
         Engine::Log::Error("write log extra conf failed");
     }
 }
@@ -317,37 +297,23 @@ void DataStoreAgent::SetPlayedSlots(std::string_view slotId) {
 // Merged line and upload
 
 bool DataStoreAgent::needFlushLocalLogToServer() {
-    if (const auto merged = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_MERGED)) {
-        for (const auto& record : *merged) {
-            if (record && Split(*record, ';').size() >= 3) return true;
-        }
-    }
-    if (const auto changes = LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP)) {
-        for (const auto& record : *changes) {
-            if (record && Split(*record, ';').size() >= 2) return true;
-        }
-    }
-    return LastExtraConfRecord().has_value();
+    return Changes().NeedsUpload(CurrentOwner());
 }
 
-std::optional<std::string> DataStoreAgent::BuildMergedLine(std::int64_t reportChip, std::int64_t reportExp,
-                                                           bool* stored) {
-    const DeltaSums sums = SumChangeLog(true);
-    const std::optional<std::string> extra = LastExtraConfRecord();
-    std::string line = std::to_string(sums.chips) + ";" + DateTime::UtcNow().Format("yyyyMMddHHmmss") +
-                       Utilities::getRandSeqNo() + ";" + std::to_string(reportChip) + ";" +
-                       std::to_string(reportExp);
-    if (extra) line += ";" + *extra;
-    *stored = extra || sums.chips != 0 || sums.exp != 0;
-    // The line is stored before the change logs go, so a stop in between loses nothing; when it
-    // cannot be stored the logs stay and nothing is sent.
-    if (*stored && !LocalStorageHelper::overrideLog(StoreKeys::LOG_KEY_MERGED, line)) {
-        Engine::Log::Error("store merged log failed");
-        return std::nullopt;
-    }
-    LocalStorageHelper::purgeLog(StoreKeys::LOG_KEY_CHIP_EXP);
-    LocalStorageHelper::purgeLog(StoreKeys::LOG_KEY_EXTRA_CONF);
-    return line;
+std::optional<std::string> DataStoreAgent::BuildMergedLine(const std::string& owner, std::int64_t reportChip,
+                                                           std::int64_t reportExp, bool* stored) {
+    // What the line is built from must be on file first.
+    FlushValues(false);
+    return Changes().Merge(
+        owner,
+        [reportChip, reportExp](const ChangeLog::Sums& sums, const std::optional<std::string>& extra) {
+            std::string line = std::to_string(sums.chips) + ";" +
+                               DateTime::UtcNow().Format("yyyyMMddHHmmss") + Utilities::getRandSeqNo() + ";" +
+                               std::to_string(reportChip) + ";" + std::to_string(reportExp);
+            if (extra) line += ";" + *extra;
+            return line;
+        },
+        stored);
 }
 
 void DataStoreAgent::FlushLocalLogToServer(std::int64_t reportChip, std::int64_t reportExp,
@@ -364,49 +330,62 @@ void DataStoreAgent::FlushLocalLogToServer(std::int64_t reportChip, std::int64_t
 void DataStoreAgent::SendNextLine(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback,
                                   std::uint64_t generation) {
     lastFlushLogTime = Engine::Time::time();
+    const std::string owner = CurrentOwner();
     bool stored = true;
-    bool resend = true;
-    std::optional<std::string> line = StoredMergedLine();
-    if (!line) {
-        resend = false;
-        line = BuildMergedLine(reportChip, reportExp, &stored);
-    }
+    const bool resend = Changes().StoredLine(owner).has_value();
+    const std::optional<std::string> line = BuildMergedLine(owner, reportChip, reportExp, &stored);
     if (!line) {
         EndFlush(generation, false, std::nullopt, std::nullopt, callback);
         return;
     }
+    // A line the server may apply is on the disk before it leaves.
+    if (stored) FlushValues(true);
     WebServiceClient* web = WebServiceClient::Instance();
     if (web == nullptr) {
         EndFlush(generation, false, std::nullopt, std::nullopt, callback);
         return;
     }
     // The answer comes from another service; a weak handle keeps it from reaching a destroyed agent.
-    web->UpdateChipExp(Uid, Skey, *line,
-                       [self = Engine::ComponentRef<DataStoreAgent>(this), sent = *line, stored, resend,
-                        cb = std::move(callback), generation](std::optional<UpdateChipExpRes> res) mutable {
-                           if (DataStoreAgent* agent = self.get()) {
-                               agent->OnLineAnswer(sent, stored, resend, res, std::move(cb), generation);
-                           }
-                       });
+    web->UpdateChipExp(
+        Uid, Skey, *line,
+        [self = Engine::ComponentRef<DataStoreAgent>(this), owner, sent = *line, stored, resend,
+         cb = std::move(callback), generation](std::optional<UpdateChipExpRes> res) mutable {
+            if (DataStoreAgent* agent = self.get()) {
+                agent->OnLineAnswer(owner, sent, stored, resend, res, std::move(cb), generation);
+            }
+        });
 }
 
-void DataStoreAgent::OnLineAnswer(const std::string& sent, bool stored, bool resend,
+void DataStoreAgent::OnLineAnswer(const std::string& owner, const std::string& sent, bool stored, bool resend,
                                   const std::optional<UpdateChipExpRes>& res, FlushCallback callback,
                                   std::uint64_t generation) {
+    if (res && res->status != UpdateChipExpResStatus::SUCC && res->refusedCode != 0) {
+        // Refused for good: sent again it would be refused again, and every later line would
+        // wait behind it. The balance comes from the next accepted upload.
+        Engine::Log::Error("update line refused code " + std::to_string(res->refusedCode) + ", dropped");
+        if (stored) Changes().Settle(owner, sent);
+        EndFlush(generation, false, std::nullopt, std::nullopt, callback);
+        return;
+    }
     if (!res || res->status != UpdateChipExpResStatus::SUCC) {
         EndFlush(generation, false, std::nullopt, std::nullopt, callback);
         return;
     }
-    if (stored) RemoveConfirmedLine(sent);
+    if (stored) Changes().Settle(owner, sent);
+    // Another player logged in while the line travelled: the answer is not the current player's.
+    if (owner != CurrentOwner()) {
+        EndFlush(generation, true, res->newChip, res->newExp, callback);
+        return;
+    }
     // A line left over from an earlier upload went first; the changes made since follow now,
     // within the same upload, while it is still the only one running.
-    if (resend && generation == flushGeneration && HasPendingChanges()) {
+    if (resend && generation == flushGeneration && Changes().NeedsUpload(owner)) {
         SendNextLine(getUserChip(), getUserExp(), std::move(callback), generation);
         return;
     }
     // The server's values hold every line it confirmed; changes made while the line travelled are
     // still waiting in the log and stay part of the local balance.
-    const DeltaSums waiting = SumChangeLog(false);
+    const ChangeLog::Sums waiting = Changes().PendingSums(owner, false);
     const std::int64_t chips = res->newChip + waiting.chips;
     const std::int64_t exp = res->newExp + waiting.exp;
     SetUserChip(chips, false);

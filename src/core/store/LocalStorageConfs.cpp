@@ -47,6 +47,11 @@ bool LocalStorageHelper::UpdateConf(std::string_view key, std::string_view conte
     return WriteEncoded(LocalStorageFileNames::getConfFileFullName(key), content);
 }
 
+bool LocalStorageHelper::UpdateConfUnsynced(std::string_view key, std::string_view content) {
+    const auto name = LocalStorageFileNames::getConfFileFullName(key);
+    return name && WriteAtomically(*name, Utilities::Encrypt(content), "\n", false);
+}
+
 bool LocalStorageHelper::UpdateConfToFile(std::string_view key, std::string_view content) {
     return UpdateConf(key, content);
 }

@@ -9,6 +9,7 @@
 
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OpenLogFiles.h"
 #include "platform/crypto/Utf8.h"
 #include "platform/engine/Log.h"
 
@@ -85,28 +86,38 @@ std::string SidePath(const std::string& path) {
     return path.substr(0, cut) + ".tmp_" + path.substr(cut);
 }
 
-// Writes `head` + `tail` to the side file, flushes it to the disk and moves it over `path`.
-bool WriteAtomically(const std::string& path, std::string_view head, std::string_view tail) {
+}  // namespace
+
+// Writes `head` + `tail` to the side file and moves it over `path`; flushed to the disk first
+// unless `sync` is off (then the next OpenLogFiles::Sync() flushes it).
+bool LocalStorageHelper::WriteAtomically(const std::string& path, std::string_view head,
+                                         std::string_view tail, bool sync) {
     const std::string side = SidePath(path);
     int error = 0;
     {
         FileDescriptor fd(::open(side.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (fd.get() < 0) {
             error = errno;
-        } else if (!WriteAll(fd.get(), head) || !WriteAll(fd.get(), tail) || ::fsync(fd.get()) != 0) {
+        } else if (!WriteAll(fd.get(), head) || !WriteAll(fd.get(), tail) ||
+                   (sync && ::fsync(fd.get()) != 0)) {
             error = errno;
         } else if (fd.Close() != 0) {
             error = errno;
         }
     }
+    // An append descriptor kept open on the old file would write into a file that is gone.
+    if (error == 0) OpenLogFiles::Forget(path);
     if (error == 0 && ::rename(side.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(side.c_str());
         Engine::Log::Error("write " + path + " failed: " + SystemMessage(error));
         return false;
     }
+    if (!sync) OpenLogFiles::MarkUnsynced(path);
     return true;
 }
+
+namespace {
 
 bool Save(const std::string& fullpath, std::string_view content, std::string_view lineEnd,
           bool appendIfExist) {
@@ -114,7 +125,7 @@ bool Save(const std::string& fullpath, std::string_view content, std::string_vie
     if (!appendIfExist) {
         std::string joined(content);
         joined += lineEnd;
-        return WriteAtomically(fullpath, joined, {});
+        return LocalStorageHelper::WriteAtomically(fullpath, joined, {}, true);
     }
     std::string existing;
     int error = 0;
@@ -124,7 +135,8 @@ bool Save(const std::string& fullpath, std::string_view content, std::string_vie
         return false;
     }
     existing += content;
-    return WriteAtomically(fullpath, existing, lineEnd);
+    OpenLogFiles::Forget(fullpath);
+    return LocalStorageHelper::WriteAtomically(fullpath, existing, lineEnd, true);
 }
 
 }  // namespace
@@ -171,15 +183,18 @@ std::optional<Bytes> LocalStorageHelper::getFileBinary(const std::string& fullpa
 
 void LocalStorageHelper::purgeFile(const std::string& fullname) {
     if (fullname.empty()) return;
+    OpenLogFiles::Forget(fullname);
     if (::unlink(fullname.c_str()) != 0 && errno != ENOENT)
         Engine::Log::Error("purge File err " + SystemMessage(errno));
 }
 
 void LocalStorageHelper::SetRootDirectory(std::string directory) {
+    OpenLogFiles::ForgetAll();
     LocalStorageFileNames::SetRootDirectory(std::move(directory));
 }
 
 void LocalStorageHelper::ClearAll() {
+    OpenLogFiles::ForgetAll();
     std::string dir = LocalStorageFileNames::getDir();
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;

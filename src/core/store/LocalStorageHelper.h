@@ -2,8 +2,9 @@
 // The local file store: confs, misc values, logs, the picture cache and downloaded machine
 // files, each a flat file in the persistent data directory. Nothing is kept in memory between
 // calls. Texts are stored as Base64 of UTF-8 and one line end; bytes as they are. Every write
-// goes to a side file that is then moved over the target, so a crash never leaves half a file.
-// Main thread only.
+// goes to a side file that is then moved over the target, so a crash never leaves half a file;
+// log appends go to the end of the open file, one write per record (OpenLogFiles.h), and reach
+// the disk with the next SyncPending(). Main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ class LocalStorageHelper {
     // --- Confs: a text per key.
     static bool UpdateConf(std::string_view key, std::string_view content);
     static bool UpdateConfToFile(std::string_view key, std::string_view content);
+    // The same, without waiting for the disk: the next SyncPending() flushes it.
+    static bool UpdateConfUnsynced(std::string_view key, std::string_view content);
+    // Flushes to the disk what was appended or written unsynced since the last call.
+    static bool SyncPending();
     // Missing: none. Undecodable: the file is deleted, none.
     static std::optional<std::string> GetConf(std::string_view key);
     static void PurgeConf(std::string_view key);
@@ -39,11 +44,14 @@ class LocalStorageHelper {
     static std::optional<std::string> GetMiscStringConf(std::string_view key);
     static void ClearMiscStringConf(std::string_view key);
 
-    // --- Logs: ordered text records, one Base64 line each.
+    // --- Logs: ordered text records, one Base64 line each, ended by a line end.
     static bool appendLog(std::string_view key, std::string_view plain);
-    // Missing: none. A line that does not decode stands as an empty element at its place.
+    // Missing: none. A line that does not decode stands as an empty element at its place; a
+    // last line without its line end (a torn write) is no record.
     static std::optional<std::vector<std::optional<std::string>>> readLog(std::string_view key);
     static bool overrideLog(std::string_view key, std::string_view content);
+    // The log becomes exactly `records`, in one atomic replace; none deletes it.
+    static bool writeLog(std::string_view key, const std::vector<std::string>& records);
     static void purgeLog(std::string_view key);
     // Removes the first record; the file goes with the last one.
     static void popLog(std::string_view key);
@@ -73,6 +81,9 @@ class LocalStorageHelper {
     // Missing: none, with the error "get file failed " + name.
     static std::optional<Bytes> getFileBinary(const std::string& fullpath);
     static void purgeFile(const std::string& fullname);
+    // Writes head + tail to a side file and renames it over `path`; flushed first when `sync`.
+    static bool WriteAtomically(const std::string& path, std::string_view head, std::string_view tail,
+                                bool sync);
 
     // The cache index: a JSON array of {"key", "ctime"} in first-cached order.
     static Json loadCacheMeta();

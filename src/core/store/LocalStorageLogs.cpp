@@ -1,18 +1,20 @@
 // Logs: one Base64 line per record; empty lines are ignored.
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OpenLogFiles.h"
 #include "core/util/Utilities.h"
 #include "platform/engine/Log.h"
 
 namespace {
 
+// The non-empty lines that end with a line end; a last piece without one is a torn write.
 std::vector<std::string_view> NonEmptyLines(std::string_view text) {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
         const auto end = text.find('\n');
+        if (end == std::string_view::npos) break;
         const auto line = text.substr(0, end);
         if (!line.empty()) lines.push_back(line);
-        if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return lines;
@@ -22,7 +24,29 @@ std::vector<std::string_view> NonEmptyLines(std::string_view text) {
 
 bool LocalStorageHelper::appendLog(std::string_view key, std::string_view plain) {
     const auto name = LocalStorageFileNames::getLogFullName(key);
-    return name && saveFile(*name, Utilities::Encrypt(plain), true);
+    if (!name) return false;
+    std::string line = Utilities::Encrypt(plain);
+    line += '\n';
+    return OpenLogFiles::Append(*name, line);
+}
+
+bool LocalStorageHelper::writeLog(std::string_view key, const std::vector<std::string>& records) {
+    const auto name = LocalStorageFileNames::getLogFullName(key);
+    if (!name) return false;
+    if (records.empty()) {
+        purgeFile(*name);
+        return true;
+    }
+    std::string text;
+    for (const std::string& record : records) {
+        text += Utilities::Encrypt(record);
+        text += '\n';
+    }
+    return WriteAtomically(*name, text, {}, true);
+}
+
+bool LocalStorageHelper::SyncPending() {
+    return OpenLogFiles::Sync();
 }
 
 std::optional<std::vector<std::optional<std::string>>> LocalStorageHelper::readLog(std::string_view key) {

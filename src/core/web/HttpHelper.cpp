@@ -1,4 +1,5 @@
 #include "core/web/HttpHelper.h"
+#include "core/web/WebServiceEnvelope.h"
 
 #include <chrono>
 #include <cmath>
@@ -37,13 +38,6 @@ HeaderMap ToHeaderMap(const Http::Headers& headers) {
 std::chrono::milliseconds RealTimeLimit(float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000.0)));
-}
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return std::string(s.substr(first, last - first + 1));
 }
 
 Http::Request FormPostRequest(std::string url, const FormFields& fields, float timeout) {
@@ -90,20 +84,9 @@ std::string HttpHelper::BuildHttpGetURL(std::string_view baseURL,
 }
 
 HeaderMap HttpHelper::CookiesFromSetCookie(const std::vector<std::string>& values) {
-    HeaderMap cookies;
-    for (const std::string& value : values) {
-        const std::string pair = Trim(std::string_view(value).substr(0, value.find(';')));
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        while (true) {
-            const auto eq = pair.find('=', start);
-            parts.push_back(pair.substr(start, eq == std::string::npos ? std::string::npos : eq - start));
-            if (eq == std::string::npos) break;
-            start = eq + 1;
-        }
-        if (parts.size() == 2) cookies[parts[0]] = parts[1];
-    }
-    return cookies;
+    // One reader for cookies: name and value split at the first "=" only, so a Base64 value
+    // keeps its padding.
+    return WebServiceEnvelope::ParseCookies(values);
 }
 
 Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict,

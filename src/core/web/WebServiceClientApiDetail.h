@@ -40,11 +40,18 @@ inline std::optional<std::string> VersionOf(std::string_view text) {
     return TextOfValue(*ver);
 }
 
-// The refresh pattern: "data" of the reply written back as JSON text; "{}" means the stored
-// table is current. Anything else is stored as the conf. True when something was stored.
+// The refresh pattern: the "data" of an accepted reply (code 0) written back as JSON text; "{}"
+// means the stored table is current. A refusal, a reply without data or with null data stores
+// nothing, so a table is never replaced by an error. True when something was stored.
 inline bool StoreRefreshedData(std::string_view replyText, std::string_view confKey) {
-    const Json reply = JsonText::Parse(replyText);
-    const Json* data = JsonValue::Member(reply, "data");
+    std::int32_t code = -1;
+    std::optional<std::string> message;
+    std::optional<Json> data;
+    if (!WebServiceEnvelope::parseAPIResult(replyText, code, message, data)) return false;
+    if (code != 0) {
+        Engine::Log::Warning("refresh " + std::string(confKey) + " refused code " + std::to_string(code));
+        return false;
+    }
     if (!data) return false;
     const std::string text = JsonText::Dump(*data);
     if (text == "{}") return false;

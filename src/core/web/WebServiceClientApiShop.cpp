@@ -19,6 +19,7 @@ std::optional<std::string> TextMember(const Json& dict, std::string_view key) {
 }
 
 // The answer to a proof: delivered once the server replied; accepted only for code 0.
+// delivered only for a valid envelope: a reply that is not one says nothing about the proof.
 WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback callback) {
     return [cb = std::move(callback)](const std::string& error, const std::optional<std::string>& text,
                                       const std::optional<HeaderMap>&) {
@@ -30,9 +31,15 @@ WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback call
         std::int32_t code = -1;
         std::optional<std::string> message;
         std::optional<Json> data;
-        const bool accepted =
-            text && WebServiceEnvelope::parseAPIResult(*text, code, message, data) && code == 0;
-        if (cb) cb(true, accepted);
+        if (!text || !WebServiceEnvelope::parseAPIResult(*text, code, message, data)) {
+            Engine::Log::Error("send pay verify err no valid reply");
+            if (cb) cb(false, false);
+            return;
+        }
+        if (code != 0)
+            Engine::Log::Error("pay verify failed code " + std::to_string(code) + " msg " +
+                               message.value_or(""));
+        if (cb) cb(true, code == 0);
     };
 }
 

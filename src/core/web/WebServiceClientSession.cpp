@@ -262,7 +262,10 @@ std::optional<UpdateChipExpRes> WebServiceClient::parseUpdateResFromHTTPResponse
     if (code != 0) {
         Engine::Log::Error("update chips data failed code " + std::to_string(code) + " msg " +
                            message.value_or(""));
-        return std::nullopt;
+        // A valid refusal, told apart from a failure that says nothing about the line.
+        UpdateChipExpRes refused;
+        refused.refusedCode = code;
+        return refused;
     }
     if (!data) {
         Engine::Log::Error("no data in update result");
@@ -280,7 +283,7 @@ std::optional<UpdateChipExpRes> WebServiceClient::parseUpdateResFromHTTPResponse
         Engine::Log::Error("parse exp from update res failed " + std::string(text));
         return std::nullopt;
     }
-    return UpdateChipExpRes{UpdateChipExpResStatus::SUCC, *chips, *exp};
+    return UpdateChipExpRes{UpdateChipExpResStatus::SUCC, 0, *chips, *exp};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,8 @@ struct UpdateChipExpResStatus {
 
 struct UpdateChipExpRes {
     std::int32_t status = UpdateChipExpResStatus::FAILED;
+    // With status FAILED: the server's non-zero reply code, a definite refusal of the line.
+    std::int32_t refusedCode = 0;
     std::int64_t newChip = 0;
     std::int64_t newExp = 0;
 };

@@ -213,9 +213,9 @@ TEST_F(PurchaseProofTest, AcceptedProofsLeaveAndTheBacklogDrainsOneAtATime) {
     Queue("p2");
     Queue("p3");
     Agent().TryFlushLocalVerifyLogToServer();
-    EXPECT_TRUE(Agent().flushingVeirfyLog);
+    EXPECT_TRUE(Agent().flushingVeirfyLog());
     Agent().TryFlushLocalVerifyLogToServer();  // one upload at a time
-    ASSERT_TRUE(FramesUntil([&] { return Queued() == 0 && !Agent().flushingVeirfyLog; }));
+    ASSERT_TRUE(FramesUntil([&] { return Queued() == 0 && !Agent().flushingVeirfyLog(); }));
     const auto sent = server.RequestsTo("/api/shop/verify");
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].params.at("purchase"), "p1");
@@ -227,27 +227,31 @@ TEST_F(PurchaseProofTest, AcceptedProofsLeaveAndTheBacklogDrainsOneAtATime) {
     EXPECT_TRUE(log.Contains("drop bad paydata not json"));
 }
 
-TEST_F(PurchaseProofTest, RefusedOrUndeliveredProofStaysFirst) {
+TEST_F(PurchaseProofTest, RefusedProofIsDroppedAndUnreachedOneWaitsAndGoesAgain) {
+    LogCapture log;
     Queue("p1");
     Queue("p2");
-    // Not reached: the proof stays and goes again after a pause, not in the same frame.
+    // Not reached (no reply set: 404): the proof stays and goes again after a pause.
     Agent().TryFlushLocalVerifyLogToServer();
     ASSERT_TRUE(FramesUntil(
-        [&] { return server.RequestsTo("/api/shop/verify").size() == 1 && !Agent().flushingVeirfyLog; }));
+        [&] { return server.RequestsTo("/api/shop/verify").size() == 1 && !Agent().flushingVeirfyLog(); }));
     Frames(5);
     EXPECT_EQ(server.RequestsTo("/api/shop/verify").size(), 1u);
     EXPECT_EQ(Queued(), 2u);
-    // Answered but refused (code 1): still queued, not sent again until the next call.
+    // Answered but refused (code 1): each is dropped with its code, and the next one follows.
     server.Reply("/api/shop/verify", R"({"code":1,"message":"bad receipt"})");
-    ASSERT_TRUE(FramesUntil(
-        [&] { return server.RequestsTo("/api/shop/verify").size() == 2 && !Agent().flushingVeirfyLog; }));
-    Frames(40);
-    EXPECT_EQ(server.RequestsTo("/api/shop/verify").size(), 2u);
-    EXPECT_EQ(Queued(), 2u);
-    EXPECT_EQ(server.RequestsTo("/api/shop/verify")[1].params.at("purchase"), "p1");
+    ASSERT_TRUE(FramesUntil([&] { return Queued() == 0u && !Agent().flushingVeirfyLog(); }));
+    auto sent = server.RequestsTo("/api/shop/verify");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1].params.at("purchase"), "p1");
+    EXPECT_EQ(sent[2].params.at("purchase"), "p2");
+    EXPECT_TRUE(log.Contains("pay verify failed code 1 msg bad receipt"));
+    // A later proof is not held back by them.
     server.Reply("/api/shop/verify", R"({"code":0})");
+    Queue("p3");
     Agent().TryFlushLocalVerifyLogToServer();
-    ASSERT_TRUE(FramesUntil([&] { return Queued() == 0; }));
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/shop/verify").size() == 4u; }));
+    EXPECT_EQ(server.RequestsTo("/api/shop/verify").back().params.at("purchase"), "p3");
 }
 
 TEST_F(PurchaseProofTest, ExceptionReportIsKeptUntilDelivered) {

@@ -22,7 +22,7 @@ struct RecordedRequest {
 
 class FakeGameServer {
   public:
-    enum class UpdateMode { Apply, FailStatus, ApplyAndLoseReply };
+    enum class UpdateMode { Apply, FailStatus, ApplyAndLoseReply, Refuse };
 
     std::string uid = "1001";
     std::string skey = "k3y=v=";  // holds "=", as real session keys may
@@ -133,6 +133,10 @@ class FakeGameServer {
         lines_.push_back(*line);
         if (updateMode_ == UpdateMode::FailStatus) {
             res.status = 503;
+            return;
+        }
+        if (updateMode_ == UpdateMode::Refuse) {
+            res.set_content(R"({"code":9,"message":"line refused"})", "application/json");
             return;
         }
         const std::vector<std::string> f = SplitLine(*line);

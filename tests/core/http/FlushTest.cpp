@@ -99,7 +99,9 @@ TEST_F(FlushTest, ExtraConfigurationRidesAsTheFifthField) {
     EXPECT_FALSE(o.chips);
     // Failed: the line stays stored for the next upload; the logs it was made of are gone.
     const std::string line = R"(0;2026122610203047;1000;50;{"note":"a;b","n":2})";
-    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_MERGED), std::vector<std::string>{line});
+    const auto merged = LogRecords(StoreKeys::LOG_KEY_MERGED);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_TRUE(merged[0].starts_with("@1001;") && merged[0].ends_with(";" + line)) << merged[0];
     EXPECT_TRUE(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).empty());
     EXPECT_TRUE(agent->needFlushLocalLogToServer());
     server.SetUpdateMode(Mode::Apply);
@@ -256,10 +258,52 @@ TEST_F(FlushTest, ChangesMadeWhileALineTravelsStayInTheBalance) {
     EXPECT_TRUE(o.ok);
     EXPECT_EQ(server.Chips(), 1100);
     EXPECT_EQ(agent->getUserChip(), 1125);
-    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), std::vector<std::string>{"25;0"});
+    const auto waiting = LogRecords(StoreKeys::LOG_KEY_CHIP_EXP);
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_TRUE(waiting[0].starts_with("25;0;1001;")) << waiting[0];
     EXPECT_TRUE(Flush().ok);
     EXPECT_EQ(server.Chips(), 1125);
     EXPECT_EQ(agent->getUserChip(), 1125);
+}
+
+TEST_F(FlushTest, ARefusedLineIsDroppedAndTheNextOneGoes) {
+    agent->modifyUserChip(100, true);
+    server.SetUpdateMode(Mode::Refuse);
+    EXPECT_FALSE(Flush().ok);
+    EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Error, "update line refused code 9, dropped"));
+    EXPECT_TRUE(LogRecords(StoreKeys::LOG_KEY_MERGED).empty());
+    EXPECT_FALSE(agent->needFlushLocalLogToServer());
+    // The next change is not held behind the refused line, and the balance is the server's.
+    agent->modifyUserChip(5, true);
+    server.SetUpdateMode(Mode::Apply);
+    const Outcome o = Flush();
+    EXPECT_TRUE(o.ok);
+    const auto lines = server.UpdateLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with("5;")) << lines[1];
+    EXPECT_EQ(server.Chips(), 1005);
+    EXPECT_EQ(agent->getUserChip(), 1005);
+}
+
+TEST_F(FlushTest, AnotherPlayersPendingLineIsNeverSentForTheCurrentOne) {
+    // Player 555 makes changes on this device; the server does not take them (not its session).
+    const std::string b = agent->Uid;
+    agent->Uid = "555";
+    agent->modifyUserChip(4000, true);
+    agent->SetUserExtraConf("a_only", 1);
+    EXPECT_FALSE(Flush().ok);
+    // Player 1001 logs in on the same device.
+    agent->Uid = b;
+    EXPECT_FALSE(agent->needFlushLocalLogToServer());
+    agent->modifyUserChip(7, true);
+    EXPECT_TRUE(Flush().ok);
+    EXPECT_EQ(server.UpdateLines().back().substr(0, 2), "7;");
+    EXPECT_EQ(server.UpdateLines().back().find("a_only"), std::string::npos);
+    EXPECT_EQ(server.Chips(), 1007);
+    // 555's line is kept for 555.
+    const auto merged = LogRecords(StoreKeys::LOG_KEY_MERGED);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_TRUE(merged[0].starts_with("@555;")) << merged[0];
 }
 
 TEST_F(FlushTest, SessionKeyIsNeverLogged) {

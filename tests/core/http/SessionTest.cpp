@@ -339,12 +339,18 @@ TEST(UpdateReply, Rules) {
     };
     for (const auto& c : cases) {
         const auto res = WebServiceClient::parseUpdateResFromHTTPResponse(c.reply);
-        EXPECT_EQ(res.has_value(), c.ok) << c.reply;
+        EXPECT_EQ(res && res->status == UpdateChipExpResStatus::SUCC, c.ok) << c.reply;
         if (c.log) {
             EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Error, c.log)) << c.reply;
         }
     }
     EXPECT_EQ(WebServiceClient::parseUpdateResFromHTTPResponse(cases[0].reply)->newChip, 1500);
+    // A refusal carries its code; every other failure gives nothing.
+    const auto refused = WebServiceClient::parseUpdateResFromHTTPResponse(cases[1].reply);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, UpdateChipExpResStatus::FAILED);
+    EXPECT_EQ(refused->refusedCode, 3);
+    EXPECT_FALSE(WebServiceClient::parseUpdateResFromHTTPResponse(cases[2].reply));
 }
 
 }  // namespace

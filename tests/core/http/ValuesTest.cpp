@@ -5,11 +5,31 @@
 
 namespace {
 
+// The records' contents, each checked to carry the player's uid (1001) and its place in the order
+// of changes: "<chip>;<exp>" of "<chip>;<exp>;1001;<seq>", the JSON of "@1001;<seq>;<JSON>".
 std::vector<std::string> LogRecords(const char* key) {
     std::vector<std::string> out;
+    std::int64_t lastSeq = 0;
+    const auto seqAfter = [&](const std::string& r, std::size_t at) {
+        const std::int64_t seq = std::stoll(r.substr(at));
+        EXPECT_GT(seq, lastSeq) << r;
+        lastSeq = seq;
+    };
     if (const auto records = LocalStorageHelper::readLog(key)) {
-        for (const auto& r : *records)
-            out.push_back(r.value_or("<undecodable>"));
+        for (const auto& r : *records) {
+            const std::string record = r.value_or("<undecodable>");
+            if (record.starts_with("@1001;")) {
+                const auto end = record.find(';', 6);
+                seqAfter(record, 6);
+                out.push_back(record.substr(end + 1));
+                continue;
+            }
+            const auto owner = record.find(";1001;");
+            EXPECT_NE(owner, std::string::npos) << record;
+            if (owner == std::string::npos) continue;
+            seqAfter(record, owner + 6);
+            out.push_back(record.substr(0, owner));
+        }
     }
     return out;
 }

@@ -92,10 +92,12 @@ TEST_F(HostBridges, GetUrlsAreBuiltWithoutEscaping) {
               "http://h/p?&a=1&b=x y");
 }
 
-TEST_F(HostBridges, CookiesNeedExactlyOneEqualsSign) {
-    const HeaderMap cookies = HttpHelper::CookiesFromSetCookie(
-        {"uid=5; Path=/", " sid=7 ; Path=/", "skey=a=b; HttpOnly", "whole=yes", "uid=6", "flag"});
-    EXPECT_EQ(cookies, (HeaderMap{{"sid", "7"}, {"uid", "6"}, {"whole", "yes"}}));
+TEST_F(HostBridges, CookiesSplitAtTheFirstEqualsSignOnly) {
+    // A Base64 session key ends in "=" padding: it must come back whole.
+    const HeaderMap cookies =
+        HttpHelper::CookiesFromSetCookie({"uid=5; Path=/", " sid=7 ; Path=/", "skey=c2s9PQ==; HttpOnly",
+                                          "whole=a=b", "uid=6", "flag", "=novalue"});
+    EXPECT_EQ(cookies, (HeaderMap{{"sid", "7"}, {"skey", "c2s9PQ=="}, {"uid", "6"}, {"whole", "a=b"}}));
 }
 
 TEST_F(HostBridges, EachRoutineTimesOutOnceOnTheGameClock) {
