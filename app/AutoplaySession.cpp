@@ -272,7 +272,10 @@ void AutoplaySession::PollSpin() {
     if (SlotProtoHandler::IsSpinRequestLost()) return Fail("spin request lost: the connection dropped");
     const auto ack = SlotProtoHandler::_spinAck();
     if (!ack) {
-        if (SecondsSince(spinSent_) > Zeph::Net::SpinExchange::SPIN_TIME_OUT) Fail("no spin reply in time");
+        if (SecondsSince(spinSent_) > Zeph::Net::SpinExchange::SPIN_TIME_OUT) {
+            SlotProtoHandler::OnSpinTimedOut();
+            Fail("no spin reply in time");
+        }
         return;
     }
     if (ack->matrix().empty()) return Fail("spin refused, result " + std::to_string(ack->result()));

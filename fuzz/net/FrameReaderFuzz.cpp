@@ -11,6 +11,7 @@
 #include "net/SpinResultFromAck.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "net/protocol/protocol.pb.h"
+#include "net/protocol/slot.pb.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -49,9 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool ok = Zeph::Net::DecodeRecord(body.data(), body.size(), message);
         Zeph::Net::ProtoHandler::Dispatch(packet.MsgId, ok ? &message : nullptr);
         packet.FinishFrame();
-        if (const auto ack = Zeph::Net::SlotProtoHandler::_spinAck()) {
-            Zeph::Net::SpinResultFromAck(*ack, 100, 25);
-            Zeph::Net::SlotProtoHandler::ClearSlotSpinData();
+        // No spin waits here, so the handler drops spin replies: convert them directly.
+        if (packet.MsgId == Zeph::Protocol::slot::MSGID_SPIN_ACK && ok && message.has_body()) {
+            Zeph::Protocol::slot::SlotSpinAck ack;
+            const auto& bytes = message.body();
+            if (Zeph::Net::DecodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                        ack))
+                Zeph::Net::SpinResultFromAck(ack, 100, 25);
         }
     }
     return 0;

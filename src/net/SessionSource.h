@@ -1,8 +1,12 @@
 #pragma once
 // What the session facade reads from outside the socket layer: the login session (user id,
-// session key, nickname) and the engine clock. Kept behind these two functions so that the
-// session runs against fixed values in tests and against the data agent and engine in the game.
+// session key, nickname) and the engine clock. Kept behind these functions so that the session
+// runs against fixed values in tests and against the data agent and engine in the game.
 // Without a source set, the data agent's Uid, Skey and nickName and the engine's scaled time.
+//
+// The login session is written on the main thread (by the login) and read on the receive thread
+// (by the handlers): those readers get a snapshot, taken on the main thread when the session
+// starts and whenever the login session has changed, and handed over under a lock.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,14 +17,24 @@ struct SessionIdentity {
     std::optional<std::string> uid;  // none before the login
     std::string sessionKey;          // never logged
     std::string nickName;
+
+    friend bool operator==(const SessionIdentity&, const SessionIdentity&) = default;
 };
 
 using IdentitySource = std::function<SessionIdentity()>;
 using ClockSource = std::function<double()>;  // engine time in seconds
 
+// Main thread. Setting a source also takes a snapshot from it; none empties the snapshot until
+// the next refresh reads the data agent.
 void SetIdentitySource(IdentitySource source);
 void SetClockSource(ClockSource source);
+// Main thread: compares the login session with the snapshot and hands over a new snapshot when
+// it differs (a new login). Allocates nothing while nothing changed. True when it changed.
+bool RefreshIdentitySnapshot();
+// Any thread: the snapshot last taken.
 SessionIdentity CurrentIdentity();
+// Any thread: the user id of the snapshot, or empty.
+std::string CurrentUid();
 double EngineTimeNow();
 
 }  // namespace Zeph::Net

@@ -1,5 +1,7 @@
 #include "net/SlotProtoHandler.h"
 
+#include <limits>
+
 #include "net/NetEvents.h"
 #include "net/ProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -51,19 +53,39 @@ void SlotProtoHandler::SendSpinReq(std::int32_t betLines, std::int32_t betUnit) 
         spinRequestLost_ = true;
         return;
     }
+    // Counted from 1; after 2^31-1 requests the count starts again at 1 (0 means "none").
+    std::int32_t id = spinCounter_.load() % std::numeric_limits<std::int32_t>::max() + 1;
+    spinCounter_ = id;
+    awaitedSpin_ = id;  // before the request can leave, so its reply always finds it
     auto req = std::make_shared<SlotSpinReq>();
     req->set_betlines(betLines);
     req->set_betunit(betUnit);
+    req->set_spinid(id);
     StarmoorCasinoSDK::SendProtoReq(MSGID_SPIN_REQ, std::move(req));
 }
 
 void SlotProtoHandler::ClearSlotSpinData() {
     state().spinAck.Set(nullptr);
+    // A spin that was still waiting is given up: its reply, should it come, is dropped.
+    awaitedSpin_ = 0;
     spinRequestLost_ = false;
 }
 
+void SlotProtoHandler::OnSpinTimedOut() {
+    const std::int32_t id = awaitedSpin_.exchange(0);
+    Engine::Log::Warning("spin " + std::to_string(id) +
+                         " had no reply in time; a late reply is dropped and the connection reopened");
+    // The server may still answer on this connection, and a reply read after the next request
+    // would pass for its result: start that request on a new connection. The server gives up the
+    // seat with the old one, so the screen joins again.
+    ClearRoomPlayerInfo();
+    StarmoorCasinoSDK::Reconnect();
+}
+
 void SlotProtoHandler::OnRequestLost(std::int32_t msgId) {
-    if (msgId == MSGID_SPIN_REQ) spinRequestLost_ = true;
+    if (msgId != MSGID_SPIN_REQ) return;
+    awaitedSpin_ = 0;
+    spinRequestLost_ = true;
 }
 
 void SlotProtoHandler::SlotQuitTableReq(const std::string& /*userId*/) {
@@ -73,7 +95,7 @@ void SlotProtoHandler::SlotQuitTableReq(const std::string& /*userId*/) {
 }
 
 void SlotProtoHandler::ClearRoomPlayerInfo() {
-    _isJoinTableAck = false;
+    _isJoinTableAck.store(false, std::memory_order_release);
     state().joinTableAck.Set(nullptr);
     state().playersInRoom->Clear();
 }
@@ -147,7 +169,6 @@ void SlotProtoHandler::JoinTableAck(std::uint32_t /*msgId*/, const std::string& 
             kEventMsgOnError, static_cast<std::int32_t>(ProtoErrorCode::JOIN_TABLE_ERROR));
         return;
     }
-    _isJoinTableAck = true;
     {
         std::lock_guard lock(state().tableIdMutex);
         state().tableId = ack->tableid();
@@ -169,6 +190,8 @@ void SlotProtoHandler::JoinTableAck(std::uint32_t /*msgId*/, const std::string& 
                               " chips: " + std::to_string(p.chips()));
         }
     }
+    // Set last: the main thread that sees the player joined finds the whole table filled in.
+    _isJoinTableAck.store(true, std::memory_order_release);
     Events::Messenger::Broadcast(kEventJoinTableAck);
 }
 
@@ -180,8 +203,21 @@ void SlotProtoHandler::SlotGetDataAck(std::uint32_t /*msgId*/, const std::string
 
 void SlotProtoHandler::SlotSpinAck(std::uint32_t /*msgId*/, const std::string& body) {
     const auto ack = ProtoHandler::ReadMessage<Protocol::slot::SlotSpinAck>(body);
+    if (!ack) return;  // nothing to take; the spin still waits for its reply
+    // Only the reply to the spin being waited for is taken, and only once. A reply without an id
+    // (a server that does not send it back) is taken as the waited spin's.
+    std::int32_t awaited = awaitedSpin_.load();
+    const bool taken = awaited != 0 && (!ack->has_spinid() || ack->spinid() == awaited) &&
+                       awaitedSpin_.compare_exchange_strong(awaited, 0);
+    if (!taken) {
+        const std::string which = ack->has_spinid() ? "spin " + std::to_string(ack->spinid()) : "a spin";
+        Engine::Log::Warning("spin reply for " + which + " dropped: " +
+                             (awaited == 0 ? std::string("no spin is waiting")
+                                           : "waiting for spin " + std::to_string(awaited)));
+        return;
+    }
     state().spinAck.Set(ack);
-    if (ack && ack->result() != 0) Engine::Log::Info("Spin Error: " + std::to_string(ack->result()));
+    if (ack->result() != 0) Engine::Log::Info("Spin Error: " + std::to_string(ack->result()));
 }
 
 void SlotProtoHandler::SlotQuitTableAck(std::uint32_t /*msgId*/, const std::string& body) {
@@ -207,6 +243,12 @@ void SlotProtoHandler::SlotJoinTableNtf(std::uint32_t /*msgId*/, const std::stri
 }
 
 namespace {
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
 
 // As for join notifications: only those of the table of the stored join acknowledgement count.
 bool IsOwnTable(const std::string& tableId) {
@@ -234,9 +276,10 @@ void SlotProtoHandler::SlotSpinResultNtf(std::uint32_t /*msgId*/, const std::str
         std::lock_guard lock(queue.mutex);
         for (const auto& queued : queue.items) {
             if (queued->tableid() == ntf->tableid() && queued->seatno() == ntf->seatno()) {
-                // One entry per seat: the newer spin replaces the older one's figures.
-                queued->set_betchips(ntf->betchips());
-                queued->set_winchips(ntf->winchips());
+                // One entry per seat, holding every spin not yet shown: the seat counts by win
+                // less bet, so the figures add up rather than replace the older spin's.
+                queued->set_betchips(SaturatingAdd(queued->betchips(), ntf->betchips()));
+                queued->set_winchips(SaturatingAdd(queued->winchips(), ntf->winchips()));
                 Engine::Log::Info("_slotSpinResultNtf : seatno" + std::to_string(ntf->seatno()) + " table: " +
                                   ntf->tableid() + " betChips " + std::to_string(ntf->betchips()) +
                                   " winChips " + std::to_string(ntf->winchips()));

@@ -23,7 +23,9 @@ class SlotProtoHandler {
     static void ClearSlotSpinData();
     static void SlotQuitTableReq(const std::string& userId = {});
     static void ClearRoomPlayerInfo();
-    static bool IsJoinTableAck() { return _isJoinTableAck; }
+    // True once a successful join acknowledgement has been taken in whole: table id, seat,
+    // players, room list and machine data are in place before it reads true.
+    static bool IsJoinTableAck() { return _isJoinTableAck.load(std::memory_order_acquire); }
 
     // The stored acknowledgements; none until one arrived.
     static std::shared_ptr<const Protocol::slot::SlotJoinTableAck> _joinTableAck();
@@ -34,6 +36,13 @@ class SlotProtoHandler {
     static bool IsSpinRequestLost() { return spinRequestLost_; }
     // Told by the session facade of every request that was not written.
     static void OnRequestLost(std::int32_t msgId);
+    // The screen gave up waiting for the last spin's reply: a reply for it that comes later is
+    // dropped, and the connection is replaced (and the table left) before the next spin. Main thread.
+    static void OnSpinTimedOut();
+    // The id of the last spin request, and of the spin whose reply is awaited (0: none). A reply
+    // is taken only for the awaited spin and only once; every other one is dropped and logged.
+    static std::int32_t LastSpinId() { return spinCounter_; }
+    static std::int32_t AwaitedSpinId() { return awaitedSpin_; }
 
     static std::shared_ptr<PlayerList> GetUsersInRoom(std::int32_t roomId);
     static std::shared_ptr<Protocol::slot::PlayerInfo> GetPlayerInfoByUID(const std::string& uid);
@@ -64,6 +73,8 @@ class SlotProtoHandler {
     static inline std::atomic<std::int32_t> _seatNo{0};
     static inline std::atomic<std::int32_t> _playersCount{0};
     static inline std::atomic<bool> spinRequestLost_{false};
+    static inline std::atomic<std::int32_t> spinCounter_{0};  // never reset: ids stay unique
+    static inline std::atomic<std::int32_t> awaitedSpin_{0};
 };
 
 }  // namespace Zeph::Net

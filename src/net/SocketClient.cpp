@@ -14,9 +14,6 @@ namespace {
 
 std::atomic<std::int32_t> g_sequence{1};
 
-// Reported when a header declares a body above the limit (the platform's "message too long").
-constexpr std::int32_t kFrameTooLongCode = 90;
-
 }  // namespace
 
 struct Connection {
@@ -30,10 +27,12 @@ struct Connection {
 struct SocketClient::State : std::enable_shared_from_this<SocketClient::State> {
     std::string host;
     std::int32_t port = 0;
-    Platform::Net::Endpoint endpoint;
 
-    mutable std::mutex socketMutex;  // guards `current`
+    mutable std::mutex socketMutex;  // guards `current` and `attempt`
     std::shared_ptr<Connection> current;
+    // Advanced by every close, so that an attempt still resolving when the client is closed
+    // opens nothing.
+    std::uint64_t attempt = 0;
     std::atomic<bool> connecting{false};
 
     mutable std::mutex queueMutex;
@@ -124,16 +123,21 @@ struct SocketClient::State : std::enable_shared_from_this<SocketClient::State> {
         if (current == conn) current.reset();
     }
 
-    void CloseHeld() {
+    // Closes the held connection and ends any attempt still resolving; the attempt number that a
+    // new attempt takes.
+    std::uint64_t CloseHeld() {
         std::shared_ptr<Connection> held;
+        std::uint64_t next = 0;
         {
             std::lock_guard lock(socketMutex);
             held.swap(current);
+            next = ++attempt;
         }
         if (held) {
             held->closed = true;
             held->socket->Close();
         }
+        return next;
     }
 
     bool WriteFrame(const std::shared_ptr<Connection>& conn, std::int32_t msgId,
@@ -162,15 +166,14 @@ void OnRead(const std::shared_ptr<SocketClient::State>& state, const std::shared
         case SocketPacket::Step::Header:
         case SocketPacket::Step::Empty:
             break;
-        case SocketPacket::Step::Oversize: {
-            // Nothing is allocated for it: the stream cannot be trusted past a bad header.
-            const std::string text =
-                "frame length " + std::to_string(packet.DeclaredLength()) + " above 65536, connection closed";
-            Engine::Log::Error(text);
+        case SocketPacket::Step::Oversize:
+            // Nothing is allocated for it, and the stream cannot be trusted past a bad header: the
+            // connection is dropped as if the server had closed it (nothing raised), and the
+            // session's check opens a new one.
+            Engine::Log::Error("frame length " + std::to_string(packet.DeclaredLength()) +
+                               " above 65536, connection closed");
             state->CloseConnection(conn);
-            state->RaiseNotify(kFrameTooLongCode, text);
             return;
-        }
         case SocketPacket::Step::Frame: {
             const auto body = packet.Body();
             const bool ok = DecodeRecord(body.data(), body.size(), conn->decoded);
@@ -187,6 +190,48 @@ void StartRead(const std::shared_ptr<SocketClient::State>& state, const std::sha
     conn->socket->AsyncReadSome(
         span.data(), span.size(),
         [state, conn](const Platform::Net::SocketError& e, std::size_t n) { OnRead(state, conn, e, n); });
+}
+
+void OnConnected(const std::shared_ptr<SocketClient::State>& state, const std::shared_ptr<Connection>& conn,
+                 const Platform::Net::SocketError& error);
+
+// The lookup of a connect attempt has ended (network thread): open the socket and connect it.
+void OnResolved(const std::shared_ptr<SocketClient::State>& state, std::uint64_t attempt,
+                const Platform::Net::SocketError& resolveError,
+                const std::optional<Platform::Net::Endpoint>& endpoint) {
+    Platform::Net::SocketError error = resolveError;
+    std::shared_ptr<Connection> conn;
+    if (!error && endpoint) {
+        if (auto socket = Platform::Net::TcpSocket::Open(*endpoint, error)) {
+            conn = std::make_shared<Connection>();
+            conn->socket = std::move(socket);
+        }
+    }
+    if (!error && conn) {
+        std::lock_guard lock(state->socketMutex);
+        if (state->attempt == attempt) {
+            state->current = conn;
+        } else {
+            conn->closed = true;  // the client was closed while the name was looked up
+        }
+    }
+    if (conn && conn->closed) {
+        conn->socket->Close();
+        state->connecting = false;
+        return;
+    }
+    if (error) {
+        state->RaiseNotify(error.code, error.text);
+        state->connecting = false;
+        return;
+    }
+    if (!conn) {
+        state->RaiseNotify(kNotifyConnectFailed, kTextNoSocket);
+        state->connecting = false;
+        return;
+    }
+    conn->socket->AsyncConnect(
+        *endpoint, [state, conn](const Platform::Net::SocketError& e) { OnConnected(state, conn, e); });
 }
 
 void OnConnected(const std::shared_ptr<SocketClient::State>& state, const std::shared_ptr<Connection>& conn,
@@ -254,36 +299,18 @@ SocketClient::~SocketClient() {
 void SocketClient::Connect() {
     bool expected = false;
     if (!state_->connecting.compare_exchange_strong(expected, true)) return;
-    state_->CloseHeld();
-
-    Platform::Net::SocketError error;
-    std::shared_ptr<Connection> conn;
+    const std::uint64_t attempt = state_->CloseHeld();
     if (port_ < 0 || port_ > 65535) {
-        error = {22, "invalid port " + std::to_string(port_)};
-    } else if (auto endpoint = Platform::Net::Resolve(host_, static_cast<std::uint16_t>(port_), error)) {
-        state_->endpoint = *endpoint;
-        if (auto socket = Platform::Net::TcpSocket::Open(*endpoint, error)) {
-            conn = std::make_shared<Connection>();
-            conn->socket = std::move(socket);
-        }
-    }
-    if (error) {
-        state_->RaiseNotify(error.code, error.text);
+        state_->RaiseNotify(22, "invalid port " + std::to_string(port_));
         state_->connecting = false;
         return;
     }
-    if (!conn) {
-        state_->RaiseNotify(kNotifyConnectFailed, kTextNoSocket);
-        state_->connecting = false;
-        return;
-    }
-    {
-        std::lock_guard lock(state_->socketMutex);
-        state_->current = conn;
-    }
-    conn->socket->AsyncConnect(state_->endpoint, [state = state_, conn](const Platform::Net::SocketError& e) {
-        OnConnected(state, conn, e);
-    });
+    // The name is looked up off the network thread; the rest of the attempt runs on it.
+    Platform::Net::AsyncResolve(host_, static_cast<std::uint16_t>(port_),
+                                [state = state_, attempt](const Platform::Net::SocketError& e,
+                                                          const std::optional<Platform::Net::Endpoint>& at) {
+                                    OnResolved(state, attempt, e, at);
+                                });
 }
 
 bool SocketClient::IsConnected() const {

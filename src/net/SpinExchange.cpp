@@ -19,8 +19,12 @@ SpinExchange::Status SpinExchange::Poll(double now) {
     if (SlotProtoHandler::IsSpinRequestLost()) return status_ = Status::Failed;
     if (now < nextLook_) return status_;
     reply_ = SlotProtoHandler::_spinAck();
-    if (reply_ || now >= startTime_ + SPIN_TIME_OUT) {
-        status_ = reply_ && !reply_->matrix().empty() ? Status::Arrived : Status::Failed;
+    if (!reply_ && now >= startTime_ + SPIN_TIME_OUT) {
+        SlotProtoHandler::OnSpinTimedOut();
+        return status_ = Status::Failed;
+    }
+    if (reply_) {
+        status_ = !reply_->matrix().empty() ? Status::Arrived : Status::Failed;
         return status_;
     }
     while (nextLook_ <= now)

@@ -1,8 +1,9 @@
 #pragma once
 // One spin's request and reply as the machine screen runs it: clear the stored reply, send the
 // request, then look for the reply right away and every 0.8 s until it is there or 10 s have
-// passed. A request that could not be written fails the spin at once. Main thread; driven by the
-// engine clock the caller passes in.
+// passed. A request that could not be written fails the spin at once. A spin without a reply in
+// time is given up for good: its late reply is dropped and the next spin goes out on a new
+// connection. Main thread; driven by the engine clock the caller passes in.
 #include <cstdint>
 #include <memory>
 

@@ -149,9 +149,11 @@ std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSp
             const auto type = ParseResultType(g.resulttype());
             const auto list = ParseListData(g.listdata());
             if (!type || !list) {
-                Engine::Log::Error("spin reply: bonus result " + g.name() + " has resultType \"" +
-                                   g.resulttype() + "\" and listData \"" + g.listdata() + "\"");
-                return nullptr;
+                // The payout is the server's and already counted in the reply's totals; only this
+                // entry's presentation is lost, so the rest of the spin plays.
+                Engine::Log::Error("spin reply: bonus result " + g.name() + " with resultType \"" +
+                                   g.resulttype() + "\" and listData \"" + g.listdata() + "\" skipped");
+                continue;
             }
             auto mini = std::make_shared<Data::MiniGameResult>();
             mini->BonusPayout(g.bonuspayout());

@@ -13,9 +13,10 @@
 
 namespace Zeph::Net {
 
-// None when the reply has no matrix, or when one of its texts is malformed (not a JSON array of
-// integers in range, rows of unequal length, an unknown bonus kind): the spin then fails like one
-// without a reply, rather than playing a result that differs from the server's. Logged.
+// None when the reply has no matrix, or when its matrix or line wins are malformed (not a JSON
+// array of integers in range, rows of unequal length): the spin then fails like one without a
+// reply, rather than playing a result that differs from the server's. A bonus result of an
+// unknown kind or with an unreadable list is skipped and the rest kept. Logged.
 std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSpinAck& ack,
                                                     std::int32_t betUnit, std::int32_t betLines);
 

@@ -74,7 +74,7 @@ double StarmoorCasinoSDK::SocketStartTime() {
 }
 
 std::string StarmoorCasinoSDK::_uid() {
-    return CurrentIdentity().uid.value_or("");
+    return CurrentUid();
 }
 
 std::string StarmoorCasinoSDK::_myNickName() {
@@ -83,6 +83,7 @@ std::string StarmoorCasinoSDK::_myNickName() {
 
 void StarmoorCasinoSDK::Init() {
     if (CurrentClient()) CloseSocket();  // a second login in the same process
+    RefreshIdentitySnapshot();
 
     auto client = std::make_shared<SocketClient>(ServerIP(), Port());
     client->SubscribeData(&ProtoHandler::OnData);
@@ -139,6 +140,8 @@ void StarmoorCasinoSDK::InitProtobufHandler() {
 void StarmoorCasinoSDK::Update() {
     const auto client = CurrentClient();
     if (!client) return;
+    // A login since the last frame: the handlers on the receive thread see the new session.
+    RefreshIdentitySnapshot();
     const double now = EngineTimeNow();
     if (now >= g_socketStartTime + HEART_BEAT_SECOND) {
         _isSocketConnect = client->IsConnected();

@@ -59,6 +59,8 @@ class StarmoorCasinoSDK {
     static inline std::atomic<bool> _isInitChat{false};
     static inline std::atomic<bool> _isRatePopup{false};
 
+    // The login session's snapshot (taken on the main thread at Init and each Update): safe on
+    // the receive thread.
     static std::string _uid();
     static std::string _myNickName();
 

@@ -225,4 +225,56 @@ TEST_F(SessionTest, ExactlyOneLiveConnectionAfterThePeerRestarts) {
     EXPECT_EQ(first->msgId, 11u);
 }
 
+// Frames the client cannot take stay on the socket: no error reaches the screens, and the
+// session goes on (on the same connection, or on a new one from the next check).
+TEST_F(SessionTest, FrameFaultsStayLocal) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool dropsTheConnection;
+    };
+    const Case cases[] = {
+        {"length above 65536", {0, 1, 0, 1, 0, 0, 0, 108}, true},
+        {"negative length", {0xff, 0xff, 0xff, 0xfe, 0, 0, 0, 102}, true},
+        {"body not a Message", {0, 0, 0, 2, 0, 0, 0, 108, 0xff, 0xff}, false},
+        {"empty frame", {0, 0, 0, 0, 0, 0, 0, 108}, false},
+        {"unknown id", TestSupport::MakeFrame(4242, nullptr), false},
+    };
+    StartSession();
+    ASSERT_TRUE(PumpUntil([] { return StarmoorCasinoSDK::isConnected(); }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        const int accepted = peer_.Accepted();
+        ASSERT_TRUE(peer_.WaitForLive(1));
+        while (peer_.NextFrame(1ms)) {
+        }
+        ASSERT_TRUE(peer_.SendRaw(c.bytes));
+        if (c.dropsTheConnection) {
+            ASSERT_TRUE(PumpUntil([] { return !StarmoorCasinoSDK::isConnected(); }));
+            // Reopened by the next check, and verified first.
+            Advance(StarmoorCasinoSDK::HEART_BEAT_SECOND);
+            ASSERT_TRUE(PumpUntil(
+                [&] { return peer_.Accepted() == accepted + 1 && StarmoorCasinoSDK::isConnected(); }));
+            const auto verify = peer_.NextFrameWithId(connect::MSGID_VERIFY_REQ);
+            ASSERT_TRUE(verify);
+            EXPECT_EQ(verify->connection, accepted);
+        } else {
+            // A frame behind it is read and handled on the same connection.
+            StarmoorCasinoSDK::_isVerifyOK = false;
+            connect::VerifyAck ack;
+            ack.set_result(0);
+            ASSERT_TRUE(peer_.SendFrame(connect::MSGID_VERIFY_ACK, &ack));
+            ASSERT_TRUE(PumpUntil([] { return StarmoorCasinoSDK::_isVerifyOK.load(); }));
+            EXPECT_TRUE(StarmoorCasinoSDK::isConnected());
+            EXPECT_EQ(peer_.Accepted(), accepted);
+        }
+        EXPECT_TRUE(Errors().empty());
+        for (const auto& line : log.Lines()) {
+            if (line.text.find("SocketError code: ") == std::string::npos) continue;
+            EXPECT_EQ(line.text.rfind("SocketError code: 0 ", 0), 0u) << line.text;
+        }
+    }
+}
+
 }  // namespace

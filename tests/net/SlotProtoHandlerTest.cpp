@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "net/GameNotificationMsgHandler.h"
 #include "net/ProtoHandler.h"
@@ -9,6 +12,7 @@
 #include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "net/protocol/sysmsg.pb.h"
+#include "platform/engine/Log.h"
 #include "platform/events/Messenger.h"
 
 namespace {
@@ -147,20 +151,60 @@ TEST_F(SlotProtoHandlerTest, QuitAndSpinNotificationsOfAnotherTableAreIgnored) {
     EXPECT_EQ(SlotProtoHandler::GetPlayerInfoBySeatNO(3)->userid(), "other");
 }
 
-TEST_F(SlotProtoHandlerTest, SpinResultsKeepOneEntryPerSeat) {
+TEST_F(SlotProtoHandlerTest, SpinResultsKeepOneEntryPerSeatAddingItsSpins) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Spin {
+        std::int32_t seat;
+        std::int64_t bet, win;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Spin> spins;
+        std::size_t entries;
+        std::int64_t bet, win;  // of the first entry
+    };
+    const Case cases[] = {
+        {"one spin", {{2, 100, 500}}, 1, 100, 500},
+        {"two spins of a seat add up", {{2, 100, 0}, {2, 100, 500}}, 1, 200, 500},
+        {"three spins", {{2, 100, 0}, {2, 100, 500}, {2, 50, 5'000'000'000LL}}, 1, 250, 5'000'000'500LL},
+        {"other seats apart", {{2, 100, 0}, {3, 50, 70}, {2, 100, 500}}, 2, 200, 500},
+        {"held at the limit", {{2, 1, kMax}, {2, 1, 10}}, 1, 2, kMax},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SlotProtoHandler::ResetState();
+        Join("t1");
+        updateEvents = 0;
+        for (const auto& s : c.spins)
+            SpinNtf("t1", s.seat, s.bet, s.win);
+        auto& queue = SlotProtoHandler::GetSlotSpinResultNtf();
+        ASSERT_EQ(queue.Size(), c.entries);
+        EXPECT_EQ(updateEvents, static_cast<int>(c.entries));  // raised for a new entry only
+        const auto first = queue.TryPop();
+        EXPECT_EQ(first->seatno(), 2);
+        EXPECT_EQ(first->betchips(), c.bet);
+        EXPECT_EQ(first->winchips(), c.win);
+    }
+}
+
+// Another thread may look at the flag at any moment while the acknowledgement is taken in: at
+// every point the handler lets others see (each log line, the event), a set flag must come with
+// the whole table.
+TEST_F(SlotProtoHandlerTest, JoinedOnlyOnceTheWholeTableIsThere) {
+    std::vector<std::string> seenEarly;
+    const auto check = [&seenEarly](std::string_view where) {
+        if (!SlotProtoHandler::IsJoinTableAck()) return;
+        const auto room = SlotProtoHandler::GetUsersInRoom(0);
+        if (SlotProtoHandler::TableId() != "t1" || SlotProtoHandler::SeatNo() != 2 ||
+            SlotProtoHandler::PlayersCount() != 2 || room->Size() != 2 || !SlotProtoHandler::_getDataAck())
+            seenEarly.emplace_back(where);
+    };
+    auto previous = Engine::Log::SetSink([&](Engine::Log::Channel, std::string_view text) { check(text); });
+    Events::Messenger::AddListener<>("JoinTableAck", [&] { check("JoinTableAck event"); });
     Join("t1");
-    updateEvents = 0;
-    SpinNtf("t1", 2, 100, 0);
-    SpinNtf("t1", 2, 100, 500);  // replaces the figures, not added
-    SpinNtf("t1", 3, 50, 5'000'000'000LL);
-    auto& queue = SlotProtoHandler::GetSlotSpinResultNtf();
-    ASSERT_EQ(queue.Size(), 2u);
-    EXPECT_EQ(updateEvents, 2);
-    const auto seat2 = queue.TryPop();
-    EXPECT_EQ(seat2->seatno(), 2);
-    EXPECT_EQ(seat2->betchips(), 100);
-    EXPECT_EQ(seat2->winchips(), 500);
-    EXPECT_EQ(queue.TryPop()->winchips(), 5'000'000'000LL);
+    Engine::Log::SetSink(std::move(previous));
+    EXPECT_TRUE(SlotProtoHandler::IsJoinTableAck());
+    EXPECT_TRUE(seenEarly.empty()) << "joined before the table was filled, at: " << seenEarly.front();
 }
 
 TEST_F(SlotProtoHandlerTest, ClearRoomKeepsTheQueues) {
@@ -173,19 +217,21 @@ TEST_F(SlotProtoHandlerTest, ClearRoomKeepsTheQueues) {
     EXPECT_TRUE(SlotProtoHandler::_getDataAck());
 }
 
-TEST_F(SlotProtoHandlerTest, SpinAcknowledgementStaysUntilTheNextSpinClearsIt) {
+// With no spin waiting (the spin was given up, or never sent), a reply belongs to nothing.
+TEST_F(SlotProtoHandlerTest, SpinAcknowledgementWithoutAWaitingSpinIsDropped) {
     SlotSpinAck ack;
     ack.set_result(0);
     ack.set_matrix("[[1]]");
     SlotProtoHandler::SlotSpinAck(108, ack.SerializeAsString());
-    ASSERT_TRUE(SlotProtoHandler::_spinAck());
-    EXPECT_TRUE(SlotProtoHandler::_spinAck());  // a late reply is still there
-    SlotProtoHandler::ClearSlotSpinData();
     EXPECT_FALSE(SlotProtoHandler::_spinAck());
-    // A body that does not decode stores none.
-    SlotProtoHandler::SlotSpinAck(108, ack.SerializeAsString());
     SlotProtoHandler::SlotSpinAck(108, "\xff");
     EXPECT_FALSE(SlotProtoHandler::_spinAck());
+    // Without a session the request cannot leave: the spin fails at once and waits for nothing.
+    SlotProtoHandler::SendSpinReq(25, 100);
+    EXPECT_TRUE(SlotProtoHandler::IsSpinRequestLost());
+    EXPECT_EQ(SlotProtoHandler::AwaitedSpinId(), 0);
+    SlotProtoHandler::ClearSlotSpinData();
+    EXPECT_FALSE(SlotProtoHandler::IsSpinRequestLost());
 }
 
 TEST_F(SlotProtoHandlerTest, SystemNotificationsAreQueued) {

@@ -127,17 +127,78 @@ TEST_F(SocketClientTest, ServerClosingMidFrameEndsTheConnectionSilently) {
     EXPECT_EQ(recorder.NoteCount(), 1u);  // only the connect
 }
 
-TEST_F(SocketClientTest, OversizedHeaderClosesTheConnectionAndIsReported) {
-    TestSupport::LogCapture log;
-    ConnectTo(peer);
-    ASSERT_TRUE(peer.SendRaw({0, 1, 0, 1, 0, 0, 0, 108}));  // 65537
-    ASSERT_TRUE(WaitUntil([&] { return recorder.NoteCount() >= 2; }));
-    EXPECT_FALSE(client->IsConnected());
-    EXPECT_TRUE(peer.WaitForLive(0));
-    std::lock_guard lock(recorder.mutex);
-    EXPECT_GT(recorder.notes[1].first, 0);
-    EXPECT_TRUE(log.Contains(Engine::Log::Channel::Error, "frame length 65537"));
-    EXPECT_TRUE(recorder.data.empty());
+// A header declaring more than 65536 bytes (compared unsigned, so a negative length too) is no
+// frame: nothing is delivered or raised, and the connection is dropped as a server close would.
+TEST_F(SocketClientTest, OversizedHeaderDropsTheConnectionSilently) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> header;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"65537", {0, 1, 0, 1, 0, 0, 0, 108}, "frame length 65537"},
+        {"2^31", {0x80, 0, 0, 0, 0, 0, 0, 108}, "frame length 2147483648"},
+        {"-1 as written", {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 108}, "frame length 4294967295"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestPeer server;
+        Recorder seen;
+        TestSupport::LogCapture log;
+        client = std::make_unique<SocketClient>("127.0.0.1", server.Port());
+        seen.Attach(*client);
+        client->Connect();
+        ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+        ASSERT_TRUE(server.WaitForAccepted(1));
+        ASSERT_TRUE(server.SendRaw(c.header));
+        ASSERT_TRUE(server.WaitForLive(0));
+        EXPECT_FALSE(client->IsConnected());
+        EXPECT_TRUE(log.Contains(Engine::Log::Channel::Error, c.logged));
+        {
+            std::lock_guard lock(seen.mutex);
+            EXPECT_TRUE(seen.data.empty());
+            ASSERT_EQ(seen.notes.size(), 1u);  // the connect only
+            EXPECT_EQ(seen.notes[0].first, 0);
+        }
+        // The client can open the next connection at once.
+        client->Reconnect();
+        ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+        ASSERT_TRUE(server.WaitForAccepted(2));
+        client.reset();
+    }
+}
+
+// The name is looked up beside the network thread, never on the caller's: a failed lookup is
+// reported from the network thread, after Connect has returned.
+TEST_F(SocketClientTest, NameLookupRunsOffTheCallersThread) {
+    SocketClient unknown("a..b", 4000);  // an empty label fails without asking a name server
+    std::mutex mutex;
+    std::optional<std::thread::id> raisedOn;
+    std::int32_t code = 0;
+    unknown.SubscribeNotify([&](SocketClient&, const NotifyEventArgs& e) {
+        std::lock_guard lock(mutex);
+        raisedOn = std::this_thread::get_id();
+        code = e.Notify;
+    });
+    unknown.Connect();
+    ASSERT_TRUE(WaitUntil([&] { return !unknown.isConnecting(); }, 10s));
+    std::lock_guard lock(mutex);
+    ASSERT_TRUE(raisedOn);
+    EXPECT_NE(*raisedOn, std::this_thread::get_id());
+    EXPECT_GT(code, 0);
+    EXPECT_FALSE(unknown.IsConnected());
+}
+
+// A client closed while its name is looked up opens nothing when the lookup ends.
+TEST_F(SocketClientTest, CloseDuringTheLookupOpensNoConnection) {
+    for (int i = 0; i < 20; ++i) {
+        SocketClient c("localhost", peer.Port());
+        c.Connect();
+        c.Close();
+        ASSERT_TRUE(WaitUntil([&] { return !c.isConnecting(); }));
+        EXPECT_FALSE(c.IsConnected());
+    }
+    ASSERT_TRUE(peer.WaitForLive(0));
 }
 
 TEST_F(SocketClientTest, QueuedRequestsLeaveOnePerUpdateInOrderWithConsecutiveSequences) {

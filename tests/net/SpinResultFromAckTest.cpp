@@ -1,10 +1,11 @@
-// A spin reply becomes a SpinResult whose totals agree with the reply; malformed texts fail the
-// spin instead of playing something the server did not decide.
+// A spin reply becomes a SpinResult whose totals agree with the reply; a malformed matrix or line
+// list fails the spin instead of playing something the server did not decide.
 #include <gtest/gtest.h>
 
 #include "net/SpinResultFromAck.h"
 #include "net/support/SpinReplies.h"
 #include "slotmath/result/MiniGameResult.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -82,15 +83,46 @@ TEST(SpinResultFromAck, MalformedRepliesFailTheSpin) {
         {"fraction in matrix", [](auto& a) { a.set_matrix("[[1.5]]"); }},
         {"line wins not a list", [](auto& a) { a.set_longwins("{\"a\":1}"); }},
         {"line win not a number", [](auto& a) { a.set_longwins("[true]"); }},
-        {"unknown bonus kind", [](auto& a) { a.mutable_gameresults(0)->set_resulttype("token"); }},
-        {"bonus kind out of range", [](auto& a) { a.mutable_gameresults(0)->set_resulttype("11"); }},
-        {"list beyond 32 bits", [](auto& a) { a.mutable_gameresults(0)->set_listdata("[4294967296]"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto ack = TestSupport::MakeSpinReply();
         c.spoil(ack);
         EXPECT_FALSE(SpinResultFromAck(ack, 100, 25));
+    }
+}
+
+// A bonus entry the client cannot read costs that entry only: the spin plays with the others and
+// with the server's totals, so the balance still agrees with the server's.
+TEST(SpinResultFromAck, UnreadableBonusEntryIsSkippedAndTheSpinPlays) {
+    struct Case {
+        const char* what;
+        int entry;
+        void (*spoil)(Zeph::Protocol::slot::SlotSpinAck::MiniGameResult&);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"unknown kind", 0, [](auto& g) { g.set_resulttype("token"); }, "resultType \"token\""},
+        {"kind out of range", 1, [](auto& g) { g.set_resulttype("11"); }, "resultType \"11\""},
+        {"empty kind", 2, [](auto& g) { g.clear_resulttype(); }, "resultType \"\""},
+        {"list beyond 32 bits", 0, [](auto& g) { g.set_listdata("[4294967296]"); }, "[4294967296]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestSupport::LogCapture log;
+        auto ack = TestSupport::MakeSpinReply();
+        c.spoil(*ack.mutable_gameresults(c.entry));
+        const auto result = SpinResultFromAck(ack, 100, 25);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->TotalPayout(), 2800);
+        ASSERT_TRUE(result->MiniGameResults());
+        const auto& minis = *result->MiniGameResults();
+        ASSERT_EQ(minis.size(), 2u);
+        for (const auto& m : minis)
+            EXPECT_NE(m->Name(), ack.gameresults(c.entry).name());
+        EXPECT_TRUE(
+            log.Contains(Engine::Log::Channel::Error, "bonus result " + ack.gameresults(c.entry).name()));
+        EXPECT_TRUE(log.Contains(Engine::Log::Channel::Error, c.logged));
     }
 }
 

@@ -104,6 +104,20 @@ TEST_F(TableViewTest, QueuesWaitForTheSceneThenGiveOneItemEachPerFrame) {
     }
 }
 
+TEST_F(TableViewTest, SpinsOfASeatQueuedTogetherAllCount) {
+    Join(0, {{0, "me-1", "Me", 1000}, {1, "u1", "Ann", 10'000}});
+    Loaded();
+    Step();
+    view().UpdateNetNTF();
+    // Three spins of seat 1 arrive before the view takes the first: -100, +400, -100.
+    SlotProtoHandler::SlotSpinResultNtf(163, Body(SpinNtf("t1", 1, 100, 0)));
+    SlotProtoHandler::SlotSpinResultNtf(163, Body(SpinNtf("t1", 1, 100, 500)));
+    SlotProtoHandler::SlotSpinResultNtf(163, Body(SpinNtf("t1", 1, 100, 0)));
+    Step(20, 0.02);
+    EXPECT_EQ(scene_.Chips(1), "10,200");
+    EXPECT_EQ(scene_.Seat(1)->_oldCoins, 10'200);
+}
+
 TEST_F(TableViewTest, SpinResultCountsTheSeatByWinLessBet) {
     Join(0, {{0, "me-1", "Me", 1000}, {1, "u1", "Ann", 10'000}, {5, "u5", "Max", 3'000'000'000}});
     Loaded();

@@ -321,6 +321,8 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
+    // Every reply to this request carries its id, so the client takes it for this spin only.
+    if (req.has_spinid()) ack.set_spinid(req.spinid());
     if (seat_ < 0 || !spinner_) {
         ack.set_result(ErrorCode::ERR_NO_TABLE);
         ack.set_playercoins(CurrentChips());

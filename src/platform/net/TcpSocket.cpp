@@ -35,16 +35,41 @@ struct TcpSocket::Impl {
     bool closed = false;
 };
 
-std::optional<Endpoint> Resolve(const std::string& host, std::uint16_t port, SocketError& error) {
-    asio::error_code ec;
-    asio::ip::tcp::resolver resolver(NetworkContext());
-    const auto results = resolver.resolve(host, std::to_string(port), ec);
+namespace {
+
+std::optional<Endpoint> FirstOf(const asio::error_code& ec,
+                                const asio::ip::tcp::resolver::results_type& results, std::uint16_t port,
+                                SocketError& error) {
     if (ec || results.empty()) {
         error = ec ? ToError(ec) : SocketError{asio::error::host_not_found, "host not found"};
         return std::nullopt;
     }
     const auto ep = results.begin()->endpoint();
     return Endpoint{ep.address().to_string(), port, ep.address().is_v6()};
+}
+
+}  // namespace
+
+std::optional<Endpoint> Resolve(const std::string& host, std::uint16_t port, SocketError& error) {
+    asio::error_code ec;
+    asio::ip::tcp::resolver resolver(NetworkContext());
+    const auto results = resolver.resolve(host, std::to_string(port), ec);
+    return FirstOf(ec, results, port, error);
+}
+
+void AsyncResolve(const std::string& host, std::uint16_t port, ResolveHandler done) {
+    asio::post(NetworkContext(), [host, port, done = std::move(done)]() mutable {
+        // Kept alive by its own completion.
+        auto resolver = std::make_shared<asio::ip::tcp::resolver>(NetworkContext());
+        resolver->async_resolve(
+            host, std::to_string(port),
+            [resolver, port, done = std::move(done)](const asio::error_code& ec,
+                                                     const asio::ip::tcp::resolver::results_type& results) {
+                SocketError error;
+                const auto endpoint = FirstOf(ec, results, port, error);
+                done(error, endpoint);
+            });
+    });
 }
 
 std::shared_ptr<TcpSocket> TcpSocket::Open(const Endpoint& family, SocketError& error) {

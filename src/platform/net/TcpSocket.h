@@ -31,6 +31,12 @@ struct Endpoint {
 // Resolves `host` and gives the first address it returned, with `port`; blocks the caller.
 std::optional<Endpoint> Resolve(const std::string& host, std::uint16_t port, SocketError& error);
 
+// The same without blocking anyone: the lookup runs on the resolver's own thread, so a slow
+// name server holds back no socket completion, and `done` runs on the network thread with the
+// first address or the error.
+using ResolveHandler = std::function<void(const SocketError&, const std::optional<Endpoint>&)>;
+void AsyncResolve(const std::string& host, std::uint16_t port, ResolveHandler done);
+
 class TcpSocket : public std::enable_shared_from_this<TcpSocket> {
   public:
     using ConnectHandler = std::function<void(const SocketError&)>;

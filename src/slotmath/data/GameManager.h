@@ -62,7 +62,12 @@ class GameManager {
     static void SetLGameData(const std::string& key, int64_t value);
     static int32_t GetUserConfigInt(const std::string& key);
     static void SetUserConfigInt(const std::string& key, int32_t value);
+    // Inside the protected period: the lobby's shield settings switch it on (rookie or customer,
+    // a positive length in minutes) and the player record's shield time is at most that long ago.
     static bool IsInShield();
+    // Inside the period, one test of a bet: true at most once per threshold (kept per player
+    // under "shieldKey" + two digits, or "customer_shieldKey_" + two digits), for the first
+    // unused threshold not below chips / Amount. False for a bet of 0 or less.
     static bool IsShieldSpin(int32_t Amount);
     static bool InitLevelConfig(LevelTable& list);
     // Rows of a level configuration text {"ver": ..., "slot": [[...], ...]}; empty when malformed.

@@ -76,15 +76,6 @@ bool GameManager::ReadDataFile(const std::string& file, std::vector<uint8_t>& da
     return true;
 }
 
-// No lobby shield settings reach the slot math yet: nobody is inside a shield period.
-bool GameManager::IsInShield() {
-    return false;
-}
-
-bool GameManager::IsShieldSpin(int32_t /*Amount*/) {
-    return IsInShield();
-}
-
 LevelTable GameManager::ParseSlotLevelRows(std::string_view text) {
     LevelTable rows;
     const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);

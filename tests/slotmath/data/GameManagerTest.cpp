@@ -1,12 +1,16 @@
 // GameManager's binding of the data facade, on the real chain: data agent, built-in data files,
 // level resource and the engine factory.
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "core/lobby/LobbyData.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
+#include "core/util/DateTime.h"
+#include "core/util/DeviceClock.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/config/FileIOHelper.h"
 #include "slotmath/data/GameManager.h"
@@ -132,9 +136,109 @@ TEST_F(GameManagerTest, OtherInterSceneValuesComeFromTheAgent) {
     int replies = 0;
     dm.GetAsyncParamIntData("present_user_free_cnt",
                             [&](std::optional<int32_t> v) { replies += v ? 10 : 1; });
-    EXPECT_EQ(replies, 1);  // at once, with no value
-    EXPECT_FALSE(dm.IsInShield());
+    EXPECT_EQ(replies, 1);          // at once, with no value
+    EXPECT_FALSE(dm.IsInShield());  // no lobby data
     EXPECT_FALSE(dm.IsShieldSpin(100));
+}
+
+// The shield tests on the lobby's settings and the player record, at a time the test sets.
+class ShieldTest : public GameManagerTest {
+  protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        GameManager::Instance();
+        DeviceClock::SetSourceForTesting([this] { return now_; });
+    }
+    void TearDown() override {
+        DeviceClock::SetSourceForTesting(nullptr);
+        GameManagerTest::TearDown();
+    }
+    // Lobby settings from their JSON form; none keeps the lobby without them.
+    static void Lobby(const char* shieldJson) {
+        LobbyData lobby;
+        lobby.items.emplace();  // a stored lobby always has its tiles
+        if (shieldJson) {
+            ShieldInfoConf conf;
+            ASSERT_TRUE(conf.LoadFromJSONObj(Json::parse(shieldJson)));
+            lobby.shieldInfoConf = conf;
+        }
+        DataStoreAgent::Instance()->UpdateLobbyData(lobby);
+    }
+    // A player with these chips whose shield time lies `minutesAgo` before now (none: no time).
+    void Player(std::int64_t chips, std::optional<double> minutesAgo) {
+        UserData user;
+        user.id = "u-1";
+        user.chips = chips;
+        if (minutesAgo) {
+            const auto seconds =
+                std::chrono::duration_cast<std::chrono::seconds>(now_.time_since_epoch()).count();
+            user.shieldTime = DateTime::FromUnixSeconds(seconds).AddTicks(
+                -static_cast<std::int64_t>(*minutesAgo * 60 * DateTime::TicksPerSecond));
+        }
+        auto* agent = DataStoreAgent::Instance();
+        agent->UpdateUserData(user);
+        agent->ClearCurUserCachedData();
+    }
+    DeviceClock::TimePoint now_ = DeviceClock::TimePoint{} + std::chrono::seconds(1'800'000'000);
+};
+
+TEST_F(ShieldTest, InsideThePeriodOnlyWithSettingsAndAShieldTime) {
+    struct Case {
+        const char* what;
+        const char* shield;  // none: a lobby without shield settings
+        std::optional<double> minutesAgo;
+        bool inShield;
+    };
+    const Case cases[] = {
+        {"no shield settings", nullptr, 1, false},
+        {"neither rookie nor customer", R"({"shieldMinute":30})", 1, false},
+        {"no length", R"({"rookie":true,"shieldMinute":0})", 1, false},
+        {"negative length", R"({"rookie":true,"shieldMinute":-5})", 1, false},
+        {"no shield time", R"({"rookie":true,"shieldMinute":30})", std::nullopt, false},
+        {"rookie, just started", R"({"rookie":true,"shieldMinute":30})", 0, true},
+        {"customer, a minute left", R"({"customer":"TRUE","shieldMinute":30})", 29, true},
+        {"at the very end", R"({"rookie":true,"shieldMinute":30})", 30, true},
+        {"a second past", R"({"rookie":true,"shieldMinute":30})", 30 + 1.0 / 60, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lobby(c.shield);
+        Player(1000, c.minutesAgo);
+        EXPECT_EQ(DataManager::Instance().IsInShield(), c.inShield);
+    }
+}
+
+TEST_F(ShieldTest, EachThresholdShieldsOneSpinPerPlayer) {
+    Lobby(
+        R"({"rookie":true,"rookieShield":["20",10,5],"customer":true,"customerShield":[8],"shieldMinute":30})");
+    Player(1000, 1);
+    auto& dm = DataManager::Instance();
+    auto* agent = DataStoreAgent::Instance();
+    // chips / bet = 10: thresholds 20 and then 10 qualify, each once; 5 lies below the ratio and
+    // the rookie list did not refuse, so the customer list is asked, and its 8 too lies below.
+    EXPECT_TRUE(dm.IsShieldSpin(100));
+    EXPECT_EQ(agent->GetUserExtraConf("shieldKey20"), 1);
+    EXPECT_TRUE(dm.IsShieldSpin(100));
+    EXPECT_EQ(agent->GetUserExtraConf("shieldKey10"), 1);
+    EXPECT_FALSE(dm.IsShieldSpin(100));
+    EXPECT_EQ(agent->GetUserExtraConf("shieldKey05"), std::nullopt);
+    // chips / bet = 125: the rookie list starts below it and refuses at once.
+    EXPECT_FALSE(dm.IsShieldSpin(8));
+    // A bet of nothing has no ratio.
+    EXPECT_FALSE(dm.IsShieldSpin(0));
+    EXPECT_FALSE(dm.IsShieldSpin(-100));
+
+    // Customer thresholds with their own keys; a used key (not 0) is passed over.
+    Lobby(R"({"customer":true,"customerShield":[9,6,3],"shieldMinute":30})");
+    agent->SetUserExtraConf("customer_shieldKey_09", 7);
+    EXPECT_TRUE(dm.IsShieldSpin(200));  // ratio 5: 9 is used, 6 is not
+    EXPECT_EQ(agent->GetUserExtraConf("customer_shieldKey_06"), 1);
+    EXPECT_FALSE(dm.IsShieldSpin(200));  // 3 lies below the ratio
+    // Outside the period nothing is shielded, nor used up.
+    Player(1000, 31);
+    agent->SetUserExtraConf("customer_shieldKey_06", 0);
+    EXPECT_FALSE(dm.IsShieldSpin(200));
+    EXPECT_EQ(agent->GetUserExtraConf("customer_shieldKey_06"), 0);
 }
 
 TEST_F(GameManagerTest, LevelTableFromTheStoredOrBuiltInConfiguration) {
