@@ -13,7 +13,9 @@
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Routine.h"
 #include "platform/events/Messenger.h"
+#include "platform/image/Picture.h"
 #include "platform/social/ProtectedStore.h"
 
 namespace {
@@ -417,6 +419,61 @@ void ZephSocialKitFacebook::SubmitScore(std::int64_t Diem, GraphCallback callbac
                  [callback](const Social::Result& r) {
                      if (callback) callback(r);
                  });
+}
+
+namespace {
+
+constexpr const char* kScreenShotPath = "me/photos";
+constexpr const char* kScreenShotFileName = "InteractiveConsole.png";
+constexpr const char* kScreenShotMessage = "herp derp.  I did a thing!  Did I do this right?";
+
+Engine::Routine ScreenShotRoutine(std::function<void(const std::string&)> callbackSuccess,
+                                  std::function<void(const std::string&)> callbackError) {
+    co_await Engine::WaitForEndOfFrame();
+    const auto screen =
+        ZephSocialKitFacebook::readScreen ? ZephSocialKitFacebook::readScreen() : std::nullopt;
+    if (!screen || screen->width <= 0 || screen->height <= 0 ||
+        screen->rgb.size() !=
+            static_cast<std::size_t>(screen->width) * static_cast<std::size_t>(screen->height) * 3) {
+        Engine::Log::Error("ScreenShot: the screen cannot be read");
+        co_return;
+    }
+    Image::Picture picture{screen->width, screen->height, {}};
+    picture.rgba.reserve(screen->rgb.size() / 3 * 4);
+    for (std::size_t i = 0; i < screen->rgb.size(); i += 3)
+        picture.rgba.insert(picture.rgba.end(),
+                            {screen->rgb[i], screen->rgb[i + 1], screen->rgb[i + 2], 0xFF});
+    const auto png = Image::EncodePng(picture);
+    if (!png) {
+        Engine::Log::Error("ScreenShot: the picture cannot be encoded");
+        co_return;
+    }
+    Social::FacebookClient::Instance().API(kScreenShotPath, true,
+                                           {{"image", std::string(png->begin(), png->end())},
+                                            {"image.filename", kScreenShotFileName},
+                                            {"message", kScreenShotMessage}},
+                                           [callbackSuccess, callbackError](const Social::Result& r) {
+                                               if (r.error) {
+                                                   Engine::Log::Info(*r.error);
+                                                   return;
+                                               }
+                                               const auto reply =
+                                                   nlohmann::json::parse(r.rawResult, nullptr, false);
+                                               if (reply.is_object() && reply.contains("id")) {
+                                                   if (callbackSuccess) callbackSuccess(r.rawResult);
+                                               } else if (callbackError) {
+                                                   callbackError(r.rawResult);
+                                               }
+                                           });
+}
+
+}  // namespace
+
+void ZephSocialKitFacebook::ScreenShot(Engine::Component* behaviour,
+                                       std::function<void(const std::string&)> callbackSuccess,
+                                       std::function<void(const std::string&)> callbackError) {
+    if (!behaviour) return;
+    behaviour->StartCoroutine(ScreenShotRoutine(std::move(callbackSuccess), std::move(callbackError)));
 }
 
 void ZephSocialKitFacebook::GetUserRequst() {

@@ -66,6 +66,18 @@ class ZephSocialKitFacebook : public Engine::Component {
     void GetScore(GraphCallback callback);
     void SubmitScore(std::int64_t Diem, GraphCallback callback);
     void GetUserRequst();
+    // Starts on `behaviour` a routine that, at the end of the frame, reads the screen, encodes it as
+    // PNG and posts it to the player's photos; a reply with "id" goes to callbackSuccess, any other
+    // to callbackError (as its text). A failure (no screen, nothing encoded, a graph error) is logged.
+    void ScreenShot(Engine::Component* behaviour, std::function<void(const std::string&)> callbackSuccess,
+                    std::function<void(const std::string&)> callbackError);
+    // What reads the whole screen as 8-bit RGB rows (top first); the drawing window sets it.
+    struct ScreenPixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgb;
+    };
+    static inline std::function<std::optional<ScreenPixels>()> readScreen;
     void SendLife() {}
     void AskForLife() {}
     void GetDeepLink() {}

@@ -219,6 +219,11 @@ class DataStoreAgent : public Engine::Component {
     std::optional<Bytes> getMyHead();
     void UpdateMyHead(const Bytes& png);
     static bool IsPng(const Bytes& bytes);
+    // A built-in picture (PNG or JPEG) by resource path, as PNG bytes; none when missing or no picture.
+    static std::optional<Bytes> LoadTexture2D(std::string_view path);
+    // Shows the player's avatar on the texture widget of `widget`, else the built-in picture
+    // userPicID (above 0). The object is passed, not the widget: this header is read beside OpenSSL's.
+    void UpdateUserPic(Engine::GameObject* widget, std::int32_t userPicID);
 
     // --- Content: scene loading, pause and resume (DataStoreAgentContentScene.cpp).
     void LoadScene(std::string gameId, std::int32_t scale);

@@ -1,13 +1,19 @@
-// The data agent's picture cache: pictures by the MD5 of their address, as PNG bytes, kept for
-// the local store's cache lifetime; the player's own avatar under "head".
+// The data agent's picture cache: pictures by the MD5 of their address, as PNG bytes (a JPEG download
+// is turned into PNG), kept for the local store's cache lifetime; the player's own avatar under "head";
+// built-in pictures by resource path.
 #include <algorithm>
 #include <memory>
 
 #include "core/store/DataStoreAgent.h"
+#include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Routine.h"
+#include "platform/image/Picture.h"
+#include "platform/ui/UITexture.h"
 
 namespace {
 constexpr const char* kHeadKey = "head";
@@ -62,8 +68,8 @@ Engine::Routine DataStoreAgent::PictureRoutine(std::string url,
                                        WebServiceClient::HTTP_TIMEOUT, nullptr,
                                        [outcome](const std::string& error, const std::optional<Bytes>& bytes,
                                                  const std::optional<HeaderMap>&) {
-                                           if (error.empty() && bytes && IsPng(*bytes))
-                                               outcome->picture = bytes;
+                                           if (error.empty() && bytes)
+                                               outcome->picture = Image::ToPng(*bytes);
                                            outcome->failure = error.empty() ? "not a picture" : error;
                                            outcome->done = true;
                                        }));
@@ -87,4 +93,28 @@ std::optional<Bytes> DataStoreAgent::getMyHead() {
 void DataStoreAgent::UpdateMyHead(const Bytes& png) {
     _head = png;
     CachePicture(kHeadKey, png);
+}
+
+std::optional<Bytes> DataStoreAgent::LoadTexture2D(std::string_view path) {
+    const auto resource = Engine::Resources::Load(path);
+    if (!resource) return std::nullopt;
+    const auto& text = resource->text();
+    return Image::ToPng(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void DataStoreAgent::UpdateUserPic(Engine::GameObject* widgetObject, std::int32_t userPicID) {
+    auto* widget = widgetObject ? widgetObject->GetComponent<UI::UITexture>() : nullptr;
+    if (!widget) {
+        Engine::Log::Warning("myHead null");
+        return;
+    }
+    if (const auto head = getMyHead()) {
+        widget->SetTexture(kHeadKey, std::make_shared<const std::string>(head->begin(), head->end()));
+        return;
+    }
+    if (userPicID <= 0) return;
+    const std::string path =
+        std::string("Lobby/PersonInfo/") + StoreKeys::prefixBuiltInPic + std::to_string(userPicID);
+    if (const auto picture = LoadTexture2D(path))
+        widget->SetTexture(path, std::make_shared<const std::string>(picture->begin(), picture->end()));
 }

@@ -2,6 +2,7 @@
 // The shared static functions: JSON value readers, Base64 text, UTF-8 buffers, MD5 texts, time
 // stamps, delayed actions, numbers, date arithmetic, host-activity calls, game-data unpacking,
 // and two values kept in the local file store (upload sequence number, guest name).
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <istream>
@@ -14,7 +15,13 @@
 #include "core/util/Bytes.h"
 #include "core/util/DateTime.h"
 #include "core/util/Json.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
 
 class Utilities {
   public:
@@ -49,6 +56,37 @@ class Utilities {
     // --- Scene helpers.
     // Drawing layer names of the sorting layers -3 to 2; "Default" for any other value.
     static const char* ConvertSortingLayerToLayerName(std::int32_t sortingLayer);
+    // The transform of the scene's UI root; null when the scene has none.
+    static Engine::Transform* GetUIRootTransform();
+    // Sets the text of the label `obj` carries; nothing for a null object or one without a label.
+    static void SetUILableText(Engine::GameObject* obj, std::string_view text);
+    // 0xRRGGBBAA as red, green, blue and alpha, each divided by 255. (No colour type here: this header
+    // is read beside OpenSSL's, whose global "UI" the toolkit's namespace would clash with.)
+    static std::array<float, 4> Int2Color(std::uint32_t color);
+    // True when none of the text, function and modifier keys, nor the primary pointer button, went
+    // down in this frame; the Ext form checks arrows, Tab, brackets, Escape and joystick button 1.
+    static bool checkExcludeKeyCode();
+    static bool checkExcludeKeyCodeExt();
+
+    // --- Effects under `parent`: the "Aperture" child when `only` is set and it exists, else a copy
+    // of `EffectPrefab` placed at `startVec` (the origin when absent; local or world by `bLocal`) with
+    // its local scale multiplied, then activated. The routine forms act in their first step and end
+    // one frame later. The copy (or the Aperture child) is returned by the immediate forms; null when
+    // there is no parent or nothing to copy.
+    static Engine::GameObject* PlayEffect(Engine::GameObject* parent, const Engine::GameObject* EffectPrefab,
+                                          bool only, float scale, std::optional<Engine::Vector3> startVec,
+                                          bool bLocal);
+    static Engine::GameObject* PlayEffectTest(Engine::GameObject* parent,
+                                              const Engine::GameObject* EffectPrefab, bool only, float scale,
+                                              std::optional<Engine::Vector3> startVec, bool bLocal);
+    static Engine::Routine PlayEffectCoroutine(Engine::GameObject* parent,
+                                               const Engine::GameObject* EffectPrefab, bool only, float scale,
+                                               std::optional<Engine::Vector3> startVec, bool bLocal);
+    static Engine::Routine PlayEffectCoroutineTest(Engine::GameObject* parent,
+                                                   const Engine::GameObject* EffectPrefab, bool only,
+                                                   float scale, std::optional<Engine::Vector3> startVec,
+                                                   bool bLocal);
+
     // The phone's idle timer does not exist here: does nothing.
     static void SetIdleTimerDisabled(bool /*enable*/) {}
 

@@ -1,8 +1,11 @@
 #pragma once
-// A writer and reader of the [MS-NRBF] binary serialization format, for the subset our built-in data
-// files use: one object graph of classes with typed members (primitives, strings, nested classes),
-// single-dimension arrays of primitives, and single-dimension arrays of objects or nested arrays.
-// The reader refuses every other record kind with a clear error and bounds every length and the depth.
+// A writer and reader of the [MS-NRBF] binary serialization format for object graphs of data classes:
+// classes and system classes with typed members (primitives, strings, nested objects), single-dimension
+// arrays of primitives, strings, objects or nested arrays. The writer lays the graph out as the runtime's
+// own serializer does (the root first, then every referenced object and array as a record of its own,
+// named by id). The reader takes that layout and the inline one, resolves references (shared ones stay
+// shared), refuses a graph that refers to itself, method calls and multi-dimensional arrays with a clear
+// error, and bounds every length, the record count and the depth.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -12,8 +15,22 @@
 
 namespace Nrbf {
 
-// PrimitiveTypeEnumeration values of the subset.
-enum class PrimitiveType : uint8_t { Boolean = 1, Byte = 2, Int16 = 7, Int32 = 8, Int64 = 9 };
+// PrimitiveTypeEnumeration values with a fixed size (Char and Decimal are refused).
+enum class PrimitiveType : uint8_t {
+    Boolean = 1,
+    Byte = 2,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+};
 
 struct Value;
 using ValuePtr = std::shared_ptr<const Value>;
@@ -24,7 +41,7 @@ struct Null {
 
 struct Primitive {
     PrimitiveType type = PrimitiveType::Int32;
-    int64_t value = 0;  // booleans are 0 or 1
+    int64_t value = 0;  // booleans are 0 or 1; floating point and 64-bit unsigned values keep their bits
     bool operator==(const Primitive&) const = default;
 };
 
@@ -38,7 +55,8 @@ struct Member {
     ValuePtr value;
 };
 
-// A class instance. Members keep their declaration order; libraryName is the assembly that holds it.
+// A class instance. Members keep their declaration order; libraryName is the assembly that holds it,
+// empty for a system class (one of the runtime's own library).
 struct Object {
     std::string className;
     std::string libraryName;
@@ -53,9 +71,9 @@ struct PrimitiveArray {
 
 // What the elements of an Array are declared as.
 struct ElementType {
-    enum class Kind : uint8_t { Object, PrimitiveArray, Class } kind = Kind::Object;
+    enum class Kind : uint8_t { Object, PrimitiveArray, Class, SystemClass, String } kind = Kind::Object;
     PrimitiveType primitive = PrimitiveType::Int32;  // for PrimitiveArray
-    std::string className;                           // for Class
+    std::string className;                           // for Class and SystemClass
     std::string libraryName;                         // for Class
 };
 
@@ -85,6 +103,7 @@ struct ReadResult {
 
 // Serializes the graph with root as the root object (a SerializedStreamHeader ... MessageEnd stream).
 // Returns an empty vector when root is not an Object or the graph holds something outside the subset.
+// A member's type information comes from the first instance of its class, as it would from a declaration.
 std::vector<uint8_t> Write(const Value& root);
 ReadResult Read(std::span<const uint8_t> bytes, const ReadLimits& limits = {});
 

@@ -1,5 +1,5 @@
 #pragma once
-// Record and type enumerations of [MS-NRBF] that the subset uses.
+// Record and type enumerations of [MS-NRBF].
 #include <cstddef>
 #include <cstdint>
 
@@ -39,23 +39,47 @@ enum class BinaryType : uint8_t {
     PrimitiveArray = 7,
 };
 
-enum class BinaryArrayType : uint8_t { Single = 0, Jagged = 1, Rectangular = 2 };
+enum class BinaryArrayType : uint8_t {
+    Single = 0,
+    Jagged = 1,
+    Rectangular = 2,
+    SingleOffset = 3,
+    JaggedOffset = 4,
+    RectangularOffset = 5,
+};
 
-// Bytes of one value of a primitive type of the subset.
+// Bytes of one value of a fixed-size primitive type.
 constexpr std::size_t PrimitiveSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
+        case PrimitiveType::SByte:
             return 1;
         case PrimitiveType::Int16:
+        case PrimitiveType::UInt16:
             return 2;
         case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single:
             return 4;
         case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime:
             return 8;
     }
     return 8;
 }
+
+// Whether a value of the type is read with its sign extended into the 64 bits we keep.
+constexpr bool PrimitiveSigned(PrimitiveType t) {
+    return t == PrimitiveType::SByte || t == PrimitiveType::Int16 || t == PrimitiveType::Int32 ||
+           t == PrimitiveType::Int64 || t == PrimitiveType::TimeSpan;
+}
+
+// The runtime's name of the type ("System.Int32"), for the type names of arrays of arrays.
+const char* PrimitiveName(PrimitiveType t);
 
 inline constexpr int32_t kMajorVersion = 1;
 inline constexpr int32_t kMinorVersion = 0;

@@ -31,6 +31,38 @@ ValuePtr MakeArray(ElementType type, std::vector<ValuePtr> elements) {
 
 namespace Wire {
 
+const char* PrimitiveName(PrimitiveType t) {
+    switch (t) {
+        case PrimitiveType::Boolean:
+            return "System.Boolean";
+        case PrimitiveType::Byte:
+            return "System.Byte";
+        case PrimitiveType::Double:
+            return "System.Double";
+        case PrimitiveType::Int16:
+            return "System.Int16";
+        case PrimitiveType::Int32:
+            return "System.Int32";
+        case PrimitiveType::Int64:
+            return "System.Int64";
+        case PrimitiveType::SByte:
+            return "System.SByte";
+        case PrimitiveType::Single:
+            return "System.Single";
+        case PrimitiveType::TimeSpan:
+            return "System.TimeSpan";
+        case PrimitiveType::DateTime:
+            return "System.DateTime";
+        case PrimitiveType::UInt16:
+            return "System.UInt16";
+        case PrimitiveType::UInt32:
+            return "System.UInt32";
+        case PrimitiveType::UInt64:
+            return "System.UInt64";
+    }
+    return "System.Object";
+}
+
 const char* RecordName(uint8_t type) {
     static constexpr const char* kNames[] = {"SerializedStreamHeader",
                                              "ClassWithId",

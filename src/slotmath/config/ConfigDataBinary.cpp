@@ -1,41 +1,82 @@
 #include "slotmath/config/ConfigDataBinary.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/serialization/Nrbf.h"
 
 namespace Zeph::Data {
 namespace {
 
-constexpr const char* kLibrary = "Marzelle.SlotMath";
+// The assembly our data classes belong to, as a runtime would name it.
+constexpr const char* kLibrary = "ZephData, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr const char* kCoreLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr const char* kConfigData = "Zeph.Data.ConfigData";
 constexpr const char* kWins = "Zeph.Data.ConfigDataWins";
 constexpr const char* kMiniGame = "Zeph.Data.ConfigDataMiniGame";
 constexpr const char* kFileHeader = "Zeph.Data.FileHeader";
+constexpr std::string_view kListPrefix = "System.Collections.Generic.List`1[[";
 
 using Nrbf::ElementType;
 using Nrbf::PrimitiveType;
 using Nrbf::ValuePtr;
 
-// --- writing ---
+// --- writing: the fields as the runtime's serializer writes a List<T> (items, size, version) ---
+
+// The runtime's assembly-qualified name of a system or of one of our types.
+std::string Qualified(const std::string& name, const char* library) {
+    return name + ", " + library;
+}
+std::string ListOf(const std::string& qualifiedElement) {
+    return std::string(kListPrefix) + qualifiedElement + "]]";
+}
+const std::string& IntListName() {
+    static const std::string name = ListOf(Qualified("System.Int32", kCoreLibrary));
+    return name;
+}
+const std::string& IntListListName() {
+    static const std::string name = ListOf(Qualified(IntListName(), kCoreLibrary));
+    return name;
+}
+
+ValuePtr List(const std::string& listName, ValuePtr items, size_t size) {
+    return Nrbf::MakeObject(Nrbf::Object{listName,
+                                         "",
+                                         {{"_items", std::move(items)},
+                                          {"_size", Nrbf::MakeInt32(static_cast<int32_t>(size))},
+                                          {"_version", Nrbf::MakeInt32(0)}}});
+}
 
 ValuePtr IntArray(const IntList& list) {
-    return Nrbf::MakePrimitiveArray(PrimitiveType::Int32, std::vector<int64_t>(list.begin(), list.end()));
+    return List(
+        IntListName(),
+        Nrbf::MakePrimitiveArray(PrimitiveType::Int32, std::vector<int64_t>(list.begin(), list.end())),
+        list.size());
 }
 
 ValuePtr IntArrayArray(const IntListList& rows) {
     std::vector<ValuePtr> elements;
     for (const auto& row : rows)
         elements.push_back(IntArray(row));
-    ElementType type{ElementType::Kind::PrimitiveArray, PrimitiveType::Int32, {}, {}};
-    return Nrbf::MakeArray(type, std::move(elements));
+    ElementType type{ElementType::Kind::SystemClass, PrimitiveType::Int32, IntListName(), {}};
+    return List(IntListListName(), Nrbf::MakeArray(type, std::move(elements)), rows.size());
 }
 
 ValuePtr IntArrayArrayArray(const IntListListList& reels) {
     std::vector<ValuePtr> elements;
     for (const auto& reel : reels)
         elements.push_back(IntArrayArray(reel));
-    return Nrbf::MakeArray(ElementType{}, std::move(elements));
+    ElementType type{ElementType::Kind::SystemClass, PrimitiveType::Int32, IntListListName(), {}};
+    return List(ListOf(Qualified(IntListListName(), kCoreLibrary)),
+                Nrbf::MakeArray(type, std::move(elements)), reels.size());
+}
+
+ValuePtr MiniGameList(std::vector<ValuePtr> games) {
+    const size_t size = games.size();
+    ElementType type{ElementType::Kind::Class, PrimitiveType::Int32, kMiniGame, kLibrary};
+    return List(ListOf(Qualified(kMiniGame, kLibrary)), Nrbf::MakeArray(type, std::move(games)), size);
 }
 
 Nrbf::Object Class(const char* name, std::vector<Nrbf::Member> members) {
@@ -107,32 +148,70 @@ std::string StringField(const Nrbf::Object& o, const char* name) {
     return s->text;
 }
 
-IntList ToIntList(const ValuePtr& v, const std::string& where) {
-    if (IsNull(v)) return {};
-    const auto* a = std::get_if<Nrbf::PrimitiveArray>(&v->v);
-    if (!a || a->type != PrimitiveType::Int32) throw Malformed(where + ": expected an Int32 array");
-    return IntList(a->values.begin(), a->values.end());
-}
+// What a list field holds: a List<T> object (its first _size items), or, in files of the earlier inline
+// form, the array itself. A shared array counts each time it is used, against one budget per file, so a
+// small file cannot make the decoder produce an unbounded amount of data.
+class Lists {
+  public:
+    IntList Ints(const ValuePtr& v, const std::string& where) {
+        IntList out;
+        if (IsNull(v)) return out;
+        size_t size = 0;
+        const auto& items = Items(v, where, &size);
+        if (IsNull(items)) return out;
+        const auto* a = std::get_if<Nrbf::PrimitiveArray>(&items->v);
+        if (!a || a->type != PrimitiveType::Int32) throw Malformed(where + ": expected an Int32 array");
+        if (size == kAll) size = a->values.size();
+        if (size > a->values.size()) throw Malformed(where + ": list size larger than its items");
+        Spend(size, where);
+        out.assign(a->values.begin(), a->values.begin() + static_cast<std::ptrdiff_t>(size));
+        return out;
+    }
 
-IntListList ToIntListList(const ValuePtr& v, const std::string& where) {
-    if (IsNull(v)) return {};
-    const auto* a = std::get_if<Nrbf::Array>(&v->v);
-    if (!a) throw Malformed(where + ": expected an array of Int32 arrays");
-    IntListList rows;
-    for (const auto& e : a->elements)
-        rows.push_back(ToIntList(e, where));
-    return rows;
-}
+    template <typename T, typename Fn>
+    std::vector<T> Nested(const ValuePtr& v, const std::string& where, Fn each) {
+        std::vector<T> out;
+        if (IsNull(v)) return out;
+        size_t size = 0;
+        const auto& items = Items(v, where, &size);
+        if (IsNull(items)) return out;
+        const auto* a = std::get_if<Nrbf::Array>(&items->v);
+        if (!a) throw Malformed(where + ": expected an array of lists");
+        if (size == kAll) size = a->elements.size();
+        if (size > a->elements.size()) throw Malformed(where + ": list size larger than its items");
+        Spend(size, where);
+        for (size_t i = 0; i < size; ++i)
+            out.push_back(each(a->elements[i]));
+        return out;
+    }
 
-IntListListList ToIntListListList(const ValuePtr& v, const std::string& where) {
-    if (IsNull(v)) return {};
-    const auto* a = std::get_if<Nrbf::Array>(&v->v);
-    if (!a) throw Malformed(where + ": expected an array of reels");
-    IntListListList reels;
-    for (const auto& e : a->elements)
-        reels.push_back(ToIntListList(e, where));
-    return reels;
-}
+  private:
+    static constexpr size_t kAll = ~size_t{0};
+    static constexpr size_t kBudget = size_t{1} << 22;
+    size_t spent_ = 0;
+
+    void Spend(size_t n, const std::string& where) {
+        spent_ += n;
+        if (spent_ > kBudget) throw Malformed(where + ": the lists hold more values than the limit");
+    }
+
+    // The items of a List<T> object and its size, or the value itself with kAll.
+    static const ValuePtr& Items(const ValuePtr& v, const std::string& where, size_t* size) {
+        const auto* o = std::get_if<Nrbf::Object>(&v->v);
+        if (!o) {
+            *size = kAll;
+            return v;
+        }
+        if (!o->className.starts_with(kListPrefix))
+            throw Malformed(where + ": expected a list, not " + o->className);
+        const int32_t n = Int32Field(*o, "_size");
+        if (n < 0) throw Malformed(where + ": negative list size");
+        *size = static_cast<size_t>(n);
+        const auto& items = Field(*o, "_items");
+        if (IsNull(items) && n > 0) throw Malformed(where + ": list size larger than its items");
+        return items;
+    }
+};
 
 FileHeader ToHeader(const ValuePtr& v) {
     FileHeader h;
@@ -152,7 +231,7 @@ FileHeader ToHeader(const ValuePtr& v) {
     return h;
 }
 
-ConfigDataMiniGame ToMiniGame(const ValuePtr& v) {
+ConfigDataMiniGame ToMiniGame(const ValuePtr& v, Lists& lists) {
     const auto& o = AsClass(v, kMiniGame, "_listMiniGame");
     ConfigDataMiniGame m;
     m._header = ToHeader(Field(o, "_header"));
@@ -164,7 +243,7 @@ ConfigDataMiniGame ToMiniGame(const ValuePtr& v) {
     m._typeItemCount = Int32Field(o, "_typeItemCount");
     m._typeCount = Int32Field(o, "_typeCount");
     m._miniGameName = StringField(o, "_miniGameName");
-    m._listTypeData = ToIntList(Field(o, "_listTypeData"), "_listTypeData");
+    m._listTypeData = lists.Ints(Field(o, "_listTypeData"), "_listTypeData");
     return m;
 }
 
@@ -176,25 +255,22 @@ std::vector<uint8_t> EncodeConfigData(const ConfigData& c) {
     for (const auto& m : c._listMiniGame)
         games.push_back(MiniGame(m));
     const auto root = Class(
-        kConfigData,
-        {{"_id", Nrbf::MakeString(c._id)},
-         {"_name", Nrbf::MakeString(c._name)},
-         {"_level", Nrbf::MakeInt32(c._level)},
-         {"_betsUnit", IntArrayArray(c._betsUnit)},
-         {"_auto", IntArrayArray(c._auto)},
-         {"_wins", Nrbf::MakeObject(Class(kWins, {{"_jackpot", Nrbf::MakeInt32(w._jackpot)},
-                                                  {"_mega", Nrbf::MakeInt32(w._mega)},
-                                                  {"_huge", Nrbf::MakeInt32(w._huge)},
-                                                  {"_big", Nrbf::MakeInt32(w._big)}}))},
-         {"_payLines", IntArrayArray(c._payLines)},
-         {"_payTables", IntArrayArray(c._payTables)},
-         {"_reels", IntArrayArrayArray(c._reels)},
-         {"_alternateReels", IntArrayArrayArray(c._alternateReels)},
-         {"_dontShuffle", Nrbf::MakeBool(c._dontShuffle)},
-         {"_listMiniGame",
-          Nrbf::MakeArray(ElementType{ElementType::Kind::Class, PrimitiveType::Int32, kMiniGame, kLibrary},
-                          std::move(games))},
-         {"_scatterToBox", Nrbf::MakeInt32(c._scatterToBox)}});
+        kConfigData, {{"_id", Nrbf::MakeString(c._id)},
+                      {"_name", Nrbf::MakeString(c._name)},
+                      {"_level", Nrbf::MakeInt32(c._level)},
+                      {"_betsUnit", IntArrayArray(c._betsUnit)},
+                      {"_auto", IntArrayArray(c._auto)},
+                      {"_wins", Nrbf::MakeObject(Class(kWins, {{"_jackpot", Nrbf::MakeInt32(w._jackpot)},
+                                                               {"_mega", Nrbf::MakeInt32(w._mega)},
+                                                               {"_huge", Nrbf::MakeInt32(w._huge)},
+                                                               {"_big", Nrbf::MakeInt32(w._big)}}))},
+                      {"_payLines", IntArrayArray(c._payLines)},
+                      {"_payTables", IntArrayArray(c._payTables)},
+                      {"_reels", IntArrayArrayArray(c._reels)},
+                      {"_alternateReels", IntArrayArrayArray(c._alternateReels)},
+                      {"_dontShuffle", Nrbf::MakeBool(c._dontShuffle)},
+                      {"_listMiniGame", MiniGameList(std::move(games))},
+                      {"_scatterToBox", Nrbf::MakeInt32(c._scatterToBox)}});
     return Nrbf::Write(Nrbf::Value{root});
 }
 
@@ -210,8 +286,19 @@ std::shared_ptr<ConfigData> DecodeConfigData(std::span<const uint8_t> bytes, std
         c->_id = StringField(o, "_id");
         c->_name = StringField(o, "_name");
         c->_level = Int32Field(o, "_level");
-        c->_betsUnit = ToIntListList(Field(o, "_betsUnit"), "_betsUnit");
-        c->_auto = ToIntListList(Field(o, "_auto"), "_auto");
+        Lists lists;
+        const auto rows = [&](const char* name) {
+            return lists.Nested<IntList>(Field(o, name), name,
+                                         [&](const ValuePtr& e) { return lists.Ints(e, name); });
+        };
+        const auto reels = [&](const char* name) {
+            return lists.Nested<IntListList>(Field(o, name), name, [&](const ValuePtr& reel) {
+                return lists.Nested<IntList>(reel, name,
+                                             [&](const ValuePtr& e) { return lists.Ints(e, name); });
+            });
+        };
+        c->_betsUnit = rows("_betsUnit");
+        c->_auto = rows("_auto");
         const auto& wins = Field(o, "_wins");
         if (!IsNull(wins)) {
             const auto& w = AsClass(wins, kWins, "_wins");
@@ -220,18 +307,19 @@ std::shared_ptr<ConfigData> DecodeConfigData(std::span<const uint8_t> bytes, std
             c->_wins._huge = Int32Field(w, "_huge");
             c->_wins._big = Int32Field(w, "_big");
         }
-        c->_payLines = ToIntListList(Field(o, "_payLines"), "_payLines");
-        c->_payTables = ToIntListList(Field(o, "_payTables"), "_payTables");
-        c->_reels = ToIntListListList(Field(o, "_reels"), "_reels");
-        c->_alternateReels = ToIntListListList(Field(o, "_alternateReels"), "_alternateReels");
+        c->_payLines = rows("_payLines");
+        c->_payTables = rows("_payTables");
+        c->_reels = reels("_reels");
+        c->_alternateReels = reels("_alternateReels");
         c->_dontShuffle = BoolField(o, "_dontShuffle");
-        const auto& games = Field(o, "_listMiniGame");
-        if (!IsNull(games)) {
-            const auto* a = std::get_if<Nrbf::Array>(&games->v);
-            if (!a) throw Malformed("_listMiniGame: expected an array");
-            for (const auto& g : a->elements)
-                if (!IsNull(g)) c->_listMiniGame.push_back(ToMiniGame(g));
-        }
+        const auto games = lists.Nested<std::optional<ConfigDataMiniGame>>(
+            Field(o, "_listMiniGame"), "_listMiniGame",
+            [&](const ValuePtr& g) -> std::optional<ConfigDataMiniGame> {
+                if (IsNull(g)) return std::nullopt;
+                return ToMiniGame(g, lists);
+            });
+        for (const auto& g : games)
+            if (g) c->_listMiniGame.push_back(*g);
         c->_scatterToBox = Int32Field(o, "_scatterToBox");
         return c;
     } catch (const Malformed& e) {

@@ -130,17 +130,40 @@ TEST(Nrbf, ReaderRefusesMalformedStreams) {
              return b;
          }(),
          "bytes after MessageEnd"},
-        {"member reference", Bytes{}.header().library(2).classOneMember(1, 2).u8(9).i32(5).u8(11).b,
-         "unsupported record MemberReference (9)"},
+        {"reference to a missing record",
+         Bytes{}.header().library(2).classOneMember(1, 2).u8(9).i32(5).u8(11).b,
+         "reference to object 5, which the stream lacks"},
+        {"object that holds itself", Bytes{}.header().library(2).classOneMember(1, 2).u8(9).i32(1).u8(11).b,
+         "object 1 refers to itself"},
+        {"loop through an array",
+         Bytes{}
+             .header()
+             .library(2)
+             .classOneMember(1, 2)
+             .u8(9)
+             .i32(3)
+             .u8(16)
+             .i32(3)
+             .i32(1)
+             .u8(9)
+             .i32(1)
+             .u8(11)
+             .b,
+         "object 1 refers to itself"},
+        {"top-level reference", Bytes{}.header().library(2).classOneMember(1, 2).u8(10).u8(9).i32(1).u8(11).b,
+         "a top-level record is not an object"},
         {"method call", Bytes{}.header().u8(21).b, "unsupported record unknown (21)"},
-        {"system class", Bytes{}.header().u8(4).i32(1).str("C").i32(0).u8(11).b,
-         "unsupported record SystemClassWithMembersAndTypes (4)"},
+        {"no root record", Bytes{}.header(4).library(2).classOneMember(1, 2).u8(10).u8(11).b,
+         "the stream holds no record with the header's root id"},
         {"undeclared library", Bytes{}.header().classOneMember(1, 1, 7).b, "library id 7 was not declared"},
-        {"root id mismatch", Bytes{}.header(3).library(2).classOneMember(1, 2).u8(10).u8(11).b,
-         "the root record's id differs from the header's root id"},
+        {"root not a class, by id",
+         Bytes{}.header(3).library(2).classOneMember(1, 1).u8(6).i32(3).str("x").u8(11).b,
+         "the root record is not a class instance"},
         {"duplicate id", Bytes{}.header().library(1).classOneMember(1, 2, 1).b, "object id 1 used twice"},
         {"root not a class", Bytes{}.header().u8(6).i32(1).str("x").u8(11).b,
          "the root record is not a class instance"},
+        {"message end missing", Bytes{}.header().library(2).classOneMember(1, 2).u8(10).b,
+         "truncated stream"},
         {"string for a class member",
          Bytes{}
              .header()
@@ -190,8 +213,8 @@ TEST(Nrbf, ReaderRefusesMalformedStreams) {
          Bytes{}.header().library(2).u8(5).i32(1).str("C").i32(1).str("m").u8(0).u8(1).i32(2).u8(2).b,
          "boolean value 2"},
         {"unsupported primitive",
-         Bytes{}.header().library(2).u8(5).i32(1).str("C").i32(1).str("m").u8(0).u8(6).b,
-         "unsupported primitive type 6"},
+         Bytes{}.header().library(2).u8(5).i32(1).str("C").i32(1).str("m").u8(0).u8(3).b,
+         "unsupported primitive type 3"},  // Char: of variable length
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -199,6 +222,92 @@ TEST(Nrbf, ReaderRefusesMalformedStreams) {
         EXPECT_FALSE(result.root);
         EXPECT_NE(result.error.find(tc.error), std::string::npos) << result.error;
     }
+}
+
+// The layout of the runtime's own serializer: nested objects and arrays are records of their own after
+// the root, referred to by id; a value used twice is written once.
+TEST(Nrbf, WritesReferencedRecordsAfterTheRoot) {
+    const auto shared = MakePrimitiveArray(PrimitiveType::Int32, {7});
+    const Object list{"System.List", "", {{"_items", shared}, {"_again", shared}}};
+    const Object root{"R", "L", {{"s", MakeString("x")}, {"list", MakeObject(list)}}};
+    const auto bytes = Write(Value{root});
+    const auto expected = Bytes{}
+                              .header()
+                              .library(2)
+                              .u8(5)
+                              .i32(1)
+                              .str("R")
+                              .i32(2)
+                              .str("s")
+                              .str("list")
+                              .u8(1)
+                              .u8(3)
+                              .str("System.List")
+                              .i32(2)
+                              .u8(6)
+                              .i32(3)
+                              .str("x")
+                              .u8(9)
+                              .i32(4)
+                              .u8(4)
+                              .i32(4)
+                              .str("System.List")
+                              .i32(2)
+                              .str("_items")
+                              .str("_again")
+                              .u8(7)
+                              .u8(7)
+                              .u8(8)
+                              .u8(8)
+                              .u8(9)
+                              .i32(5)
+                              .u8(9)
+                              .i32(5)
+                              .u8(15)
+                              .i32(5)
+                              .i32(1)
+                              .u8(8)
+                              .i32(7)
+                              .u8(11)
+                              .b;
+    EXPECT_EQ(bytes, expected);
+    const auto back = Read(bytes);
+    ASSERT_TRUE(back.root) << back.error;
+    const auto& members = std::get<Object>(std::get<Object>(back.root->v).members[1].value->v).members;
+    EXPECT_EQ(members[0].value, members[1].value);  // still one array
+}
+
+// Inline records (value types, and files of our earlier writer) read like referenced ones, and negative
+// ids are the runtime's ids of value types.
+TEST(Nrbf, ReadsInlineValueTypes) {
+    const auto bytes = Bytes{}
+                           .header()
+                           .library(2)
+                           .u8(5)
+                           .i32(1)
+                           .str("R")
+                           .i32(1)
+                           .str("h")
+                           .u8(4)
+                           .str("H")
+                           .i32(2)
+                           .i32(2)
+                           .u8(5)
+                           .i32(-5)
+                           .str("H")
+                           .i32(1)
+                           .str("v")
+                           .u8(0)
+                           .u8(8)
+                           .i32(2)
+                           .i32(42)
+                           .u8(11)
+                           .b;
+    const auto result = Read(bytes);
+    ASSERT_TRUE(result.root) << result.error;
+    const auto& h = std::get<Object>(std::get<Object>(result.root->v).members[0].value->v);
+    EXPECT_EQ(h.className, "H");
+    EXPECT_EQ(std::get<Primitive>(h.members[0].value->v).value, 42);
 }
 
 TEST(Nrbf, DepthAndRecordLimitsHold) {
