@@ -12,6 +12,14 @@ SpinResult::SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
       _betLines(betLines),
       _spinNumber(spinNum) {}
 
+void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
+    std::shared_ptr<SymbolMatrix> matrix = std::move(_matrix);
+    std::shared_ptr<LineWinArray> lineWins = std::move(_lineWins);
+    *this = SpinResult(spinNum, betUnit, betLines);
+    _matrix = std::move(matrix);
+    _lineWins = std::move(lineWins);
+}
+
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
     if (!_miniGameResults) _miniGameResults.emplace();
     _miniGameResults->push_back(std::move(result));

@@ -9,6 +9,7 @@
 #include "slotmath/config/ConfigDataTag.h"
 #include "slotmath/engine/MachineEngines.h"
 #include "slotmath/engine/Random.h"
+#include "slotmath/result/SpinResult.h"
 #include "slotmath/support/FacadeFixture.h"
 #include "slotmath/support/SpinDigest.h"
 
@@ -84,6 +85,36 @@ TEST_P(SeededDigest, HundredThousandSeededSpinsPlayAsPinned) {
 
     // Every present spin of the stock was played, each redrawn under the cap.
     EXPECT_EQ(presentSpins, kPresentStock);
+    EXPECT_EQ(digest.Value(), PinnedDigest(machine.id))
+        << machine.id << " digest 0x" << std::hex << digest.Value();
+}
+
+// An engine with a generator of its own, spinning into one record it keeps, plays the same run
+// while the shared generator is reseeded and drawn from between its spins.
+TEST_P(SeededDigest, OwnGeneratorAndKeptRecordPlayThePinnedRun) {
+    const ShippedMachine machine = GetParam();
+    const auto config = Fixture::LoadShippedMachine(machine.id);
+    ASSERT_NE(config, nullptr);
+
+    Random::SetSeed(1);
+    const auto engine = MakeSlotEngine(machine.name);
+    ASSERT_NE(engine, nullptr);
+    engine->SeedGenerator(SeedOf(machine.name));
+    ASSERT_TRUE(engine->Initialize(config));
+    const std::int32_t lines = engine->MaxPayLines();
+
+    Fixture::SpinDigest digest;
+    SpinResult result(0, 0, 0);
+    for (std::int32_t i = 0; i < kSpins; ++i) {
+        ASSERT_TRUE(engine->Spin(1 + i % 3, Fixture::DigestBetLines(i, lines), true, result));
+        digest.Add(result);
+        Random::Next();
+    }
+    std::int64_t credited = 0;
+    for (const std::int64_t c : player.credits)
+        credited += c;
+    digest.Add(credited);
+    digest.Add(static_cast<std::int64_t>(player.credits.size()));
     EXPECT_EQ(digest.Value(), PinnedDigest(machine.id))
         << machine.id << " digest 0x" << std::hex << digest.Value();
 }
