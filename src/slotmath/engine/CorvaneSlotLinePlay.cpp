@@ -151,15 +151,13 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
     _decoded.assign(_extended.size(), {});
     _stripsDecoded = true;
     for (std::size_t r = 0; r < _extended.size(); ++r) {
-        DecodedStrip& d = _decoded[r];
+        if (r < _stripLength.size()) _stripLength[r] = static_cast<std::uint32_t>(_reels[r].size());
         for (const std::int16_t code : _extended[r]) {
             std::uint32_t set = 0;
             std::int64_t mul = 1;
             std::uint8_t kind = 0;
             _stripsDecoded = DecodeCell(code, set, mul, kind) && _stripsDecoded;
-            d.set.push_back(set);
-            d.mul.push_back(mul);
-            d.kind.push_back(kind);
+            _decoded[r].push_back({set, code, static_cast<std::uint8_t>(mul), kind});
         }
     }
 }
@@ -230,26 +228,27 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
         winsEnd = static_cast<std::int32_t>(lineWins.size());
         return;
     }
-    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code.
+    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code. The
+    // generator works on a local copy, which the compiler keeps in registers across the stores.
     std::uint32_t set[MAX_CELLS];
     std::int64_t mul[MAX_CELLS];
     std::int32_t scatterCells = 0;
     std::int32_t bonusCells = 0;
     std::int16_t* cells = matrix.Data();
+    RandomGenerator draw = random;
     for (std::int32_t r = 0; r < REELS; ++r) {
-        const DecodedStrip& strip = _decoded[r];
-        const std::int16_t* ext = _extended[r].data();
-        const std::uint32_t stop = random.Below(static_cast<std::uint32_t>(_reels[r].size()));
+        const DecodedEntry* strip = _decoded[r].data() + draw.Below(_stripLength[r]);
         for (std::int32_t k = 0; k < _matrixRows; ++k) {
-            const std::uint32_t e = stop + static_cast<std::uint32_t>(k);
+            const DecodedEntry entry = strip[k];
             const std::int32_t i = k * REELS + r;
-            cells[i] = ext[e];
-            set[i] = strip.set[e];
-            mul[i] = strip.mul[e];
-            scatterCells += strip.kind[e] & KIND_SCATTER;
-            bonusCells += (strip.kind[e] & KIND_BONUS) != 0;
+            cells[i] = entry.code;
+            set[i] = entry.set;
+            mul[i] = entry.mul;
+            scatterCells += entry.kind & KIND_SCATTER;
+            bonusCells += (entry.kind & KIND_BONUS) != 0;
         }
     }
+    random = draw;
     winsEnd = EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, winsEnd, scatters, bonuses,
                            bonusLine);
 }

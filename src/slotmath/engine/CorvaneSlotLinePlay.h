@@ -148,13 +148,16 @@ class CorvaneSlotLinePlay {
     // _value[id][k - 1] is what a run of k on symbol id pays before wild multipliers.
     std::array<std::array<std::int32_t, REELS>, 16> _value{};
     std::array<std::uint32_t, 256> _idSet{};
-    struct DecodedStrip {
-        std::vector<std::uint32_t> set;
-        std::vector<std::int64_t> mul;
-        std::vector<std::uint8_t> kind;
+    // One entry of an extended strip as a draw takes it: all of it in one 8-byte load.
+    struct DecodedEntry {
+        std::uint32_t set = 0;
+        std::int16_t code = 0;
+        std::uint8_t mul = 1;  // a wild's multiplier byte (at most 255), else 1
+        std::uint8_t kind = 0;
     };
     // The extended strips decoded entry by entry; used when every entry decodes.
-    std::vector<DecodedStrip> _decoded;
+    std::vector<std::vector<DecodedEntry>> _decoded;
+    std::array<std::uint32_t, REELS> _stripLength{};
     bool _stripsDecoded = false;
     // Whether a run of one or two can pay or count as a bonus run (rare in real pay tables).
     bool _shortRunsCount = true;

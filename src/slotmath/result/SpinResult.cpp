@@ -13,11 +13,25 @@ SpinResult::SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
       _spinNumber(spinNum) {}
 
 void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
-    std::shared_ptr<SymbolMatrix> matrix = std::move(_matrix);
-    std::shared_ptr<LineWinArray> lineWins = std::move(_lineWins);
-    *this = SpinResult(spinNum, betUnit, betLines);
-    _matrix = std::move(matrix);
-    _lineWins = std::move(lineWins);
+    // Field by field, as the constructor leaves them: no temporary record, no reference counts.
+    _payToken = SaturatingMul32(betUnit, betLines);
+    _presentSpinRemaining = 0;
+    _betAmountToken = _payToken;
+    _betUnit = betUnit;
+    _betLines = betLines;
+    _spinNumber = spinNum;
+    _miniGameResults.reset();
+    _bonusPayout = 0;
+    _totalLine = 0;
+    _totalLinePayout = 0;
+    _totalPayout = 0;
+    _totalMiniGamePayout = 0;
+    _bonus = 0;
+    _scatters = 0;
+    _freeSpinsRemaining = 0;
+    _isFreeSpin = false;
+    _hasTrustC = false;
+    _freeCount = 0;
 }
 
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
