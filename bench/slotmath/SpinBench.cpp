@@ -1,17 +1,26 @@
-// Local spins per second on one core: the draw, the line evaluation, the present-spin check and the
-// payout of one paid spin, result record included, on the machines of data/machines/.
+// Local spins per second: on one core beside a tight reference loop written here (the same stops
+// from the same generator, the same lines evaluated with per-cell symbol sets, the same total paid),
+// reported as a ratio; through the allocating call with the facade bound as in the game; and
+// seeded engines on 1, 4, 8 and all cores at once in one process.
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <bit>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "AllocationCount.h"
 #include "slotmath/config/SLotDataFile.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/engine/MachineEngines.h"
 #include "slotmath/engine/Random.h"
+#include "slotmath/result/SpinResult.h"
 
 namespace {
 
@@ -33,7 +42,7 @@ std::map<std::string, std::int64_t>& Store() {
 
 void BindFacade(bool bound) {
     DataManager& data = DataManager::Instance();
-    data.SetCheckDataLogic(true);  // the simulator's mode: nothing is credited
+    data.SetCheckDataLogic(true);  // the simulator's and the server's mode: nothing is credited
     if (!bound) {
         data.getGameDataLong = nullptr;
         data.setGameDataLong = nullptr;
@@ -46,6 +55,139 @@ void BindFacade(bool bound) {
     data.setGameDataLong = [](const std::string& key, std::int64_t v) { Store()[key] = v; };
 }
 
+// The work of one paid spin done plainly: five stops, each cell's symbol set and wild multiplier
+// read from tables built once, each line's run the AND of its cells' sets, its pay looked up.
+// Built from an engine's own reel set, so it plays the engine's (shuffled) strips.
+class ReferenceLoop {
+  public:
+    ReferenceLoop(const CorvaneSlotLinePlay& play, RandomGenerator random) : _random(random) {
+        constexpr std::uint32_t kPaying = 0x1FEu;
+        const std::int32_t rows = play.MatrixRows();
+        for (std::size_t r = 0; r < 5; ++r) {
+            const auto& strip = play.Reels()[r];
+            const std::size_t n = strip.size();
+            _length[r] = static_cast<std::uint32_t>(n);
+            for (std::size_t i = 0; i < n + static_cast<std::size_t>(rows); ++i) {
+                const std::int32_t code = strip[(i + n - 1) % n];
+                const std::int32_t id = code & 255;
+                const std::int32_t byte = (code >> 8) & 255;
+                std::uint32_t set = 0;
+                if (id >= 1 && id <= 9) set = 1u << id;
+                if (id == 12) set = kPaying | (1u << 12);
+                if (id == 11 && play.BonusMustOnActivePayLine()) set = 1u << 11;
+                _set[r].push_back(set);
+                _mul[r].push_back(id == 12 && byte != 0 ? byte : 1);
+            }
+        }
+        for (const auto& line : play.PayLines()) {
+            std::array<std::uint8_t, 5> cells{};
+            for (std::size_t c = 0; c < 5; ++c)
+                cells[c] = static_cast<std::uint8_t>(line[c] * 5 + static_cast<std::int32_t>(c));
+            _lines.push_back(cells);
+        }
+        const auto& pay = play.PayTable();
+        for (std::int32_t k = 1; k <= 5; ++k) {
+            for (std::int32_t id = 1; id <= 8; ++id)
+                _value[id][k - 1] = pay[id - 1][k - 1];
+            if (k >= 3) _value[9][k - 1] = pay[8][k - 1];
+        }
+        _value[12][4] = pay[8][4];
+        _rows = rows;
+    }
+
+    // The total line multiple of one spin on the first betLines lines.
+    std::int64_t Spin(std::int32_t betLines) {
+        std::uint32_t set[20];
+        std::int64_t mul[20];
+        for (std::size_t r = 0; r < 5; ++r) {
+            const std::uint32_t stop = _random.Below(_length[r]);
+            for (std::int32_t k = 0; k < _rows; ++k) {
+                set[k * 5 + static_cast<std::int32_t>(r)] = _set[r][stop + static_cast<std::uint32_t>(k)];
+                mul[k * 5 + static_cast<std::int32_t>(r)] = _mul[r][stop + static_cast<std::uint32_t>(k)];
+            }
+        }
+        std::int64_t total = 0;
+        for (std::int32_t l = 0; l < betLines; ++l) {
+            const auto& at = _lines[static_cast<std::size_t>(l)];
+            std::uint32_t run = set[at[0]];
+            std::int64_t m = mul[at[0]];
+            std::int32_t k = 1;
+            for (; k < 5; ++k) {
+                const std::uint32_t next = run & set[at[k]];
+                if (next == 0) break;
+                run = next;
+                m *= mul[at[k]];
+            }
+            const std::int32_t id = (run & (1u << 12)) ? 12 : std::countr_zero(run | (1u << 15));
+            total += m * _value[id][k - 1];
+        }
+        return total;
+    }
+
+  private:
+    RandomGenerator _random;
+    std::int32_t _rows = 3;
+    std::array<std::uint32_t, 5> _length{};
+    std::array<std::vector<std::uint32_t>, 5> _set;
+    std::array<std::vector<std::int64_t>, 5> _mul;
+    std::vector<std::array<std::uint8_t, 5>> _lines;
+    std::array<std::array<std::int64_t, 5>, 16> _value{};
+};
+
+// The engine through the call that fills a kept record, against the reference loop, in
+// alternating batches so both see the same load. Both start from the same generator state, so
+// they draw the same stops and must pay the same total.
+void EngineAgainstReference(benchmark::State& state, SlotGameName name) {
+    BindFacade(false);
+    const auto engine = MakeSlotEngine(name);
+    engine->SeedGenerator(2026);
+    if (!engine->Initialize(LoadMachine(engine->Id()))) {
+        state.SkipWithError("machine does not load");
+        return;
+    }
+    const std::int32_t lines = engine->MaxPayLines();
+    ReferenceLoop reference(*engine->GamePlay(), engine->Generator());
+    SpinResult result(0, 0, 0);
+    engine->Spin(1, lines, false, result);
+    reference.Spin(lines);
+
+    constexpr int kBatch = 2000;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration engineTime{};
+    Clock::duration referenceTime{};
+    std::int64_t enginePaid = 0;
+    std::int64_t referencePaid = 0;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = BenchSupport::ThreadAllocations();
+        const auto t0 = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            engine->Spin(1, lines, false, result);
+            enginePaid += result.TotalPayout();
+        }
+        const auto t1 = Clock::now();
+        allocations += BenchSupport::ThreadAllocations() - before;
+        for (int i = 0; i < kBatch; ++i)
+            referencePaid += reference.Spin(lines);
+        const auto t2 = Clock::now();
+        engineTime += t1 - t0;
+        referenceTime += t2 - t1;
+        if (enginePaid != referencePaid) {
+            state.SkipWithError("the engine and the reference loop paid different totals");
+            return;
+        }
+    }
+    const double spins = static_cast<double>(state.iterations()) * kBatch;
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    state.counters["engine_Mspin_s"] = spins / seconds(engineTime) / 1e6;
+    state.counters["reference_Mspin_s"] = spins / seconds(referenceTime) / 1e6;
+    state.counters["ratio"] = seconds(referenceTime) / seconds(engineTime);
+    state.counters["allocs_per_spin"] = static_cast<double>(allocations) / spins;
+}
+BENCHMARK_CAPTURE(EngineAgainstReference, s3_25_lines, SlotGameName::PIRATE)->MinTime(1.0);
+BENCHMARK_CAPTURE(EngineAgainstReference, s6_15_lines, SlotGameName::CLASSIC7)->MinTime(1.0);
+
+// The allocating call, one new result per spin, with the facade bound as in the game and unbound.
 void SpinMachine(benchmark::State& state, SlotGameName name, std::int32_t lines, bool bound) {
     BindFacade(bound);
     Random::SetSeed(2026);
@@ -66,24 +208,60 @@ void SpinMachine(benchmark::State& state, SlotGameName name, std::int32_t lines,
     state.SetItemsProcessed(state.iterations());
     state.counters["return"] = paid > 0 ? static_cast<double>(won) / static_cast<double>(paid) : 0.0;
 }
-
-// A 25-line machine, with the facade bound as in the game and unbound.
 BENCHMARK_CAPTURE(SpinMachine, s3_25_lines, SlotGameName::PIRATE, 25, true);
 BENCHMARK_CAPTURE(SpinMachine, s3_25_lines_unbound, SlotGameName::PIRATE, 25, false);
 BENCHMARK_CAPTURE(SpinMachine, s9_25_lines, SlotGameName::WITCH, 25, true);
 BENCHMARK_CAPTURE(SpinMachine, s10_25_lines_4_rows, SlotGameName::ICEFIRE, 25, true);
-// A 15-line machine, for comparison with simpler simulators.
 BENCHMARK_CAPTURE(SpinMachine, s6_15_lines, SlotGameName::CLASSIC7, 15, true);
 
-}  // namespace
-
-namespace {
+// Seeded engines, one per thread, spinning at once in one process; the configuration is loaded
+// once and shared. Spins per second over all threads, by wall-clock time.
+void EnginesOnThreads(benchmark::State& state, SlotGameName name, const char* id) {
+    // Made by the first thread while the others wait, before any engine reads the facade.
+    static const std::map<std::string, std::shared_ptr<ConfigData>> configs = [] {
+        BindFacade(false);
+        std::map<std::string, std::shared_ptr<ConfigData>> loaded;
+        for (const char* machine : {"s3", "s6"})
+            loaded[machine] = LoadMachine(machine);
+        return loaded;
+    }();
+    const auto engine = MakeSlotEngine(name);
+    engine->SeedGenerator(0xBE7C0000u + static_cast<std::uint64_t>(state.thread_index()));
+    if (!engine->Initialize(configs.at(id))) {
+        state.SkipWithError("machine does not load");
+        return;
+    }
+    const std::int32_t lines = engine->MaxPayLines();
+    SpinResult result(0, 0, 0);
+    std::int64_t paid = 0;
+    for (auto _ : state) {
+        engine->Spin(1, lines, false, result);
+        paid += result.TotalPayout();
+    }
+    benchmark::DoNotOptimize(paid);
+    state.SetItemsProcessed(state.iterations());
+}
+const int kAllCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+BENCHMARK_CAPTURE(EnginesOnThreads, s3_25_lines, SlotGameName::PIRATE, "s3")
+    ->Threads(1)
+    ->Threads(4)
+    ->Threads(8)
+    ->Threads(kAllCores)
+    ->UseRealTime()
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(EnginesOnThreads, s6_15_lines, SlotGameName::CLASSIC7, "s6")
+    ->Threads(1)
+    ->Threads(4)
+    ->Threads(8)
+    ->Threads(kAllCores)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 // The reel set alone: one draw and the evaluation of 25 lines, without the result record.
 void DrawAndEvaluate(benchmark::State& state) {
     BindFacade(false);
-    Random::SetSeed(2026);
     PirateSlotEngine engine;
+    engine.SeedGenerator(2026);
     if (!engine.Initialize(LoadMachine("s3"))) {
         state.SkipWithError("machine does not load");
         return;
@@ -92,7 +270,7 @@ void DrawAndEvaluate(benchmark::State& state) {
     LineWinArray wins(25, 0);
     std::int32_t scatters = 0, bonuses = 0, bonusLine = 0;
     for (auto _ : state) {
-        engine.GamePlay()->spin(25, matrix, wins, scatters, bonuses, bonusLine);
+        engine.GamePlay()->spin(engine.Generator(), 25, matrix, wins, scatters, bonuses, bonusLine);
         benchmark::DoNotOptimize(wins.data());
     }
     state.SetItemsProcessed(state.iterations());
@@ -100,12 +278,12 @@ void DrawAndEvaluate(benchmark::State& state) {
 BENCHMARK(DrawAndEvaluate);
 
 void DrawOnly(benchmark::State& state) {
-    Random::SetSeed(2026);
     PirateSlotEngine engine;
+    engine.SeedGenerator(2026);
     if (!engine.Initialize(LoadMachine("s3"))) return;
     SymbolMatrix matrix(3, 5);
     for (auto _ : state) {
-        engine.GamePlay()->GenerateMatrix(25, matrix);
+        engine.GamePlay()->GenerateMatrix(engine.Generator(), 25, matrix);
         benchmark::DoNotOptimize(matrix.Data());
     }
     state.SetItemsProcessed(state.iterations());

@@ -70,7 +70,7 @@ bool BuildStrip(const Array3<std::int16_t>& config, std::int32_t reel, std::vect
 std::unique_ptr<CorvaneSlotLinePlay> CorvaneSlotLinePlay::Create(
     const Array3<std::int16_t>& reelsConfig, const Array2<std::int32_t>& payTableConfig,
     const Array2<std::int32_t>& payLinesConfig, bool dontShuffle, bool bonusMustOnActivePayLine,
-    std::int32_t bonusMin, std::int32_t matrixRows, std::string* error) {
+    std::int32_t bonusMin, std::int32_t matrixRows, std::string* error, RandomGenerator& random) {
     if (matrixRows < 1) {
         SetError(error, "matrix needs at least one row");
         return nullptr;
@@ -113,7 +113,7 @@ std::unique_ptr<CorvaneSlotLinePlay> CorvaneSlotLinePlay::Create(
     std::vector<std::vector<std::int16_t>> strips(REELS);
     for (std::int32_t r = 0; r < REELS; ++r) {
         if (!BuildStrip(reelsConfig, r, strips[r], error)) return nullptr;
-        if (!dontShuffle) shuffle(strips[r]);
+        if (!dontShuffle) shuffle(strips[r], random);
     }
 
     std::unique_ptr<CorvaneSlotLinePlay> play(new CorvaneSlotLinePlay());
@@ -151,15 +151,13 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
     _decoded.assign(_extended.size(), {});
     _stripsDecoded = true;
     for (std::size_t r = 0; r < _extended.size(); ++r) {
-        DecodedStrip& d = _decoded[r];
+        if (r < _stripLength.size()) _stripLength[r] = static_cast<std::uint32_t>(_reels[r].size());
         for (const std::int16_t code : _extended[r]) {
             std::uint32_t set = 0;
             std::int64_t mul = 1;
             std::uint8_t kind = 0;
             _stripsDecoded = DecodeCell(code, set, mul, kind) && _stripsDecoded;
-            d.set.push_back(set);
-            d.mul.push_back(mul);
-            d.kind.push_back(kind);
+            _decoded[r].push_back({set, code, static_cast<std::uint8_t>(mul), kind});
         }
     }
 }
@@ -176,10 +174,10 @@ void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lin
     _activeLine = static_cast<std::int32_t>(_payLines.size());
 }
 
-void CorvaneSlotLinePlay::shuffle(std::vector<std::int16_t>& strip) {
+void CorvaneSlotLinePlay::shuffle(std::vector<std::int16_t>& strip, RandomGenerator& random) {
     const auto length = static_cast<std::int32_t>(strip.size());
     for (std::int32_t i = 0; i < length; ++i) {
-        const std::int32_t j = i + Random::Range(0, length - i);
+        const std::int32_t j = i + random.Range(0, length - i);
         std::swap(strip[i], strip[j]);
     }
 }
@@ -202,45 +200,57 @@ std::int32_t CorvaneSlotLinePlay::GetWeightGCF(const std::vector<CORVANE_WEIGHTE
     return g;
 }
 
-void CorvaneSlotLinePlay::GenerateMatrix(std::int32_t /*betLines*/, SymbolMatrix& matrix) const {
+void CorvaneSlotLinePlay::GenerateMatrix(RandomGenerator& random, std::int32_t /*betLines*/,
+                                         SymbolMatrix& matrix) const {
     if (matrix.Rows() != _matrixRows || matrix.Cols() != REELS) return;
     std::int16_t* cells = matrix.Data();
     for (std::int32_t r = 0; r < REELS; ++r) {
         const std::int16_t* ext = _extended[r].data();
-        const std::uint32_t stop = Random::Below(static_cast<std::uint32_t>(_reels[r].size()));
+        const std::uint32_t stop = random.Below(static_cast<std::uint32_t>(_reels[r].size()));
         for (std::int32_t k = 0; k < _matrixRows; ++k)
             cells[k * REELS + r] = ext[stop + k];
     }
 }
 
-void CorvaneSlotLinePlay::spin(std::int32_t betLines, SymbolMatrix& matrix, LineWinArray& lineWins,
-                               std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const {
+void CorvaneSlotLinePlay::spin(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
+                               LineWinArray& lineWins, std::int32_t& scatters, std::int32_t& bonuses,
+                               std::int32_t& bonusLine) const {
+    auto winsEnd = static_cast<std::int32_t>(lineWins.size());
+    SpinKeptWins(random, betLines, matrix, lineWins, winsEnd, scatters, bonuses, bonusLine);
+}
+
+void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
+                                       LineWinArray& lineWins, std::int32_t& winsEnd, std::int32_t& scatters,
+                                       std::int32_t& bonuses, std::int32_t& bonusLine) const {
     if (!_stripsDecoded || _matrixRows > MAX_ROWS || matrix.Rows() != _matrixRows || matrix.Cols() != REELS) {
-        GenerateMatrix(betLines, matrix);
+        GenerateMatrix(random, betLines, matrix);
         Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+        winsEnd = static_cast<std::int32_t>(lineWins.size());
         return;
     }
-    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code.
+    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code. The
+    // generator works on a local copy, which the compiler keeps in registers across the stores.
     std::uint32_t set[MAX_CELLS];
     std::int64_t mul[MAX_CELLS];
     std::int32_t scatterCells = 0;
     std::int32_t bonusCells = 0;
     std::int16_t* cells = matrix.Data();
+    RandomGenerator draw = random;
     for (std::int32_t r = 0; r < REELS; ++r) {
-        const DecodedStrip& strip = _decoded[r];
-        const std::int16_t* ext = _extended[r].data();
-        const std::uint32_t stop = Random::Below(static_cast<std::uint32_t>(_reels[r].size()));
+        const DecodedEntry* strip = _decoded[r].data() + draw.Below(_stripLength[r]);
         for (std::int32_t k = 0; k < _matrixRows; ++k) {
-            const std::uint32_t e = stop + static_cast<std::uint32_t>(k);
+            const DecodedEntry entry = strip[k];
             const std::int32_t i = k * REELS + r;
-            cells[i] = ext[e];
-            set[i] = strip.set[e];
-            mul[i] = strip.mul[e];
-            scatterCells += strip.kind[e] & KIND_SCATTER;
-            bonusCells += (strip.kind[e] & KIND_BONUS) != 0;
+            cells[i] = entry.code;
+            set[i] = entry.set;
+            mul[i] = entry.mul;
+            scatterCells += entry.kind & KIND_SCATTER;
+            bonusCells += (entry.kind & KIND_BONUS) != 0;
         }
     }
-    EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, scatters, bonuses, bonusLine);
+    random = draw;
+    winsEnd = EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, winsEnd, scatters, bonuses,
+                           bonusLine);
 }
 
 bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -329,14 +339,15 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
         scatterCells += kind & KIND_SCATTER;
         bonusCells += (kind & KIND_BONUS) != 0;
     }
-    EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, scatters, bonuses, bonusLine);
+    EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins,
+                 static_cast<std::int32_t>(lineWins.size()), scatters, bonuses, bonusLine);
 }
 
-void CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
-                                       const std::int64_t* mul, std::int32_t scatterCells,
-                                       std::int32_t bonusCells, LineWinArray& lineWins,
-                                       std::int32_t& scatters, std::int32_t& bonuses,
-                                       std::int32_t& bonusLine) const {
+std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
+                                               const std::int64_t* mul, std::int32_t scatterCells,
+                                               std::int32_t bonusCells, LineWinArray& lineWins,
+                                               std::int32_t winsEnd, std::int32_t& scatters,
+                                               std::int32_t& bonuses, std::int32_t& bonusLine) const {
     using namespace SymbolCode;
     constexpr std::uint32_t kWildBit = 1u << WILD;
     // An empty run looks this symbol up, whose row of _value is all 0.
@@ -348,7 +359,9 @@ void CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_
     const auto lines = static_cast<std::int32_t>(
         std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
                                 static_cast<std::int64_t>(lineWins.size())}));
-    std::fill(lineWins.begin(), lineWins.end(), 0);
+    std::fill(lineWins.begin(),
+              lineWins.begin() + std::clamp<std::ptrdiff_t>(winsEnd, 0, std::ssize(lineWins)), 0);
+    std::int32_t wonEnd = 0;
     // Two passes per 64 lines: first, without branches, which lines run past reel 3 (most end
     // within two reels, and such runs pay nothing unless the pay table says otherwise); then the
     // full evaluation of those lines only. One unpredictable branch per line would cost more.
@@ -383,8 +396,10 @@ void CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_
             const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
             const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
             lineWins[l] = multiple == 0 ? 0 : packed;
+            wonEnd = multiple == 0 ? wonEnd : l + 1;
         }
     }
+    return wonEnd;
 }
 
 void CorvaneSlotLinePlay::EvaluateReference(std::int32_t betLines, const SymbolMatrix& matrix,
@@ -472,7 +487,8 @@ void CorvaneSlotLinePlay::ResetPayLine(const Array2<std::int32_t>& payLinesConfi
     SetPayLines(std::move(lines));
 }
 
-bool CorvaneSlotLinePlay::ResetReelConfig(const Array3<std::int16_t>& reelsConfig, bool dontShuffle) {
+bool CorvaneSlotLinePlay::ResetReelConfig(const Array3<std::int16_t>& reelsConfig, bool dontShuffle,
+                                          RandomGenerator& random) {
     if (reelsConfig.d0 != REELS || reelsConfig.d2 < 1) return false;
     std::vector<std::vector<std::int16_t>> strips(REELS);
     for (std::int32_t r = 0; r < REELS; ++r) {
@@ -480,7 +496,7 @@ bool CorvaneSlotLinePlay::ResetReelConfig(const Array3<std::int16_t>& reelsConfi
             if (reelsConfig.at(r, i, 0) > 0) strips[r].push_back(reelsConfig.at(r, i, 0));
         }
         if (strips[r].empty()) return false;
-        if (!dontShuffle) shuffle(strips[r]);
+        if (!dontShuffle) shuffle(strips[r], random);
     }
     SetStrips(std::move(strips));
     return true;

@@ -5,6 +5,9 @@
 // A reel set is built once per machine and refuses a configuration it cannot play (a reel with no
 // positive weight, a strip over 32767 entries, a pay line outside the matrix, a pay table smaller
 // than 9 rows x 5 columns), so drawing and evaluating never divide by zero or index out of range.
+//
+// A built set is read-only: every draw takes the generator it draws from (the shared one unless
+// given), so engines that each own a set and a generator spin on separate threads.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "slotmath/config/Arrays.h"
+#include "slotmath/engine/Random.h"
 #include "slotmath/result/ISpinResult.h"
 #include "slotmath/result/SymbolMatrix.h"
 
@@ -33,13 +37,14 @@ class CorvaneSlotLinePlay {
     // reelsConfig [reel, item, pair element]: items of code 0 are padding; payTableConfig [row,
     // count - 1]; payLinesConfig [line, reel] rows counted from the top. matrixRows is the height of
     // the matrices this set will fill. nullptr, with the offending field in error, when the
-    // configuration cannot be played.
+    // configuration cannot be played. Unless dontShuffle, the strips are shuffled with random.
     static std::unique_ptr<CorvaneSlotLinePlay> Create(const Array3<std::int16_t>& reelsConfig,
                                                        const Array2<std::int32_t>& payTableConfig,
                                                        const Array2<std::int32_t>& payLinesConfig,
                                                        bool dontShuffle, bool bonusMustOnActivePayLine,
                                                        std::int32_t bonusMin, std::int32_t matrixRows,
-                                                       std::string* error = nullptr);
+                                                       std::string* error = nullptr,
+                                                       RandomGenerator& random = Random::Shared());
 
     // Draws the matrix and evaluates lines 0 .. betLines - 1 into lineWins (the other entries are
     // zeroed). Scatters are counted over the whole matrix; bonus symbols too unless they must lie
@@ -47,9 +52,22 @@ class CorvaneSlotLinePlay {
     // bonusLine the first line that reaches it. A matrix of another shape than the set was built for
     // is left untouched and every count is 0.
     void spin(std::int32_t betLines, SymbolMatrix& matrix, LineWinArray& lineWins, std::int32_t& scatters,
-              std::int32_t& bonuses, std::int32_t& bonusLine) const;
+              std::int32_t& bonuses, std::int32_t& bonusLine) const {
+        spin(Random::Shared(), betLines, matrix, lineWins, scatters, bonuses, bonusLine);
+    }
+    void spin(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix, LineWinArray& lineWins,
+              std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
+    // The spin of an engine that keeps its line wins from spin to spin: the entries from winsEnd up
+    // are known to be 0 already, so only those below it are cleared; winsEnd comes back as one past
+    // the last line this spin won. Plays exactly as spin.
+    void SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
+                      LineWinArray& lineWins, std::int32_t& winsEnd, std::int32_t& scatters,
+                      std::int32_t& bonuses, std::int32_t& bonusLine) const;
     // The draw alone: one uniform stop per reel; row k shows strip[(stop - 1 + k) mod length].
-    void GenerateMatrix(std::int32_t betLines, SymbolMatrix& matrix) const;
+    void GenerateMatrix(std::int32_t betLines, SymbolMatrix& matrix) const {
+        GenerateMatrix(Random::Shared(), betLines, matrix);
+    }
+    void GenerateMatrix(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix) const;
     // Evaluation alone, of the matrix as it stands. Takes the fast path whenever only wilds carry a
     // multiplier byte among the symbols that can score, else the reference path.
     void Evaluate(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -58,8 +76,8 @@ class CorvaneSlotLinePlay {
     void EvaluateReference(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
                            std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
 
-    // Forward Fisher-Yates with the shared generator.
-    static void shuffle(std::vector<std::int16_t>& strip);
+    // Forward Fisher-Yates.
+    static void shuffle(std::vector<std::int16_t>& strip, RandomGenerator& random = Random::Shared());
     static std::int32_t GetGCF(std::int32_t a, std::int32_t b);
     // g = weight of the first item, then GCF with every non-zero weight.
     static std::int32_t GetWeightGCF(const std::vector<CORVANE_WEIGHTED_ITEM>& items);
@@ -69,7 +87,8 @@ class CorvaneSlotLinePlay {
     void ResetPayLine(const Array2<std::int32_t>& payLinesConfig, std::int32_t lineCount);
     // Replaces each strip by the reel's codes above 0, each once. False, with nothing changed, when
     // a reel would be left empty.
-    bool ResetReelConfig(const Array3<std::int16_t>& reelsConfig, bool dontShuffle);
+    bool ResetReelConfig(const Array3<std::int16_t>& reelsConfig, bool dontShuffle,
+                         RandomGenerator& random = Random::Shared());
     std::int32_t ActiveLine() const { return _activeLine; }
 
     static constexpr std::int32_t CORVANE_ICON_GET_ID(std::int32_t code) { return code & 255; }
@@ -91,10 +110,12 @@ class CorvaneSlotLinePlay {
     static constexpr std::uint8_t KIND_BONUS = 2;
     // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
     bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
-    // The line evaluation over decoded cells (row by row, as the matrix).
-    void EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
-                      std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
-                      std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
+    // The line evaluation over decoded cells (row by row, as the matrix). Clears the line wins below
+    // winsEnd (the rest are 0 already) and answers one past the last line it won.
+    std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
+                              std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
+                              std::int32_t winsEnd, std::int32_t& scatters, std::int32_t& bonuses,
+                              std::int32_t& bonusLine) const;
     // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
     // matrix is not the shape this set fills.
     bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -127,13 +148,16 @@ class CorvaneSlotLinePlay {
     // _value[id][k - 1] is what a run of k on symbol id pays before wild multipliers.
     std::array<std::array<std::int32_t, REELS>, 16> _value{};
     std::array<std::uint32_t, 256> _idSet{};
-    struct DecodedStrip {
-        std::vector<std::uint32_t> set;
-        std::vector<std::int64_t> mul;
-        std::vector<std::uint8_t> kind;
+    // One entry of an extended strip as a draw takes it: all of it in one 8-byte load.
+    struct DecodedEntry {
+        std::uint32_t set = 0;
+        std::int16_t code = 0;
+        std::uint8_t mul = 1;  // a wild's multiplier byte (at most 255), else 1
+        std::uint8_t kind = 0;
     };
     // The extended strips decoded entry by entry; used when every entry decodes.
-    std::vector<DecodedStrip> _decoded;
+    std::vector<std::vector<DecodedEntry>> _decoded;
+    std::array<std::uint32_t, REELS> _stripLength{};
     bool _stripsDecoded = false;
     // Whether a run of one or two can pay or count as a bonus run (rare in real pay tables).
     bool _shortRunsCount = true;

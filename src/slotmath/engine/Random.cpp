@@ -15,20 +15,20 @@ std::uint64_t SplitMix64(std::uint64_t& x) {
 
 }  // namespace
 
-void Random::SetSeed(std::uint64_t seed) {
+void RandomGenerator::SetSeed(std::uint64_t seed) {
     std::uint64_t x = seed;
-    for (auto& word : _state.s)
+    for (auto& word : _s)
         word = SplitMix64(x);
-    _state.seed = seed;
-    _state.seeded = true;
+    _seed = seed;
+    _seeded = true;
 }
 
-std::uint64_t Random::Seed() {
-    if (!_state.seeded) SeedFromClock();
-    return _state.seed;
+std::uint64_t RandomGenerator::Seed() {
+    if (!_seeded) SeedFromClock();
+    return _seed;
 }
 
-void Random::SeedFromClock() {
+void RandomGenerator::SeedFromClock() {
     // Tick count in 100 ns units, as the game has always seeded its local spins.
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     const auto ticks =

@@ -30,6 +30,11 @@ const std::string& StockKey() {
     return key;
 }
 
+const std::string& SpinCreditComment() {
+    static const std::string comment("slot spin");
+    return comment;
+}
+
 // Column c of a level row, or fallback when the row is missing or shorter.
 std::int64_t LevelColumn(const std::optional<LevelRow>& row, std::size_t c, std::int64_t fallback) {
     return row && row->size() > c ? (*row)[c] : fallback;
@@ -80,14 +85,14 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
     std::string error;
     _pslpGame = CorvaneSlotLinePlay::Create(*reels, *payTable, *payLines, _configData->_dontShuffle,
                                             BonusOnActivePayLine(), CorvaneSlotLinePlay::DEFAULT_BONUS_MIN,
-                                            _matrixRow, &error);
+                                            _matrixRow, &error, *_random);
     if (!_pslpGame) return fail(error);
     if (HasFreeReel()) {
         const auto freeReels = _configData->getFreeReels();
         if (!freeReels) return fail("freeSpinReels is empty");
         _pslpFreePlay = CorvaneSlotLinePlay::Create(
             *freeReels, *payTable, *payLines, _configData->_dontShuffle, BonusOnActivePayLine(),
-            CorvaneSlotLinePlay::DEFAULT_BONUS_MIN, _matrixRow, &error);
+            CorvaneSlotLinePlay::DEFAULT_BONUS_MIN, _matrixRow, &error, *_random);
         if (!_pslpFreePlay) return fail("freeSpinReels: " + error);
     } else {
         _pslpFreePlay = _pslpGame;
@@ -99,10 +104,12 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
         for (const std::int32_t v : row)
             jackpot = std::max(jackpot, v);
     }
-    _configData->_wins._jackpot = jackpot;
+    _wins = _configData->_wins;
+    _wins._jackpot = jackpot;
 
     _matrix = std::make_shared<SymbolMatrix>(_matrixRow, _matrixCol);
     _lineWins = std::make_shared<LineWinArray>(static_cast<std::size_t>(_betLimitMaxPaylines), 0);
+    _lineWinsEnd = 0;
     _checkDataLogic = data.GetCheckDataLogic();
     _activityEngine = std::make_unique<ActivityEngine>();
     _activityEngine->Initialize(_checkDataLogic ? false : _debugMode);
@@ -119,16 +126,38 @@ bool SlotEngine::BonusRuleOfTrigger(std::string_view trigger) const {
     return block != nullptr && block->_mustOnActivePayLine;
 }
 
+void SlotEngine::SeedGenerator(std::uint64_t seed) {
+    _ownRandom.SetSeed(seed);
+    _random = &_ownRandom;
+}
+
 void SlotEngine::ResetSlotLineData() {
+    ResetSpinFlags();
+    if (_lineWins) std::fill(_lineWins->begin(), _lineWins->end(), 0);
+    _lineWinsEnd = 0;
+    if (_matrix) _matrix->Fill(0);
+}
+
+void SlotEngine::ResetSpinFlags() {
     _hasDelayTokenTrustC = false;
     _cw = false;
     _calcPayoutLine = false;
-    if (_lineWins) std::fill(_lineWins->begin(), _lineWins->end(), 0);
-    if (_matrix) _matrix->Fill(0);
 }
 
 std::unique_ptr<ISpinResult> SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin) {
     if (!IsInitialized()) return nullptr;
+    auto result = std::make_unique<SpinResult>(0, 0, 0);
+    SpinInto(betUnit, betLines, freeSpin, *result);
+    return result;
+}
+
+bool SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
+    if (!IsInitialized()) return false;
+    SpinInto(betUnit, betLines, freeSpin, result);
+    return true;
+}
+
+void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
     if (freeSpin && _freeSpinsRemaining > 0) {
         // A free spin replays the bet of the last paid spin.
         _isFreeSpin = true;
@@ -138,33 +167,38 @@ std::unique_ptr<ISpinResult> SlotEngine::Spin(std::int32_t betUnit, std::int32_t
         _betPaylines = std::clamp(betLines, 0, _betLimitMaxPaylines);
         _betUnit = betUnit;
     }
-    ResetSlotLineData();
+    ResetSpinFlags();
     ++_spinNumber;
 
-    auto result = std::make_unique<SpinResult>(_spinNumber, _betUnit, _betPaylines);
-    result->Matrix(_matrix);
-    result->LineWins(_lineWins);
-    result->FreeSpin(_isFreeSpin);
-    result->FreeSpinRemaining(_freeSpinsRemaining);
+    result.Reset(_spinNumber, _betUnit, _betPaylines);
+    // Shared, not copied: a result of the local engine reads the engine's arrays.
+    if (result.Matrix() != _matrix) result.Matrix(_matrix);
+    if (result.LineWins() != _lineWins) result.LineWins(_lineWins);
+    result.FreeSpin(_isFreeSpin);
+    result.FreeSpinRemaining(_freeSpinsRemaining);
     if (_isFreeSpin) {
-        result->PayToken(0);
+        result.PayToken(0);
     } else if (_activityEngine) {
-        _activityEngine->ProcessActivity(*result);
+        _activityEngine->ProcessActivity(result);
     }
 
-    CorvaneSpin(*result);
+    CorvaneSpin(result);
     if (_debugMode) {
-        DebugMiniGame(*result);
+        DebugMiniGame(result);
     } else {
-        ProcessMiniGame(*result);
+        ProcessMiniGame(result);
     }
-    CalculatePayout(*result);
-    ProcessPrizePot(*result);
+    CalculatePayout(result);
+    ProcessPrizePot(result);
     if (!_checkDataLogic && !_debugMode) {
         // The bet is the caller's to charge; the engine credits only the win.
-        DataManager::Instance().ModifyUserChip(result->TotalPayout(), "slot spin");
+        DataManager::Instance().ModifyUserChip(result.TotalPayout(), SpinCreditComment());
     }
-    return result;
+}
+
+void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
+                                 std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) {
+    play.SpinKeptWins(*_random, betLines, *_matrix, *_lineWins, _lineWinsEnd, scatters, bonuses, bonusLine);
 }
 
 void SlotEngine::CorvaneSpin(ISpinResult& result) {
@@ -172,10 +206,10 @@ void SlotEngine::CorvaneSpin(ISpinResult& result) {
     std::int32_t bonuses = 0;
     std::int32_t bonusLine = 0;
     if (result.FreeSpin()) {
-        _pslpFreePlay->spin(result.BetLines(), *_matrix, *_lineWins, scatters, bonuses, bonusLine);
+        DrawAndEvaluate(*_pslpFreePlay, result.BetLines(), scatters, bonuses, bonusLine);
     } else {
         for (std::int32_t draw = 0;; ++draw) {
-            _pslpGame->spin(result.BetLines(), *_matrix, *_lineWins, scatters, bonuses, bonusLine);
+            DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
             // A paid spin stands as drawn; a charge-free one must stay under the multiple cap.
             if (result.PayToken() > 0) break;
             if (result.TryGetTotalLines() < _maxMul) {
@@ -242,7 +276,7 @@ IntList SlotEngine::AllowedAutoTimes() {
 
 const ConfigDataWins& SlotEngine::Wins() const {
     static const ConfigDataWins defaults;
-    return _configData ? _configData->_wins : defaults;
+    return _configData ? _wins : defaults;
 }
 
 std::int32_t SlotEngine::ShareBigWin() const {
@@ -293,6 +327,7 @@ void SlotEngine::Destroy() {
     _pslpFreePlay.reset();
     _matrix.reset();
     _lineWins.reset();
+    _lineWinsEnd = 0;
     _betLimitMaxPaylines = 0;
 }
 

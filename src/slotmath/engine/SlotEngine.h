@@ -3,9 +3,14 @@
 // free spins, answers its pay lines, bets and auto-spin counts by level, win thresholds and present
 // spins, and spins it locally (draw, line evaluation, free and present spins, payouts).
 //
-// Live spins come from the server; the local spin serves the spin simulator and the tests. A local
-// result shares the engine's matrix and line wins, which the next spin overwrites.
-// Not thread-safe: one engine, one thread.
+// Live spins come from the server; the local spin serves the spin simulator, the local game server
+// and the tests. A local result shares the engine's matrix and line wins, which the next spin
+// overwrites.
+//
+// An engine draws from the process's shared generator (Random) until it is given a seed of its own;
+// from then on everything a spin touches belongs to the engine (its generator, reel sets, matrix and
+// line wins) or is only read (the configuration, the facade's bindings and modes), so seeded engines
+// spin on separate threads at once. One engine is still used by one thread at a time.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +21,8 @@
 #include "slotmath/data/DataManager.h"
 #include "slotmath/engine/CorvaneSlotLinePlay.h"
 #include "slotmath/engine/ISlotEngine.h"
+#include "slotmath/engine/Random.h"
+#include "slotmath/result/SpinResult.h"
 
 namespace Zeph::Data {
 
@@ -38,6 +45,10 @@ class SlotEngine : public ISlotEngine {
     // ISlotEngine
     const IntListList& PayoutTable() const override;
     std::unique_ptr<ISpinResult> Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin) override;
+    // The same spin into a record the caller keeps: the record is reset and filled in place, so a
+    // spin allocates nothing once the record has been used. False, with the record untouched, when
+    // the engine is not initialised.
+    bool Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result);
     std::int32_t MaxPayLines() const override { return _betLimitMaxPaylines; }
     void Destroy() override;
 
@@ -63,10 +74,18 @@ class SlotEngine : public ISlotEngine {
     virtual IntList AllowedBets();
     virtual IntList AllowedAutoTimes();
     virtual const std::string& Id() const { return _id; }
+    // The machine's win thresholds, with the jackpot threshold (the largest pay-table entry) worked
+    // out at initialisation; the configuration itself is left as loaded, since engines share it.
     virtual const ConfigDataWins& Wins() const;
     virtual std::int32_t ShareBigWin() const;
     // Credits the chips of a delayed trusted bonus result of the current local spin.
     virtual bool PlusMyTokens(std::int32_t spinNumber, std::int32_t detaTokens);
+
+    // From now on the engine draws from a generator of its own, seeded so. Call it before
+    // Initialize, which shuffles the strips with the engine's generator.
+    void SeedGenerator(std::uint64_t seed);
+    // The generator the engine draws from: its own once seeded, else the shared one.
+    RandomGenerator& Generator() { return *_random; }
 
     const IntListList& Paylines() const;
     std::int32_t PresentSpin();
@@ -113,6 +132,21 @@ class SlotEngine : public ISlotEngine {
     bool _calcPayoutLine = false;
     bool _debugMode = false;
     std::int32_t _maxMul = DEFAULT_MAX_MULTIPLE;
+
+  private:
+    // The spin's own steps, reused by both Spin calls.
+    void SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result);
+    // ResetSlotLineData as a spin needs it: the draw writes every matrix cell and the reel set clears
+    // the line wins the last spin won, so neither array is walked here.
+    void ResetSpinFlags();
+    void DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines, std::int32_t& scatters,
+                         std::int32_t& bonuses, std::int32_t& bonusLine);
+
+    RandomGenerator _ownRandom;
+    RandomGenerator* _random = &Random::Shared();
+    ConfigDataWins _wins;
+    // One past the last line win that may be non-zero; every entry from here up is 0.
+    std::int32_t _lineWinsEnd = 0;
 };
 
 }  // namespace Zeph::Data

@@ -12,6 +12,28 @@ SpinResult::SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
       _betLines(betLines),
       _spinNumber(spinNum) {}
 
+void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
+    // Field by field, as the constructor leaves them: no temporary record, no reference counts.
+    _payToken = SaturatingMul32(betUnit, betLines);
+    _presentSpinRemaining = 0;
+    _betAmountToken = _payToken;
+    _betUnit = betUnit;
+    _betLines = betLines;
+    _spinNumber = spinNum;
+    _miniGameResults.reset();
+    _bonusPayout = 0;
+    _totalLine = 0;
+    _totalLinePayout = 0;
+    _totalPayout = 0;
+    _totalMiniGamePayout = 0;
+    _bonus = 0;
+    _scatters = 0;
+    _freeSpinsRemaining = 0;
+    _isFreeSpin = false;
+    _hasTrustC = false;
+    _freeCount = 0;
+}
+
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
     if (!_miniGameResults) _miniGameResults.emplace();
     _miniGameResults->push_back(std::move(result));

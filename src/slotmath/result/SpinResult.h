@@ -13,6 +13,9 @@ class SpinResult final : public ISpinResult {
     // The bet (and the chips the spin costs until a free or present spin clears it) is
     // betUnit x betLines.
     SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
+    // As newly constructed with these arguments, but still referring to the matrix and line-win
+    // arrays it was given, so a record can serve spin after spin without allocating.
+    void Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
 
     const std::optional<MiniGameResultList>& MiniGameResults() const override { return _miniGameResults; }
     void MiniGameResults(std::optional<MiniGameResultList> value) override {

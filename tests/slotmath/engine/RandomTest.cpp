@@ -18,6 +18,27 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_EQ(Random::Seed(), 99u);
 }
 
+// A generator of one's own draws the shared stream's sequence for the same seed, and neither
+// disturbs the other.
+TEST(Random, OwnGeneratorsAreIndependentStreams) {
+    Random::SetSeed(99);
+    std::vector<std::uint64_t> shared;
+    for (int i = 0; i < 50; ++i)
+        shared.push_back(Random::Next());
+
+    Random::SetSeed(99);
+    RandomGenerator own(99);
+    RandomGenerator other(100);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(own.Next(), shared[i]);
+        other.Next();
+    }
+    // The shared stream is where it was after its reseeding.
+    EXPECT_EQ(Random::Next(), shared[0]);
+    EXPECT_EQ(own.Seed(), 99u);
+    EXPECT_NE(RandomGenerator(100).Next(), shared[0]);
+}
+
 TEST(Random, RangeStaysInsideItsBounds) {
     Random::SetSeed(1);
     struct Case {

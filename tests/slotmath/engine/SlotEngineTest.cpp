@@ -55,7 +55,8 @@ TEST_F(SlotEngineTest, InitializeSetsUpTheMachine) {
     ASSERT_TRUE(engine.Initialize(config));
     EXPECT_EQ(engine.MaxPayLines(), 25);
     EXPECT_EQ(engine.Wins()._jackpot, 2500);
-    EXPECT_EQ(config->_wins._jackpot, 2500);
+    // The configuration is shared by every engine of the machine and is only read.
+    EXPECT_EQ(config->_wins._jackpot, 0);
     EXPECT_EQ(engine.MaxMultiple(), SlotEngine::DEFAULT_MAX_MULTIPLE);
     EXPECT_NE(engine.GamePlay(), engine.FreePlay());
     EXPECT_EQ(&engine.PayoutTable(), &config->_payTables);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "slotmath/result/CorvaneConst.h"
 #include "slotmath/result/MiniGameResult.h"
@@ -35,6 +36,55 @@ TEST(SpinResult, NewResultCarriesTheBetAndNothingElse) {
     EXPECT_EQ(result.LineWins(), nullptr);
     EXPECT_FALSE(result.TrustC());
     EXPECT_EQ(result.FreeCount(), 0);
+}
+
+// A record that served a spin with bonus results, free spins and payouts comes back as new, but
+// still reading the arrays it was given.
+TEST(SpinResult, ResetRecordIsNewButKeepsItsArrays) {
+    const auto matrix = std::make_shared<SymbolMatrix>(3, 5);
+    const auto wins = std::make_shared<LineWinArray>(LineWinArray{CorvaneConst::PackLineWin(20, 2, 3)});
+    SpinResult used(3, 2, 1);
+    used.Matrix(matrix);
+    used.LineWins(wins);
+    used.addMiniResult(Mini(MiniGameResultType::FREEPLAY, 0, 4));
+    used.addMiniResult(Mini(MiniGameResultType::DELAYTOKENTRUSTC, 9));
+    used.PayToken(0);
+    used.FreeSpin(true);
+    used.FreeSpinRemaining(6);
+    used.PresentSpinRemaining(2);
+    used.Scatter(3);
+    used.Bonus(4);
+    used.BonusPayout(7);
+    used.CalculatePayout();
+    ASSERT_EQ(used.FreeCount(), 4);
+
+    used.Reset(4, 5, 10);
+    SpinResult fresh(4, 5, 10);
+    fresh.Matrix(matrix);
+    fresh.LineWins(wins);
+    EXPECT_EQ(used.Matrix(), matrix);
+    EXPECT_EQ(used.LineWins(), wins);
+    const auto fields = [](const SpinResult& r) {
+        return std::vector<std::int64_t>{r.SpinNumber(),
+                                         r.BetUnit(),
+                                         r.BetLines(),
+                                         r.AmoutToken(),
+                                         r.PayToken(),
+                                         r.FreeSpin(),
+                                         r.TrustC(),
+                                         r.FreeCount(),
+                                         r.FreeSpinRemaining(),
+                                         r.PresentSpinRemaining(),
+                                         r.Scatter(),
+                                         r.Bonus(),
+                                         r.BonusPayout(),
+                                         r.TotalLine(),
+                                         r.TotalLinePayout(),
+                                         r.TotalPayout(),
+                                         r.TotalMiniGamePayout(),
+                                         r.MiniGameResults().has_value()};
+    };
+    EXPECT_EQ(fields(used), fields(fresh));
 }
 
 TEST(SpinResult, HugeBetSaturatesInsteadOfTurningNegative) {

@@ -1,0 +1,128 @@
+// The seeded outcome of every shipped machine, pinned: 100,000 spins from a fixed seed, with a
+// stock of present spins at the start, must play exactly as they always have. A change to the
+// draw, the evaluation, the payout or the present-spin rule changes the digest.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "slotmath/activity/ActivityEngine.h"
+#include "slotmath/config/ConfigDataTag.h"
+#include "slotmath/engine/MachineEngines.h"
+#include "slotmath/engine/Random.h"
+#include "slotmath/result/SpinResult.h"
+#include "slotmath/support/FacadeFixture.h"
+#include "slotmath/support/SpinDigest.h"
+
+namespace Zeph::Data {
+namespace {
+
+using Fixture::kShippedMachines;
+using Fixture::ShippedMachine;
+
+constexpr std::int32_t kSpins = 100'000;
+constexpr std::int32_t kPresentStock = 2'000;
+
+struct Pinned {
+    const char* id;
+    std::uint64_t digest;
+};
+
+// Taken from the engine as it stood before its generator became per-engine state.
+constexpr Pinned kPinned[] = {
+    {"s1", 0x0065291c125ebfffull},  {"s2", 0x5dd95b29136b0171ull}, {"s3", 0xf3439c2c93304c15ull},
+    {"s4", 0x2f0d87140066c9dcull},  {"s5", 0x6b4d9347d596aba5ull}, {"s6", 0xf7bc8304c552205aull},
+    {"s7", 0xa99b26812a2479dcull},  {"s8", 0x1bb31deca3434bb3ull}, {"s9", 0x4d8b3fe7b489b798ull},
+    {"s10", 0x5778fc0c862dc572ull},
+};
+
+std::uint64_t PinnedDigest(const std::string& id) {
+    for (const Pinned& p : kPinned)
+        if (id == p.id) return p.digest;
+    return 0;
+}
+
+std::uint64_t SeedOf(SlotGameName name) {
+    return 0xD16E5700u + static_cast<std::uint64_t>(name);
+}
+
+class SeededDigest : public testing::TestWithParam<ShippedMachine> {
+  protected:
+    void SetUp() override {
+        // A fixed day, so the daily record of present spins reads the same on every run.
+        ActivityEngine::SetClock(
+            [] { return std::chrono::system_clock::time_point(std::chrono::hours(490'000)); });
+        player.gameData[std::string(ConfigDataTag::PRESENTUSERFREECOUNT)] = kPresentStock;
+        player.interScene[std::string(ConfigDataTag::L_free_spins)] = kPresentStock;
+    }
+    void TearDown() override { ActivityEngine::SetClock({}); }
+    Fixture::MemoryPlayer player;
+};
+
+TEST_P(SeededDigest, HundredThousandSeededSpinsPlayAsPinned) {
+    const ShippedMachine machine = GetParam();
+    const auto config = Fixture::LoadShippedMachine(machine.id);
+    ASSERT_NE(config, nullptr);
+
+    Random::SetSeed(SeedOf(machine.name));
+    const auto engine = MakeSlotEngine(machine.name);
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(engine->Initialize(config));
+    const std::int32_t lines = engine->MaxPayLines();
+
+    Fixture::SpinDigest digest;
+    std::int32_t presentSpins = 0;
+    for (std::int32_t i = 0; i < kSpins; ++i) {
+        const auto result = engine->Spin(1 + i % 3, Fixture::DigestBetLines(i, lines), true);
+        ASSERT_NE(result, nullptr);
+        presentSpins += result->PayToken() == 0 && !result->FreeSpin();
+        digest.Add(*result);
+    }
+    std::int64_t credited = 0;
+    for (const std::int64_t c : player.credits)
+        credited += c;
+    digest.Add(credited);
+    digest.Add(static_cast<std::int64_t>(player.credits.size()));
+
+    // Every present spin of the stock was played, each redrawn under the cap.
+    EXPECT_EQ(presentSpins, kPresentStock);
+    EXPECT_EQ(digest.Value(), PinnedDigest(machine.id))
+        << machine.id << " digest 0x" << std::hex << digest.Value();
+}
+
+// An engine with a generator of its own, spinning into one record it keeps, plays the same run
+// while the shared generator is reseeded and drawn from between its spins.
+TEST_P(SeededDigest, OwnGeneratorAndKeptRecordPlayThePinnedRun) {
+    const ShippedMachine machine = GetParam();
+    const auto config = Fixture::LoadShippedMachine(machine.id);
+    ASSERT_NE(config, nullptr);
+
+    Random::SetSeed(1);
+    const auto engine = MakeSlotEngine(machine.name);
+    ASSERT_NE(engine, nullptr);
+    engine->SeedGenerator(SeedOf(machine.name));
+    ASSERT_TRUE(engine->Initialize(config));
+    const std::int32_t lines = engine->MaxPayLines();
+
+    Fixture::SpinDigest digest;
+    SpinResult result(0, 0, 0);
+    for (std::int32_t i = 0; i < kSpins; ++i) {
+        ASSERT_TRUE(engine->Spin(1 + i % 3, Fixture::DigestBetLines(i, lines), true, result));
+        digest.Add(result);
+        Random::Next();
+    }
+    std::int64_t credited = 0;
+    for (const std::int64_t c : player.credits)
+        credited += c;
+    digest.Add(credited);
+    digest.Add(static_cast<std::int64_t>(player.credits.size()));
+    EXPECT_EQ(digest.Value(), PinnedDigest(machine.id))
+        << machine.id << " digest 0x" << std::hex << digest.Value();
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, SeededDigest, testing::ValuesIn(kShippedMachines),
+                         [](const testing::TestParamInfo<ShippedMachine>& info) {
+                             return std::string(info.param.id);
+                         });
+
+}  // namespace
+}  // namespace Zeph::Data
