@@ -20,6 +20,10 @@ namespace {
 
 using namespace Zeph::Data;
 
+// The slot engines draw from one process-wide generator, so spins of different engines are
+// serialised. Everything else of a spin (the result copy, the store, the reply) runs in parallel.
+constexpr bool kEnginesShareGenerator = true;
+
 std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
     if (id == "s1") return std::make_unique<RuzavEzirudSlotEngine>();
     if (id == "s2") return std::make_unique<LuckyVegasSlotEngine>();
@@ -60,7 +64,8 @@ class EngineSpinner : public MachineSpinner {
     int BigWinMultiple() const override { return bigWin_; }
 
     SpinOutcome Spin(int betLines, int betPerLine) override {
-        std::lock_guard lock(*lock_);
+        std::unique_lock<std::mutex> lock;
+        if (kEnginesShareGenerator) lock = std::unique_lock(*lock_);
         const bool free = engine_->FreeSpinsRemaining() > 0;
         const auto result = engine_->Spin(betPerLine, betLines, free);
         SpinOutcome out;

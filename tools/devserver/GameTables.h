@@ -33,6 +33,13 @@ nlohmann::ordered_json ShopTable();
 // The table itself, or {} when the client's version equals the table's "ver".
 nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
 
+// What update lines may credit a player in one UTC day before purchases: the largest seven-day
+// prize, the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
+// from the day's starting experience to expAfter.
+int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
+// Chips of a shop pack by its id ("coin0" ..); 0 for none.
+int64_t PackChips(const std::string& skuId);
+
 // VIP level reached with the given points (0 when none).
 int VipLevelOf(int vipPoints);
 // Online-bonus cap and speed for a VIP level.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
@@ -13,6 +14,11 @@
 #include "platform/engine/Log.h"
 
 namespace Devserver {
+namespace {
+
+constexpr time_t kHttpKeepAliveSeconds = 1;
+
+}  // namespace
 
 Server::Server(Settings settings, std::unique_ptr<SpinnerFactory> spinners)
     : settings_(std::move(settings)), spinners_(std::move(spinners)) {}
@@ -33,6 +39,12 @@ bool Server::Start() {
         settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;
     api_ = std::make_unique<HttpApi>(*store_, staticDir);
     http_ = std::make_unique<httplib::Server>();
+    // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client
+    // keeps its connection for any number of requests. An idle kept-alive connection is closed
+    // after a second, which is also the most a stop waits for one.
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(std::numeric_limits<size_t>::max());
+    http_->set_keep_alive_timeout(kHttpKeepAliveSeconds);
     api_->Register(*http_);
     if (settings_.httpPort == 0) {
         const int port = http_->bind_to_any_port(settings_.bindAddress);
