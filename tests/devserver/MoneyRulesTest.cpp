@@ -94,8 +94,8 @@ TEST_F(MoneyRulesTest, APurchaseProofCountsOnceTowardsWhatLinesMayCredit) {
     const int64_t pack = PackChips("coin8");
     const int64_t base = LineCreditAllowance(0, 0, 0);
     ASSERT_GT(pack, 0);
-    const std::string proof = "type=2&signature=sig&purchase=" +
-                              "%7B%22productId%22%3A%22coin8%22%2C%22orderId%22%3A%22A-1%22%7D";
+    const std::string proof =
+        "type=2&signature=sig&purchase=%7B%22productId%22%3A%22coin8%22%2C%22orderId%22%3A%22A-1%22%7D";
     EXPECT_EQ(Post("/api/shop/verify", proof).value("code", -1), 0);
     EXPECT_EQ(Post("/api/shop/verify", proof).value("code", -1), 0);  // the same proof again: kept once
     // The day's allowance holds one pack, not two.

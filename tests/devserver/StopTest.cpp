@@ -6,6 +6,7 @@
 
 #include <future>
 
+#include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/slot.pb.h"

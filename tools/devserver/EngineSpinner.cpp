@@ -38,19 +38,27 @@ std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
     return nullptr;
 }
 
+MachineTerms TermsOf(const SlotEngine& engine) {
+    MachineTerms terms;
+    terms.limits.maxLines = std::max(1, engine.MaxPayLines());
+    if (const auto& config = engine.Config()) {
+        terms.unlockLevel = std::max(1, config->_level);
+        const IntList bets = config->getBetUnits(INT64_MAX);
+        if (!bets.empty()) {
+            const auto [low, high] = std::minmax_element(bets.begin(), bets.end());
+            terms.limits.maxBetPerLine =
+                static_cast<int>(std::clamp<int64_t>(*high, 1, Rules::kMaxBetPerLine));
+            terms.minBetPerLine = static_cast<int>(std::clamp<int64_t>(*low, 1, Rules::kMaxBetPerLine));
+        }
+    }
+    return terms;
+}
+
 class EngineSpinner : public MachineSpinner {
   public:
     EngineSpinner(std::unique_ptr<SlotEngine> engine, std::shared_ptr<std::mutex> lock)
         : engine_(std::move(engine)), lock_(std::move(lock)) {
-        const auto& config = engine_->Config();
-        limits_.maxLines = std::max(1, engine_->MaxPayLines());
-        if (config) {
-            const IntList bets = config->getBetUnits(INT64_MAX);
-            if (!bets.empty()) {
-                limits_.maxBetPerLine = std::clamp<int64_t>(*std::max_element(bets.begin(), bets.end()), 1,
-                                                            Rules::kMaxBetPerLine);
-            }
-        }
+        limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
         for (auto& row : resting_)
@@ -140,6 +148,14 @@ std::unique_ptr<MachineSpinner> EngineSpinnerFactory::Open(const std::string& ma
         return nullptr;
     }
     return std::make_unique<EngineSpinner>(std::move(engine), engineLock_);
+}
+
+std::optional<MachineTerms> EngineSpinnerFactory::Terms(const std::string& machineId) {
+    if (!FindMachine(machineId)) return std::nullopt;
+    std::lock_guard lock(*engineLock_);
+    auto engine = MakeEngine(machineId);
+    if (!engine || !engine->Initialize()) return std::nullopt;
+    return TermsOf(*engine);
 }
 
 }  // namespace Devserver

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "devserver/GameRules.h"
+#include "devserver/Spinner.h"
 
 namespace Devserver {
 namespace {
@@ -39,10 +40,9 @@ constexpr VipRow kVipRows[] = {{0, 0, 0.0, 0, 1, 0},     {1, 500, 0.1, 1, 2, 1},
 }  // namespace
 
 const std::vector<MachineInfo>& Machines() {
-    static const std::vector<MachineInfo> machines = {
-        {"s1", 1, 100}, {"s2", 1, 100},  {"s3", 1, 100},   {"s4", 3, 200},   {"s5", 5, 200},
-        {"s6", 8, 500}, {"s7", 10, 500}, {"s8", 12, 1000}, {"s9", 15, 1000}, {"s10", 20, 2000},
-    };
+    // Lobby order and download versions; unlock levels and bets come from the machine files.
+    static const std::vector<MachineInfo> machines = {{"s1"}, {"s2"}, {"s3"}, {"s4"}, {"s5"},
+                                                      {"s6"}, {"s7"}, {"s8"}, {"s9"}, {"s10"}};
     return machines;
 }
 
@@ -52,11 +52,34 @@ const MachineInfo* FindMachine(const std::string& id) {
     return nullptr;
 }
 
-ojson LobbyTable() {
+std::optional<std::vector<MachineInfo>> LobbyMachines(SpinnerFactory& spinners, std::string* error) {
+    std::vector<MachineInfo> out;
+    for (MachineInfo m : Machines()) {
+        const auto terms = spinners.Terms(m.id);
+        if (!terms) {
+            *error = "machine " + m.id + " cannot be loaded";
+            return std::nullopt;
+        }
+        if (terms->limits.maxLines < 1 || terms->minBetPerLine < 1 ||
+            terms->minBetPerLine > terms->limits.maxBetPerLine ||
+            int64_t{terms->minBetPerLine} * terms->limits.maxLines > INT32_MAX) {
+            *error = "machine " + m.id + " cannot be played: bets per line " + std::to_string(terms->minBetPerLine) +
+                     " to " + std::to_string(terms->limits.maxBetPerLine) + " on " +
+                     std::to_string(terms->limits.maxLines) + " lines";
+            return std::nullopt;
+        }
+        m.unlockLevel = terms->unlockLevel;
+        m.minBet = terms->minBetPerLine;
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+ojson LobbyTable(const std::vector<MachineInfo>& machines) {
     ojson layout = ojson::array();
     layout.push_back({{"id", "FB_CONNECT"}});
     layout.push_back({{"id", "FREE_CHIPS"}});
-    for (const auto& m : Machines()) {
+    for (const auto& m : machines) {
         layout.push_back({{"id", m.id},
                           {"scene_version", m.sceneVersion},
                           {"data_version", m.dataVersion},

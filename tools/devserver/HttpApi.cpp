@@ -182,8 +182,8 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-HttpApi::HttpApi(PlayerStore& store, std::string staticDir)
-    : store_(store), staticDir_(std::move(staticDir)) {}
+HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby)
+    : store_(store), staticDir_(std::move(staticDir)), lobby_(std::move(lobby)) {}
 
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
@@ -297,8 +297,9 @@ void HttpApi::Register(httplib::Server& server) {
     });
 
     // Configuration tables.
-    server.Get("/api/lobby",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(LobbyTable())); });
+    server.Get("/api/lobby", [lobby = OkReply(LobbyTable(lobby_))](const httplib::Request&, httplib::Response& res) {
+        Send(res, lobby);
+    });
     const auto refresh = [](ojson (*table)()) {
         return [table](const httplib::Request& req, httplib::Response& res) {
             Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));

@@ -12,6 +12,9 @@
 namespace Devserver {
 namespace {
 
+// The write-ahead log is copied back this often, off the request path.
+constexpr std::chrono::milliseconds kCheckpointInterval{250};
+
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
     uid INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -58,21 +61,21 @@ constexpr const char* kPlayerColumns =
 
 Player ReadPlayer(const SqliteStatement& s) {
     Player p;
-    p.uid = s->Int(0);
-    p.nick = s->Text(1);
-    p.gender = s->Text(2);
-    p.age = static_cast<int>(s->Int(3));
-    p.picId = static_cast<int>(s->Int(4));
-    p.fbId = s->Text(5);
-    p.chips = s->Int(6);
-    p.exp = s->Int(7);
-    p.extraConf = s->Text(8);
-    p.vipPoints = static_cast<int>(s->Int(9));
-    p.sessionKey = s->Text(10);
-    p.lastClaimFree = s->Int(11);
-    p.idleSince = s->Int(12);
-    p.dailyWin = s->Int(13);
-    p.dailyWinDay = s->Int(14);
+    p.uid = s.Int(0);
+    p.nick = s.Text(1);
+    p.gender = s.Text(2);
+    p.age = static_cast<int>(s.Int(3));
+    p.picId = static_cast<int>(s.Int(4));
+    p.fbId = s.Text(5);
+    p.chips = s.Int(6);
+    p.exp = s.Int(7);
+    p.extraConf = s.Text(8);
+    p.vipPoints = static_cast<int>(s.Int(9));
+    p.sessionKey = s.Text(10);
+    p.lastClaimFree = s.Int(11);
+    p.idleSince = s.Int(12);
+    p.dailyWin = s.Int(13);
+    p.dailyWinDay = s.Int(14);
     return p;
 }
 
@@ -106,8 +109,12 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock)
           db_.Exec(kSchema) &&
           db_.Exec(
               "INSERT INTO sqlite_sequence(name, seq) SELECT 'players', 100000 WHERE NOT EXISTS "
-              "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')");
+              "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')") &&
+          db_.Exec("PRAGMA wal_autocheckpoint=0");
+    if (ok_) checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
 }
+
+PlayerStore::~PlayerStore() = default;
 
 std::string PlayerStore::NewSessionKey() {
     unsigned char bytes[16];
@@ -167,8 +174,7 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
     int64_t uid = 0;
     bool isNew = false;
     {
-        SqliteStatement s(
-            db_, "SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
+        auto s = statements_.Use("SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
         s->Bind(1, deviceId);
         if (s->Step()) {
             uid = s->Int(0);
@@ -412,8 +418,7 @@ bool PlayerStore::SetVipPoints(int64_t uid, int points) {
 bool PlayerStore::SetProfile(int64_t uid, const std::string& nick, int picId, int age,
                              const std::string& gender, const std::string& mail) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(
-        db_, "UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
+    auto u = statements_.Use("UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, nick).Bind(3, int64_t{picId}).Bind(4, int64_t{age}).Bind(5, gender).Bind(6, mail);
     return u->Run() && db_.Changes() == 1;
 }
@@ -534,8 +539,7 @@ std::vector<RankRow> PlayerStore::TopByChips(int rows) {
 
 std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(
-        db_, "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
+    auto s = statements_.Use("SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
     while (s->Step())
@@ -545,9 +549,7 @@ std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
 
 std::vector<RankRow> PlayerStore::TopDailyWins(int rows) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(
-        db_,
-        "SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
+    auto s = statements_.Use("SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
         "ORDER BY daily_win DESC, uid LIMIT ?2");
     s->Bind(1, Today()).Bind(2, int64_t{rows});
     std::vector<RankRow> out;

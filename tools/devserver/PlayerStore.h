@@ -6,6 +6,7 @@
 // workers and socket sessions can change the same player safely.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "devserver/Sqlite.h"
 #include "devserver/UpdateLine.h"
+#include "devserver/WalCheckpointer.h"
 
 namespace Devserver {
 
@@ -88,6 +90,7 @@ class PlayerStore {
     using Clock = std::function<int64_t()>;  // UTC seconds
 
     PlayerStore(const std::string& path, Clock clock);
+    ~PlayerStore();
     bool ok() const { return ok_; }
     // The store's clock: UTC seconds now.
     int64_t Now() const { return clock_(); }
@@ -165,6 +168,7 @@ class PlayerStore {
     Clock clock_;
     LineAllowance allowance_;
     bool ok_ = false;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace Devserver

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "devserver/GameTables.h"
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
 #include "devserver/PlayerStore.h"
@@ -37,7 +38,14 @@ bool Server::Start() {
     world_ = std::make_unique<GameWorld>(*store_, *spinners_);
     const std::string staticDir =
         settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;
-    api_ = std::make_unique<HttpApi>(*store_, staticDir);
+    // Every tile of the lobby is checked against its machine before anyone can play.
+    std::string error;
+    auto lobby = LobbyMachines(*spinners_, &error);
+    if (!lobby) {
+        Engine::Log::Error("cannot offer the lobby: " + error);
+        return false;
+    }
+    api_ = std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby));
     http_ = std::make_unique<httplib::Server>();
     // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client
     // keeps its connection for any number of requests. An idle kept-alive connection is closed
