@@ -61,7 +61,7 @@ AutoplayFlagsOutcome ExtractAutoplayFlags(const std::vector<std::string>& args) 
 std::string AutoplayUsage() {
     return "  --autoplay N         play N spins without a player, print a summary and quit\n"
            "  --machine ID         the machine of --autoplay (default s3)\n"
-           "  --bet-lines N        lines bet per spin (default 25)\n"
+           "  --bet-lines N        lines bet per spin (default: the machine's pay lines)\n"
            "  --bet N              bet per line (default: the machine's minimum bet)\n";
 }
 

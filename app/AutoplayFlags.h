@@ -3,7 +3,7 @@
 // settings read the rest:
 //   --autoplay N     log in, enter the machine, play N spins (0: log in and report only), quit
 //   --machine ID     the machine to play (default "s3")
-//   --bet-lines N    lines bet per spin (default 25)
+//   --bet-lines N    lines bet per spin (default: the machine's own pay lines)
 //   --bet N          bet per line (default: the machine's minimum bet in the lobby, at least 1)
 #include <cstdint>
 #include <optional>
@@ -14,11 +14,12 @@ namespace App {
 
 struct AutoplayOptions {
     static constexpr const char* kDefaultMachine = "s3";
-    static constexpr std::int32_t kDefaultBetLines = 25;
+    // Lines bet when the machine's data cannot tell its own.
+    static constexpr std::int32_t kFallbackBetLines = 25;
 
     std::optional<std::int64_t> spins;  // none: the ordinary client
     std::string machine = kDefaultMachine;
-    std::int32_t betLines = kDefaultBetLines;
+    std::int32_t betLines = 0;  // 0: the machine's own pay lines
     std::int32_t betUnit = 0;  // 0: from the lobby
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <nlohmann/json.hpp>
 
 #include "core/store/DataStoreAgent.h"
 #include "core/store/DataStoreAgentContentLinks.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "slotmath/config/WebDataFile.h"
 
 namespace App {
 
@@ -29,6 +31,15 @@ using Zeph::Net::StarmoorCasinoSDK;
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr const char* kGameType = "slot";
 constexpr std::int32_t kNeedMoreMoney = 208;
+
+// The number of pay lines in a machine's downloaded data (its authoring text); 0 when unreadable.
+std::int32_t PayLinesOf(const std::vector<uint8_t>& bytes) {
+    const auto text = Zeph::Data::DecodeWebData(bytes);
+    if (!text) return 0;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object() || !json.contains("payLines") || !json["payLines"].is_array()) return 0;
+    return static_cast<std::int32_t>(std::min<size_t>(json["payLines"].size(), INT32_MAX));
+}
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -169,6 +180,7 @@ void AutoplaySession::Tick() {
                 if (tile == tiles.end()) return Fail("machine " + options_.machine + " is not in the lobby");
                 if (tile->dataVersion > 0) dataVersion_ = tile->dataVersion;
                 betUnit_ = options_.betUnit > 0 ? options_.betUnit : std::max(1, tile->minBet);
+                betLines_ = options_.betLines;
                 Enter(Step::Tables);
             });
             break;
@@ -200,6 +212,15 @@ void AutoplaySession::Tick() {
                     // The server decides every spin: its data is the
                     // screen's, a missing copy is no reason to stop.
                     if (!bytes) Engine::Log::Warning("autoplay: no machine data for " + options_.machine);
+                    if (options_.betLines == 0) {
+                        betLines_ = bytes ? PayLinesOf(*bytes) : 0;
+                        if (betLines_ == 0) {
+                            Engine::Log::Warning("autoplay: the pay lines of " + options_.machine +
+                                                 " are unknown; betting " +
+                                                 std::to_string(AutoplayOptions::kFallbackBetLines));
+                            betLines_ = AutoplayOptions::kFallbackBetLines;
+                        }
+                    }
                     Enter(Step::EnterMachine);
                 });
             break;
@@ -263,7 +284,7 @@ void AutoplaySession::StartTables() {
 void AutoplaySession::StartSpin() {
     SlotProtoHandler::ClearSlotSpinData();
     spinSent_ = Clock::now();
-    SlotProtoHandler::SendSpinReq(options_.betLines, betUnit_);
+    SlotProtoHandler::SendSpinReq(betLines_, betUnit_);
     // Out now rather than at the next frame's pump: the session waits for nothing else.
     StarmoorCasinoSDK::Update();
 }
@@ -288,7 +309,7 @@ void AutoplaySession::PollSpin() {
         Enter(Step::Upload);
         return;
     }
-    const auto result = Zeph::Net::SpinResultFromAck(*ack, betUnit_, options_.betLines);
+    const auto result = Zeph::Net::SpinResultFromAck(*ack, betUnit_, betLines_);
     if (!result) return Fail("unreadable spin reply");
     const std::int64_t cost = result->FreeSpin() ? 0 : result->PayToken();
     // The balance the screen ends the spin with, set once: each change of a player value is a

@@ -59,6 +59,7 @@ class AutoplaySession {
     int tablesPending_ = 0;
     std::int32_t dataVersion_ = 1;
     std::int32_t betUnit_ = 1;
+    std::int32_t betLines_ = 0;  // the flag's, else the machine's own pay lines
 
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "devserver/EngineSpinner.h"
@@ -31,6 +32,48 @@ TEST(EngineSpinner, OpensEveryLobbyMachineAndRefusesOthers) {
     }
     EXPECT_FALSE(factory.Open("s11"));
     EXPECT_FALSE(factory.Open("../s3"));
+}
+
+// The lobby's unlock levels and minimum bets are the machine files' own, and every tile can be
+// played: a spin at its minimum bet on all its pay lines is taken.
+TEST(EngineSpinner, LobbyTermsComeFromTheMachineFilesAndEveryTileCanBePlayed) {
+    EngineSpinnerFactory factory(kMachineData, 7);
+    std::string error;
+    const auto lobby = LobbyMachines(factory, &error);
+    ASSERT_TRUE(lobby) << error;
+    ASSERT_EQ(lobby->size(), Machines().size());
+    for (const auto& m : *lobby) {
+        std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/" + m.id + ".json");
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_TRUE(file.is_object()) << m.id;
+        EXPECT_EQ(m.unlockLevel, file["level"].get<int>()) << m.id;
+        int smallest = INT32_MAX;
+        for (const auto& row : file["betsPerLine"])
+            smallest = std::min(smallest, row[0].get<int>());
+        EXPECT_EQ(m.minBet, smallest) << m.id;
+        const auto spinner = factory.Open(m.id);
+        ASSERT_TRUE(spinner) << m.id;
+        EXPECT_EQ(spinner->Limits().maxLines, static_cast<int>(file["payLines"].size())) << m.id;
+        EXPECT_LE(m.minBet, spinner->Limits().maxBetPerLine) << m.id;
+        EXPECT_FALSE(spinner->Spin(spinner->Limits().maxLines, m.minBet).matrix.empty()) << m.id;
+    }
+}
+
+// A machine whose smallest bet is above its largest is refused at start, naming the machine.
+TEST(EngineSpinner, AnUnplayableTileStopsTheStart) {
+    struct Unplayable : FixedSpinnerFactory {
+        std::optional<MachineTerms> Terms(const std::string& id) override {
+            auto t = FixedSpinnerFactory::Terms(id);
+            if (t && id == "s10") t->minBetPerLine = t->limits.maxBetPerLine + 1;
+            return t;
+        }
+    };
+    Unplayable factory;
+    std::string error;
+    EXPECT_FALSE(LobbyMachines(factory, &error));
+    EXPECT_NE(error.find("s10"), std::string::npos) << error;
+    DevserverTest::TempDir dir;
+    EXPECT_FALSE(DevserverTest::StartServer(dir.File("players.db"), dir.File("static"), std::make_unique<Unplayable>()));
 }
 
 // Many spins through the socket: the stored balance equals the start less every bet plus every

@@ -109,17 +109,14 @@ TEST_F(PlayerStoreTest, SpinIsRefusedWhenShortAndStoredOtherwise) {
     auto store = Open();
     bool fb = false;
     const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
-    bool decided = false;
-    auto s = store->SettleSpin(uid, [&](int64_t chips) {
-        decided = true;
-        return SpinCharge{true, chips + 1, 0, 0};
-    });
-    EXPECT_TRUE(decided);
-    EXPECT_TRUE(s.shortOfChips);
+    auto s = store->SettleSpin(uid, SpinCharge{Rules::kStartChips + 1, 0, 0});
+    EXPECT_EQ(s.status, SpinStatus::ShortOfChips);
+    EXPECT_EQ(s.chipsBefore, Rules::kStartChips);
     EXPECT_EQ(store->Find(uid)->chips, Rules::kStartChips);
+    EXPECT_EQ(store->SettleSpin(uid + 1, SpinCharge{1, 0, 0}).status, SpinStatus::UnknownPlayer);
 
-    s = store->SettleSpin(uid, [](int64_t) { return SpinCharge{true, 2500, 10000, 2500}; });
-    EXPECT_FALSE(s.shortOfChips);
+    s = store->SettleSpin(uid, SpinCharge{2500, 10000, 2500});
+    EXPECT_EQ(s.status, SpinStatus::Stored);
     EXPECT_EQ(s.chipsBefore, Rules::kStartChips);
     EXPECT_EQ(s.chipsAfter, Rules::kStartChips - 2500 + 10000);
     const auto p = store->Find(uid);

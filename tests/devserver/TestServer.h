@@ -124,6 +124,16 @@ class SocketClient {
         SendRaw(Devserver::EncodeFrame(msgId, body, sequence_++));
     }
     void CloseWrite() { ::shutdown(fd_, SHUT_WR); }
+    int fd() const { return fd_; }
+    // Sends what the socket takes now, without waiting for a peer that does not read.
+    void SendRawNonBlocking(const std::string& bytes) {
+        size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n <= 0) return;
+            sent += static_cast<size_t>(n);
+        }
+    }
 
     // The next frame, or nullopt when none arrives in time or the server closed the connection.
     std::optional<Devserver::RawFrame> Receive(int timeoutMs = 3000) {

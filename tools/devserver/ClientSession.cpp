@@ -308,8 +308,7 @@ void ClientSession::Quit(bool reply) {
 }
 
 int64_t ClientSession::CurrentChips() {
-    const auto p = world_.store().Find(player_->uid);
-    return p ? p->chips : 0;
+    return world_.store().Chips(player_->uid).value_or(0);
 }
 
 void ClientSession::Spin(const std::string& body) {
@@ -345,38 +344,48 @@ void ClientSession::Spin(const std::string& body) {
     }
     const bool free = spinner_->NextSpinIsFree();
     const int64_t cost = free ? 0 : totalBet;
-    SpinOutcome outcome;
-    bool engineFailed = false;
-    const SpinSettlement settled = world_.store().SettleSpin(player_->uid, [&](int64_t chips) {
-        if (cost > chips) return SpinCharge{true, cost, 0, 0};  // refused by the store, not spun
-        outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
-        if (outcome.matrix.empty()) {
-            // No result, no charge.
-            engineFailed = true;
-            return SpinCharge{};
-        }
-        return SpinCharge{true, cost, outcome.Win(), cost};
-    });
+    const auto balance = world_.store().Chips(player_->uid);
+    if (!balance) {
+        Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
+                           " failed: the balance could not be read");
+        ack.set_result(ErrorCode::ERR_STORAGE);
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    if (cost > *balance) {
+        RefuseShort(ack, *balance);
+        return;
+    }
+    // The engine decides with no lock of the store held; the store then takes the whole spin in
+    // one update.
+    const SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+    if (outcome.matrix.empty()) {
+        Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
+                           " failed: the engine gave no result");
+        ack.set_result(ErrorCode::ERR_SLOT_SERVER);
+        ack.set_playercoins(*balance);
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
+    const SpinSettlement settled = world_.store().SettleSpin(player_->uid, SpinCharge{cost, outcome.Win(), cost});
+    if (settled.status == SpinStatus::ShortOfChips) {
+        // The balance fell between the check and the update (a change from another connection).
+        RefuseShort(ack, settled.chipsBefore);
+        return;
+    }
+    if (settled.status != SpinStatus::Stored) {
+        Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
+                           " failed: the balance could not be stored");
+        ack.set_result(ErrorCode::ERR_STORAGE);
+        ack.set_playercoins(*balance);
+        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
+        return;
+    }
     ack.set_playercoins(settled.chipsBefore);
-    if (!settled.found || (!settled.shortOfChips && !settled.charge.played)) {
-        Engine::Log::Error(
-            "socket: spin of uid " + player_->uidText() + " on " + machine_ + " failed" +
-            (engineFailed ? ": the engine gave no result" : ": the balance could not be stored"));
-        ack.set_result(engineFailed ? ErrorCode::ERR_SLOT_SERVER : ErrorCode::ERR_STORAGE);
-        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
-        return;
-    }
-    if (settled.shortOfChips) {
-        // The client reads a refusal only when it carries a window of symbols.
-        ack.set_result(kNeedMoreMoney);
-        ack.set_matrix(MatrixJson(spinner_->RestingMatrix()));
-        peer_.Send(ps::MSGID_SPIN_ACK, &ack);
-        return;
-    }
     // The balance is stored: now the reply may leave. One line per settled spin, so that a
     // session's account can be checked against the stored balance.
     Engine::Log::Info("spin uid " + player_->uidText() + " cost " + std::to_string(cost) + " win " +
-                      std::to_string(settled.charge.win) + " balance " + std::to_string(settled.chipsBefore) +
+                      std::to_string(outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
                       " -> " + std::to_string(settled.chipsAfter));
     ack.set_result(ErrorCode::SUCCESS);
     ack.set_paytoken(cost);
@@ -418,6 +427,14 @@ void ClientSession::Spin(const std::string& body) {
         banner.set_winchips(outcome.Win());
         world_.Broadcast(psys::MSGID_WIN_LARGE_CHIPS_NTF, banner);
     }
+}
+
+void ClientSession::RefuseShort(Zeph::Protocol::slot::SlotSpinAck& ack, int64_t chips) {
+    // The client reads a refusal only when it carries a window of symbols.
+    ack.set_result(kNeedMoreMoney);
+    ack.set_playercoins(chips);
+    ack.set_matrix(MatrixJson(spinner_->RestingMatrix()));
+    peer_.Send(ps::MSGID_SPIN_ACK, &ack);
 }
 
 void ClientSession::TableChat(const std::string& body) {

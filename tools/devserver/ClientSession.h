@@ -10,6 +10,10 @@
 #include "devserver/Frame.h"
 #include "devserver/GameWorld.h"
 
+namespace Zeph::Protocol::slot {
+class SlotSpinAck;
+}
+
 namespace Devserver {
 
 class ClientSession {
@@ -35,6 +39,7 @@ class ClientSession {
     void LeaveTable();
     void RefuseUnverified(uint32_t msgId);
     int64_t CurrentChips();
+    void RefuseShort(Zeph::Protocol::slot::SlotSpinAck& ack, int64_t chips);
 
     GameWorld& world_;
     Peer& peer_;

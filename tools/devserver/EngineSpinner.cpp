@@ -20,6 +20,10 @@ namespace {
 
 using namespace Zeph::Data;
 
+// The slot engines draw from one process-wide generator, so spins of different engines are
+// serialised. Everything else of a spin (the result copy, the store, the reply) runs in parallel.
+constexpr bool kEnginesShareGenerator = true;
+
 std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
     if (id == "s1") return std::make_unique<RuzavEzirudSlotEngine>();
     if (id == "s2") return std::make_unique<LuckyVegasSlotEngine>();
@@ -34,19 +38,27 @@ std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
     return nullptr;
 }
 
+MachineTerms TermsOf(const SlotEngine& engine) {
+    MachineTerms terms;
+    terms.limits.maxLines = std::max(1, engine.MaxPayLines());
+    if (const auto& config = engine.Config()) {
+        terms.unlockLevel = std::max(1, config->_level);
+        const IntList bets = config->getBetUnits(INT64_MAX);
+        if (!bets.empty()) {
+            const auto [low, high] = std::minmax_element(bets.begin(), bets.end());
+            terms.limits.maxBetPerLine =
+                static_cast<int>(std::clamp<int64_t>(*high, 1, Rules::kMaxBetPerLine));
+            terms.minBetPerLine = static_cast<int>(std::clamp<int64_t>(*low, 1, Rules::kMaxBetPerLine));
+        }
+    }
+    return terms;
+}
+
 class EngineSpinner : public MachineSpinner {
   public:
     EngineSpinner(std::unique_ptr<SlotEngine> engine, std::shared_ptr<std::mutex> lock)
         : engine_(std::move(engine)), lock_(std::move(lock)) {
-        const auto& config = engine_->Config();
-        limits_.maxLines = std::max(1, engine_->MaxPayLines());
-        if (config) {
-            const IntList bets = config->getBetUnits(INT64_MAX);
-            if (!bets.empty()) {
-                limits_.maxBetPerLine = std::clamp<int64_t>(*std::max_element(bets.begin(), bets.end()), 1,
-                                                            Rules::kMaxBetPerLine);
-            }
-        }
+        limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
         for (auto& row : resting_)
@@ -60,7 +72,8 @@ class EngineSpinner : public MachineSpinner {
     int BigWinMultiple() const override { return bigWin_; }
 
     SpinOutcome Spin(int betLines, int betPerLine) override {
-        std::lock_guard lock(*lock_);
+        std::unique_lock<std::mutex> lock;
+        if (kEnginesShareGenerator) lock = std::unique_lock(*lock_);
         const bool free = engine_->FreeSpinsRemaining() > 0;
         const auto result = engine_->Spin(betPerLine, betLines, free);
         SpinOutcome out;
@@ -135,6 +148,14 @@ std::unique_ptr<MachineSpinner> EngineSpinnerFactory::Open(const std::string& ma
         return nullptr;
     }
     return std::make_unique<EngineSpinner>(std::move(engine), engineLock_);
+}
+
+std::optional<MachineTerms> EngineSpinnerFactory::Terms(const std::string& machineId) {
+    if (!FindMachine(machineId)) return std::nullopt;
+    std::lock_guard lock(*engineLock_);
+    auto engine = MakeEngine(machineId);
+    if (!engine || !engine->Initialize()) return std::nullopt;
+    return TermsOf(*engine);
 }
 
 }  // namespace Devserver

@@ -15,6 +15,8 @@ class EngineSpinnerFactory : public SpinnerFactory {
     // dataDir holds the machine data files; seed 0 seeds the generator from the system's entropy.
     explicit EngineSpinnerFactory(std::string dataDir, uint64_t seed = 0);
     std::unique_ptr<MachineSpinner> Open(const std::string& machineId) override;
+    // From the machine's data file: its unlock level, its bets per line and its pay lines.
+    std::optional<MachineTerms> Terms(const std::string& machineId) override;
 
   private:
     std::shared_ptr<std::mutex> engineLock_;

@@ -63,4 +63,9 @@ std::unique_ptr<MachineSpinner> FixedSpinnerFactory::Open(const std::string& mac
     return std::make_unique<FixedSpinner>(script_, limits_);
 }
 
+std::optional<MachineTerms> FixedSpinnerFactory::Terms(const std::string& machineId) {
+    if (!FindMachine(machineId)) return std::nullopt;
+    return MachineTerms{1, 1, limits_};
+}
+
 }  // namespace Devserver

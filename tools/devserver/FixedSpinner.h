@@ -18,6 +18,8 @@ class FixedSpinnerFactory : public SpinnerFactory {
   public:
     explicit FixedSpinnerFactory(std::vector<ScriptedSpin> script = {ScriptedSpin{}}, BetLimits limits = {});
     std::unique_ptr<MachineSpinner> Open(const std::string& machineId) override;
+    // Unlocked from the start, bets from 1 to the limits given.
+    std::optional<MachineTerms> Terms(const std::string& machineId) override;
 
   private:
     std::vector<ScriptedSpin> script_;

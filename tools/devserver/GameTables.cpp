@@ -1,8 +1,10 @@
 #include "devserver/GameTables.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "devserver/GameRules.h"
+#include "devserver/Spinner.h"
 
 namespace Devserver {
 namespace {
@@ -15,6 +17,11 @@ std::string Numbered(const char* prefix, int n) {
 }
 
 using ojson = nlohmann::ordered_json;
+
+constexpr int kMaxLevel = 60;
+int64_t LevelUpBonus(int level) {
+    return int64_t{1000} * level;
+}
 
 // Online-bonus caps by VIP level 0 to 5.
 constexpr int64_t kIdleCaps[] = {20000, 40000, 80000, 150000, 300000, 600000};
@@ -33,10 +40,9 @@ constexpr VipRow kVipRows[] = {{0, 0, 0.0, 0, 1, 0},     {1, 500, 0.1, 1, 2, 1},
 }  // namespace
 
 const std::vector<MachineInfo>& Machines() {
-    static const std::vector<MachineInfo> machines = {
-        {"s1", 1, 100}, {"s2", 1, 100},  {"s3", 1, 100},   {"s4", 3, 200},   {"s5", 5, 200},
-        {"s6", 8, 500}, {"s7", 10, 500}, {"s8", 12, 1000}, {"s9", 15, 1000}, {"s10", 20, 2000},
-    };
+    // Lobby order and download versions; unlock levels and bets come from the machine files.
+    static const std::vector<MachineInfo> machines = {{"s1"}, {"s2"}, {"s3"}, {"s4"}, {"s5"},
+                                                      {"s6"}, {"s7"}, {"s8"}, {"s9"}, {"s10"}};
     return machines;
 }
 
@@ -46,11 +52,34 @@ const MachineInfo* FindMachine(const std::string& id) {
     return nullptr;
 }
 
-ojson LobbyTable() {
+std::optional<std::vector<MachineInfo>> LobbyMachines(SpinnerFactory& spinners, std::string* error) {
+    std::vector<MachineInfo> out;
+    for (MachineInfo m : Machines()) {
+        const auto terms = spinners.Terms(m.id);
+        if (!terms) {
+            *error = "machine " + m.id + " cannot be loaded";
+            return std::nullopt;
+        }
+        if (terms->limits.maxLines < 1 || terms->minBetPerLine < 1 ||
+            terms->minBetPerLine > terms->limits.maxBetPerLine ||
+            int64_t{terms->minBetPerLine} * terms->limits.maxLines > INT32_MAX) {
+            *error = "machine " + m.id + " cannot be played: bets per line " + std::to_string(terms->minBetPerLine) +
+                     " to " + std::to_string(terms->limits.maxBetPerLine) + " on " +
+                     std::to_string(terms->limits.maxLines) + " lines";
+            return std::nullopt;
+        }
+        m.unlockLevel = terms->unlockLevel;
+        m.minBet = terms->minBetPerLine;
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+ojson LobbyTable(const std::vector<MachineInfo>& machines) {
     ojson layout = ojson::array();
     layout.push_back({{"id", "FB_CONNECT"}});
     layout.push_back({{"id", "FREE_CHIPS"}});
-    for (const auto& m : Machines()) {
+    for (const auto& m : machines) {
         layout.push_back({{"id", m.id},
                           {"scene_version", m.sceneVersion},
                           {"data_version", m.dataVersion},
@@ -77,9 +106,9 @@ ojson LevelTable() {
     ojson rows = ojson::array();
     int64_t lastBet = 0;
     int64_t lastAuto = 0;
-    for (int level = 1; level <= 60; ++level) {
+    for (int level = 1; level <= kMaxLevel; ++level) {
         const int64_t threshold = int64_t{500} * level * (level + 1);
-        const int64_t bonus = int64_t{1000} * level;
+        const int64_t bonus = LevelUpBonus(level);
         const int64_t maxBet = std::min<int64_t>(100000, 1000 + int64_t{(level - 1) / 2} * 1000);
         int64_t maxAuto = 0;
         for (const auto& step : kAutoSteps)
@@ -118,8 +147,10 @@ ojson VipTable() {
     return {{"ver", "dev1"}, {"levels", std::move(rows)}};
 }
 
+constexpr int kDaily7Prizes[] = {20000, 40000, 60000, 80000, 100000, 150000, 200000};
+
 ojson Daily7Table() {
-    static const int kDays[] = {20000, 40000, 60000, 80000, 100000, 150000, 200000};
+    const auto& kDays = kDaily7Prizes;
     ojson days = ojson::array();
     for (const int c : kDays)
         days.push_back({{"c", c}});
@@ -165,6 +196,36 @@ ojson Refresh(const ojson& table, const std::string& clientVersion) {
     if (ver != table.end() && ver->is_string() && ver->get<std::string>() == clientVersion)
         return ojson::object();
     return table;
+}
+
+namespace {
+
+int64_t LevelThreshold(int level) {
+    return int64_t{500} * level * (level + 1);
+}
+
+int LevelOfExp(int64_t exp) {
+    int level = 1;
+    while (level < kMaxLevel && exp >= LevelThreshold(level))
+        ++level;
+    return level;
+}
+
+}  // namespace
+
+int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
+    int64_t allowed = *std::max_element(std::begin(kDaily7Prizes), std::end(kDaily7Prizes));
+    const int vip = VipLevelOf(vipPoints);
+    allowed += Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
+    for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
+        allowed += LevelUpBonus(level);
+    return allowed;
+}
+
+int64_t PackChips(const std::string& skuId) {
+    for (const auto& sku : ShopTable()["skus"])
+        if (sku["id"] == skuId) return sku["baseChip"].get<int64_t>() + sku["addChip"].get<int64_t>();
+    return 0;
 }
 
 int VipLevelOf(int vipPoints) {

@@ -3,15 +3,18 @@
 // bonus, VIP, shop. Each refreshable table carries a "ver"; a client that already holds that
 // version gets "{}" (unchanged).
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Devserver {
 
+class SpinnerFactory;
+
 struct MachineInfo {
     std::string id;  // "s1" .. "s10"
-    int unlockLevel = 1;
-    int minBet = 100;
+    int unlockLevel = 1;  // from the machine's own file (LobbyMachines)
+    int minBet = 1;       // bet per line, from the machine's own file
     int sceneVersion = 1;
     int dataVersion = 1;
 };
@@ -20,8 +23,12 @@ struct MachineInfo {
 const std::vector<MachineInfo>& Machines();
 const MachineInfo* FindMachine(const std::string& id);
 
+// The lobby's machines with the unlock level and smallest bet per line of each machine's own
+// file. nullopt (with *error) when a machine cannot be loaded or its tile could not be played.
+std::optional<std::vector<MachineInfo>> LobbyMachines(SpinnerFactory& spinners, std::string* error);
+
 // "data" of "/api/lobby".
-nlohmann::ordered_json LobbyTable();
+nlohmann::ordered_json LobbyTable(const std::vector<MachineInfo>& machines);
 // "data" members of the refreshable tables.
 nlohmann::ordered_json LevelTable();
 nlohmann::ordered_json OnlineBonusTable();
@@ -32,6 +39,13 @@ nlohmann::ordered_json ShopTable();
 
 // The table itself, or {} when the client's version equals the table's "ver".
 nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
+
+// What update lines may credit a player in one UTC day before purchases: the largest seven-day
+// prize, the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
+// from the day's starting experience to expAfter.
+int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
+// Chips of a shop pack by its id ("coin0" ..); 0 for none.
+int64_t PackChips(const std::string& skuId);
 
 // VIP level reached with the given points (0 when none).
 int VipLevelOf(int vipPoints);

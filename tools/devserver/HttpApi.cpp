@@ -5,6 +5,7 @@
 #include <charconv>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,7 +23,8 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 constexpr const char* kJson = "application/json; charset=utf-8";
-constexpr size_t kMaxIdBytes = 128;  // device and Facebook ids
+constexpr size_t kMaxIdBytes = 128;          // device and Facebook ids
+constexpr size_t kMaxFormBytes = 1 << 20;    // the largest form body taken
 
 void Send(httplib::Response& res, const std::string& body) {
     res.status = 200;
@@ -59,6 +61,24 @@ std::optional<Player> Session(PlayerStore& store, const httplib::Request& req, h
         Send(res, ErrorReply(ApiCode::kBadSession, "invalid session"));
     }
     return player;
+}
+
+void SendRecordStatus(httplib::Response& res, RecordStatus status) {
+    switch (status) {
+        case RecordStatus::Stored:
+        case RecordStatus::AlreadyStored:  // the same record again: kept once, confirmed
+            Send(res, OkReply());
+            return;
+        case RecordStatus::OverLimit:
+            Send(res, ErrorReply(ApiCode::kTooEarly, "daily limit of stored records reached"));
+            return;
+        case RecordStatus::UnknownPlayer:
+            Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+            return;
+        case RecordStatus::StorageError:
+            Send(res, ErrorReply(ApiCode::kStorage, "could not be stored"));
+            return;
+    }
 }
 
 std::optional<int64_t> ParseInt(const std::string& text) {
@@ -122,6 +142,37 @@ ojson RankItems(const std::vector<RankRow>& rows, const char* valueKey) {
     return items;
 }
 
+// The library holds url-encoded form bodies to a small built-in size and answers a larger one with a
+// bare 413. Form requests are read here instead, up to the stated limit, and a larger body gets the
+// refusal envelope.
+using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+void PostForm(httplib::Server& server, const std::string& path, Handler handler) {
+    server.Post(path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res,
+                                                     const httplib::ContentReader& content) {
+        httplib::Request form = req;
+        bool tooLarge = false;
+        const bool read = content([&](const char* data, size_t n) {
+            if (form.body.size() + n > kMaxFormBytes) {
+                tooLarge = true;
+                return false;
+            }
+            form.body.append(data, n);
+            return true;
+        });
+        if (!read || tooLarge) {
+            Engine::Log::Warning("refused " + req.path + ": body larger than " + std::to_string(kMaxFormBytes) +
+                                 " bytes or cut short");
+            Send(res, ErrorReply(ApiCode::kBadRequest, "request body too large"));
+            res.set_header("Connection", "close");
+            return;
+        }
+        if (form.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+            httplib::detail::parse_query_text(form.body, form.params);
+        handler(form, res);
+    });
+}
+
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -131,19 +182,20 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-HttpApi::HttpApi(PlayerStore& store, std::string staticDir)
-    : store_(store), staticDir_(std::move(staticDir)) {}
+HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby)
+    : store_(store), staticDir_(std::move(staticDir)), lobby_(std::move(lobby)) {}
 
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
-    server.set_payload_max_length(1 << 20);
+    // A body above the form limit is cut off by the library and refused by PostForm.
+    server.set_payload_max_length(kMaxFormBytes + 1);
     server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
         Engine::Log::Error("request " + req.path + " failed inside the server");
         Send(res, ErrorReply(ApiCode::kStorage, "server error"));
     });
 
     // Session.
-    server.Post("/api/version/check", [](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/version/check", [](const httplib::Request& req, httplib::Response& res) {
         const std::string ver = req.get_param_value("currentVer");
         if (!ver.empty() && OlderVersion(ver, kCurrentClientVersion)) {
             Send(res, OkReply({{"newVer", kCurrentClientVersion},
@@ -156,7 +208,7 @@ void HttpApi::Register(httplib::Server& server) {
         Send(res, R"({"code":0,"message":""})");
     });
 
-    server.Post("/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
         const std::string fbId = req.get_param_value("fbId");
         const std::string fbToken = req.get_param_value("fbToken");
         const std::string deviceId = req.get_param_value("deviceId");
@@ -189,7 +241,7 @@ void HttpApi::Register(httplib::Server& server) {
         Send(res, OkReply(LoginData(*login)));
     });
 
-    server.Post("/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const auto plain = Unscramble(req.get_param_value("data"), player->sessionKey);
@@ -210,6 +262,9 @@ void HttpApi::Register(httplib::Server& server) {
                                      " was applied before; answered with the balance, nothing applied");
                 Send(res, OkReply({{"chips", out.chips}, {"exp", out.exp}}));
                 return;
+            case UpdateStatus::OverLimit:
+                Send(res, ErrorReply(ApiCode::kRefused, "line beyond what the rewards allow"));
+                return;
             case UpdateStatus::RepeatedLine:
                 Engine::Log::Warning("update from uid " + player->uidText() +
                                      " refused: another line under id " + line->lineId +
@@ -222,7 +277,7 @@ void HttpApi::Register(httplib::Server& server) {
         }
     });
 
-    server.Post("/api/user/connect", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/connect", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const std::string fbId = req.get_param_value("fbId");
@@ -242,8 +297,9 @@ void HttpApi::Register(httplib::Server& server) {
     });
 
     // Configuration tables.
-    server.Get("/api/lobby",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(LobbyTable())); });
+    server.Get("/api/lobby", [lobby = OkReply(LobbyTable(lobby_))](const httplib::Request&, httplib::Response& res) {
+        Send(res, lobby);
+    });
     const auto refresh = [](ojson (*table)()) {
         return [table](const httplib::Request& req, httplib::Response& res) {
             Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));
@@ -262,7 +318,7 @@ void HttpApi::Register(httplib::Server& server) {
                [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(Daily7Table())); });
 
     // Rewards.
-    server.Post("/api/chips/getfree", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/chips/getfree", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         bool tooEarly = false;
@@ -283,7 +339,7 @@ void HttpApi::Register(httplib::Server& server) {
         const int64_t cap = IdleBonusCap(level);
         return std::pair{duration, cap * duration / Rules::kIdleBonusMaxSeconds};
     };
-    server.Post("/api/idleCoinBonusView", [&store, idleBonus](const httplib::Request& req,
+    PostForm(server, "/api/idleCoinBonusView", [&store, idleBonus](const httplib::Request& req,
                                                               httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
@@ -292,7 +348,7 @@ void HttpApi::Register(httplib::Server& server) {
             res,
             OkReply({{"vipLevel", VipLevelOf(player->vipPoints)}, {"duration", duration}, {"bonus", bonus}}));
     });
-    server.Post("/api/idleCoinBonusReceive",
+    PostForm(server, "/api/idleCoinBonusReceive",
                 [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
                     const auto player = Session(store, req, res);
                     if (!player) return;
@@ -315,22 +371,34 @@ void HttpApi::Register(httplib::Server& server) {
     server.Get(R"(/api/shop/special/.*)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (Session(store, req, res)) Send(res, OkReply());  // no special offer running
     });
-    server.Post("/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
-        // No store to ask on this machine: the proof is kept, nothing is credited here (the client
-        // credits the pack through its change log).
-        store.AddReport(ParseInt(req.get_param_value("uid")).value_or(0), "purchase",
-                        req.get_param_value("type") + ";" + req.get_param_value("purchase"));
-        Send(res, OkReply());
+    PostForm(server, "/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
+        // No store to ask on this machine: the proof is kept once, nothing is credited here (the
+        // client credits the pack through its change log, which the pack's chips allow).
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const std::string purchase = req.get_param_value("purchase");
+        if (purchase.empty()) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "missing purchase"));
+            return;
+        }
+        const auto data = ojson::parse(purchase, nullptr, false);
+        const int64_t chips = data.is_object() && data.contains("productId") && data["productId"].is_string()
+                                  ? PackChips(data["productId"].get<std::string>())
+                                  : 0;
+        SendRecordStatus(res, store.AddPurchaseProof(player->uid,
+                                                     req.get_param_value("type") + ";" + purchase + ";" +
+                                                         req.get_param_value("signature"),
+                                                     chips));
     });
     server.Get(R"(/api/shop/checkclaimfbpay/(\d{1,19}))",
                [&store](const httplib::Request& req, httplib::Response& res) {
                    if (Session(store, req, res)) Send(res, OkReply({{"result", 0}}));
                });
-    server.Post("/api/pushid", [](const httplib::Request&, httplib::Response& res) {
+    PostForm(server, "/api/pushid", [](const httplib::Request&, httplib::Response& res) {
         // Sent without the session: nothing is stored for it.
         Send(res, OkReply());
     });
-    server.Post("/api/user/updvip", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/updvip", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const auto pts = ParseInt(req.get_param_value("pts"));
@@ -347,7 +415,7 @@ void HttpApi::Register(httplib::Server& server) {
         Send(res, OkReply({{"vipPoints", points}}));
     });
     for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv", "/api/user/updach"}) {
-        server.Post(path, [&store](const httplib::Request& req, httplib::Response& res) {
+        PostForm(server, path, [&store](const httplib::Request& req, httplib::Response& res) {
             if (Session(store, req, res)) Send(res, OkReply());
         });
     }
@@ -369,7 +437,7 @@ void HttpApi::Register(httplib::Server& server) {
                 {{"userId", r.uid}, {"dailyWins", r.value}, {"nickname", r.nick}, {"picID", r.picId}});
         Send(res, OkReply(std::move(items)));
     });
-    server.Post("/api/user/chkinv", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/chkinv", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const auto code = ParseInt(req.get_param_value("code"));
@@ -379,7 +447,7 @@ void HttpApi::Register(httplib::Server& server) {
         }
         Send(res, OkReply());
     });
-    server.Post("/api/user/setprofile", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/setprofile", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
         const int picId =
@@ -396,31 +464,30 @@ void HttpApi::Register(httplib::Server& server) {
         }
         Send(res, OkReply());
     });
-    server.Post("/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
-        store.AddReport(player->uid, "feedback",
-                        req.get_param_value("name") + ";" + req.get_param_value("mail") + ";" +
-                            req.get_param_value("data"));
-        Send(res, OkReply());
+        SendRecordStatus(res, store.AddReport(player->uid, "feedback",
+                                              req.get_param_value("name") + ";" + req.get_param_value("mail") +
+                                                  ";" + req.get_param_value("data")));
     });
 
     // Usage lines and reports.
-    server.Post("/api/user/logstat", [&store](const httplib::Request& req, httplib::Response& res) {
+    PostForm(server, "/api/user/logstat", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
-        store.AddUsageLine(player->uid, req.get_param_value("data"));
-        Send(res, OkReply());
+        SendRecordStatus(res, store.AddUsageLine(player->uid, req.get_param_value("data")));
     });
-    server.Post("/api/report", [&store](const httplib::Request& req, httplib::Response& res) {
-        // Exception reports come without the session.
+    PostForm(server, "/api/report", [&store](const httplib::Request& req, httplib::Response& res) {
+        // Kept only for a player with a session, within the player's daily bounds.
+        const auto player = Session(store, req, res);
+        if (!player) return;
         const std::string type = req.get_param_value("type");
         if (type.empty()) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
             return;
         }
-        store.AddReport(0, type, req.get_param_value("data"));
-        Send(res, OkReply());
+        SendRecordStatus(res, store.AddReport(player->uid, type, req.get_param_value("data")));
     });
 
     // Static downloads: file names are rebuilt from the validated parts, never taken from the path.

@@ -2,6 +2,9 @@
 // The HTTP API of the local server: every endpoint the client calls, answering in the envelope.
 // Requests that need the session read the "uid"/"skey" cookie and are refused without a valid one.
 #include <string>
+#include <vector>
+
+#include "devserver/GameTables.h"
 
 namespace httplib {
 class Server;
@@ -13,13 +16,14 @@ class PlayerStore;
 
 class HttpApi {
   public:
-    // staticDir holds gd/, gab_android/ and face/ for the downloads.
-    HttpApi(PlayerStore& store, std::string staticDir);
+    // staticDir holds gd/, gab_android/ and face/ for the downloads; lobby, the machines' tiles.
+    HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby);
     void Register(httplib::Server& server);
 
   private:
     PlayerStore& store_;
     std::string staticDir_;
+    std::vector<MachineInfo> lobby_;
 };
 
 // The asset-bundle file extension of "/static/gab_android/" + id + "_" + version + extension.

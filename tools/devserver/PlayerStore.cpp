@@ -6,10 +6,14 @@
 #include <algorithm>
 
 #include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
 #include "platform/engine/Log.h"
 
 namespace Devserver {
 namespace {
+
+// The write-ahead log is copied back this often, off the request path.
+constexpr std::chrono::milliseconds kCheckpointInterval{250};
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -41,6 +45,11 @@ CREATE TABLE IF NOT EXISTS machine_data(
     uid INTEGER NOT NULL, machine TEXT NOT NULL, persist TEXT NOT NULL, PRIMARY KEY(uid, machine));
 CREATE TABLE IF NOT EXISTS usage_lines(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
     line TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS player_days(
+    uid INTEGER NOT NULL, day INTEGER NOT NULL, records INTEGER NOT NULL DEFAULT 0,
+    bytes INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0,
+    purchased INTEGER NOT NULL DEFAULT 0, start_exp INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(uid, day));
+CREATE TABLE IF NOT EXISTS purchase_proofs(proof TEXT PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS reports(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
     kind TEXT NOT NULL, data TEXT NOT NULL);
 )sql";
@@ -80,6 +89,11 @@ std::optional<int64_t> ParseUid(const std::string& text) {
     return value;
 }
 
+// a + b for b >= 0, held at the largest balance instead of wrapping.
+int64_t AddHeld(int64_t a, int64_t b) {
+    return a > INT64_MAX - b ? INT64_MAX : a + b;
+}
+
 std::string Cut(const std::string& text) {
     return text.size() > static_cast<size_t>(Rules::kMaxUsageLineBytes)
                ? text.substr(0, Rules::kMaxUsageLineBytes)
@@ -88,14 +102,19 @@ std::string Cut(const std::string& text) {
 
 }  // namespace
 
-PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), clock_(std::move(clock)) {
+PlayerStore::PlayerStore(const std::string& path, Clock clock)
+    : db_(path), clock_(std::move(clock)), allowance_(&LineCreditAllowance) {
     // User ids start at 100001 so that they read as the six-digit ids players know.
     ok_ = db_.ok() && db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
           db_.Exec(kSchema) &&
           db_.Exec(
               "INSERT INTO sqlite_sequence(name, seq) SELECT 'players', 100000 WHERE NOT EXISTS "
-              "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')");
+              "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')") &&
+          db_.Exec("PRAGMA wal_autocheckpoint=0");
+    if (ok_) checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
 }
+
+PlayerStore::~PlayerStore() = default;
 
 std::string PlayerStore::NewSessionKey() {
     unsigned char bytes[16];
@@ -110,10 +129,10 @@ std::string PlayerStore::NewSessionKey() {
 }
 
 std::optional<Player> PlayerStore::FindLocked(int64_t uid) {
-    SqliteStatement s(db_, std::string(kPlayerColumns) + "WHERE uid = ?1");
-    s.Bind(1, uid);
-    if (!s.Step()) return std::nullopt;
-    return ReadPlayer(s);
+    auto s = statements_.Use(std::string(kPlayerColumns) + "WHERE uid = ?1");
+    s->Bind(1, uid);
+    if (!s->Step()) return std::nullopt;
+    return ReadPlayer(*s);
 }
 
 std::optional<Player> PlayerStore::Find(int64_t uid) {
@@ -125,11 +144,11 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
     int64_t lastDay = -1;
     int streak = 0;
     {
-        SqliteStatement s(db_, "SELECT last_login_day, streak FROM players WHERE uid = ?1");
-        s.Bind(1, uid);
-        if (!s.Step()) return std::nullopt;
-        lastDay = s.Int(0);
-        streak = static_cast<int>(s.Int(1));
+        auto s = statements_.Use("SELECT last_login_day, streak FROM players WHERE uid = ?1");
+        s->Bind(1, uid);
+        if (!s->Step()) return std::nullopt;
+        lastDay = s->Int(0);
+        streak = static_cast<int>(s->Int(1));
     }
     const int64_t today = Today();
     std::optional<int> streakDay;
@@ -139,11 +158,10 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
     }
     const std::string key = NewSessionKey();
     if (key.empty()) return std::nullopt;
-    SqliteStatement u(db_,
-                      "UPDATE players SET session_key = ?2, last_login_day = ?3, streak = ?4, "
+    auto u = statements_.Use("UPDATE players SET session_key = ?2, last_login_day = ?3, streak = ?4, "
                       "idle_since = CASE WHEN idle_since = 0 THEN ?5 ELSE idle_since END WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, key).Bind(3, today).Bind(4, streak).Bind(5, clock_());
-    if (!u.Run()) return std::nullopt;
+    u->Bind(1, uid).Bind(2, key).Bind(3, today).Bind(4, streak).Bind(5, clock_());
+    if (!u->Run()) return std::nullopt;
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
     return LoginOutcome{*player, isNew, streakDay};
@@ -156,26 +174,25 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
     int64_t uid = 0;
     bool isNew = false;
     {
-        SqliteStatement s(
-            db_, "SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
-        s.Bind(1, deviceId);
-        if (s.Step()) {
-            uid = s.Int(0);
-            if (s.Int(1) != 0) {
+        auto s = statements_.Use("SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
+        s->Bind(1, deviceId);
+        if (s->Step()) {
+            uid = s->Int(0);
+            if (s->Int(1) != 0) {
                 *facebookBound = true;
                 return std::nullopt;
             }
         }
     }
     if (uid == 0) {
-        SqliteStatement i(db_, "INSERT INTO players(device_id, chips) VALUES(?1, ?2)");
-        i.Bind(1, deviceId).Bind(2, Rules::kStartChips);
-        if (!i.Run()) return std::nullopt;
+        auto i = statements_.Use("INSERT INTO players(device_id, chips) VALUES(?1, ?2)");
+        i->Bind(1, deviceId).Bind(2, Rules::kStartChips);
+        if (!i->Run()) return std::nullopt;
         uid = db_.LastInsertId();
         isNew = true;
-        SqliteStatement n(db_, "UPDATE players SET nick = ?2 WHERE uid = ?1");
-        n.Bind(1, uid).Bind(2, "Guest" + std::to_string(uid));
-        if (!n.Run()) return std::nullopt;
+        auto n = statements_.Use("UPDATE players SET nick = ?2 WHERE uid = ?1");
+        n->Bind(1, uid).Bind(2, "Guest" + std::to_string(uid));
+        if (!n->Run()) return std::nullopt;
     }
     auto outcome = StartSession(uid, isNew);
     if (!outcome || !tx.Commit()) return std::nullopt;
@@ -188,19 +205,19 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
     int64_t uid = 0;
     bool isNew = false;
     {
-        SqliteStatement s(db_, "SELECT uid FROM players WHERE fb_id = ?1");
-        s.Bind(1, fbId);
-        if (s.Step()) uid = s.Int(0);
+        auto s = statements_.Use("SELECT uid FROM players WHERE fb_id = ?1");
+        s->Bind(1, fbId);
+        if (s->Step()) uid = s->Int(0);
     }
     if (uid == 0) {
-        SqliteStatement i(db_, "INSERT INTO players(device_id, fb_id, chips) VALUES(?1, ?2, ?3)");
-        i.Bind(1, deviceId).Bind(2, fbId).Bind(3, Rules::kStartChips);
-        if (!i.Run()) return std::nullopt;
+        auto i = statements_.Use("INSERT INTO players(device_id, fb_id, chips) VALUES(?1, ?2, ?3)");
+        i->Bind(1, deviceId).Bind(2, fbId).Bind(3, Rules::kStartChips);
+        if (!i->Run()) return std::nullopt;
         uid = db_.LastInsertId();
         isNew = true;
-        SqliteStatement n(db_, "UPDATE players SET nick = ?2 WHERE uid = ?1");
-        n.Bind(1, uid).Bind(2, "Player" + std::to_string(uid));
-        if (!n.Run()) return std::nullopt;
+        auto n = statements_.Use("UPDATE players SET nick = ?2 WHERE uid = ?1");
+        n->Bind(1, uid).Bind(2, "Player" + std::to_string(uid));
+        if (!n->Run()) return std::nullopt;
     }
     auto outcome = StartSession(uid, isNew);
     if (!outcome || !tx.Commit()) return std::nullopt;
@@ -224,13 +241,36 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     auto player = FindLocked(uid);
     if (!player) return {UpdateStatus::UnknownPlayer};
     {
-        SqliteStatement seen(db_, "SELECT line FROM applied_lines WHERE uid = ?1 AND line_id = ?2");
-        seen.Bind(1, uid).Bind(2, line.lineId);
-        if (seen.Step()) {
+        auto seen = statements_.Use("SELECT line FROM applied_lines WHERE uid = ?1 AND line_id = ?2");
+        seen->Bind(1, uid).Bind(2, line.lineId);
+        if (seen->Step()) {
             const UpdateStatus status =
-                seen.Text(0) == text ? UpdateStatus::Replayed : UpdateStatus::RepeatedLine;
+                seen->Text(0) == text ? UpdateStatus::Replayed : UpdateStatus::RepeatedLine;
             return {status, player->chips, player->exp};
         }
+    }
+    const auto day = DayLocked(uid, player->exp);
+    if (!day) return {UpdateStatus::StorageError};
+    if (line.reportedExp > AddHeld(player->exp, Rules::kMaxLineExpGain)) {
+        Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() + " refused: experience " +
+                             std::to_string(line.reportedExp) + " from " + std::to_string(player->exp));
+        return {UpdateStatus::OverLimit, player->chips, player->exp};
+    }
+    const int64_t credit = std::max<int64_t>(0, line.chipDelta);
+    if (credit > 0) {
+        const int64_t expAfter = std::max(player->exp, line.reportedExp);
+        const int64_t allowed =
+            AddHeld(allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
+                    day->purchased);
+        if (credit > allowed - std::min(allowed, day->credited)) {
+            Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() + " refused: credits " +
+                                 std::to_string(credit) + " with " + std::to_string(day->credited) + " of " +
+                                 std::to_string(allowed) + " credited today");
+            return {UpdateStatus::OverLimit, player->chips, player->exp};
+        }
+        auto c = statements_.Use("UPDATE player_days SET credited = credited + ?3 WHERE uid = ?1 AND day = ?2");
+        c->Bind(1, uid).Bind(2, Today()).Bind(3, credit);
+        if (!c->Run()) return {UpdateStatus::StorageError};
     }
     // Overflow-safe sum, held at 0 as the client holds its own balance.
     int64_t chips = player->chips;
@@ -240,50 +280,65 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
         chips = std::max<int64_t>(0, chips + line.chipDelta);
     }
     const int64_t exp = std::max(player->exp, line.reportedExp);
-    SqliteStatement mark(db_,
-                         "INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
-    mark.Bind(1, uid).Bind(2, line.lineId).Bind(3, text).Bind(4, clock_());
-    SqliteStatement u(db_,
-                      "UPDATE players SET chips = ?2, exp = ?3, "
+    auto mark = statements_.Use("INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
+    mark->Bind(1, uid).Bind(2, line.lineId).Bind(3, text).Bind(4, clock_());
+    auto u = statements_.Use("UPDATE players SET chips = ?2, exp = ?3, "
                       "extra_conf = CASE WHEN ?4 THEN ?5 ELSE extra_conf END WHERE uid = ?1");
-    u.Bind(1, uid)
+    u->Bind(1, uid)
         .Bind(2, chips)
         .Bind(3, exp)
         .Bind(4, int64_t{line.extraConf ? 1 : 0})
         .Bind(5, line.extraConf.value_or(""));
-    if (!mark.Run() || !u.Run() || !tx.Commit()) return {UpdateStatus::StorageError};
+    if (!mark->Run() || !u->Run() || !tx.Commit()) return {UpdateStatus::StorageError};
     return {UpdateStatus::Applied, chips, exp};
 }
 
-SpinSettlement PlayerStore::SettleSpin(int64_t uid, const std::function<SpinCharge(int64_t chips)>& decide) {
+std::optional<int64_t> PlayerStore::Chips(int64_t uid) {
     std::lock_guard lock(mutex_);
+    auto s = statements_.Use("SELECT chips FROM players WHERE uid = ?1");
+    s->Bind(1, uid);
+    if (!s->Step()) return std::nullopt;
+    return s->Int(0);
+}
+
+SpinSettlement PlayerStore::SettleSpin(int64_t uid, const SpinCharge& charge) {
     SpinSettlement result;
-    SqliteTransaction tx(db_);
-    auto player = FindLocked(uid);
-    if (!player) return result;
-    result.found = true;
-    result.chipsBefore = player->chips;
-    result.chipsAfter = player->chips;
-    result.charge = decide(player->chips);
-    if (!result.charge.played) return result;
-    if (result.charge.cost > player->chips) {
-        result.shortOfChips = true;
-        result.charge = SpinCharge{};
-        return result;
-    }
-    const int64_t chips = player->chips - result.charge.cost + result.charge.win;
+    if (charge.cost < 0 || charge.win < 0 || charge.expGain < 0) return result;
     const int64_t today = Today();
-    const int64_t dailyWin = (player->dailyWinDay == today ? player->dailyWin : 0) + result.charge.win;
-    SqliteStatement u(db_,
-                      "UPDATE players SET chips = ?2, exp = exp + ?3, daily_win = ?4, daily_win_day = ?5 "
-                      "WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, chips).Bind(3, result.charge.expGain).Bind(4, dailyWin).Bind(5, today);
-    if (!u.Run() || !tx.Commit()) {
-        // Nothing was stored: report the spin as not played.
-        result.charge = SpinCharge{};
+    {
+        // One statement is the whole transaction: the balance check, the charge and the payout.
+        // Every sum is guarded, so SQLite never turns an overflow into a real number.
+        std::lock_guard lock(mutex_);
+        auto u = statements_.Use(
+            "UPDATE players SET "
+            "chips = CASE WHEN chips - ?2 > 9223372036854775807 - ?3 THEN 9223372036854775807 "
+            "ELSE chips - ?2 + ?3 END, "
+            "exp = CASE WHEN exp > 9223372036854775807 - ?4 THEN 9223372036854775807 ELSE exp + ?4 END, "
+            "daily_win = CASE WHEN daily_win_day <> ?5 THEN ?3 "
+            "WHEN daily_win > 9223372036854775807 - ?3 THEN 9223372036854775807 ELSE daily_win + ?3 END, "
+            "daily_win_day = ?5 "
+            "WHERE uid = ?1 AND chips >= ?2 RETURNING chips");
+        u->Bind(1, uid).Bind(2, charge.cost).Bind(3, charge.win).Bind(4, charge.expGain).Bind(5, today);
+        if (u->Step()) {
+            result.status = SpinStatus::Stored;
+            result.chipsAfter = u->Int(0);
+            if (!u->Run()) result.status = SpinStatus::StorageError;
+        } else if (u->Run()) {
+            result.status = SpinStatus::ShortOfChips;  // or no such player: told apart below
+        }
+    }
+    if (result.status == SpinStatus::Stored) {
+        // The balance before, as the reply states it (at the top, the part of the payout held
+        // back is not told apart).
+        const int64_t net = result.chipsAfter - charge.win;
+        result.chipsBefore = net > INT64_MAX - charge.cost ? INT64_MAX : net + charge.cost;
         return result;
     }
-    result.chipsAfter = chips;
+    if (result.status == SpinStatus::ShortOfChips) {
+        const auto chips = Chips(uid);
+        if (!chips) return {SpinStatus::UnknownPlayer};
+        result.chipsBefore = result.chipsAfter = *chips;
+    }
     return result;
 }
 
@@ -298,10 +353,11 @@ std::optional<int64_t> PlayerStore::ClaimFree(int64_t uid, int64_t amount, int i
         *tooEarly = true;
         return std::nullopt;
     }
-    SqliteStatement u(db_, "UPDATE players SET chips = chips + ?2, last_claim_free = ?3 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, amount).Bind(3, now);
-    if (!u.Run() || !tx.Commit()) return std::nullopt;
-    return player->chips + amount;
+    const int64_t chips = AddHeld(player->chips, std::max<int64_t>(0, amount));
+    auto u = statements_.Use("UPDATE players SET chips = ?2, last_claim_free = ?3 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, chips).Bind(3, now);
+    if (!u->Run() || !tx.Commit()) return std::nullopt;
+    return chips;
 }
 
 std::optional<int64_t> PlayerStore::Credit(int64_t uid, int64_t amount) {
@@ -309,10 +365,12 @@ std::optional<int64_t> PlayerStore::Credit(int64_t uid, int64_t amount) {
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
-    SqliteStatement u(db_, "UPDATE players SET chips = chips + ?2 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, amount);
-    if (!u.Run() || !tx.Commit()) return std::nullopt;
-    return player->chips + amount;
+    if (amount < 0) return std::nullopt;
+    const int64_t chips = AddHeld(player->chips, amount);
+    auto u = statements_.Use("UPDATE players SET chips = ?2 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, chips);
+    if (!u->Run() || !tx.Commit()) return std::nullopt;
+    return chips;
 }
 
 bool PlayerStore::BindFacebook(int64_t uid, const std::string& fbId, bool* alreadyBound) {
@@ -327,13 +385,13 @@ bool PlayerStore::BindFacebook(int64_t uid, const std::string& fbId, bool* alrea
     }
     if (!player->fbId.empty()) return false;
     {
-        SqliteStatement other(db_, "SELECT 1 FROM players WHERE fb_id = ?1");
-        other.Bind(1, fbId);
-        if (other.Step()) return false;
+        auto other = statements_.Use("SELECT 1 FROM players WHERE fb_id = ?1");
+        other->Bind(1, fbId);
+        if (other->Step()) return false;
     }
-    SqliteStatement u(db_, "UPDATE players SET fb_id = ?2 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, fbId);
-    return u.Run() && tx.Commit();
+    auto u = statements_.Use("UPDATE players SET fb_id = ?2 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, fbId);
+    return u->Run() && tx.Commit();
 }
 
 std::optional<std::pair<int64_t, int64_t>> PlayerStore::ClaimIdleBonus(
@@ -343,107 +401,160 @@ std::optional<std::pair<int64_t, int64_t>> PlayerStore::ClaimIdleBonus(
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
     const int64_t paid = std::max<int64_t>(0, bonus(*player));
-    SqliteStatement u(db_, "UPDATE players SET chips = chips + ?2, idle_since = ?3 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, paid).Bind(3, clock_());
-    if (!u.Run() || !tx.Commit()) return std::nullopt;
-    return std::pair{paid, player->chips + paid};
+    const int64_t chips = AddHeld(player->chips, paid);
+    auto u = statements_.Use("UPDATE players SET chips = ?2, idle_since = ?3 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, chips).Bind(3, clock_());
+    if (!u->Run() || !tx.Commit()) return std::nullopt;
+    return std::pair{paid, chips};
 }
 
 bool PlayerStore::SetVipPoints(int64_t uid, int points) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(db_, "UPDATE players SET vip_points = ?2 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, int64_t{points});
-    return u.Run() && db_.Changes() == 1;
+    auto u = statements_.Use("UPDATE players SET vip_points = ?2 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, int64_t{points});
+    return u->Run() && db_.Changes() == 1;
 }
 
 bool PlayerStore::SetProfile(int64_t uid, const std::string& nick, int picId, int age,
                              const std::string& gender, const std::string& mail) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(
-        db_, "UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, nick).Bind(3, int64_t{picId}).Bind(4, int64_t{age}).Bind(5, gender).Bind(6, mail);
-    return u.Run() && db_.Changes() == 1;
+    auto u = statements_.Use("UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, nick).Bind(3, int64_t{picId}).Bind(4, int64_t{age}).Bind(5, gender).Bind(6, mail);
+    return u->Run() && db_.Changes() == 1;
 }
 
 bool PlayerStore::SetPushId(int64_t uid, const std::string& pushId) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(db_, "UPDATE players SET push_id = ?2 WHERE uid = ?1");
-    u.Bind(1, uid).Bind(2, Cut(pushId));
-    return u.Run() && db_.Changes() == 1;
+    auto u = statements_.Use("UPDATE players SET push_id = ?2 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, Cut(pushId));
+    return u->Run() && db_.Changes() == 1;
 }
 
 std::string PlayerStore::MachineData(int64_t uid, const std::string& machine) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(db_, "SELECT persist FROM machine_data WHERE uid = ?1 AND machine = ?2");
-    s.Bind(1, uid).Bind(2, machine);
-    return s.Step() ? s.Text(0) : "{}";
+    auto s = statements_.Use("SELECT persist FROM machine_data WHERE uid = ?1 AND machine = ?2");
+    s->Bind(1, uid).Bind(2, machine);
+    return s->Step() ? s->Text(0) : "{}";
 }
 
 bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const std::string& json) {
     std::lock_guard lock(mutex_);
-    SqliteStatement u(db_, "INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
-    u.Bind(1, uid).Bind(2, machine).Bind(3, json);
-    return u.Run();
+    auto u = statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
+    u->Bind(1, uid).Bind(2, machine).Bind(3, json);
+    return u->Run();
 }
 
-void PlayerStore::AddUsageLine(int64_t uid, const std::string& line) {
-    std::lock_guard lock(mutex_);
-    SqliteStatement i(db_, "INSERT INTO usage_lines(uid, at, line) VALUES(?1, ?2, ?3)");
-    i.Bind(1, uid).Bind(2, clock_()).Bind(3, Cut(line));
-    i.Run();
+std::optional<PlayerStore::Day> PlayerStore::DayLocked(int64_t uid, int64_t exp) {
+    {
+        auto i = statements_.Use("INSERT OR IGNORE INTO player_days(uid, day, start_exp) VALUES(?1, ?2, ?3)");
+        i->Bind(1, uid).Bind(2, Today()).Bind(3, exp);
+        if (!i->Run()) return std::nullopt;
+    }
+    auto s = statements_.Use("SELECT credited, purchased, start_exp FROM player_days WHERE uid = ?1 AND day = ?2");
+    s->Bind(1, uid).Bind(2, Today());
+    if (!s->Step()) return std::nullopt;
+    return Day{s->Int(0), s->Int(1), s->Int(2)};
 }
 
-void PlayerStore::AddReport(int64_t uid, const std::string& kind, const std::string& data) {
+bool PlayerStore::TakeRecordQuota(int64_t uid, size_t bytes) {
+    auto u = statements_.Use(
+        "UPDATE player_days SET records = records + 1, bytes = bytes + ?3 "
+        "WHERE uid = ?1 AND day = ?2 AND records < ?4 AND bytes + ?3 <= ?5");
+    u->Bind(1, uid)
+        .Bind(2, Today())
+        .Bind(3, static_cast<int64_t>(bytes))
+        .Bind(4, int64_t{Rules::kMaxRecordsPerDay})
+        .Bind(5, int64_t{Rules::kMaxRecordBytesPerDay});
+    return u->Run() && db_.Changes() == 1;
+}
+
+RecordStatus PlayerStore::AddUsageLine(int64_t uid, const std::string& line) {
     std::lock_guard lock(mutex_);
-    SqliteStatement i(db_, "INSERT INTO reports(uid, at, kind, data) VALUES(?1, ?2, ?3, ?4)");
-    i.Bind(1, uid).Bind(2, clock_()).Bind(3, Cut(kind)).Bind(4, Cut(data));
-    i.Run();
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return RecordStatus::UnknownPlayer;
+    const std::string kept = Cut(line);
+    if (!DayLocked(uid, player->exp)) return RecordStatus::StorageError;
+    if (!TakeRecordQuota(uid, kept.size())) return RecordStatus::OverLimit;
+    auto i = statements_.Use("INSERT INTO usage_lines(uid, at, line) VALUES(?1, ?2, ?3)");
+    i->Bind(1, uid).Bind(2, clock_()).Bind(3, kept);
+    return i->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
+}
+
+RecordStatus PlayerStore::AddReport(int64_t uid, const std::string& kind, const std::string& data) {
+    std::lock_guard lock(mutex_);
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return RecordStatus::UnknownPlayer;
+    const std::string keptKind = Cut(kind);
+    const std::string kept = Cut(data);
+    if (!DayLocked(uid, player->exp)) return RecordStatus::StorageError;
+    if (!TakeRecordQuota(uid, keptKind.size() + kept.size())) return RecordStatus::OverLimit;
+    auto i = statements_.Use("INSERT INTO reports(uid, at, kind, data) VALUES(?1, ?2, ?3, ?4)");
+    i->Bind(1, uid).Bind(2, clock_()).Bind(3, keptKind).Bind(4, kept);
+    return i->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
+}
+
+RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips) {
+    std::lock_guard lock(mutex_);
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return RecordStatus::UnknownPlayer;
+    {
+        auto seen = statements_.Use("SELECT 1 FROM purchase_proofs WHERE proof = ?1");
+        seen->Bind(1, proof);
+        if (seen->Step()) return RecordStatus::AlreadyStored;
+    }
+    if (!DayLocked(uid, player->exp)) return RecordStatus::StorageError;
+    if (!TakeRecordQuota(uid, proof.size())) return RecordStatus::OverLimit;
+    auto i = statements_.Use("INSERT INTO purchase_proofs(proof, uid, at) VALUES(?1, ?2, ?3)");
+    i->Bind(1, proof).Bind(2, uid).Bind(3, clock_());
+    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
+    p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, packChips));
+    return i->Run() && p->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(db_, "SELECT COUNT(*) FROM usage_lines WHERE uid = ?1");
-    s.Bind(1, uid);
-    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+    auto s = statements_.Use("SELECT COUNT(*) FROM usage_lines WHERE uid = ?1");
+    s->Bind(1, uid);
+    return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 int PlayerStore::CountReports() {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(db_, "SELECT COUNT(*) FROM reports");
-    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+    auto s = statements_.Use("SELECT COUNT(*) FROM reports");
+    return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 std::vector<RankRow> PlayerStore::TopByChips(int rows) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(db_, "SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
-    s.Bind(1, int64_t{rows});
+    auto s = statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
+    s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
-    while (s.Step())
-        out.push_back({std::to_string(s.Int(0)), s.Text(1), s.Int(2), static_cast<int>(s.Int(3))});
+    while (s->Step())
+        out.push_back({std::to_string(s->Int(0)), s->Text(1), s->Int(2), static_cast<int>(s->Int(3))});
     return out;
 }
 
 std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(
-        db_, "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
-    s.Bind(1, int64_t{rows});
+    auto s = statements_.Use("SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
+    s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
-    while (s.Step())
-        out.push_back({std::to_string(s.Int(0)), s.Text(1), s.Int(2), static_cast<int>(s.Int(3))});
+    while (s->Step())
+        out.push_back({std::to_string(s->Int(0)), s->Text(1), s->Int(2), static_cast<int>(s->Int(3))});
     return out;
 }
 
 std::vector<RankRow> PlayerStore::TopDailyWins(int rows) {
     std::lock_guard lock(mutex_);
-    SqliteStatement s(
-        db_,
-        "SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
+    auto s = statements_.Use("SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
         "ORDER BY daily_win DESC, uid LIMIT ?2");
-    s.Bind(1, Today()).Bind(2, int64_t{rows});
+    s->Bind(1, Today()).Bind(2, int64_t{rows});
     std::vector<RankRow> out;
-    while (s.Step())
-        out.push_back({std::to_string(s.Int(0)), s.Text(1), s.Int(2), static_cast<int>(s.Int(3))});
+    while (s->Step())
+        out.push_back({std::to_string(s->Int(0)), s->Text(1), s->Int(2), static_cast<int>(s->Int(3))});
     return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The players of the local server, kept in one SQLite file so that a restart loses nothing:
 // identity, session key, chips, experience, extra configuration, VIP points, reward timers and
-// the ids of the update lines already applied. Every operation is one transaction under one lock,
-// so HTTP workers and socket sessions can change the same player safely.
+// the ids of the update lines already applied. One connection in WAL mode, its statements prepared
+// once; every operation is one transaction (a spin a single update) under one short lock, so HTTP
+// workers and socket sessions can change the same player safely.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "devserver/Sqlite.h"
 #include "devserver/UpdateLine.h"
+#include "devserver/WalCheckpointer.h"
 
 namespace Devserver {
 
@@ -42,7 +45,17 @@ struct LoginOutcome {
 
 // Replayed: the very line was applied before; nothing changes and the client gets the balance
 // (it resends a line whose reply it lost). RepeatedLine: another line under a used id.
-enum class UpdateStatus { Applied, Replayed, RepeatedLine, UnknownPlayer, StorageError };
+// OverLimit: the line credits more than the day's allowance, or raises experience beyond what
+// one day of play can; nothing is applied.
+enum class UpdateStatus { Applied, Replayed, RepeatedLine, OverLimit, UnknownPlayer, StorageError };
+
+// What a line may credit in one UTC day: allowance(exp at the day's start, exp after the line,
+// VIP points) plus the packs of the purchase proofs received that day.
+using LineAllowance = std::function<int64_t(int64_t dayStartExp, int64_t expAfter, int vipPoints)>;
+
+// Records a player keeps (usage lines, reports, purchase proofs). AlreadyStored: the very proof was
+// received before. OverLimit: the day's count or size for the player is used up.
+enum class RecordStatus { Stored, AlreadyStored, OverLimit, UnknownPlayer, StorageError };
 
 struct UpdateOutcome {
     UpdateStatus status = UpdateStatus::StorageError;
@@ -50,20 +63,19 @@ struct UpdateOutcome {
     int64_t exp = 0;
 };
 
-// What a spin does to the stored player, decided while the player's balance is held.
+// What a decided spin does to the stored player.
 struct SpinCharge {
-    bool played = false;  // false: nothing is stored
-    int64_t cost = 0;     // chips taken (0 for a free spin)
-    int64_t win = 0;      // chips paid
+    int64_t cost = 0;  // chips taken (0 for a free spin)
+    int64_t win = 0;   // chips paid
     int64_t expGain = 0;
 };
 
+enum class SpinStatus { Stored, ShortOfChips, UnknownPlayer, StorageError };
+
 struct SpinSettlement {
-    bool found = false;  // the player exists
-    bool shortOfChips = false;
+    SpinStatus status = SpinStatus::StorageError;
     int64_t chipsBefore = 0;  // balance before this spin's cost and payout
-    int64_t chipsAfter = 0;
-    SpinCharge charge;
+    int64_t chipsAfter = 0;   // the stored balance
 };
 
 struct RankRow {
@@ -78,6 +90,7 @@ class PlayerStore {
     using Clock = std::function<int64_t()>;  // UTC seconds
 
     PlayerStore(const std::string& path, Clock clock);
+    ~PlayerStore();
     bool ok() const { return ok_; }
     // The store's clock: UTC seconds now.
     int64_t Now() const { return clock_(); }
@@ -93,11 +106,17 @@ class PlayerStore {
 
     // Applies a merged update line once per line id: chips += delta (held at 0), experience never
     // goes down, the extra configuration is replaced when given. text is the line as received.
+    // A positive delta counts against the day's allowance, and experience rises at most by
+    // Rules::kMaxLineExpGain over the stored value; a line beyond either is OverLimit.
     UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
+    void SetLineAllowance(LineAllowance allowance) { allowance_ = std::move(allowance); }
 
-    // Holds the balance while decide(chips) runs: decide returns what the spin costs and pays;
-    // the result is refused (shortOfChips) when the cost exceeds the balance.
-    SpinSettlement SettleSpin(int64_t uid, const std::function<SpinCharge(int64_t chips)>& decide);
+    // The stored balance; nullopt for an unknown player or a failed read.
+    std::optional<int64_t> Chips(int64_t uid);
+    // Stores a decided spin in one prepared update: the cost is taken only while the balance holds
+    // it (else ShortOfChips, nothing stored), the win is added; balance, experience and the day's
+    // wins are held at the largest value rather than wrapping.
+    SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge);
 
     // Free chips: nullopt for an unknown player; *tooEarly when the interval has not passed.
     std::optional<int64_t> ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly);
@@ -117,8 +136,10 @@ class PlayerStore {
     std::string MachineData(int64_t uid, const std::string& machine);
     bool SetMachineData(int64_t uid, const std::string& machine, const std::string& json);
 
-    void AddUsageLine(int64_t uid, const std::string& line);
-    void AddReport(int64_t uid, const std::string& kind, const std::string& data);
+    RecordStatus AddUsageLine(int64_t uid, const std::string& line);
+    RecordStatus AddReport(int64_t uid, const std::string& kind, const std::string& data);
+    // Kept once per proof (its text is its identity); packChips adds to the day's line allowance.
+    RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips);
     int CountUsageLines(int64_t uid);
     int CountReports();
 
@@ -128,14 +149,26 @@ class PlayerStore {
 
   private:
     std::optional<Player> FindLocked(int64_t uid);
+    // Counts a record of this many bytes against the player's day; false when over the limits.
+    bool TakeRecordQuota(int64_t uid, size_t bytes);
+    struct Day {
+        int64_t credited = 0;
+        int64_t purchased = 0;
+        int64_t startExp = 0;
+    };
+    // The player's day (created with the given experience as its start).
+    std::optional<Day> DayLocked(int64_t uid, int64_t exp);
     std::optional<LoginOutcome> StartSession(int64_t uid, bool isNew);
     std::string NewSessionKey();
     int64_t Today() const { return clock_() / 86400; }
 
     std::mutex mutex_;
     SqliteDb db_;
+    SqliteStatementCache statements_{db_};
     Clock clock_;
+    LineAllowance allowance_;
     bool ok_ = false;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace Devserver

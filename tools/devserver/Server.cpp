@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <limits>
 
+#include "devserver/GameTables.h"
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
 #include "devserver/PlayerStore.h"
@@ -13,6 +15,11 @@
 #include "platform/engine/Log.h"
 
 namespace Devserver {
+namespace {
+
+constexpr time_t kHttpKeepAliveSeconds = 1;
+
+}  // namespace
 
 Server::Server(Settings settings, std::unique_ptr<SpinnerFactory> spinners)
     : settings_(std::move(settings)), spinners_(std::move(spinners)) {}
@@ -31,8 +38,21 @@ bool Server::Start() {
     world_ = std::make_unique<GameWorld>(*store_, *spinners_);
     const std::string staticDir =
         settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;
-    api_ = std::make_unique<HttpApi>(*store_, staticDir);
+    // Every tile of the lobby is checked against its machine before anyone can play.
+    std::string error;
+    auto lobby = LobbyMachines(*spinners_, &error);
+    if (!lobby) {
+        Engine::Log::Error("cannot offer the lobby: " + error);
+        return false;
+    }
+    api_ = std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby));
     http_ = std::make_unique<httplib::Server>();
+    // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client
+    // keeps its connection for any number of requests. An idle kept-alive connection is closed
+    // after a second, which is also the most a stop waits for one.
+    http_->set_tcp_nodelay(true);
+    http_->set_keep_alive_max_count(std::numeric_limits<size_t>::max());
+    http_->set_keep_alive_timeout(kHttpKeepAliveSeconds);
     api_->Register(*http_);
     if (settings_.httpPort == 0) {
         const int port = http_->bind_to_any_port(settings_.bindAddress);

@@ -2,7 +2,9 @@
 // The server's settings: command-line flags over built-in defaults. Loopback unless --bind says
 // otherwise; port 0 picks a free port (the chosen ports are printed on start).
 #include <cstdint>
+#include <algorithm>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ struct Settings {
     std::string staticDir;       // empty: the build's generated server data folder
     std::string machineDataDir;  // empty: the build's generated machine data files
     uint64_t seed = 0;           // 0: the spin generator is seeded from the system's entropy
-    int socketThreads = 2;
+    // Socket threads: one per core, so spins of different players are decided in parallel.
+    int socketThreads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     // A connection that sends nothing for this long is closed, freeing its seat (the client
     // sends a heartbeat every 6 s).
     int idleTimeoutMs = 60000;

@@ -12,6 +12,10 @@ namespace Devserver {
 
 // A slow reader may hold this many unsent frames before its connection is dropped.
 inline constexpr size_t kMaxQueuedFrames = 4096;
+// A failed accept is tried again after this long.
+inline constexpr std::chrono::milliseconds kAcceptRetry{100};
+// Stop waits this long for connections to end before it stops the loop.
+inline constexpr std::chrono::milliseconds kStopGrace{500};
 
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
   public:
@@ -27,6 +31,10 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     void Start() {
         session_ = std::make_unique<ClientSession>(world_, *this, weak_from_this());
         asio::dispatch(strand_, [self = shared_from_this()] {
+            if (self->stopping_->load()) {
+                self->Finish();
+                return;
+            }
             self->ArmIdleTimer();
             self->Read();
         });
@@ -46,22 +54,20 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     // Called from the server's stop, on any thread.
     void Abort() {
-        asio::post(strand_, [self = shared_from_this()] {
-            asio::error_code ignored;
-            self->idle_.cancel();
-            self->socket_.close(ignored);
-        });
+        asio::post(strand_, [self = shared_from_this()] { self->CloseNow(); });
     }
 
   private:
     void ArmIdleTimer() {
+        if (closed_.load() || stopping_->load()) return;
         idle_.expires_after(idleTimeout_);
         idle_.async_wait([self = shared_from_this()](asio::error_code ec) {
             if (ec || self->closed_.load()) return;
             if (std::chrono::steady_clock::now() < self->idle_.expiry()) return;  // re-armed meanwhile
             Engine::Log::Warning("socket: connection silent for " +
                                  std::to_string(self->idleTimeout_.count()) + " ms; closing it");
-            self->Shutdown();
+            // A peer that neither sends nor reads may hold a write for ever: close at once.
+            self->CloseNow();
         });
     }
 
@@ -98,10 +104,13 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     }
 
     void Queue(std::string frame) {
-        if (closed_.load()) return;
+        if (closed_.load() || overflowed_) return;
         if (queue_.size() >= kMaxQueuedFrames) {
-            Engine::Log::Error("socket: client does not read its frames; closing the connection");
-            Shutdown();
+            // Once per connection: every later frame of the burst is dropped without a line.
+            overflowed_ = true;
+            Engine::Log::Error("socket: client does not read its frames (" + std::to_string(kMaxQueuedFrames) +
+                               " queued); closing the connection");
+            CloseNow();
             return;
         }
         queue_.push_back(std::move(frame));
@@ -130,12 +139,20 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         }
     }
 
+    // Closes after the frame being written has left (the session asked to close).
     void Shutdown() {
         if (writing_ && !closed_.load()) {
             closeAfterWrite_ = true;
             return;
         }
+        CloseNow();
+    }
+
+    // Closes now: a pending write and the read end with an error, and the read's end finishes
+    // the session.
+    void CloseNow() {
         asio::error_code ignored;
+        idle_.cancel();
         socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);
     }
@@ -161,12 +178,17 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     std::deque<std::string> queue_;
     bool writing_ = false;
     bool closeAfterWrite_ = false;
+    bool overflowed_ = false;
     std::atomic<bool> closed_{false};
     std::atomic<int32_t> sequence_{1};
 };
 
 SocketServer::SocketServer(GameWorld& world)
-    : world_(world), acceptor_(io_), stopping_(std::make_shared<std::atomic<bool>>(false)) {}
+    : world_(world),
+      acceptStrand_(asio::make_strand(io_)),
+      acceptor_(acceptStrand_),
+      retry_(acceptStrand_),
+      stopping_(std::make_shared<std::atomic<bool>>(false)) {}
 
 SocketServer::~SocketServer() {
     Stop();
@@ -193,23 +215,35 @@ bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int thre
     }
     port_ = acceptor_.local_endpoint().port();
     Accept();
-    for (int i = 0; i < std::max(1, threads); ++i)
-        threads_.emplace_back([this] { io_.run(); });
+    const int count = std::max(1, threads);
+    threadsRunning_ = count;
+    for (int i = 0; i < count; ++i) {
+        threads_.emplace_back([this] {
+            io_.run();
+            std::lock_guard lock(runMutex_);
+            --threadsRunning_;
+            runEnded_.notify_all();
+        });
+    }
     started_ = true;
     return true;
 }
 
 void SocketServer::Accept() {
+    if (stopping_->load()) return;
     acceptor_.async_accept(asio::make_strand(io_), [this](asio::error_code ec, asio::ip::tcp::socket socket) {
         if (ec) {
-            if (ec != asio::error::operation_aborted) Accept();
+            OnAcceptError(ec);
             return;
         }
+        acceptFailureLogged_ = false;
         asio::error_code ignored;
         socket.set_option(asio::ip::tcp::no_delay(true), ignored);
         auto connection = std::make_shared<Connection>(std::move(socket), world_, stopping_, idleTimeout_);
         {
+            // Under the lock that Stop takes: a connection is either seen by Stop or never started.
             std::lock_guard lock(connectionsMutex_);
+            if (stopping_->load()) return;
             std::erase_if(connections_, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
             connections_.push_back(connection);
         }
@@ -218,20 +252,44 @@ void SocketServer::Accept() {
     });
 }
 
+void SocketServer::OnAcceptError(const asio::error_code& ec) {
+    if (stopping_->load() || ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+    // Out of descriptors (or any other refusal): the pending connection stays in the backlog, so
+    // trying again at once would spin. Log once, wait a little, try again.
+    if (!acceptFailureLogged_) {
+        acceptFailureLogged_ = true;
+        Engine::Log::Error("socket: cannot accept a connection (" + ec.message() + "); retrying every " +
+                           std::to_string(kAcceptRetry.count()) + " ms");
+    }
+    retry_.expires_after(kAcceptRetry);
+    retry_.async_wait([this](asio::error_code waited) {
+        if (!waited) Accept();
+    });
+}
+
 void SocketServer::Stop() {
     if (!started_) return;
     started_ = false;
-    stopping_->store(true);
-    asio::post(io_, [this] {
-        asio::error_code ignored;
-        acceptor_.close(ignored);
-    });
     {
         std::lock_guard lock(connectionsMutex_);
+        stopping_->store(true);
         for (const auto& w : connections_)
             if (auto c = w.lock()) c->Abort();
     }
-    // Aborted reads finish their connections; then nothing is left to run.
+    asio::post(acceptStrand_, [this] {
+        asio::error_code ignored;
+        acceptor_.close(ignored);
+        retry_.cancel();
+    });
+    // Closed sockets end their reads and writes, and then nothing is left to run. Should anything
+    // still be pending after the grace time, the loop is stopped outright.
+    {
+        std::unique_lock lock(runMutex_);
+        if (!runEnded_.wait_for(lock, kStopGrace, [this] { return threadsRunning_ == 0; })) {
+            Engine::Log::Warning("socket: connections still busy at stop; stopping the loop");
+            io_.stop();
+        }
+    }
     for (auto& t : threads_)
         t.join();
     threads_.clear();

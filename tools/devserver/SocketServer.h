@@ -3,8 +3,11 @@
 // writing queued frames one after another on its own strand.
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/strand.hpp>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,11 +35,19 @@ class SocketServer {
 
   private:
     void Accept();
+    void OnAcceptError(const asio::error_code& ec);
 
     GameWorld& world_;
     asio::io_context io_;
+    // The acceptor, its retry timer and its close run on one strand.
+    asio::strand<asio::io_context::executor_type> acceptStrand_;
     asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer retry_;
+    bool acceptFailureLogged_ = false;  // touched by the accept chain only
     std::vector<std::thread> threads_;
+    std::mutex runMutex_;
+    std::condition_variable runEnded_;
+    int threadsRunning_ = 0;
     std::shared_ptr<std::atomic<bool>> stopping_;
     std::mutex connectionsMutex_;
     std::vector<std::weak_ptr<Connection>> connections_;

@@ -3,6 +3,7 @@
 // state between spins (free spins, present spins); the factory opens them by machine id.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct BetLimits {
     int maxBetPerLine = 10000000;
 };
 
+// What a machine's own file states for its lobby tile and its bets.
+struct MachineTerms {
+    int unlockLevel = 1;
+    int minBetPerLine = 1;
+    BetLimits limits;
+};
+
 class MachineSpinner {
   public:
     virtual ~MachineSpinner() = default;
@@ -57,6 +65,8 @@ class SpinnerFactory {
     virtual ~SpinnerFactory() = default;
     // nullptr for a machine id this server does not run.
     virtual std::unique_ptr<MachineSpinner> Open(const std::string& machineId) = 0;
+    // The machine's terms; nullopt when it cannot be loaded.
+    virtual std::optional<MachineTerms> Terms(const std::string& machineId) = 0;
 };
 
 // Packs a line win as the client reads it: payout multiple in bits 0-31, matched count less one

@@ -23,7 +23,30 @@ SqliteDb::SqliteDb(const std::string& path) {
 }
 
 SqliteDb::~SqliteDb() {
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
     sqlite3_close(db_);
+}
+
+bool SqliteDb::RunControl(std::unique_ptr<SqliteStatement>& slot, const char* sql) {
+    if (!db_) return false;
+    if (!slot) slot = std::make_unique<SqliteStatement>(*this, sql);
+    const bool ok = slot->Run();
+    slot->Reset();
+    return ok;
+}
+
+bool SqliteDb::Begin() {
+    return RunControl(begin_, "BEGIN IMMEDIATE");
+}
+
+bool SqliteDb::Commit() {
+    return RunControl(commit_, "COMMIT");
+}
+
+void SqliteDb::Rollback() {
+    RunControl(rollback_, "ROLLBACK");
 }
 
 bool SqliteDb::Exec(std::string_view sql) {
@@ -55,6 +78,21 @@ SqliteStatement::SqliteStatement(SqliteDb& db, std::string_view sql) : db_(db) {
     }
 }
 
+void SqliteStatement::Reset() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    failed_ = false;
+    done_ = false;
+}
+
+SqliteStatementCache::Handle SqliteStatementCache::Use(std::string_view sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end())
+        it = statements_.emplace(std::string(sql), std::make_unique<SqliteStatement>(db_, sql)).first;
+    return Handle(*it->second);
+}
+
 SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(stmt_);
 }
@@ -72,9 +110,11 @@ SqliteStatement& SqliteStatement::Bind(int index, std::string_view value) {
 }
 
 bool SqliteStatement::Step() {
-    if (!stmt_ || failed_) return false;
+    // Never stepped past its end: SQLite would start the statement over.
+    if (!stmt_ || failed_ || done_) return false;
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
+    done_ = true;
     if (rc != SQLITE_DONE) {
         failed_ = true;
         Engine::Log::Error(std::string("sqlite step: ") + sqlite3_errmsg(db_.handle()));
@@ -104,17 +144,19 @@ bool SqliteStatement::IsNull(int column) const {
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDb& db) : db_(db) {
-    open_ = db_.Exec("BEGIN IMMEDIATE");
+    open_ = db_.Begin();
 }
 
 SqliteTransaction::~SqliteTransaction() {
-    if (open_) db_.Exec("ROLLBACK");
+    if (open_) db_.Rollback();
 }
 
 bool SqliteTransaction::Commit() {
     if (!open_) return false;
     open_ = false;
-    return db_.Exec("COMMIT");
+    if (db_.Commit()) return true;
+    db_.Rollback();  // a failed commit leaves the transaction open
+    return false;
 }
 
 }  // namespace Devserver
