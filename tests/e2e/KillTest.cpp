@@ -89,7 +89,9 @@ TEST_F(KillTest, BalancesAgreeAfterTwentyKills) {
     std::int64_t sum = 0;
     for (std::size_t i = 0; i < spins.size(); ++i) {
         sum += spins[i].win - spins[i].cost;
-        if (i > 0) EXPECT_EQ(spins[i].before, spins[i - 1].after) << "spin " << i;
+        if (i > 0) {
+            EXPECT_EQ(spins[i].before, spins[i - 1].after) << "spin " << i;
+        }
     }
     const std::int64_t start = spins.front().before;
     EXPECT_EQ(Number(stored, "balance before"), start + sum);
