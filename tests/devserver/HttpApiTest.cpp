@@ -216,8 +216,8 @@ TEST_F(HttpApiTest, FreeChipsOncePerIntervalAndUsageLinesAreKept) {
 
     EXPECT_EQ(Call("POST", "/api/user/logstat", "data=clkRate", me->cookie())["code"], 0);
     EXPECT_EQ(server->store().CountUsageLines(std::stoll(me->uid)), 1);
-    EXPECT_EQ(Call("POST", "/api/report", "type=exception&data=trace")["code"], 0);
-    EXPECT_EQ(Call("POST", "/api/report", "data=trace")["code"], 400);
+    EXPECT_EQ(Call("POST", "/api/report", "type=exception&data=trace", me->cookie())["code"], 0);
+    EXPECT_EQ(Call("POST", "/api/report", "data=trace", me->cookie())["code"], 400);
     EXPECT_EQ(server->store().CountReports(), 1);
 }
 

@@ -35,6 +35,7 @@ std::unique_ptr<SocketClient> Verified(Server& server, const DevserverTest::Sess
 std::string Burst(int requests) {
     std::string bytes;
     ps::SlotTestReq req;
+    req.set_userid("x");
     for (int i = 0; i < requests; ++i)
         bytes += EncodeFrame(ps::MSGID_TEST_REQ, &req, i + 2);
     return bytes;

@@ -223,7 +223,8 @@ int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints
 }
 
 int64_t PackChips(const std::string& skuId) {
-    for (const auto& sku : ShopTable()["skus"])
+    const ojson shop = ShopTable();
+    for (const auto& sku : shop["skus"])
         if (sku["id"] == skuId) return sku["baseChip"].get<int64_t>() + sku["addChip"].get<int64_t>();
     return 0;
 }
