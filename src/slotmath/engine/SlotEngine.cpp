@@ -65,6 +65,7 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
     if (!config) return false;
     DataManager& data = DataManager::Instance();
     _configData = std::move(config);
+    _wins = _configData->_wins;
     _debugMode = data.DebugMode();
 
     const auto fail = [this](const std::string& what) {
@@ -104,7 +105,6 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
         for (const std::int32_t v : row)
             jackpot = std::max(jackpot, v);
     }
-    _wins = _configData->_wins;
     _wins._jackpot = jackpot;
 
     _matrix = std::make_shared<SymbolMatrix>(_matrixRow, _matrixCol);

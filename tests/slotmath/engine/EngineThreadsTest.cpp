@@ -17,7 +17,12 @@ namespace Zeph::Data {
 namespace {
 
 constexpr int kThreads = 8;
+#if defined(__SANITIZE_THREAD__)
+// Every access is checked there, so fewer spins still cover every step many times.
+constexpr std::int32_t kSpins = 4'000;
+#else
 constexpr std::int32_t kSpins = 20'000;
+#endif
 
 struct Player {
     SlotGameName name;
