@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/store/DataStoreAgent.h"
-#include "core/store/DataStoreAgentContentLinks.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "net/SlotProtoHandler.h"
@@ -108,8 +107,7 @@ void AutoplaySession::Finish() {
 
 void AutoplaySession::Tick() {
     if (step_ == Step::Done) return;
-    // The socket session pumps its send queue and checks the connection once per frame.
-    StarmoorCasinoSDK::Update();
+    // The data agent ticks the socket session each frame (its start-up link).
     if (waiting_ && TimedOut()) {
         Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
         return;
@@ -123,8 +121,6 @@ void AutoplaySession::Tick() {
     switch (step_) {
         case Step::Start:
             WebServiceClient::SetDeviceInfo({LoadOrCreateDeviceId(), "marzelle-autoplay"});
-            if (!ContentLinks::sendInitGameReq)
-                ContentLinks::sendInitGameReq = &StarmoorCasinoSDK::SendInitGameReq;
             Enter(Step::VersionCheck);
             break;
 

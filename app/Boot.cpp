@@ -1,9 +1,12 @@
 #include "Boot.h"
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 
+#include "Links.h"
 #include "core/runtime/Dispatcher.h"
+#include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
@@ -46,8 +49,16 @@ bool Boot(const Engine::Settings& settings, bool startScene) {
     if (!settings.headless) {
         Engine::Log::Info("windowed drawing is not part of this build; running headless");
     }
+    // What core reaches in the later libraries, wired now and checked before the first frame.
+    WireClientLinks();
+    if (const std::string missing = CheckClientLinks(); !missing.empty()) {
+        std::fputs(missing.c_str(), stderr);
+        return false;
+    }
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
+    // The data agent ticks the socket session every frame, whatever screen is shown.
+    if (!DataStoreAgent::Instance()) return false;
     if (!startScene) return true;
     if (Engine::SceneManager::HasScene(kStartScene)) {
         Engine::SceneManager::LoadScene(kStartScene);

@@ -74,6 +74,12 @@ function(marzelle_test name)
         set(prefix TEST_PREFIX "tsan.")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${prefix} ${props})
+    # The whole program once more, in one process with its cases in a random order: no case may
+    # lean on state another case left behind. The seed is in the output of a failing run.
+    if(NOT "tsan" IN_LIST ARG_LABELS)
+        add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=0)
+        set_tests_properties(${name}.shuffled PROPERTIES LABELS "shuffle;${ARG_LABELS}")
+    endif()
     if("tsan" IN_LIST ARG_LABELS)
         add_dependencies(marzelle_tsan_tests ${name})
     elseif(MARZELLE_TSAN)

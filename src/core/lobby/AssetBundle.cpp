@@ -1,12 +1,11 @@
 #include "core/lobby/AssetBundle.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "core/util/JsonValue.h"
+#include "platform/compress/Gzip.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -17,49 +16,6 @@ constexpr std::size_t kHeaderSize = 5;
 
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
-}
-
-std::optional<std::string> Gunzip(const std::uint8_t* data, std::size_t size) {
-    z_stream zs{};
-    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
-    zs.next_in = const_cast<Bytef*>(data);
-    zs.avail_in = static_cast<uInt>(size);
-    std::string out;
-    char chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(chunk);
-        zs.avail_out = sizeof(chunk);
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.append(chunk, sizeof(chunk) - zs.avail_out);
-        if (out.size() > AssetBundle::MAX_CONTENT_BYTES) {
-            rc = Z_MEM_ERROR;
-            break;
-        }
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) break;  // truncated stream
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
-}
-
-Bytes Gzip(std::string_view text) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    Bytes out;
-    std::uint8_t chunk[16384];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = chunk;
-        zs.avail_out = sizeof(chunk);
-        rc = deflate(&zs, Z_FINISH);
-        out.insert(out.end(), chunk, chunk + (sizeof(chunk) - zs.avail_out));
-    }
-    deflateEnd(&zs);
-    return out;
 }
 
 // A scene name: letters, digits and "_" only, so that it can never point into a folder.
@@ -98,7 +54,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(const Bytes& bytes, std
         SetError(error, "asset bundle format " + std::to_string(bytes[4]) + " unknown");
         return nullptr;
     }
-    const auto text = Gunzip(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
+    const auto text =
+        Compress::Gunzip(std::string_view(reinterpret_cast<const char*>(bytes.data()) + kHeaderSize,
+                                          bytes.size() - kHeaderSize),
+                         AssetBundle::MAX_CONTENT_BYTES);
     if (!text) {
         SetError(error, "asset bundle content does not inflate");
         return nullptr;
@@ -154,7 +113,7 @@ Bytes AssetBundle::Pack(std::string_view gameId, std::int32_t version, const Jso
     content["resources"] = resources;
     Bytes out(MAGIC, MAGIC + 4);
     out.push_back(FORMAT_VERSION);
-    const Bytes packed = Gzip(JsonText::Dump(content));
+    const std::string packed = Compress::Gzip(JsonText::Dump(content));
     out.insert(out.end(), packed.begin(), packed.end());
     return out;
 }

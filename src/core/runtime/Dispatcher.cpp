@@ -16,7 +16,7 @@ Dispatcher* Dispatcher::main() {
 void Dispatcher::dispatchAsync(Action action) {
     if (!action) return;
     std::lock_guard lock(_mutex);
-    _actions.push_back(std::move(action));
+    _actions.Add(std::move(action));
 }
 
 std::size_t Dispatcher::pending() const {
@@ -33,9 +33,7 @@ void Dispatcher::Update() {
     Action next;
     {
         std::lock_guard lock(_mutex);
-        if (_actions.empty()) return;
-        next = std::move(_actions.front());
-        _actions.pop_front();
+        if (!_actions.PopFront(next)) return;
     }
     StartCoroutine(RunAtEndOfFrame(std::move(next)));
 }

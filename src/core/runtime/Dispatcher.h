@@ -3,12 +3,12 @@
 // dispatchAsync queues from any thread; each frame takes at most one action off the queue and
 // runs it at the end of that frame, in queue order, never merging or dropping any.
 #include <atomic>
-#include <deque>
 #include <functional>
 #include <mutex>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Routine.h"
 
 class Dispatcher : public Engine::Component {
@@ -32,8 +32,8 @@ class Dispatcher : public Engine::Component {
   private:
     Engine::Routine RunAtEndOfFrame(Action action);
 
-    mutable std::mutex _mutex;  // guards _actions only; never held while an action runs
-    std::deque<Action> _actions;
+    mutable std::mutex _mutex;              // guards _actions only; never held while an action runs
+    Engine::DeferredList<Action> _actions;  // never walked: taken from the front one by one
     static inline std::atomic<Dispatcher*> _instance{nullptr};
 };
 REGISTER_COMPONENT(Dispatcher);

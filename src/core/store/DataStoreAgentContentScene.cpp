@@ -2,6 +2,7 @@
 // resumes.
 #include <cmath>
 
+#include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
@@ -42,8 +43,8 @@ const ICollectTimer* FindCollectTile() {
 
 void DataStoreAgent::LoadScene(std::string gameId, std::int32_t /*scale: no effect*/) {
     if (isLoading) return;
-    if (ContentLinks::lobbyLoadingBar) {
-        const ContentLinks::LoadingBar bar = ContentLinks::lobbyLoadingBar();
+    if (ILobbyView* lobby = ClientLinks::LobbyView()) {
+        const ILobbyView::LoadingBar bar = lobby->GetLoadingBar();
         _uiSprite = Engine::Ref<Engine::Component>(bar.sprite);
         _uiLabel = Engine::Ref<Engine::Component>(bar.label);
     }
@@ -63,14 +64,14 @@ void DataStoreAgent::LoadScene(std::string gameId, std::int32_t /*scale: no effe
     if (!loadable) {
         Engine::Log::Warning("cannot enter " + gameId + ": scene " + *sceneName + " not loadable");
         isLoading = false;
-        if (ContentLinks::showPrompt) ContentLinks::showPrompt(kCannotEnter);
+        if (ILobbyView* lobby = ClientLinks::LobbyView()) lobby->ShowPrompt(kCannotEnter);
         return;
     }
 
     LocalStorageHelper::UpdateMiscIntConf(gameId, 1);
-    if (ContentLinks::sendInitGameReq) ContentLinks::sendInitGameReq("slot", gameId);
+    if (IGameSession* session = ClientLinks::Session()) session->SendInitGameReq("slot", gameId);
     Events::Messenger::Cleanup();
-    if (ContentLinks::resetSound) ContentLinks::resetSound();
+    if (ISoundReset* sound = ClientLinks::Sound()) sound->ResetSound();
     StartSceneLoad(*sceneName);
 }
 
@@ -132,7 +133,7 @@ void DataStoreAgent::UpdateSceneProgress() {
 void DataStoreAgent::Update() {
     UpdateSceneProgress();
     _jackpotModelInst.Update(static_cast<std::uint32_t>(Engine::Time::frameCount()) * 2654435761u);
-    if (ContentLinks::sessionUpdate) ContentLinks::sessionUpdate();
+    if (IGameSession* session = ClientLinks::Session()) session->Update();
     CheckFlushLogTimeout();
     if (!gabToDownload.empty() && !WebServiceClient::isDownloading) {
         _ctx = gabToDownload.front();
@@ -154,7 +155,7 @@ void DataStoreAgent::OnApplicationQuit() {
 
 void DataStoreAgent::OnDestroy() {
     FlushValues(true);
-    if (ContentLinks::sessionDestroy) ContentLinks::sessionDestroy();
+    if (IGameSession* session = ClientLinks::Session()) session->Close();
 }
 
 // --- pause and resume -----------------------------------------------------------------------------
@@ -169,9 +170,9 @@ void DataStoreAgent::OnApplicationPause(bool paused) {
         if (const ICollectTimer* tile = FindCollectTile())
             delayMs = (tile->EndTime().ToUnixSeconds() - now.ToUnixSeconds()) * 1000;
         if (delayMs < 0) delayMs = kReminderOverdueMs;
-        if (ContentLinks::sendNotification)
-            ContentLinks::sendNotification(CollectReminder::COLLECT_COINS_ID, delayMs,
-                                           CollectReminder::COLLECT_COINS);
+        if (INotificationSender* notifications = ClientLinks::Notifications())
+            notifications->SendNotification(CollectReminder::COLLECT_COINS_ID, delayMs,
+                                            CollectReminder::COLLECT_COINS);
         return;
     }
     if (!pausedAt || now.ToUnixSeconds() - pausedAt->ToUnixSeconds() <= reloadIntervalS) return;

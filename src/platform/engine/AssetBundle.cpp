@@ -1,9 +1,8 @@
 #include "platform/engine/AssetBundle.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 
+#include "platform/compress/Gzip.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/detail/SceneLoads.h"
@@ -13,55 +12,7 @@ namespace Engine {
 namespace {
 
 // Downloaded bytes are outside input: a small archive must not inflate without bound.
-constexpr std::size_t kMaxInflated = 256u << 20;
-
-bool IsGzip(std::string_view bytes) {
-    return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0x1f &&
-           static_cast<unsigned char>(bytes[1]) == 0x8b;
-}
-
-std::optional<std::string> Gunzip(std::string_view bytes) {
-    z_stream zs{};
-    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-    zs.avail_in = static_cast<uInt>(bytes.size());
-    std::string out;
-    char buf[64 * 1024];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = sizeof buf;
-        rc = inflate(&zs, Z_NO_FLUSH);
-        if (rc != Z_OK && rc != Z_STREAM_END) break;
-        out.append(buf, sizeof buf - zs.avail_out);
-        if (out.size() > kMaxInflated) {
-            rc = Z_MEM_ERROR;
-            break;
-        }
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) break;  // truncated input
-    }
-    inflateEnd(&zs);
-    if (rc != Z_STREAM_END) return std::nullopt;
-    return out;
-}
-
-std::string Gzip(std::string_view text) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    std::string out;
-    char buf[64 * 1024];
-    int rc = Z_OK;
-    do {
-        zs.next_out = reinterpret_cast<Bytef*>(buf);
-        zs.avail_out = sizeof buf;
-        rc = deflate(&zs, Z_FINISH);
-        out.append(buf, sizeof buf - zs.avail_out);
-    } while (rc == Z_OK);
-    deflateEnd(&zs);
-    return out;
-}
+constexpr std::size_t kMaxInflated = 256 * Compress::kMiB;
 
 std::vector<std::weak_ptr<AssetBundle>>& Loaded() {
     static std::vector<std::weak_ptr<AssetBundle>> loaded;
@@ -77,8 +28,8 @@ std::vector<std::shared_ptr<AssetBundle::Request>>& Pending() {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
     std::optional<std::string> inflated;
-    if (IsGzip(bytes)) {
-        inflated = Gunzip(bytes);
+    if (Compress::IsGzip(bytes)) {
+        inflated = Compress::Gunzip(bytes, kMaxInflated);
         if (!inflated) {
             Log::Error("AssetBundle: the archive is damaged");
             return nullptr;
@@ -138,7 +89,7 @@ void SceneLoads::FinishBundleRequests() {
 }
 
 std::string AssetBundle::Build(const nlohmann::json& contents) {
-    return Gzip(contents.dump());
+    return Compress::Gzip(contents.dump());
 }
 
 AssetBundle::~AssetBundle() {

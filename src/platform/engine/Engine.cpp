@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -109,6 +110,7 @@ void Reset() {
     Input::Reset();
     Application::ResetState();
     Resources::ClearCache();
+    SwapContext();
 }
 
 void Destroy(GameObject* object, float delay) {
@@ -154,14 +156,12 @@ GameObject* Instantiate(const nlohmann::json& object_template, GameObject* paren
 }
 
 HookId AddFrameHook(FramePhase phase, std::function<void()> hook) {
-    World& world = World::Get();
-    const HookId id = world.next_hook++;
-    world.hooks.push_back({id, phase, std::move(hook)});
-    return id;
+    if (!hook) return 0;
+    return World::Get().hooks.Add({phase, std::move(hook)});
 }
 
 void RemoveFrameHook(HookId id) {
-    std::erase_if(World::Get().hooks, [id](const World::Hook& h) { return h.id == id; });
+    World::Get().hooks.Remove(id);
 }
 
 void NotifyPause(bool paused) {

@@ -23,8 +23,9 @@ void RunFrames(int count, double dt);
 bool InFrame();
 
 // Destroys everything (kept objects included, without quit notifications), stops every routine,
-// clears pending work and resets the clock, input and application state. For tests and for
-// the app's shutdown.
+// clears pending work and resets the clock, input and application state, and swaps in a fresh
+// Engine::Context (dropping the per-run services of the later libraries: caches, registries).
+// For tests and for the app's shutdown.
 void Reset();
 
 // Destroys the object (with its children) or the component at the end of the frame, or at
@@ -47,7 +48,9 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr
 // "components": [{"type", "enabled", "settings"}], "children": [...]}.
 GameObject* Instantiate(const nlohmann::json& object_template, GameObject* parent = nullptr);
 
-// Hooks for the frame phases that other layers fill in (input polling, physics, drawing).
+// Hooks for the frame phases that other layers fill in (input polling, physics, drawing). A hook
+// removed while hooks run is skipped from then on; one added runs from the next walk of them.
+// An empty hook is refused (id 0).
 enum class FramePhase { Input, FixedStep, Draw };
 using HookId = std::uint64_t;
 HookId AddFrameHook(FramePhase phase, std::function<void()> hook);

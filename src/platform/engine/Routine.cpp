@@ -152,7 +152,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Start(Component* owner, Routine 
     state->owner = owner;
     state->handle.promise().state = state.get();
     if (owner) owner->routine_count_ += 1;
-    routines.push_back(state);
+    state->list_id = routines.Add(state);
     Resume(*state);
     return state;
 }
@@ -181,6 +181,9 @@ void RoutineScheduler::Finish(RoutineState& state) {
         state.owner->routine_count_ -= 1;
         state.owner = nullptr;
     }
+    // The list may hold the last reference: keep the state alive to the end of this function.
+    auto self = state.shared_from_this();
+    routines.Remove(state.list_id);
     // Routines that wait for this one go on at once when the frame loop is resuming routines;
     // otherwise (stopped from game code) in the next routine phase.
     auto waiters = std::move(state.waiters);
@@ -225,24 +228,23 @@ bool RoutineScheduler::Due(RoutineState& state, Phase phase) {
 
 void RoutineScheduler::RunPhase(Phase phase) {
     passes += 1;
-    const std::size_t count = routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        // States leave the list only in Sweep, after the pass, so the pointer stays good even
-        // when routines started during the pass grow the list.
-        RoutineState* state = routines[i].get();
-        if (state->finished || state->running) continue;
+    struct PassEnd {
+        int& passes;
+        ~PassEnd() { passes -= 1; }
+    } end{passes};
+    routines.ForEach([this, phase](std::shared_ptr<RoutineState>& entry) {
+        RoutineState* state = entry.get();
+        if (state->finished || state->running) return;
         const bool due = Due(*state, phase);
         if (state->stop_requested) {
             Finish(*state);
-            continue;
+            return;
         }
         if (due) {
             if (state->handle.promise().wait.kind == Wait::Kind::Routine) state->nested.reset();
             Resume(*state);
         }
-    }
-    passes -= 1;
-    if (passes == 0) Sweep();
+    });
 }
 
 void RoutineScheduler::Stop(RoutineState& state) {
@@ -258,23 +260,20 @@ void RoutineScheduler::StopOwner(Component& owner) {
     if (owner.routine_count_ == 0) return;
     // Mark them all first, so that ending one never resumes another that is about to stop.
     std::vector<std::shared_ptr<RoutineState>> mine;
-    for (const auto& state : routines) {
+    routines.ForEach([&](std::shared_ptr<RoutineState>& state) {
         if (state->owner == &owner && !state->finished) {
             state->stop_requested = true;
             mine.push_back(state);
         }
-    }
+    });
     for (auto& state : mine)
         Stop(*state);
 }
 
-void RoutineScheduler::Sweep() {
-    std::erase_if(routines, [](const std::shared_ptr<RoutineState>& s) { return s->finished; });
-}
-
 void RoutineScheduler::Clear() {
-    auto all = std::move(routines);
-    routines.clear();
+    std::vector<std::shared_ptr<RoutineState>> all;
+    routines.ForEach([&](std::shared_ptr<RoutineState>& state) { all.push_back(state); });
+    routines.Clear();
     for (auto& state : all) {
         state->waiters.clear();
         state->nested.reset();

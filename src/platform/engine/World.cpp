@@ -190,18 +190,15 @@ void World::Compact() {
 }
 
 void World::RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<std::function<void()>> due;
-    for (const auto& h : hooks) {
-        if (h.phase == phase) due.push_back(h.fn);
-    }
-    for (auto& fn : due) {
+    // A hook may add or remove hooks: the list defers those changes past this walk.
+    hooks.ForEach([phase](Hook& h) {
+        if (h.phase != phase) return;
         try {
-            fn();
+            h.fn();
         } catch (const std::exception& e) {
             Log::Exception(std::string("Frame hook failed: ") + e.what(), "");
         }
-    }
+    });
 }
 
 // --- destruction ---------------------------------------------------------------------------
@@ -334,7 +331,7 @@ void World::Clear() {
     holes = 0;
     pending_start.clear();
     destroys.clear();
-    hooks.clear();
+    hooks.Clear();
     fixed_accumulator = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/tween/TweenDriver.h"
 
+#include "platform/engine/DeferredList.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -176,7 +178,7 @@ class Runner {
         s.used = true;
         s.kind = kind;
         s.bornIn = updating_ ? frame_ : 0;
-        order_.push_back(index);
+        order_.Add(index);
         EnsureDriver();
         return Handle((static_cast<std::uint64_t>(generation) << 32) | (index + 1));
     }
@@ -357,12 +359,12 @@ class Runner {
     void Update(double dt, double unscaledDt) {
         updating_ = true;
         ++frame_;
-        const std::size_t count = order_.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            Slot& s = slots_[order_[i]];
-            if (!s.used || s.ended || s.paused || s.parent != 0 || s.bornIn == frame_) continue;
+        // Callbacks may start and kill tweens: a new one moves from the next update on.
+        order_.ForEach([&](std::size_t index) {
+            Slot& s = slots_[index];
+            if (!s.used || s.ended || s.paused || s.parent != 0 || s.bornIn == frame_) return;
             Advance(s, s.ignoreTimeScale ? unscaledDt : dt);
-        }
+        });
         updating_ = false;
         Sweep();
     }
@@ -370,6 +372,7 @@ class Runner {
     void Sweep() {
         if (!dirty_) return;
         dirty_ = false;
+        order_.RemoveIf([this](std::size_t i) { return slots_[i].used && slots_[i].ended; });
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             Slot& s = slots_[i];
             if (s.used && s.ended) {
@@ -379,9 +382,6 @@ class Runner {
                 free_.push_back(i);
             }
         }
-        order_.erase(
-            std::remove_if(order_.begin(), order_.end(), [this](std::size_t i) { return !slots_[i].used; }),
-            order_.end());
     }
 
     template <class F>
@@ -417,7 +417,7 @@ class Runner {
   private:
     std::deque<Slot> slots_;  // a deque: callbacks may add tweens while references are held
     std::vector<std::size_t> free_;
-    std::vector<std::size_t> order_;  // live slots in the order their tweens were made
+    Engine::DeferredList<std::size_t> order_;  // live slots in the order their tweens were made
     bool dirty_ = false;
     bool updating_ = false;
     std::uint64_t frame_ = 0;

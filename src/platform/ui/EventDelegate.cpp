@@ -4,12 +4,13 @@
 
 namespace UI {
 
-void EventDelegate::Execute(std::vector<EventDelegate>& list, Engine::GameObject* sender) {
+void EventDelegate::Execute(List& list, Engine::GameObject* sender) {
     const Engine::ObjectRef senderRef(sender);
-    const std::vector<EventDelegate> snapshot = list;
-    bool anyOneShot = false;
-    for (const auto& d : snapshot) {
-        anyOneShot |= d.oneShot;
+    list.ForEach([&](List::Id id, EventDelegate& entry) {
+        // The entry stays in place during the walk, but a copy keeps the callable alive should
+        // the callback assign over the list.
+        const EventDelegate d = entry;
+        if (d.oneShot) list.Remove(id);
         if (d.callback) {
             d.callback();
         } else if (!d.method.empty()) {
@@ -25,35 +26,27 @@ void EventDelegate::Execute(std::vector<EventDelegate>& list, Engine::GameObject
                 }
             }
         }
-    }
-    if (anyOneShot) {
-        // Remove exactly the one-shot delegates that ran (by position in the snapshot).
-        std::size_t ran = 0;
-        for (auto it = list.begin(); it != list.end() && ran < snapshot.size();) {
-            if (it->oneShot) {
-                it = list.erase(it);
-            } else {
-                ++it;
-            }
-            ++ran;
-        }
-    }
+    });
 }
 
-void EventDelegate::Add(std::vector<EventDelegate>& list, std::function<void()> callback, bool oneShot) {
+EventDelegate::List::Id EventDelegate::Add(List& list, std::function<void()> callback, bool oneShot) {
     EventDelegate d;
     d.callback = std::move(callback);
     d.oneShot = oneShot;
-    list.push_back(std::move(d));
+    return list.Add(std::move(d));
 }
 
-void EventDelegate::Set(std::vector<EventDelegate>& list, std::function<void()> callback) {
-    list.clear();
-    Add(list, std::move(callback));
+bool EventDelegate::Remove(List& list, List::Id id) {
+    return list.Remove(id);
 }
 
-std::vector<EventDelegate> EventDelegate::FromJson(const nlohmann::json& value) {
-    std::vector<EventDelegate> out;
+EventDelegate::List::Id EventDelegate::Set(List& list, std::function<void()> callback) {
+    list.Clear();
+    return Add(list, std::move(callback));
+}
+
+EventDelegate::List EventDelegate::FromJson(const nlohmann::json& value) {
+    List out;
     auto one = [&](const nlohmann::json& v) {
         EventDelegate d;
         if (v.is_string()) {
@@ -63,7 +56,7 @@ std::vector<EventDelegate> EventDelegate::FromJson(const nlohmann::json& value) 
             d.method = v.value("method", std::string());
             d.oneShot = v.value("oneShot", false);
         }
-        if (!d.method.empty()) out.push_back(std::move(d));
+        if (!d.method.empty()) out.Add(std::move(d));
     };
     if (value.is_array()) {
         for (const auto& v : value)

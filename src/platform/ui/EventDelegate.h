@@ -5,28 +5,33 @@
 // object and then up its parents until a component answers.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/GameObject.h"
 
 namespace UI {
 
 struct EventDelegate {
+    // A widget's delegates for one event. A delegate removed while the event runs (by itself or
+    // by another delegate) does not run afterwards; one added runs from the next event on.
+    using List = Engine::DeferredList<EventDelegate>;
+
     std::function<void()> callback;
     std::string target;  // object path from a scene root; empty: the sender and its parents
     std::string method;
     bool oneShot = false;  // removed after its first run
 
-    // Runs every delegate in order; one-shot ones are removed. Delegates added by a callback
-    // run from the next event on.
-    static void Execute(std::vector<EventDelegate>& list, Engine::GameObject* sender);
-    static void Add(std::vector<EventDelegate>& list, std::function<void()> callback, bool oneShot = false);
+    // Runs every delegate in order; a one-shot one is removed as it runs, so one that
+    // re-registers (or replaces the whole list) keeps what it registered.
+    static void Execute(List& list, Engine::GameObject* sender);
+    static List::Id Add(List& list, std::function<void()> callback, bool oneShot = false);
+    static bool Remove(List& list, List::Id id);
     // Replaces the list with this one callback.
-    static void Set(std::vector<EventDelegate>& list, std::function<void()> callback);
+    static List::Id Set(List& list, std::function<void()> callback);
     // Reads a "method", an object {"target", "method"} or a list of these.
-    static std::vector<EventDelegate> FromJson(const nlohmann::json& value);
+    static List FromJson(const nlohmann::json& value);
 };
 
 }  // namespace UI

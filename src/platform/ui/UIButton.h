@@ -14,7 +14,7 @@ class UISprite;
 
 class UIButton : public Engine::Component, public PointerHandler {
   public:
-    std::vector<EventDelegate> onClick;
+    EventDelegate::List onClick;
     std::string hoverSprite;
     std::string pressedSprite;
     std::string disabledSprite;

@@ -18,8 +18,8 @@ class UIInput : public Engine::Component, public PointerHandler {
     std::string label = "Label";  // child path of the label; empty: this object's label
     std::string defaultText;
     int characterLimit = 0;  // 0: no limit
-    std::vector<EventDelegate> onChange;
-    std::vector<EventDelegate> onSubmit;
+    EventDelegate::List onChange;
+    EventDelegate::List onSubmit;
 
     static inline UIInput* current = nullptr;
     // The field that has the keyboard, or null.

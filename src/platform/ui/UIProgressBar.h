@@ -19,7 +19,7 @@ class UIProgressBar : public Engine::Component {
     BarDirection fillDirection = BarDirection::LeftToRight;
     // 0 or 1: continuous; n >= 2 snaps the value to n evenly spaced steps.
     int numberOfSteps = 0;
-    std::vector<EventDelegate> onChange;
+    EventDelegate::List onChange;
 
     static inline UIProgressBar* current = nullptr;
 

@@ -16,7 +16,7 @@ class UIToggle : public Engine::Component, public PointerHandler {
     int group = 0;
     bool optionCanBeNone = false;
     std::string activeSprite = "Checkmark";  // child path; empty for none
-    std::vector<EventDelegate> onChange;
+    EventDelegate::List onChange;
 
     static inline UIToggle* current = nullptr;
     // The toggle of the group that is on, or null.

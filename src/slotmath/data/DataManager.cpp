@@ -1,10 +1,12 @@
 #include "slotmath/data/DataManager.h"
 
+#include "platform/engine/Context.h"
+
 namespace Zeph::Data {
 
+// One per engine context: an engine reset unbinds the facade and drops its caches.
 DataManager& DataManager::Instance() {
-    static DataManager instance;
-    return instance;
+    return *Engine::Context::Current().Service<DataManager>();
 }
 
 bool DataManager::ReadDataFile(const std::string& file, std::vector<uint8_t>& data) const {

@@ -21,7 +21,8 @@ using LevelTable = std::vector<LevelRow>;
 
 class DataManager {
   public:
-    // The process-wide facade, created on first use.
+    // The facade of the current engine context, created on first use (Engine::Reset makes a
+    // fresh one).
     static DataManager& Instance();
     DataManager() = default;
     DataManager(const DataManager&) = delete;
@@ -93,8 +94,13 @@ class DataManager {
     static LevelTable DeriveLevelTable(const LevelTable& source);
 
   private:
-    std::mutex _lock;  // guards _dicDataFile
-    std::map<std::string, SLotDataFile> _dicDataFile;
+    // The machine files loaded in this run: kept in the engine context, so an engine reset
+    // (between tests, say) drops them with every other cache.
+    struct SlotDataFiles {
+        std::mutex _lock;  // guards _dicDataFile
+        std::map<std::string, SLotDataFile> _dicDataFile;
+    };
+    static std::shared_ptr<SlotDataFiles> Files();
     LevelTable _listLevelData;
     bool _checkDataLogic = false;
     bool _webConfigMode = false;

@@ -1,18 +1,24 @@
 #include "slotmath/data/GameManager.h"
 
+#include <mutex>
+
+#include "platform/engine/Context.h"
 #include "slotmath/config/FileIOHelper.h"
 
 namespace Zeph::Data {
 
 std::map<SlotGameName, std::shared_ptr<SlotEngine>> GameManager::_slotEngineDic;
 
+// The manager of one engine context, bound to that context's data facade on first use.
+struct GameManager::PerContext {
+    GameManager manager;
+    std::once_flag bound;
+};
+
 GameManager& GameManager::Instance() {
-    static GameManager* instance = [] {
-        static GameManager manager;
-        manager.Initialize();
-        return &manager;
-    }();
-    return *instance;
+    const auto state = Engine::Context::Current().Service<PerContext>();
+    std::call_once(state->bound, [&] { state->manager.Initialize(); });
+    return state->manager;
 }
 
 void GameManager::Initialize() {

@@ -46,10 +46,6 @@ class GameManager {
     static inline std::function<std::optional<LobbyGameSettings>()> lobbyGameSettings;
     static inline std::function<int32_t()> vipLevel;
 
-    // Directory of the built-in machine data files ("<dir>/resources/Data/<id>_9"); the build's
-    // generated data directory unless set.
-    static void SetBuiltInDataDirectory(std::string directory);
-
     // The operations bound to the facade's slots (forwarding to the data agent; with no agent the
     // facade's neutral answers).
     static bool ReadDataFile(const std::string& file, std::vector<uint8_t>& data);
@@ -82,6 +78,7 @@ class GameManager {
     static std::map<SlotGameName, std::shared_ptr<SlotEngine>>& SlotEngineDic() { return _slotEngineDic; }
 
   private:
+    struct PerContext;
     GameManager() = default;
     // Binds the slots to the operations above (GameManagerBinding.cpp).
     static void BindDataManager(DataManager& data);

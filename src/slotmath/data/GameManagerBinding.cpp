@@ -16,11 +16,6 @@
 namespace Zeph::Data {
 namespace {
 
-std::string& BuiltInDataDirectory() {
-    static std::string directory = MARZELLE_GENERATED_DATA_DIR;
-    return directory;
-}
-
 // Machine ids are plain names; anything else never reaches a file path.
 bool PlainName(const std::string& file) {
     if (file.empty()) return false;
@@ -29,17 +24,17 @@ bool PlainName(const std::string& file) {
     return true;
 }
 
-// The built-in machine data file "Data/" + file + "_9".
+// The built-in machine data file "Data/" + file + "_9", a resource under the content folders
+// set at start-up.
 std::optional<std::vector<uint8_t>> GetGameData(const std::string& file) {
     if (!PlainName(file)) return std::nullopt;
-    return FileIOHelper::ReadBytes(BuiltInDataDirectory() + "/resources/Data/" + file + "_9");
+    const auto resource = Engine::Resources::Load("Data/" + file + "_9");
+    if (!resource) return std::nullopt;
+    const std::string& bytes = resource->text();
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 }  // namespace
-
-void GameManager::SetBuiltInDataDirectory(std::string directory) {
-    BuiltInDataDirectory() = std::move(directory);
-}
 
 void GameManager::BindDataManager(DataManager& data) {
     data.readDataFile = &GameManager::ReadDataFile;

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "core/log/ErrorHandler.h"
+#include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/util/DeviceClock.h"
@@ -65,6 +66,30 @@ class CollectTile : public Engine::Component, public ICollectTimer {
 
 class SceneLoadingTest : public TestSupport::SessionFixture {
   protected:
+    struct SocketSession : IGameSession {
+        void SendInitGameReq(const std::string& type, const std::string& name) override {
+            StarmoorCasinoSDK::SendInitGameReq(type, name);
+        }
+        void Update() override {}
+        void Close() override {}
+    };
+    struct Notifier : INotificationSender {
+        explicit Notifier(SceneLoadingTest& t) : test(t) {}
+        void SendNotification(std::int32_t id, std::int64_t delay, const std::string& text) override {
+            test.notifications_.push_back({id, delay});
+            test.notificationText_ = text;
+        }
+        SceneLoadingTest& test;
+    };
+    struct Lobby : ILobbyView {
+        explicit Lobby(SceneLoadingTest& t) : test(t) {}
+        LoadingBar GetLoadingBar() override { return {test.sprite_, test.label_}; }
+        void ShowPrompt(const std::string& text) override { test.prompts_.push_back(text); }
+        SceneLoadingTest& test;
+    };
+    Lobby lobby_{*this};
+
+  protected:
     void SetUp() override {
         Engine::Reset();
         std::string pattern = (std::filesystem::temp_directory_path() / "marzelle_scene_XXXXXX").string();
@@ -90,16 +115,8 @@ class SceneLoadingTest : public TestSupport::SessionFixture {
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
         Events::Messenger::AddListener<>("LobbyRefresh", [] {});
 
-        ContentLinks::sendInitGameReq = [](const std::string& type, const std::string& name) {
-            StarmoorCasinoSDK::SendInitGameReq(type, name);
-        };
-        ContentLinks::lobbyLoadingBar = [this] { return ContentLinks::LoadingBar{sprite_, label_}; };
-        ContentLinks::showPrompt = [this](const std::string& text) { prompts_.push_back(text); };
-        ContentLinks::sendNotification = [this](std::int32_t id, std::int64_t delay,
-                                                const std::string& text) {
-            notifications_.push_back({id, delay});
-            notificationText_ = text;
-        };
+        ClientLinks::Wire({std::make_shared<SocketSession>(), nullptr, std::make_shared<Notifier>(*this)});
+        ClientLinks::SetLobbyView(&lobby_);
         LobbyData lobby;
         lobby.items = std::vector<LobbyItemData>(1);
         (*lobby.items)[0].type = LobbyItemType::Slot;
@@ -108,10 +125,8 @@ class SceneLoadingTest : public TestSupport::SessionFixture {
         Agent().UpdateLobbyData(lobby);
     }
     void TearDown() override {
-        ContentLinks::sendInitGameReq = nullptr;
-        ContentLinks::lobbyLoadingBar = nullptr;
-        ContentLinks::showPrompt = nullptr;
-        ContentLinks::sendNotification = nullptr;
+        ClientLinks::Wire({});
+        ClientLinks::SetLobbyView(nullptr);
         DeviceClock::SetSourceForTesting(nullptr);
         SessionFixture::TearDown();
         Engine::Reset();

@@ -183,7 +183,7 @@ TEST_F(PlayTween, PlaysItsGroupAndReportsOnceWhenAllHaveFinished) {
 }
 
 TEST(EventDelegates, OneShotRunsOnceAndAddedOnesWaitForTheNextEvent) {
-    std::vector<UI::EventDelegate> list;
+    UI::EventDelegate::List list;
     std::vector<std::string> calls;
     UI::EventDelegate::Add(
         list, [&] { calls.push_back("once"); }, true);

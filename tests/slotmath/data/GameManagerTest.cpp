@@ -11,6 +11,7 @@
 #include "core/store/StoreKeys.h"
 #include "core/util/DateTime.h"
 #include "core/util/DeviceClock.h"
+#include "platform/engine/Resources.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/config/FileIOHelper.h"
 #include "slotmath/data/GameManager.h"
@@ -89,7 +90,11 @@ TEST_F(GameManagerTest, AnUnusableMachineFileGivesNoEngine) {
     for (auto& item : config->_reels[2])
         item[1] = 0;
     ASSERT_TRUE(FileIOHelper::WriteAll((dir / "resources/Data/s3_9").string(), EncodeConfigData(*config)));
-    GameManager::SetBuiltInDataDirectory(dir.string());
+    // The machine files are resources: a content folder put first shadows the built-in one.
+    auto roots = Engine::Application::contentRoots();
+    roots.insert(roots.begin(), dir);
+    Engine::Application::SetContentRoots(roots);
+    Engine::Resources::ClearCache();
 
     LogCapture log;
     EXPECT_EQ(GameManager::Instance().GetSlotEngine(SlotGameName::PIRATE), nullptr);
@@ -98,7 +103,6 @@ TEST_F(GameManagerTest, AnUnusableMachineFileGivesNoEngine) {
         "Error : invalid machine data s3 : machine s3: reels[2]: no symbol with a positive weight"));
     EXPECT_TRUE(log.Contains(Channel::Error, "dataFile._configData is null"));
     EXPECT_TRUE(log.Contains(Channel::Error, "Error : slotGameEngine initialize failed : PIRATE"));
-    GameManager::SetBuiltInDataDirectory(MARZELLE_GENERATED_DATA_DIR);
 }
 
 TEST_F(GameManagerTest, InterSceneValuesFollowTheLobbySettings) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Routine.h"
 
 namespace Engine::detail {
@@ -11,6 +12,7 @@ namespace Engine::detail {
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     Routine::Handle handle;
     Component* owner = nullptr;
+    std::uint64_t list_id = 0;  // its entry in the scheduler's list
     bool running = false;
     bool finished = false;
     bool stop_requested = false;
@@ -37,14 +39,15 @@ struct RoutineScheduler {
     void StopOwner(Component& owner);
     void Clear();
 
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    // A routine started during a pass runs from the next pass (after running at once to its
+    // first wait); one that finishes is taken out, and a pass under way skips it.
+    DeferredList<std::shared_ptr<RoutineState>> routines;
     int passes = 0;  // > 0 while a phase runs
 
   private:
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
     bool Due(RoutineState& state, Phase phase);
-    void Sweep();
 };
 
 }  // namespace Engine::detail

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -33,12 +34,10 @@ struct World {
     std::vector<PendingDestroy> destroys;
 
     struct Hook {
-        HookId id;
         FramePhase phase;
         std::function<void()> fn;
     };
-    std::vector<Hook> hooks;
-    HookId next_hook = 1;
+    DeferredList<Hook> hooks;  // ids are the HookIds
     double fixed_accumulator = 0;
     bool in_frame = false;
 

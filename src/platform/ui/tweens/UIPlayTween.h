@@ -16,7 +16,7 @@ class UIPlayTween : public Engine::Component {
     int tweenGroup = 0;
     bool includeChildren = false;
     bool resetOnPlay = false;
-    std::vector<EventDelegate> onFinished;
+    EventDelegate::List onFinished;
 
     // Starts the group; returns how many tweens it started.
     int Play(bool forward);

@@ -23,7 +23,7 @@ class UITweener : public Engine::Component {
     float duration = 1;
     bool ignoreTimeScale = true;
     int tweenGroup = 0;
-    std::vector<EventDelegate> onFinished;
+    EventDelegate::List onFinished;
 
     // The tween whose finished delegates are running, or null.
     static inline UITweener* current = nullptr;

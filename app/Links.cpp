@@ -1,0 +1,55 @@
+#include "Links.h"
+
+#include <memory>
+
+#include "core/runtime/ClientLinks.h"
+#include "net/StarmoorCasinoSDK.h"
+#include "platform/notify/LocalNotifications.h"
+
+namespace App {
+namespace {
+
+using Zeph::Net::StarmoorCasinoSDK;
+
+class SocketSessionLink final : public IGameSession {
+  public:
+    void SendInitGameReq(const std::string& type, const std::string& name) override {
+        StarmoorCasinoSDK::SendInitGameReq(type, name);
+    }
+    void Update() override { StarmoorCasinoSDK::Update(); }
+    void Close() override { StarmoorCasinoSDK::CloseSocket(); }
+};
+
+// No sound manager is part of this build yet: no clip is ever loaded, so there is nothing to
+// unload.
+class NoSoundLink final : public ISoundReset {
+  public:
+    void ResetSound() override {}
+};
+
+class NotificationLink final : public INotificationSender {
+  public:
+    void SendNotification(std::int32_t id, std::int64_t delayMs, const std::string& text) override {
+        Notify::Notification n;
+        n.id = id;
+        n.delayMs = delayMs;
+        n.text = text;
+        Notify::LocalNotifications::Schedule(std::move(n));
+    }
+};
+
+}  // namespace
+
+void WireClientLinks() {
+    ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
+                       std::make_shared<NotificationLink>()});
+}
+
+std::string CheckClientLinks() {
+    std::string out;
+    for (const auto& name : ClientLinks::Missing())
+        out += "start-up link not wired: " + name + "\n";
+    return out;
+}
+
+}  // namespace App

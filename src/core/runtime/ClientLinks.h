@@ -1,0 +1,80 @@
+#pragma once
+// What core reaches in the libraries built on it (the socket session, the sound manager, the
+// notification service, the lobby screen). Core declares the interfaces; app/ wires the
+// implementations when the client starts and checks them before the first frame, so a link
+// nobody wired stops the client with its name instead of silently doing nothing.
+//
+// The links live in the engine context: Engine::Reset drops them with everything else.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Component;
+}
+
+// The socket session facade.
+class IGameSession {
+  public:
+    virtual ~IGameSession() = default;
+    // The init-game request (message 13).
+    virtual void SendInitGameReq(const std::string& type, const std::string& name) = 0;
+    // Once per frame: heartbeats, reconnects, the send queue.
+    virtual void Update() = 0;
+    virtual void Close() = 0;
+};
+
+// The sound manager's reset: every loaded clip unloaded, the players cleared.
+class ISoundReset {
+  public:
+    virtual ~ISoundReset() = default;
+    virtual void ResetSound() = 0;
+};
+
+// The local-notification service: a one-shot notification after `delayMs`.
+class INotificationSender {
+  public:
+    virtual ~INotificationSender() = default;
+    virtual void SendNotification(std::int32_t id, std::int64_t delayMs, const std::string& text) = 0;
+};
+
+// The lobby screen, while one is shown (registered by the lobby itself, never at start-up).
+class ILobbyView {
+  public:
+    virtual ~ILobbyView() = default;
+    // The loading bar (a UISprite) and its label (a UILabel); either may be null. Plain
+    // components here, so that this header needs no toolkit names.
+    struct LoadingBar {
+        Engine::Component* sprite = nullptr;
+        Engine::Component* label = nullptr;
+    };
+    virtual LoadingBar GetLoadingBar() = 0;
+    // Tells the player something went wrong (the lobby's prompt line).
+    virtual void ShowPrompt(const std::string& text) = 0;
+};
+
+namespace ClientLinks {
+
+struct Links {
+    std::shared_ptr<IGameSession> session;
+    std::shared_ptr<ISoundReset> sound;
+    std::shared_ptr<INotificationSender> notifications;
+};
+
+// Sets the start-up links (replacing any earlier ones).
+void Wire(Links links);
+// The names of the start-up links left empty ("session", "sound", "notifications"); empty when
+// every link is wired.
+std::vector<std::string> Missing();
+
+// Null until wired.
+IGameSession* Session();
+ISoundReset* Sound();
+INotificationSender* Notifications();
+
+// The lobby shown now, or null. The lobby sets itself when it wakes and clears it when it goes.
+void SetLobbyView(ILobbyView* lobby);
+ILobbyView* LobbyView();
+
+}  // namespace ClientLinks
