@@ -68,11 +68,19 @@ struct SceneCase {
     std::vector<Expected> commands;  // in drawing order
 };
 
+Render::Picture TilePicture() {
+    Render::Picture p;
+    p.name = "tile";
+    p.width = 120;
+    p.height = 240;
+    return p;
+}
+
 class RenderListTest : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Render::RenderContext::Current().pictures.Add({"tile", 120, 240, 100});
+        Render::RenderContext::Current().pictures.Add(TilePicture());
     }
 };
 
@@ -153,7 +161,7 @@ TEST_F(RenderListTest, ScenesGiveTheExpectedCommands) {
     for (const auto& sc : cases) {
         SCOPED_TRACE(sc.name);
         Engine::Reset();
-        Render::RenderContext::Current().pictures.Add({"tile", 120, 240, 100});
+        Render::RenderContext::Current().pictures.Add(TilePicture());
         sc.build(GameObject::Create("root"));
         Render::RenderList list;
         Render::Collect(list);
@@ -167,7 +175,9 @@ TEST_F(RenderListTest, ScenesGiveTheExpectedCommands) {
             EXPECT_EQ(got[i].kind, sc.commands[i].kind);
             EXPECT_FLOAT_EQ(got[i].color.a, sc.commands[i].alpha);
             EXPECT_EQ(got[i].clipped, sc.commands[i].clipped);
-            if (sc.commands[i].clipped) EXPECT_EQ(got[i].clip, sc.commands[i].clip);
+            if (sc.commands[i].clipped) {
+                EXPECT_EQ(got[i].clip, sc.commands[i].clip);
+            }
         }
     }
 }

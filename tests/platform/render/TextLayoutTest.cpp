@@ -89,8 +89,9 @@ TEST_F(LabelMetrics, WrappedLinesAndSizeAreWhatSdlTtfMeasures) {
             EXPECT_LE(ttf.Width(lines[i].text), c.width);
             EXPECT_EQ(static_cast<int>(lines[i].width), ttf.Width(lines[i].text));
             widest = std::max(widest, ttf.Width(lines[i].text));
-            if (i + 1 < lines.size())
+            if (i + 1 < lines.size()) {
                 EXPECT_GT(ttf.Width(lines[i].text + " " + Words(lines[i + 1].text).front()), c.width);
+            }
         }
         EXPECT_EQ(next, words.size());
         EXPECT_EQ(label->printedWidth(), widest);
