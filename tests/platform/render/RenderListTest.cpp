@@ -8,6 +8,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Collect.h"
+#include "platform/render/FrameDraw.h"
 #include "platform/render/NullBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/DrawList.h"
@@ -260,6 +261,16 @@ TEST_F(RenderListTest, DrawListHoldsWidgetsAndSpriteRenderersInOneOrder) {
     EXPECT_EQ(items[2].sortingOrder, 6);
     EXPECT_EQ(items[3].source, fx);
     EXPECT_EQ(items[3].sortingLayer, *Render::RenderContext::Current().layers.Find("Effect"));
+}
+
+TEST_F(RenderListTest, EachFrameIsCollectedAndSubmitted) {
+    auto backend = std::make_shared<Render::NullBackend>();
+    Render::FrameDraw draw(backend);
+    Renderer(Child(GameObject::Create("root"), "tile"), "Default", 0);
+    Step(2);
+    EXPECT_EQ(backend->frames(), 2);
+    ASSERT_EQ(backend->lastFrame().size(), 1u);
+    EXPECT_EQ(backend->lastFrame()[0].path, "root/tile");
 }
 
 }  // namespace
