@@ -99,7 +99,8 @@ class Checker {
             const std::string where = file + ": object '" + path + "' " + c->className();
             for (const Engine::Field& f : table->fields()) {
                 if (f.type != Engine::FieldType::Picture && f.type != Engine::FieldType::Sound) continue;
-                const auto* name = std::get_if<std::string>(&std::as_const(f.get)(*c));
+                const Engine::FieldValue value = f.get(*c);
+                const auto* name = std::get_if<std::string>(&value);
                 if (!name || name->empty()) continue;
                 const auto& known = f.type == Engine::FieldType::Picture ? assets_.pictures : assets_.sounds;
                 if (!known.empty() && !known.contains(*name))
