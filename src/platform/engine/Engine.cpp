@@ -1,11 +1,13 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/ObjectBuilder.h"
@@ -87,6 +89,8 @@ void Frame(double dt) {
     }
     if (steps == kMaxFixedSteps) world.fixed_accumulator = 0;
 
+    world.RunHooks(FramePhase::AnimateClips);
+    world.RunHooks(FramePhase::AnimateParticles);
     world.RunHooks(FramePhase::Draw);
     routines.RunPhase(detail::RoutineScheduler::Phase::EndOfFrame);
     world.RunDueDestroys(false);
@@ -109,6 +113,7 @@ void Reset() {
     Input::Reset();
     Application::ResetState();
     Resources::ClearCache();
+    Random::InitState(Random::kDefaultSeed);
 }
 
 void Destroy(GameObject* object, float delay) {
@@ -158,6 +163,11 @@ HookId AddFrameHook(FramePhase phase, std::function<void()> hook) {
     const HookId id = world.next_hook++;
     world.hooks.push_back({id, phase, std::move(hook)});
     return id;
+}
+
+bool HasFrameHook(HookId id) {
+    const auto& hooks = World::Get().hooks;
+    return std::any_of(hooks.begin(), hooks.end(), [id](const World::Hook& h) { return h.id == id; });
 }
 
 void RemoveFrameHook(HookId id) {
