@@ -1,0 +1,38 @@
+// The data checker on a folder with one problem of each kind, and on a clean one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "SceneCheck.h"
+
+namespace {
+
+bool HasFinding(const SceneCheck::Report& r, const std::string& part) {
+    return std::any_of(r.findings.begin(), r.findings.end(),
+                       [&](const std::string& f) { return f.find(part) != std::string::npos; });
+}
+
+TEST(SceneCheck, ReportsEachProblemWithFileAndObjectPath) {
+    const auto report = SceneCheck::CheckDataDir(std::string(SCENECHECK_FIXTURES) + "/bad");
+    for (const auto& f : report.findings)
+        std::printf("finding: %s\n", f.c_str());
+    const char* expected[] = {
+        "scenes/Broken.json: object 'Root/A': no component class named 'NoSuchClass'",
+        "object 'Root/B' SpriteRenderer: field \"sortingOrder\" must be an integer",
+        "object 'Root/B' SpriteRenderer: has no field \"shine\"",
+        "object 'Root/C' SpriteRenderer: picture 'no_picture' (field \"picture\") has no asset",
+        "no template 'Prefabs/Missing'",
+        "template cycle scenes/Broken.json -> Prefabs/Loop -> Prefabs/Loop",
+    };
+    for (const char* e : expected)
+        EXPECT_TRUE(HasFinding(report, e)) << e;
+}
+
+TEST(SceneCheck, CleanDataHasNoFindings) {
+    const auto report = SceneCheck::CheckDataDir(std::string(SCENECHECK_FIXTURES) + "/good");
+    EXPECT_EQ(report.findings, std::vector<std::string>{});
+    EXPECT_EQ(report.files, 1);
+}
+
+}  // namespace
