@@ -3,8 +3,9 @@
 // so that sampling is a plain call per track.
 //
 // Built in: "position.x|y|z" (local), "scale.x|y|z" (local), "rotation.x|y|z" (local Euler
-// degrees) and "active". Other layers add resolvers for their components' fields
-// ("SpriteRenderer.color.a", "SpriteRenderer.picture") with AddFieldResolver.
+// degrees) and "active"; then any field of a component's field table as "Class.field", with
+// ".x/.y/.z" for vectors and ".r/.g/.b/.a" for colours ("SpriteRenderer.color.a" is the alpha,
+// "SpriteRenderer.picture" a stepped picture track). AddFieldResolver adds other kinds.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -6,6 +6,7 @@
 #include "platform/anim/AnimationEventRelay.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Anim {
 namespace testing {
@@ -160,6 +161,40 @@ TEST(AnimationData, ClipsAndSettingsComeFromTemplateData) {
     EXPECT_TRUE(anim->IsPlaying("Slide"));  // plays automatically
     Engine::Frame(0.5);
     EXPECT_EQ(coin->FindChild("Panel")->transform().localPosition().x, 40);
+    Engine::Reset();
+}
+
+}  // namespace
+}  // namespace Anim
+
+namespace Anim {
+namespace {
+
+TEST(AnimationFields, TracksReachComponentFieldsThroughTheirTable) {
+    Engine::Reset();
+    Engine::GameObject* tile = Engine::GameObject::Create("Tile");
+    auto* sprite = tile->AddComponent<Render::SpriteRenderer>();
+    sprite->picture = "s3_wild";
+    auto clip = Clip::FromJson(nlohmann::json::parse(R"({"name": "Flash", "length": 1, "tracks": [
+        {"property": "SpriteRenderer.color.a", "keys": [[0, 1], [0.5, 0], [1, 1]]},
+        {"property": "SpriteRenderer.color.g", "keys": [[0, 1], [1, 0.5]]},
+        {"property": "SpriteRenderer.sortingOrder", "keys": [[0, 2], [1, 6]]},
+        {"property": "SpriteRenderer.picture", "steps": [[0, "s3_wild_a"], [0.5, "s3_wild_b"]]},
+        {"property": "SpriteRenderer.nothing", "keys": [[0, 1], [1, 0]]},
+        {"property": "Missing.color.a", "keys": [[0, 1], [1, 0]]}]})"));
+    ASSERT_TRUE(clip);
+    auto* anim = tile->AddComponent<Animation>();
+    anim->AddClip(std::make_shared<const Clip>(*clip));
+    ASSERT_TRUE(anim->Play("Flash"));
+    EXPECT_EQ(sprite->picture, "s3_wild_a");
+    Engine::Frame(0.5);
+    EXPECT_EQ(sprite->color.a, 0);
+    EXPECT_FLOAT_EQ(sprite->color.g, 0.75f);
+    EXPECT_EQ(sprite->sortingOrder, 4);
+    EXPECT_EQ(sprite->picture, "s3_wild_b");
+    Engine::Frame(0.5);
+    EXPECT_EQ(sprite->color.a, 1);
+    EXPECT_EQ(sprite->sortingOrder, 6);
     Engine::Reset();
 }
 
