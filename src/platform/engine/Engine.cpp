@@ -1,5 +1,6 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -7,6 +8,7 @@
 #include "platform/engine/Context.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/ObjectBuilder.h"
@@ -88,6 +90,8 @@ void Frame(double dt) {
     }
     if (steps == kMaxFixedSteps) world.fixed_accumulator = 0;
 
+    world.RunHooks(FramePhase::AnimateClips);
+    world.RunHooks(FramePhase::AnimateParticles);
     world.RunHooks(FramePhase::Draw);
     routines.RunPhase(detail::RoutineScheduler::Phase::EndOfFrame);
     world.RunDueDestroys(false);
@@ -118,6 +122,7 @@ void Reset() {
     Application::ResetState();
     Resources::ClearCache();
     SwapContext();
+    Random::InitState(Random::kDefaultSeed);
     for (const auto& hook : ResetHooks())
         hook();
 }
@@ -171,6 +176,10 @@ GameObject* Instantiate(const nlohmann::json& object_template, GameObject* paren
 HookId AddFrameHook(FramePhase phase, std::function<void()> hook) {
     if (!hook) return 0;
     return World::Get().hooks.Add({phase, std::move(hook)});
+}
+
+bool HasFrameHook(HookId id) {
+    return World::Get().hooks.Contains(id);
 }
 
 void RemoveFrameHook(HookId id) {
