@@ -31,6 +31,7 @@
 
 namespace Engine {
 
+class FieldTable;
 class GameObject;
 class Transform;
 struct World;
@@ -61,6 +62,9 @@ class Component : public Object {
     // Settings from a scene or template file ({"type": "X", "settings": {...}}); called after
     // the component is created and before its Awake. The default keeps nothing.
     virtual void Configure(const nlohmann::json& /*settings*/) {}
+    // The class's field table (Fields.h); a class with one is loaded, written back, tweened
+    // and animated through it, and Configure then only sees what the table does not cover.
+    virtual const FieldTable* fieldTable() const { return nullptr; }
 
     // --- identity ---------------------------------------------------------------------------
     GameObject* gameObject() const { return owner_; }

@@ -99,6 +99,13 @@ void RunFrames(int count, double dt) {
         Frame(dt);
 }
 
+namespace {
+std::vector<std::function<void()>>& ResetHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
 void Reset() {
     ClaimMainThread();
     World& world = World::Get();
@@ -109,6 +116,12 @@ void Reset() {
     Input::Reset();
     Application::ResetState();
     Resources::ClearCache();
+    for (const auto& hook : ResetHooks())
+        hook();
+}
+
+void AddResetHook(std::function<void()> hook) {
+    if (hook) ResetHooks().push_back(std::move(hook));
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/detail/World.h"
 
@@ -200,7 +201,11 @@ Component* GameObject::AddComponent(std::string_view class_name, const nlohmann:
     if (settings) {
         component->settings_ = std::make_shared<const nlohmann::json>(*settings);
         Component& c = *component;
-        World::Guard("Configure", c, [&] { c.Configure(*settings); });
+        if (const FieldTable* table = c.fieldTable()) {
+            World::Guard("Configure", c, [&] { ApplyFields(c, *table, *settings, {"AddComponent", name()}); });
+        } else {
+            World::Guard("Configure", c, [&] { c.Configure(*settings); });
+        }
     }
     return Attach(std::move(component));
 }

@@ -1,82 +1,367 @@
 #include "platform/engine/detail/ObjectBuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TreeData.h"
 #include "platform/engine/detail/World.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* kSourceKey = "__source";      // file a template root came from
+constexpr const char* kTemplateRootKey = "__root";  // marks the root of a template instance
+
+std::string Join(const std::vector<std::string>& chain, std::string_view last) {
+    std::string out;
+    for (const auto& c : chain)
+        out += c + " -> ";
+    return out + std::string(last);
+}
+
+// The child node at `path` ("a/b", "" or "." for the node itself), or null.
+nlohmann::json* FindNode(nlohmann::json& node, std::string_view path) {
+    nlohmann::json* at = &node;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        auto children = at->find("children");
+        if (children == at->end() || !children->is_array()) return nullptr;
+        nlohmann::json* next = nullptr;
+        for (auto& child : *children) {
+            if (child.is_object() && child.value("name", std::string("GameObject")) == part) {
+                next = &child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const std::string& where,
+                    std::vector<std::string>* problems) {
+    auto report = [&](const std::string& what) {
+        const std::string line = where + ": " + what;
+        Log::Error(line);
+        if (problems) problems->push_back(line);
+    };
+    if (!overrides.is_object()) {
+        report("\"overrides\" must be an object of object paths");
+        return false;
+    }
+    for (const auto& [path, changes] : overrides.items()) {
+        nlohmann::json* node = FindNode(root, path);
+        if (!node) {
+            report("override of a missing object '" + path + "'");
+            continue;
+        }
+        if (!changes.is_object()) {
+            report("override of '" + path + "' must be an object");
+            continue;
+        }
+        for (const auto& [key, value] : changes.items()) {
+            if (key == "active" || key == "position" || key == "scale" || key == "rotation" ||
+                key == "name") {
+                (*node)[key] = value;
+                continue;
+            }
+            // A component class: merge its settings.
+            auto components = node->find("components");
+            nlohmann::json* entry = nullptr;
+            if (components != node->end() && components->is_array()) {
+                for (auto& c : *components) {
+                    if (c.is_object() && c.value("type", std::string()) == key) {
+                        entry = &c;
+                        break;
+                    }
+                }
+            }
+            if (!entry) {
+                report("override of '" + path + "': it has no component " + key);
+                continue;
+            }
+            if (!value.is_object()) {
+                report("override of '" + path + "' " + key + " must be an object of fields");
+                continue;
+            }
+            if (value.contains("enabled")) (*entry)["enabled"] = value["enabled"];
+            nlohmann::json& settings = (*entry)["settings"];
+            if (!settings.is_object()) settings = nlohmann::json::object();
+            for (const auto& [field, v] : value.items()) {
+                if (field != "enabled") settings[field] = v;
+            }
+        }
+    }
+    return true;
+}
+
+nlohmann::json Expand(const nlohmann::json& node, const std::string& file, std::vector<std::string>& chain,
+                      std::vector<std::string>* problems) {
+    if (!node.is_object()) return node;
+    nlohmann::json out;
+    if (auto prefab = node.find("prefab"); prefab != node.end()) {
+        const std::string where = file + ": instance '" + node.value("name", std::string("?")) + "'";
+        if (!prefab->is_string()) {
+            const std::string line = where + ": \"prefab\" must be a template path";
+            Log::Error(line);
+            if (problems) problems->push_back(line);
+            return nullptr;
+        }
+        const std::string path = prefab->get<std::string>();
+        if (std::find(chain.begin(), chain.end(), path) != chain.end()) {
+            const std::string line = where + ": template cycle " + Join(chain, path) + "; refused";
+            Log::Error(line);
+            if (problems) problems->push_back(line);
+            return nullptr;
+        }
+        const auto resource = Resources::Load(path);
+        if (!resource || !resource->IsTemplate()) {
+            const std::string line = where + ": no template '" + path + "'";
+            Log::Error(line);
+            if (problems) problems->push_back(line);
+            return nullptr;
+        }
+        chain.push_back(path);
+        out = Expand(*resource->json(), path, chain, problems);
+        chain.pop_back();
+        if (out.is_null()) return nullptr;
+        out[kSourceKey] = path;
+        out[kTemplateRootKey] = true;
+        for (const char* key : {"name", "active", "position", "scale", "rotation"}) {
+            if (auto it = node.find(key); it != node.end()) out[key] = *it;
+        }
+        if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(out, *it, where, problems);
+        if (auto it = node.find("children"); it != node.end() && it->is_array()) {
+            for (const auto& child : *it) {
+                auto expanded = Expand(child, file, chain, problems);
+                if (!expanded.is_null()) out["children"].push_back(std::move(expanded));
+            }
+        }
+        return out;
+    }
+    out = node;
+    if (auto it = out.find("children"); it != out.end() && it->is_array()) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& child : *it) {
+            auto expanded = Expand(child, file, chain, problems);
+            if (!expanded.is_null()) kept.push_back(std::move(expanded));
+        }
+        *it = std::move(kept);
+    }
+    return out;
+}
+
+}  // namespace
+
+nlohmann::json ExpandTemplates(const nlohmann::json& node, std::string_view file,
+                               std::vector<std::string>* problems) {
+    std::vector<std::string> chain;
+    if (!file.empty()) chain.emplace_back(file);
+    auto out = Expand(node, std::string(file.empty() ? "template" : file), chain, problems);
+    if (out.is_object() && !file.empty() && !out.contains(kSourceKey)) out[kSourceKey] = std::string(file);
+    return out;
+}
+
+GameObject* ResolvePath(GameObject& from, GameObject* templateRoot, std::string_view path) {
+    GameObject* at = &from;
+    std::size_t start = 0;
+    if (!path.empty() && path.front() == '/') {
+        at = templateRoot ? templateRoot : &from;
+        start = 1;
+    }
+    while (at && start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            at = at->parent();
+            continue;
+        }
+        GameObject* next = nullptr;
+        for (int i = 0; i < at->childCount(); ++i) {
+            if (at->GetChild(i)->name() == part) {
+                next = at->GetChild(i);
+                break;
+            }
+        }
+        at = next;
+    }
+    return at;
+}
+
+nlohmann::json WriteTree(const GameObject& object) {
+    nlohmann::json out;
+    out["name"] = object.name();
+    if (!object.activeSelf()) out["active"] = false;
+    const Transform& t = object.transform();
+    auto vec = [](Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    if (t.localPosition() != Vector3::zero()) out["position"] = vec(t.localPosition());
+    if (t.localScale() != Vector3::one()) out["scale"] = vec(t.localScale());
+    if (t.localEulerAngles() != Vector3::zero()) out["rotation"] = vec(t.localEulerAngles());
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& c : object.components()) {
+        if (c->className().empty()) continue;
+        nlohmann::json entry{{"type", c->className()}};
+        if (!c->enabled()) entry["enabled"] = false;
+        if (const FieldTable* table = c->fieldTable()) {
+            auto fields = WriteFields(*c, *table);
+            if (!fields.empty()) entry["settings"] = std::move(fields);
+        }
+        components.push_back(std::move(entry));
+    }
+    if (!components.empty()) out["components"] = std::move(components);
+    if (object.childCount() > 0) {
+        nlohmann::json children = nlohmann::json::array();
+        for (int i = 0; i < object.childCount(); ++i)
+            children.push_back(WriteTree(*object.GetChild(i)));
+        out["children"] = std::move(children);
+    }
+    return out;
+}
+
+}  // namespace Engine
 
 namespace Engine::detail {
 
 namespace {
 
 // Reads [x, y] or [x, y, z]; anything else keeps `fallback` and is reported.
-Vector3 ReadVector(const nlohmann::json& node, const char* key, Vector3 fallback, const std::string& owner) {
+Vector3 ReadVector(const nlohmann::json& node, const char* key, Vector3 fallback, const std::string& where) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     const auto& v = *it;
     if (!v.is_array() || v.size() < 2 || v.size() > 3 ||
         !std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
-        Log::Warning("object '" + owner + "': \"" + key + "\" must be a list of 2 or 3 numbers");
+        Log::Warning(where + ": \"" + key + "\" must be a list of 2 or 3 numbers");
         return fallback;
     }
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fallback.z};
 }
 
+struct PendingRefAt {
+    PendingRef ref;
+    GameObject* holder;
+    GameObject* templateRoot;
+    std::string where;
+};
+
 }  // namespace
 
-std::unique_ptr<GameObject> BuildTree(const nlohmann::json& node) {
-    if (!node.is_object()) {
-        Log::Error("object template: a node must be a JSON object");
+namespace {
+thread_local std::string t_source_file;  // the file BuildTreeFrom is building
+}
+
+std::unique_ptr<GameObject> BuildTreeFrom(const nlohmann::json& node, std::string_view file) {
+    std::string saved = std::move(t_source_file);
+    t_source_file = std::string(file);
+    auto tree = BuildTree(node);
+    t_source_file = std::move(saved);
+    return tree;
+}
+
+std::unique_ptr<GameObject> BuildTree(const nlohmann::json& input) {
+    const std::string file = t_source_file;
+    const nlohmann::json expanded = ExpandTemplates(input, file);
+    if (!expanded.is_object()) {
+        if (!expanded.is_null() || !input.is_object())
+            Log::Error("object template: a node must be a JSON object");
         return nullptr;
     }
-    std::string name = "GameObject";
-    if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
-    auto object = World::NewDetached(name);
-    if (auto it = node.find("active"); it != node.end() && it->is_boolean())
-        object->active_self_ = it->get<bool>();
+    std::vector<PendingRefAt> pending;
+    std::function<std::unique_ptr<GameObject>(const nlohmann::json&, const std::string&, const std::string&,
+                                              GameObject*)>
+        build = [&](const nlohmann::json& node, const std::string& source, const std::string& parentPath,
+                    GameObject* templateRoot) -> std::unique_ptr<GameObject> {
+        if (!node.is_object()) {
+            Log::Error(source + ": object under '" + parentPath + "': a node must be a JSON object");
+            return nullptr;
+        }
+        std::string name = "GameObject";
+        if (auto it = node.find("name"); it != node.end() && it->is_string()) name = it->get<std::string>();
+        const std::string here = node.value(kSourceKey, source);
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        const std::string where = (here.empty() ? std::string("object") : here) + ": object '" + path + "'";
+        auto object = World::NewDetached(name);
+        if (node.value(kTemplateRootKey, false) || !templateRoot) templateRoot = object.get();
+        if (auto it = node.find("active"); it != node.end() && it->is_boolean())
+            object->active_self_ = it->get<bool>();
 
-    Transform& t = object->transform();
-    t.SetLocalPosition(ReadVector(node, "position", Vector3::zero(), name));
-    t.SetLocalScale(ReadVector(node, "scale", Vector3::one(), name));
-    t.SetLocalEulerAngles(ReadVector(node, "rotation", Vector3::zero(), name));
+        Transform& t = object->transform();
+        t.SetLocalPosition(ReadVector(node, "position", Vector3::zero(), where));
+        t.SetLocalScale(ReadVector(node, "scale", Vector3::one(), where));
+        t.SetLocalEulerAngles(ReadVector(node, "rotation", Vector3::zero(), where));
 
-    if (auto it = node.find("components"); it != node.end()) {
-        if (!it->is_array()) {
-            Log::Warning("object '" + name + "': \"components\" must be a list");
-        } else {
-            for (const auto& entry : *it) {
-                const auto type = entry.is_object() ? entry.value("type", std::string()) : std::string();
-                auto component = ComponentRegistry::Create(type);
-                if (!component) {
-                    Log::Error("object '" + name + "': no component class named '" + type + "'");
-                    continue;
+        if (auto it = node.find("components"); it != node.end()) {
+            if (!it->is_array()) {
+                Log::Warning(where + ": \"components\" must be a list");
+            } else {
+                for (const auto& entry : *it) {
+                    const auto type = entry.is_object() ? entry.value("type", std::string()) : std::string();
+                    auto component = ComponentRegistry::Create(type);
+                    if (!component) {
+                        Log::Error(where + ": no component class named '" + type + "'");
+                        continue;
+                    }
+                    if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
+                        component->SetEnabled(en->get<bool>());
+                    static const nlohmann::json kEmpty = nlohmann::json::object();
+                    auto s = entry.find("settings");
+                    const nlohmann::json& settings = s != entry.end() ? *s : kEmpty;
+                    Component* c = World::AttachQuiet(*object, std::move(component));
+                    c->settings_ = std::make_shared<const nlohmann::json>(settings);
+                    if (const FieldTable* table = c->fieldTable()) {
+                        std::vector<PendingRef> refs;
+                        World::Guard("Configure", *c, [&] {
+                            ApplyFields(*c, *table, settings, {here, path}, &refs);
+                        });
+                        for (auto& r : refs)
+                            pending.push_back({std::move(r), object.get(), templateRoot, where + " " + type});
+                    } else {
+                        World::Guard("Configure", *c, [&] { c->Configure(settings); });
+                    }
                 }
-                if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
-                    component->SetEnabled(en->get<bool>());
-                static const nlohmann::json kEmpty = nlohmann::json::object();
-                auto s = entry.find("settings");
-                const nlohmann::json& settings = s != entry.end() ? *s : kEmpty;
-                Component* c = World::AttachQuiet(*object, std::move(component));
-                c->settings_ = std::make_shared<const nlohmann::json>(settings);
-                World::Guard("Configure", *c, [&] { c->Configure(settings); });
             }
         }
-    }
-    if (auto it = node.find("children"); it != node.end()) {
-        if (!it->is_array()) {
-            Log::Warning("object '" + name + "': \"children\" must be a list");
-        } else {
-            for (const auto& child : *it) {
-                if (auto built = BuildTree(child)) {
-                    built->parent_ = object.get();
-                    object->children_.push_back(std::move(built));
+        if (auto it = node.find("children"); it != node.end()) {
+            if (!it->is_array()) {
+                Log::Warning(where + ": \"children\" must be a list");
+            } else {
+                for (const auto& child : *it) {
+                    if (auto built = build(child, here, path, templateRoot)) {
+                        built->parent_ = object.get();
+                        object->children_.push_back(std::move(built));
+                    }
                 }
             }
         }
+        return object;
+    };
+    auto root = build(expanded, file, "", nullptr);
+    // References are resolved once every object they may point at exists.
+    for (auto& p : pending) {
+        GameObject* target = ResolvePath(*p.holder, p.templateRoot, p.ref.path);
+        if (!target) {
+            Log::Warning(p.where + ": field \"" + p.ref.field->name + "\" refers to '" + p.ref.path +
+                         "', which does not exist");
+            continue;
+        }
+        p.ref.field->set(*p.ref.component, ObjectRef(target));
     }
-    return object;
+    return root;
 }
 
 std::unique_ptr<GameObject> CopyTree(const GameObject& original) {
@@ -96,7 +381,13 @@ std::unique_ptr<GameObject> CopyTree(const GameObject& original) {
                 clone->settings_ = c->settings_;
                 if (c->settings_) {
                     Component& fresh = *clone;
-                    World::Guard("Configure", fresh, [&] { fresh.Configure(*c->settings_); });
+                    if (const FieldTable* table = fresh.fieldTable()) {
+                        // Copy the live values, not the loaded ones.
+                        for (const Field& f : table->fields())
+                            f.set(fresh, f.get(*c));
+                    } else {
+                        World::Guard("Configure", fresh, [&] { fresh.Configure(*c->settings_); });
+                    }
                 }
             }
         }

@@ -8,6 +8,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/detail/ObjectBuilder.h"
+#include "platform/engine/detail/World.h"
 
 namespace Engine {
 
@@ -96,7 +98,13 @@ GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
         Log::Warning("Resources: no object template at '" + std::string(path) + "'");
         return nullptr;
     }
-    return Engine::Instantiate(*resource->json(), parent);
+    if (parent && World::IsDying(*parent)) {
+        Log::Error("Instantiate: the parent is being destroyed");
+        return nullptr;
+    }
+    auto tree = detail::BuildTreeFrom(*resource->json(), resource->path());
+    if (!tree) return nullptr;
+    return World::Get().Adopt(std::move(tree), parent);
 }
 
 std::shared_ptr<const Resource> Resources::FromJson(std::string path, const nlohmann::json& content) {

@@ -106,7 +106,7 @@ void Activate(const std::string& name, const Source& source) {
     } else if (source.data) {
         std::vector<std::unique_ptr<GameObject>> trees;
         for (const auto& node : (*source.data)["objects"]) {
-            if (auto tree = detail::BuildTree(node)) trees.push_back(std::move(tree));
+            if (auto tree = detail::BuildTreeFrom(node, "scenes/" + name + ".json")) trees.push_back(std::move(tree));
         }
         world.AdoptAll(std::move(trees));
     }

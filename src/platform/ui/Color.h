@@ -1,28 +1,11 @@
 #pragma once
-// A colour with straight alpha, each channel 0..1.
-#include <optional>
-#include <string>
-#include <string_view>
+// The UI's colour is the engine's (straight alpha, channels 0..1).
+#include "platform/engine/Color.h"
 
 namespace UI {
 
-struct Color {
-    float r = 1;
-    float g = 1;
-    float b = 1;
-    float a = 1;
-
-    friend bool operator==(const Color&, const Color&) = default;
-
-    static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
-    static constexpr Color Clear() { return {0, 0, 0, 0}; }
-};
-
-// Reads "rrggbb" or "rrggbbaa" (hexadecimal, either case); none for anything else.
-std::optional<Color> ParseHexColor(std::string_view hex);
-
-// Writes the colour as six lower-case hexadecimal digits (alpha is not written).
-std::string ToHex(const Color& color);
+using Color = Engine::Color;
+using Engine::ParseHexColor;
+using Engine::ToHex;
 
 }  // namespace UI

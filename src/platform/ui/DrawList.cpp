@@ -1,47 +1,45 @@
 #include "platform/ui/DrawList.h"
 
-#include <algorithm>
-#include <tuple>
-
+#include "platform/render/Collect.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UISprite.h"
-#include "platform/ui/detail/WidgetWalk.h"
 
 namespace UI {
 
 std::vector<DrawItem> DrawList::Build(bool includeInvisible) {
-    struct Keyed {
-        std::tuple<int, int, int, int> key;
-        DrawItem item;
-    };
-    std::vector<Keyed> keyed;
-    detail::WalkWidgets([&](const detail::WidgetVisit& v) {
-        const DrawKind kind = v.widget.drawKind();
-        if (kind == DrawKind::None) return;
-        if (!includeInvisible && v.finalAlpha <= 0) return;
-        const Rect rect = v.widget.worldRect();
-        if (v.panel.clipped && !rect.Overlaps(v.panel.clip)) return;
-        DrawItem item;
-        item.path = v.path;
-        item.kind = kind;
-        item.name = v.widget.drawName();
-        item.rect = rect;
-        item.color = v.widget.color;
-        item.color.a = v.finalAlpha;
-        if (const auto* sprite = dynamic_cast<const UISprite*>(&v.widget))
-            item.fillAmount = sprite->fillAmount();
-        item.panelDepth = v.panel.depth;
-        item.depth = v.widget.depth;
-        item.clipped = v.panel.clipped;
-        item.clip = v.panel.clip;
-        item.widget = &v.widget;
-        keyed.push_back({{v.panel.depth, v.panel.order, v.widget.depth, v.order}, std::move(item)});
-    });
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    Render::RenderList list;
+    Render::Collect(list, includeInvisible);
     std::vector<DrawItem> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed)
-        out.push_back(std::move(k.item));
+    out.reserve(list.size());
+    for (const Render::Command& c : list) {
+        DrawItem item;
+        const auto* widget = dynamic_cast<const UIWidget*>(c.source);
+        if (widget) {
+            item.kind = widget->drawKind();
+            item.name = widget->drawName();
+            item.rect = widget->worldRect();
+        } else if (dynamic_cast<const Render::SpriteRenderer*>(c.source)) {
+            item.kind = DrawKind::Renderer;
+            item.name = c.picture;
+            item.rect = c.bounds();
+        } else {
+            continue;
+        }
+        item.path = c.path;
+        item.color = c.color;
+        item.fillAmount = c.fill.amount;
+        if (const auto* sprite = dynamic_cast<const UISprite*>(widget))
+            item.fillAmount = sprite->fillAmount();
+        item.sortingLayer = c.key.layer;
+        item.sortingOrder = c.key.order;
+        item.panelDepth = c.key.panelDepth;
+        item.depth = c.key.depth;
+        item.clipped = c.clipped;
+        item.clip = c.clip;
+        item.widget = widget;
+        item.source = c.source;
+        out.push_back(std::move(item));
+    }
     return out;
 }
 

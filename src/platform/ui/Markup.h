@@ -6,17 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/Command.h"
 #include "platform/ui/Color.h"
 
 namespace UI {
 
 // One stretch of text drawn in one colour.
-struct TextRun {
-    std::string text;
-    Color color;
-
-    friend bool operator==(const TextRun&, const TextRun&) = default;
-};
+using TextRun = Render::TextRun;
 
 // Splits the text into runs. A markup colour replaces the base colour's red, green and blue; the
 // base alpha stays, so fading a label fades its coloured parts too. Empty runs are dropped.

@@ -14,7 +14,11 @@ class UI2DSprite : public UIWidget {
 
     DrawKind drawKind() const override { return DrawKind::Sprite2D; }
     std::string drawName() const override { return sprite2D; }
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
+
+  protected:
+    void DescribeCommand(Render::Command& command, Render::Collector& out) const override;
 };
 REGISTER_COMPONENT(UI2DSprite);
 

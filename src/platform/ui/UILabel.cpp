@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/RenderContext.h"
 #include "platform/ui/Settings.h"
 
 namespace UI {
-namespace {
-
-// Code points, not bytes, so that accented names do not widen the estimate.
-std::size_t Glyphs(std::string_view line) {
-    return static_cast<std::size_t>(std::count_if(
-        line.begin(), line.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-}  // namespace
 
 void UILabel::SetText(std::string text) {
     text_ = std::move(text);
@@ -42,39 +34,79 @@ std::vector<TextRun> UILabel::runs() const {
     return ParseMarkup(text_, color);
 }
 
-int UILabel::printedWidth() const {
-    const std::string& shown = processedText();
-    std::size_t widest = 0;
-    std::size_t start = 0;
-    while (start <= shown.size()) {
-        const auto end = std::min(shown.find('\n', start), shown.size());
-        widest = std::max(widest, Glyphs(std::string_view(shown).substr(start, end - start)));
-        start = end + 1;
+UILabel::LayoutKey UILabel::CurrentKey() const {
+    return {text_,  supportEncoding, color,    width,
+            height, fontSize,        spacingY, maxLineCount,
+            font,   overflow,        pivot,    Render::RenderContext::Current().metrics.get()};
+}
+
+const Render::LaidOutText& UILabel::layout() const {
+    LayoutKey key = CurrentKey();
+    if (layoutValid_ && key == layoutKey_) return layout_;
+    Render::TextStyle style;
+    style.font = font;
+    style.fontSize = fontSize;
+    style.spacingY = spacingY;
+    style.maxWidth = overflow == Overflow::ResizeFreely ? 0.f : static_cast<float>(width);
+    style.maxLines = maxLineCount;
+    style.alignment = PivotFraction(pivot).x;
+    auto& metrics = *Render::RenderContext::Current().metrics;
+    if (overflow == Overflow::ClampContent) {
+        // As many lines as the height holds (at least one).
+        const auto fm = metrics.Font(font, fontSize);
+        const int step = std::max(1, fm.lineSkip + spacingY);
+        const int fit = std::max(1, 1 + (height - fm.height) / step);
+        style.maxLines = maxLineCount > 0 ? std::min(maxLineCount, fit) : fit;
     }
-    return static_cast<int>(
-        std::ceil(static_cast<float>(widest) * static_cast<float>(fontSize) * kGlyphWidth));
+    layout_ = Render::LayoutText(metrics, runs(), style);
+    layoutKey_ = std::move(key);
+    layoutValid_ = true;
+    return layout_;
+}
+
+int UILabel::printedWidth() const {
+    return static_cast<int>(std::ceil(layout().width));
 }
 
 int UILabel::printedHeight() const {
-    const std::string& shown = processedText();
-    int lines = 1 + static_cast<int>(std::count(shown.begin(), shown.end(), '\n'));
-    if (maxLineCount > 0) lines = std::min(lines, maxLineCount);
-    return lines * lineHeight() - spacingY;
+    return static_cast<int>(std::ceil(layout().height));
 }
 
-void UILabel::Configure(const nlohmann::json& s) {
-    UIWidget::Configure(s);
-    Settings::Read(s, "fontSize", fontSize);
-    Settings::Read(s, "font", font);
-    static constexpr std::string_view kOverflow[] = {"ShrinkContent", "ClampContent", "ResizeFreely",
-                                                     "ResizeHeight"};
-    Settings::ReadEnum(s, "overflow", overflow, kOverflow);
-    Settings::Read(s, "supportEncoding", supportEncoding);
-    Settings::Read(s, "maxLineCount", maxLineCount);
-    Settings::Read(s, "spacingY", spacingY);
-    std::string text = text_;
-    Settings::Read(s, "text", text);
-    SetText(std::move(text));
+int UILabel::lineHeight() const {
+    return static_cast<int>(layout().block.lineHeight);
+}
+
+void UILabel::DescribeCommand(Render::Command& c, Render::Collector&) const {
+    c.kind = Render::CommandKind::Text;
+    const Render::LaidOutText& laid = layout();
+    c.text = laid.block;
+    // Lines from the box's top-left; the box is the label's rectangle.
+    for (auto& line : c.text.lines) {
+        line.x += c.rect.xMin;
+        line.top += c.rect.yMax;
+        // Markup keeps the label's alpha in every run; the final alpha includes the fades above.
+        for (auto& run : line.runs)
+            run.color.a = c.color.a;
+    }
+}
+
+const Engine::FieldTable& UILabel::Fields() {
+    static const auto table = Engine::FieldTable::Make<UILabel>(
+        {
+            Engine::Member("fontSize", &UILabel::fontSize),
+            Engine::Member("font", &UILabel::font),
+            Engine::EnumMember("overflow", &UILabel::overflow,
+                               {"ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"}),
+            Engine::Member("supportEncoding", &UILabel::supportEncoding),
+            Engine::Member("maxLineCount", &UILabel::maxLineCount),
+            Engine::Member("spacingY", &UILabel::spacingY),
+            // Last, so that a label that sizes itself does so with its size and style read.
+            Engine::Property<UILabel, std::string>(
+                "text", [](const UILabel& l) { return l.text(); },
+                [](UILabel& l, std::string t) { l.SetText(std::move(t)); }),
+        },
+        &UIWidget::Fields());
+    return table;
 }
 
 }  // namespace UI

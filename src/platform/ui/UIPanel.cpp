@@ -1,5 +1,6 @@
 #include "platform/ui/UIPanel.h"
 
+#include "platform/render/RenderContext.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/UIWidget.h"
 
@@ -38,16 +39,43 @@ bool UIPanel::IsVisible(Engine::Vector2 p) const {
     return true;
 }
 
-void UIPanel::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "alpha", alpha);
-    Settings::Read(s, "depth", depth);
-    static constexpr std::string_view kClipping[] = {"None", "SoftClip", "ConstrainButDontClip",
-                                                     "TextureMask"};
-    Settings::ReadEnum(s, "clipping", clipping, kClipping);
-    Engine::Vector3 size{baseClipRegionSize.x, baseClipRegionSize.y, 0};
-    Settings::Read(s, "clipCenter", baseClipRegionCenter);
-    Settings::Read(s, "clipSize", size);
-    baseClipRegionSize = {size.x, size.y};
+void UIPanel::EnterScope(Render::Collector& out) const {
+    Render::Scope& scope = out.scope();
+    if (scope.objectFlags & kScopePanelSet) return;
+    scope.objectFlags |= kScopePanelSet;
+    scope.panel = this;
+    scope.panelDepth = depth;
+    scope.panelOrder = out.NextPanelOrder();
+    scope.layer = out.context().layers.IndexOf(sortingLayerName);
+    scope.order = sortingOrder;
+    scope.alpha *= alpha;
+    if (clips()) {
+        const Rect r = worldClipRect();
+        scope.clip = scope.clipped ? scope.clip.Intersect(r) : r;
+        scope.clipped = true;
+    }
+}
+
+const Engine::FieldTable& UIPanel::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIPanel>({
+        Engine::Member("alpha", &UIPanel::alpha),
+        Engine::Member("depth", &UIPanel::depth),
+        Engine::Member("sortingLayerName", &UIPanel::sortingLayerName),
+        Engine::Member("sortingOrder", &UIPanel::sortingOrder),
+        Engine::EnumMember("clipping", &UIPanel::clipping,
+                           {"None", "SoftClip", "ConstrainButDontClip", "TextureMask"}),
+        Engine::Member("clipCenter", &UIPanel::baseClipRegionCenter),
+        Engine::Property<UIPanel, Engine::Vector3>(
+            "clipSize",
+            [](const UIPanel& p) {
+                return Engine::Vector3{p.baseClipRegionSize.x, p.baseClipRegionSize.y, 0};
+            },
+            [](UIPanel& p, Engine::Vector3 v) {
+                p.baseClipRegionSize = {v.x, v.y};
+            }),
+        Engine::Member("clipOffset", &UIPanel::clipOffset),
+    });
+    return table;
 }
 
 }  // namespace UI

@@ -2,17 +2,21 @@
 // A panel groups the widgets below it: they draw after every panel of lower depth, fade with
 // the panel's alpha, and are cut to its clip region when it clips. Widgets with no panel above
 // them belong to an implicit panel of depth 0.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Geometry.h"
 
 namespace UI {
 
 enum class Clipping { None, SoftClip, ConstrainButDontClip, TextureMask };
 
-class UIPanel : public Engine::Component {
+class UIPanel : public Engine::Component, public Render::Renderer {
   public:
     float alpha = 1;
     int depth = 0;
@@ -23,6 +27,9 @@ class UIPanel : public Engine::Component {
     // Added to the region's centre; a scroll view moves the panel and shifts this back so the
     // region stays where it is on screen.
     Engine::Vector2 clipOffset{};
+    // Where the panel's widgets sort among other renderers (sprite renderers, lines, effects).
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
 
     bool clips() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
     // The panel's alpha times that of every widget and panel above it.
@@ -34,7 +41,11 @@ class UIPanel : public Engine::Component {
     bool IsVisible(Engine::Vector2 worldPoint) const;
     UIPanel* parentPanel() const;
 
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
+    // The render walk: widgets below take this panel's depth, layer and order, its fade and its
+    // clip region (within every clip region above).
+    void EnterScope(Render::Collector& out) const override;
 };
 REGISTER_COMPONENT(UIPanel);
 

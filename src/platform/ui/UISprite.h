@@ -24,7 +24,11 @@ class UISprite : public UIWidget {
 
     DrawKind drawKind() const override { return DrawKind::Sprite; }
     std::string drawName() const override { return spriteName; }
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
+
+  protected:
+    void DescribeCommand(Render::Command& command, Render::Collector& out) const override;
 
   private:
     float fill_ = 1;

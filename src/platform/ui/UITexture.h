@@ -20,7 +20,11 @@ class UITexture : public UIWidget {
 
     DrawKind drawKind() const override { return DrawKind::Texture; }
     std::string drawName() const override { return mainTexture; }
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
+
+  protected:
+    void DescribeCommand(Render::Command& command, Render::Collector& out) const override;
 
   private:
     std::shared_ptr<const std::string> bytes_;

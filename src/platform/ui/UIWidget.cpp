@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/RenderContext.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/UIPanel.h"
 
@@ -41,16 +42,53 @@ UIPanel* UIWidget::panel() const {
     return gameObject()->GetComponentInParent<UIPanel>();
 }
 
-void UIWidget::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "width", width);
-    Settings::Read(s, "height", height);
-    width = std::max(0, width);
-    height = std::max(0, height);
-    Settings::Read(s, "pivot", pivot);
-    Settings::Read(s, "depth", depth);
-    Settings::Read(s, "color", color);
-    Settings::Read(s, "alpha", color.a);
-    Settings::Read(s, "raycastTarget", raycastTarget);
+const Engine::FieldTable& UIWidget::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIWidget>({
+        Engine::Property<UIWidget, int>(
+            "width", [](const UIWidget& w) { return w.width; },
+            [](UIWidget& w, int v) { w.width = std::max(0, v); }),
+        Engine::Property<UIWidget, int>(
+            "height", [](const UIWidget& w) { return w.height; },
+            [](UIWidget& w, int v) { w.height = std::max(0, v); }),
+        Engine::EnumMember(
+            "pivot", &UIWidget::pivot,
+            {"TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight"}),
+        Engine::Member("depth", &UIWidget::depth),
+        Engine::Member("color", &UIWidget::color),
+        Engine::Property<UIWidget, float>(
+            "alpha", [](const UIWidget& w) { return w.color.a; },
+            [](UIWidget& w, float a) { w.color.a = a; }),
+        Engine::Member("raycastTarget", &UIWidget::raycastTarget),
+    });
+    return table;
+}
+
+void UIWidget::Collect(Render::Collector& out) const {
+    if (drawKind() == DrawKind::None) return;
+    const Render::Scope& scope = out.scope();
+    const float alpha = scope.alpha * color.a;
+    if (alpha <= 0 && !out.includeInvisible()) return;
+    const auto transform2d = Render::Affine2D::Of(transform());
+    const Rect local = localRect();
+    if (scope.clipped && !transform2d.Bounds(local).Overlaps(scope.clip)) return;
+    Render::Command& c = out.Add(*this);
+    c.transform = transform2d;
+    c.rect = local;
+    c.color = color;
+    c.color.a = alpha;
+    c.key.layer = scope.layer;
+    c.key.order = scope.order;
+    c.key.panelDepth = scope.panelDepth;
+    c.key.panelOrder = scope.panelOrder;
+    c.key.depth = depth;
+    DescribeCommand(c, out);
+}
+
+void UIWidget::ScopeChildren(Render::Collector& out) const {
+    Render::Scope& scope = out.scope();
+    if (scope.objectFlags & kScopeWidgetFadeSet) return;
+    scope.objectFlags |= kScopeWidgetFadeSet;
+    scope.alpha *= color.a;
 }
 
 float* AlphaOf(Engine::GameObject& object) {

@@ -10,7 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
 
@@ -18,7 +20,7 @@ namespace UI {
 
 class UIPanel;
 
-enum class DrawKind { None, Sprite, Sprite2D, Texture, Label };
+enum class DrawKind { None, Sprite, Sprite2D, Texture, Label, Renderer };
 
 // One edge of a widget tied to a target: the edge sits at `relative` of the way across the
 // target's rectangle (0 its left or bottom edge, 1 its right or top edge) plus `absolute` units.
@@ -28,7 +30,7 @@ struct AnchorPoint {
     float absolute = 0;
 };
 
-class UIWidget : public Engine::Component {
+class UIWidget : public Engine::Component, public Render::Renderer {
   public:
     int width = 100;
     int height = 100;
@@ -68,9 +70,26 @@ class UIWidget : public Engine::Component {
     virtual DrawKind drawKind() const { return DrawKind::None; }
     virtual std::string drawName() const { return {}; }
 
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
+
+    // The render walk: a widget with something to draw adds one command (culled when its final
+    // alpha is 0 or it lies wholly outside its clip region); the first widget of an object fades
+    // everything below it.
+    void Collect(Render::Collector& out) const override;
+    void ScopeChildren(Render::Collector& out) const override;
+
+  protected:
+    // Fills in what this kind of widget draws (kind, picture, fill, text); colour, transform,
+    // rect, clip and sort key are already set.
+    virtual void DescribeCommand(Render::Command& /*command*/, Render::Collector& /*out*/) const {}
 };
 REGISTER_COMPONENT(UIWidget);
+
+// Bits of Render::Scope::objectFlags the UI uses to apply an object's first panel and first
+// widget only.
+inline constexpr unsigned kScopePanelSet = 1u << 0;
+inline constexpr unsigned kScopeWidgetFadeSet = 1u << 1;
 
 // The widget on the object, its panel's alpha otherwise: what fades take as "the object's
 // alpha". Null when the object has neither.

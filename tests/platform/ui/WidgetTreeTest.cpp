@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/RenderContext.h"
 #include "UiFixture.h"
 
 namespace {
@@ -108,6 +109,8 @@ TEST_F(WidgetTree, WidgetGeometryFollowsPivotAndScale) {
 }
 
 TEST_F(WidgetTree, LabelsAndSprites) {
+    // A fixed pitch keeps the numbers easy to follow; the real font is checked with the renderer.
+    Render::RenderContext::SetTextMetrics(std::make_shared<Render::FixedTextMetrics>(0.55f));
     auto* label = AddWidget<UI::UILabel>(Child(root(), "l"), 10, 10);
     label->fontSize = 20;
     label->overflow = UI::Overflow::ResizeFreely;
@@ -115,7 +118,7 @@ TEST_F(WidgetTree, LabelsAndSprites) {
     EXPECT_EQ(label->processedText(), "abcd\nab");
     EXPECT_EQ(label->width, label->printedWidth());
     EXPECT_EQ(label->printedWidth(), 44);  // 4 glyphs x 20 x 0.55
-    EXPECT_EQ(label->printedHeight(), 40);
+    EXPECT_EQ(label->printedHeight(), 40);  // two lines of 20
     label->supportEncoding = false;
     EXPECT_EQ(label->processedText(), "[00ff00]abcd[-]\nab");
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/RenderContext.h"
 #include "UiFixture.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(Widgets, InputRemovesMarkupAndKeepsTheLimit) {
 }
 
 TEST_F(Widgets, TextListShowsTheNewestLinesAndKeepsItsHistory) {
+    Render::RenderContext::SetTextMetrics(std::make_shared<Render::FixedTextMetrics>());  // lines of 20
     auto* o = Child(root(), "chat");
     auto* label = AddWidget<UI::UILabel>(o, 300, 60);
     label->fontSize = 20;
