@@ -10,7 +10,7 @@
 namespace TestSupport {
 
 class LogCapture {
-public:
+  public:
     struct Line {
         Engine::Log::Channel channel;
         std::string text;
@@ -46,7 +46,7 @@ public:
         lines_.clear();
     }
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
     Engine::Log::Sink previous_;

@@ -11,7 +11,11 @@ struct State {
     std::mutex mutex;
     std::vector<KeyCode> queued_keys;
     std::vector<PointerEvent> queued_pointer;
+    std::vector<char> queued_letters;
+    float queued_scroll = 0;
     std::vector<KeyCode> keys;
+    std::vector<char> letters;
+    float scroll = 0;
     std::vector<PointerEvent> pointer;
     Vector2 position;
     bool held = false;
@@ -32,6 +36,27 @@ void Input::QueuePointer(PointerEvent event) {
     State& s = TheState();
     std::lock_guard lock(s.mutex);
     s.queued_pointer.push_back(event);
+}
+
+void Input::QueueScroll(float steps) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_scroll += steps;
+}
+
+void Input::QueueLetter(char letter) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_letters.push_back(letter);
+}
+
+float Input::scrollDelta() {
+    return TheState().scroll;
+}
+
+bool Input::GetLetterDown(char letter) {
+    const auto& letters = TheState().letters;
+    return std::find(letters.begin(), letters.end(), letter) != letters.end();
 }
 
 bool Input::GetKeyDown(KeyCode key) {
@@ -57,8 +82,12 @@ void Input::BeginFrame() {
         std::lock_guard lock(s.mutex);
         s.keys = std::move(s.queued_keys);
         s.pointer = std::move(s.queued_pointer);
+        s.letters = std::move(s.queued_letters);
+        s.scroll = s.queued_scroll;
         s.queued_keys.clear();
         s.queued_pointer.clear();
+        s.queued_letters.clear();
+        s.queued_scroll = 0;
     }
     for (const auto& e : s.pointer) {
         s.position = e.position;
@@ -74,6 +103,9 @@ void Input::Reset() {
     s.queued_pointer.clear();
     s.keys.clear();
     s.pointer.clear();
+    s.queued_letters.clear();
+    s.letters.clear();
+    s.queued_scroll = s.scroll = 0;
     s.position = {};
     s.held = false;
 }

@@ -100,12 +100,18 @@ class Input {
   public:
     static void QueueKey(KeyCode key);
     static void QueuePointer(PointerEvent event);
+    // Wheel steps (positive away from the user) and typed letters and digits ('a'..'z', '0'..'9').
+    static void QueueScroll(float steps);
+    static void QueueLetter(char letter);
 
     // Whether the key was pressed in this frame.
     static bool GetKeyDown(KeyCode key);
     static const std::vector<PointerEvent>& pointerEvents();
     static Vector2 pointerPosition();
     static bool pointerHeld();
+    // This frame's wheel steps, and whether the letter or digit was typed in this frame.
+    static float scrollDelta();
+    static bool GetLetterDown(char letter);
 
     // The frame loop's input step and reset.
     static void BeginFrame();

@@ -1,0 +1,335 @@
+#include "platform/render/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/engine/Log.h"
+#include "platform/render/Material.h"
+
+namespace Render {
+
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* kDefaultFace = "DejaVuSans";
+constexpr std::uint64_t kTextKeepFrames = 120;  // a text not drawn for this long is dropped
+const Engine::Color kPlaceholder{1, 0, 1, 1};
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+SDL_Color ToSdl(const Engine::Color& c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
+
+Engine::Color Modulate(const Engine::Color& a, const Engine::Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_Vertex FrameVertex(const Affine2D& toFrame, Engine::Vector2 local, SDL_Color color, float u, float v) {
+    const auto p = toFrame.Apply(local);
+    return {{p.x, static_cast<float>(SdlVideo::kDesignHeight) - p.y}, color, {u, v}};
+}
+
+void AddQuadIndices(std::vector<int>& indices, int first) {
+    for (const int i : {0, 1, 2, 0, 2, 3})
+        indices.push_back(first + i);
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
+    : video_(video), pictures_(pictures) {
+    if (TTF_Init() != 0) Engine::Log::Warning(std::string("text will not draw: ") + TTF_GetError());
+    view_ = [](int) {
+        return Affine2D::Translation(SdlVideo::kDesignWidth / 2.f, SdlVideo::kDesignHeight / 2.f);
+    };
+}
+
+SdlBackend::~SdlBackend() {
+    texts_.clear();
+    fonts_.clear();
+    atlases_.clear();
+    TTF_Quit();
+}
+
+void SdlBackend::Submit(const RenderList& list) {
+    ++frame_;
+    for (const Command& c : list)
+        Draw(c);
+    SDL_RenderSetClipRect(video_.renderer(), nullptr);
+    std::erase_if(texts_,
+                  [this](const auto& entry) { return frame_ - entry.second.lastFrame > kTextKeepFrames; });
+}
+
+void SdlBackend::Draw(const Command& c) {
+    const Affine2D toFrame = view_(c.key.camera) * c.transform;
+    SetClip(c, toFrame);
+    switch (c.kind) {
+        case CommandKind::Text:
+            DrawText(c, toFrame);
+            break;
+        case CommandKind::Mesh:
+            DrawMesh(c, toFrame);
+            break;
+        default:
+            DrawPicture(c, toFrame);
+            break;
+    }
+}
+
+void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
+    SDL_Renderer* r = video_.renderer();
+    if (!c.clipped) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // The clip is in world space: only the view applies.
+    const Rect box = view_(c.key.camera).Bounds(c.clip);
+    (void)toFrame;
+    const int x0 = static_cast<int>(std::floor(box.xMin)), x1 = static_cast<int>(std::ceil(box.xMax));
+    const int yTop = SdlVideo::kDesignHeight - static_cast<int>(std::ceil(box.yMax));
+    const int yBottom = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin));
+    const SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+SDL_Texture* SdlBackend::Atlas(const std::string& path, int* width, int* height) {
+    auto it = atlases_.find(path);
+    if (it == atlases_.end()) {
+        AtlasTexture atlas;
+        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+            atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), surface));
+            atlas.width = surface->w;
+            atlas.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (atlas.texture) SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
+        } else {
+            Engine::Log::Warning("picture atlas " + path + " did not load: " + IMG_GetError());
+        }
+        it = atlases_.emplace(path, std::move(atlas)).first;  // a failed load is not retried
+    }
+    *width = it->second.width;
+    *height = it->second.height;
+    return it->second.texture.get();
+}
+
+void SdlBackend::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                          const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_RenderGeometry(video_.renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
+    const Engine::Color drawn = c.material ? c.material->Apply(c.color) : c.color;
+    const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
+    SDL_Texture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    int atlasW = 1, atlasH = 1;
+    SDL_Color color = ToSdl(drawn);
+    if (picture && !picture->atlas.empty()) texture = Atlas(picture->atlas, &atlasW, &atlasH);
+    if (texture) {
+        u0 = picture->region.xMin / atlasW;
+        u1 = picture->region.xMax / atlasW;
+        v0 = picture->region.yMin / atlasH;
+        v1 = picture->region.yMax / atlasH;
+    } else if (!c.picture.empty() && !(picture && picture->atlas.empty())) {
+        color = ToSdl(Modulate(kPlaceholder, {1, 1, 1, drawn.a}));  // a named picture that does not exist
+    }
+
+    Rect rect = c.rect;
+    vertices_.clear();
+    indices_.clear();
+    const auto lerpU = [&](float x) {
+        return rect.width() != 0 ? u0 + (u1 - u0) * (x - c.rect.xMin) / c.rect.width() : u0;
+    };
+    const auto lerpV = [&](float y) {
+        return rect.height() != 0 ? v1 - (v1 - v0) * (y - c.rect.yMin) / c.rect.height() : v0;
+    };
+    const auto add = [&](float x, float y) {
+        vertices_.push_back(FrameVertex(toFrame, {x, y}, color, lerpU(x), lerpV(y)));
+    };
+
+    const Fill& fill = c.fill;
+    const bool radial = fill.method == FillMethod::Radial90 || fill.method == FillMethod::Radial180 ||
+                        fill.method == FillMethod::Radial360;
+    if (fill.method == FillMethod::Horizontal || fill.method == FillMethod::Vertical) {
+        const float amount = std::clamp(fill.amount, 0.f, 1.f);
+        if (fill.method == FillMethod::Horizontal) {
+            if (fill.invert)
+                rect.xMin = rect.xMax - c.rect.width() * amount;
+            else
+                rect.xMax = rect.xMin + c.rect.width() * amount;
+        } else {
+            if (fill.invert)
+                rect.yMin = rect.yMax - c.rect.height() * amount;
+            else
+                rect.yMax = rect.yMin + c.rect.height() * amount;
+        }
+    }
+    if (radial) {
+        const float amount = std::clamp(fill.amount, 0.f, 1.f);
+        if (amount <= 0) return;
+        // A fan from the fill's origin, clockwise from its start edge, cut to the rectangle.
+        const Engine::Vector2 centre = fill.method == FillMethod::Radial360 ? rect.center()
+                                       : fill.method == FillMethod::Radial180
+                                           ? Engine::Vector2{rect.center().x, rect.yMin}
+                                           : Engine::Vector2{rect.xMin, rect.yMin};
+        const float sweep = (fill.method == FillMethod::Radial360   ? 360.f
+                             : fill.method == FillMethod::Radial180 ? 180.f
+                                                                    : 90.f) *
+                            amount;
+        const float start = fill.method == FillMethod::Radial360   ? 90.f
+                            : fill.method == FillMethod::Radial180 ? 180.f
+                                                                   : 90.f;
+        const int steps = std::max(2, static_cast<int>(sweep / 6));
+        add(centre.x, centre.y);
+        for (int i = 0; i <= steps; ++i) {
+            const float deg = start - (fill.invert ? -1.f : 1.f) * sweep * i / steps;
+            const float rad = deg * std::numbers::pi_v<float> / 180;
+            const float dx = std::cos(rad), dy = std::sin(rad);
+            // Distance from the centre to the rectangle's edge along (dx, dy).
+            float t = 1e9f;
+            if (dx > 1e-6f) t = std::min(t, (rect.xMax - centre.x) / dx);
+            if (dx < -1e-6f) t = std::min(t, (rect.xMin - centre.x) / dx);
+            if (dy > 1e-6f) t = std::min(t, (rect.yMax - centre.y) / dy);
+            if (dy < -1e-6f) t = std::min(t, (rect.yMin - centre.y) / dy);
+            add(centre.x + dx * t, centre.y + dy * t);
+            if (i > 0) {
+                indices_.push_back(0);
+                indices_.push_back(i);
+                indices_.push_back(i + 1);
+            }
+        }
+        Geometry(texture, vertices_, indices_);
+        return;
+    }
+
+    if (c.kind == CommandKind::NineSlice && picture && texture) {
+        // Borders keep their pixel size (one local unit a pixel), at most half the box each way.
+        const float l = std::min(picture->border.xMin, rect.width() / 2),
+                    r = std::min(picture->border.xMax, rect.width() / 2);
+        const float b = std::min(picture->border.yMin, rect.height() / 2),
+                    t = std::min(picture->border.yMax, rect.height() / 2);
+        const float xs[4] = {rect.xMin, rect.xMin + l, rect.xMax - r, rect.xMax};
+        const float ys[4] = {rect.yMin, rect.yMin + b, rect.yMax - t, rect.yMax};
+        const float us[4] = {u0, u0 + picture->border.xMin / atlasW, u1 - picture->border.xMax / atlasW, u1};
+        const float vs[4] = {v1, v1 - picture->border.yMin / atlasH, v0 + picture->border.yMax / atlasH, v0};
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+                vertices_.push_back(FrameVertex(toFrame, {xs[i], ys[j]}, color, us[i], vs[j]));
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = j * 4 + i;
+                for (const int k : {a, a + 1, a + 5, a, a + 5, a + 4})
+                    indices_.push_back(k);
+            }
+        Geometry(texture, vertices_, indices_);
+        return;
+    }
+
+    add(rect.xMin, rect.yMin);
+    add(rect.xMax, rect.yMin);
+    add(rect.xMax, rect.yMax);
+    add(rect.xMin, rect.yMax);
+    AddQuadIndices(indices_, 0);
+    Geometry(texture, vertices_, indices_);
+    if (!texture && !c.picture.empty() && !(picture && picture->atlas.empty())) {
+        // The placeholder's cross, so a missing picture cannot pass for a colour.
+        SDL_SetRenderDrawColor(video_.renderer(), 0, 0, 0, color.a);
+        const auto p0 = vertices_[0].position, p2 = vertices_[2].position, p1 = vertices_[1].position,
+                   p3 = vertices_[3].position;
+        SDL_RenderDrawLineF(video_.renderer(), p0.x, p0.y, p2.x, p2.y);
+        SDL_RenderDrawLineF(video_.renderer(), p1.x, p1.y, p3.x, p3.y);
+    }
+}
+
+TTF_Font* SdlBackend::Font(const std::string& face, int size) {
+    const auto key = std::make_pair(face, size);
+    auto it = fonts_.find(key);
+    if (it == fonts_.end()) {
+        FontPtr font(TTF_OpenFont(
+            (std::string(kFontDir) + (face.empty() ? kDefaultFace : face) + ".ttf").c_str(), size));
+        if (!font && !face.empty())
+            font.reset(TTF_OpenFont((std::string(kFontDir) + kDefaultFace + ".ttf").c_str(), size));
+        it = fonts_.emplace(key, std::move(font)).first;
+    }
+    return it->second.get();
+}
+
+const SdlBackend::TextTexture* SdlBackend::Text(const std::string& face, int size, const std::string& text) {
+    TextKey key{face, size, text};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = Font(face, size);
+        if (!font) return nullptr;
+        SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        if (!surface) return nullptr;
+        TextTexture t;
+        t.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), surface.get()));
+        t.width = surface->w;
+        t.height = surface->h;
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture.get(), SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(std::move(key), std::move(t)).first;
+    }
+    it->second.lastFrame = frame_;
+    return &it->second;
+}
+
+void SdlBackend::DrawText(const Command& c, const Affine2D& toFrame) {
+    const TextBlock& block = c.text;
+    if (block.fontSize <= 0) return;
+    for (const TextLine& line : block.lines) {
+        float x = line.x;
+        for (const TextRun& run : line.runs) {
+            if (run.text.empty()) continue;
+            const TextTexture* t = Text(block.font, block.fontSize, run.text);
+            if (!t) continue;
+            Engine::Color runColor = Modulate(run.color, c.color);
+            if (c.material) runColor = c.material->Apply(runColor);
+            const SDL_Color color = ToSdl(runColor);
+            vertices_.clear();
+            indices_.clear();
+            const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+            vertices_.push_back(FrameVertex(toFrame, {x, line.top - h}, color, 0, 1));
+            vertices_.push_back(FrameVertex(toFrame, {x + w, line.top - h}, color, 1, 1));
+            vertices_.push_back(FrameVertex(toFrame, {x + w, line.top}, color, 1, 0));
+            vertices_.push_back(FrameVertex(toFrame, {x, line.top}, color, 0, 0));
+            AddQuadIndices(indices_, 0);
+            Geometry(t->texture.get(), vertices_, indices_);
+            x += w;
+        }
+    }
+}
+
+void SdlBackend::DrawMesh(const Command& c, const Affine2D& /*toFrame*/) {
+    // Mesh vertices are already in world space: only the view applies.
+    const Affine2D view = view_(c.key.camera);
+    const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
+    int atlasW = 1, atlasH = 1;
+    SDL_Texture* texture =
+        picture && !picture->atlas.empty() ? Atlas(picture->atlas, &atlasW, &atlasH) : nullptr;
+    vertices_.clear();
+    indices_.clear();
+    for (const auto& v : c.mesh.vertices) {
+        Engine::Color col = Modulate(v.color, c.color);
+        if (c.material) col = c.material->Apply(col);
+        float u = v.uv.x, w = 1 - v.uv.y;
+        if (texture) {
+            u = (picture->region.xMin + v.uv.x * picture->region.width()) / atlasW;
+            w = (picture->region.yMax - v.uv.y * picture->region.height()) / atlasH;
+        }
+        vertices_.push_back(FrameVertex(view, v.position, ToSdl(col), u, w));
+    }
+    for (const auto i : c.mesh.indices)
+        if (i < vertices_.size()) indices_.push_back(static_cast<int>(i));
+    indices_.resize(indices_.size() - indices_.size() % 3);
+    Geometry(texture, vertices_, indices_);
+}
+
+}  // namespace Render

@@ -1,0 +1,71 @@
+#pragma once
+// Draws a sorted render list with SDL2 into the design-size frame of an SdlVideo: pictures from
+// their atlases (quads, nine-slices, filled quads, meshes, all as geometry so rotation and skew
+// hold), text runs set with SDL2_ttf in DejaVu, clip rectangles, and the material's colour
+// transform. A picture with no entry in the registry draws as a magenta placeholder.
+//
+// World space maps to the frame through a view per camera; the default puts the world origin at
+// the frame's centre with one unit per pixel (the UI root's space at the design size).
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/Backend.h"
+#include "platform/render/Pictures.h"
+#include "platform/render/sdl/SdlHandles.h"
+#include "platform/render/sdl/SdlVideo.h"
+
+namespace Render {
+
+class SdlBackend final : public Backend {
+  public:
+    using View = std::function<Affine2D(int camera)>;  // world to design pixels (origin bottom left)
+
+    SdlBackend(SdlVideo& video, const PictureRegistry& pictures);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void Submit(const RenderList& list) override;
+    void SetView(View view) { view_ = std::move(view); }
+
+    // Text textures kept between frames (tests read it to see the cache works).
+    std::size_t cachedTexts() const { return texts_.size(); }
+
+  private:
+    struct TextTexture {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    using TextKey = std::tuple<std::string, int, std::string>;
+
+    void Draw(const Command& c);
+    void DrawPicture(const Command& c, const Affine2D& toFrame);
+    void DrawText(const Command& c, const Affine2D& toFrame);
+    void DrawMesh(const Command& c, const Affine2D& toFrame);
+    void SetClip(const Command& c, const Affine2D& toFrame);
+    SDL_Texture* Atlas(const std::string& path, int* width, int* height);
+    TTF_Font* Font(const std::string& face, int size);
+    const TextTexture* Text(const std::string& face, int size, const std::string& text);
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices);
+
+    SdlVideo& video_;
+    const PictureRegistry& pictures_;
+    View view_;
+    std::uint64_t frame_ = 0;
+    struct AtlasTexture {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+    std::map<std::string, AtlasTexture, std::less<>> atlases_;
+    std::map<std::pair<std::string, int>, FontPtr> fonts_;
+    std::map<TextKey, TextTexture> texts_;
+    std::vector<SDL_Vertex> vertices_;  // reused every command
+    std::vector<int> indices_;
+};
+
+}  // namespace Render

@@ -1,0 +1,123 @@
+#include "platform/render/sdl/SdlVideo.h"
+
+#include <SDL_image.h>
+
+namespace Render {
+
+namespace {
+
+std::string SdlError(const char* what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+}  // namespace
+
+std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::string* error) {
+    auto video = std::make_unique<SdlVideo>(Private{});
+    if (options.offscreen) {
+        video->surface_.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!video->surface_) {
+            if (error) *error = SdlError("offscreen surface");
+            return nullptr;
+        }
+        video->renderer_.reset(SDL_CreateSoftwareRenderer(video->surface_.get()));
+        if (!video->renderer_) {
+            if (error) *error = SdlError("software renderer");
+            return nullptr;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            if (error) *error = SdlError("video");
+            return nullptr;
+        }
+        video->ownsVideo_ = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        video->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                              options.windowHeight, flags));
+        if (!video->window_) {
+            if (error) *error = SdlError("window");
+            return nullptr;
+        }
+        video->renderer_.reset(SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+        if (!video->renderer_) {
+            if (error) *error = SdlError("renderer");
+            return nullptr;
+        }
+        video->frame_.reset(SDL_CreateTexture(video->renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight));
+        if (!video->frame_) {
+            if (error) *error = SdlError("frame target");
+            return nullptr;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(video->renderer_.get(), SDL_BLENDMODE_BLEND);
+    return video;
+}
+
+SdlVideo::~SdlVideo() {
+    frame_.reset();
+    renderer_.reset();
+    window_.reset();
+    surface_.reset();
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlVideo::BeginFrame() {
+    SDL_Renderer* r = renderer_.get();
+    if (frame_) SDL_SetRenderTarget(r, frame_.get());
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+}
+
+void SdlVideo::Present() {
+    if (!window_) return;
+    SDL_Renderer* r = renderer_.get();
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const Letterbox box = letterbox();
+    const SDL_FRect dest{box.offsetX(), box.offsetY(), kDesignWidth * box.scale(),
+                         kDesignHeight * box.scale()};
+    SDL_RenderCopyF(r, frame_.get(), nullptr, &dest);
+    SDL_RenderPresent(r);
+}
+
+Letterbox SdlVideo::letterbox() const {
+    Letterbox box;
+    if (window_) SDL_GetRendererOutputSize(renderer_.get(), &box.windowWidth, &box.windowHeight);
+    return box;
+}
+
+SurfacePtr SdlVideo::ReadFrame() const {
+    SurfacePtr out(
+        SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return nullptr;
+    if (surface_) {
+        SDL_BlitSurface(surface_.get(), nullptr, out.get(), nullptr);
+        return out;
+    }
+    SDL_Renderer* r = renderer_.get();
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_SetRenderTarget(r, frame_.get());
+    const int read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
+    SDL_SetRenderTarget(r, previous);
+    return read == 0 ? std::move(out) : nullptr;
+}
+
+bool SdlVideo::SavePng(const std::string& path, std::string* error) const {
+    const SurfacePtr frame = ReadFrame();
+    if (!frame) {
+        if (error) *error = SdlError("read frame");
+        return false;
+    }
+    if (IMG_SavePNG(frame.get(), path.c_str()) != 0) {
+        if (error) *error = SdlError(path.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Render

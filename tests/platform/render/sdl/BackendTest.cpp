@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Input.h"
+#include "platform/render/Collect.h"
+#include "platform/render/PictureIndex.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlInput.h"
+#include "platform/ui/UiFixture.h"
+
+namespace {
+
+using Engine::GameObject;
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+Rgba PixelAt(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+class SdlBackendTest : public UiTesting::UiFixture {
+  protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        Engine::Application::SetScreenSize(1136, 640);
+        std::string error;
+        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
+        ASSERT_TRUE(video_) << error;
+        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
+                                             Render::DefaultPictureDir(), &error))
+            << error;
+        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
+    }
+    void TearDown() override {
+        backend_.reset();
+        video_.reset();
+        UiFixture::TearDown();
+    }
+    Render::SurfacePtr Draw() {
+        Render::RenderList list;
+        Render::Collect(list);
+        video_->BeginFrame();
+        backend_->Submit(list);
+        video_->Present();
+        return video_->ReadFrame();
+    }
+    std::unique_ptr<Render::SdlVideo> video_;
+    std::unique_ptr<Render::SdlBackend> backend_;
+};
+
+TEST_F(SdlBackendTest, DrawsColoursPicturesClipsAndPlaceholdersWhereTheListSays) {
+    // World origin is the frame's centre (568, 320), y up; frame pixels are y down.
+    auto* red = AddWidget(Child(root(), "red", {-300, 200, 0}), 100, 100);
+    red->color = {1, 0, 0, 1};
+    auto* coin = AddWidget(Child(root(), "coin", {0, 0, 0}), 64, 64);
+    coin->spriteName = "ui/coin";
+    auto* missing = AddWidget(Child(root(), "missing", {300, 200, 0}), 60, 60);
+    missing->spriteName = "no/such/picture";
+    // A clipping panel lets only its region of a wide bar show.
+    auto* panelObject = Child(root(), "panel", {0, -200, 0});
+    auto* panel = panelObject->AddComponent<UI::UIPanel>();
+    panel->clipping = UI::Clipping::SoftClip;
+    panel->baseClipRegionSize = {100, 100};
+    auto* bar = AddWidget(Child(panelObject, "bar"), 600, 40);
+    bar->color = {0, 1, 0, 1};
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    const Rgba r = PixelAt(frame.get(), 568 - 300, 320 - 200);
+    EXPECT_GT(r.r, 240);
+    EXPECT_LT(r.g, 10);
+    const Rgba gold = PixelAt(frame.get(), 568 + 24, 320);  // the coin's face is gold
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 150);
+    EXPECT_LT(gold.b, 100);
+    const Rgba magenta = PixelAt(frame.get(), 568 + 300 + 15, 320 - 200 - 5);
+    EXPECT_GT(magenta.r, 240);
+    EXPECT_GT(magenta.b, 240);
+    EXPECT_LT(magenta.g, 10);
+    EXPECT_GT(PixelAt(frame.get(), 568 + 40, 320 + 200).g, 240);  // inside the clip
+    EXPECT_EQ(PixelAt(frame.get(), 568 + 200, 320 + 200).g, 0);   // cut off by it
+    EXPECT_EQ(PixelAt(frame.get(), 20, 20).r, 0);                 // nothing drawn there
+}
+
+TEST_F(SdlBackendTest, TextIsSetInItsColourAndKeptBetweenFrames) {
+    auto* label = Child(root(), "label", {0, 0, 0})->AddComponent<UI::UILabel>();
+    label->width = 400;
+    label->height = 60;
+    label->fontSize = 40;
+    label->SetText("[ffff00]WWWW[-]");
+    auto frame = Draw();
+    ASSERT_TRUE(frame);
+    int yellow = 0;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 468; x < 668; ++x) {
+            const Rgba p = PixelAt(frame.get(), x, y);
+            if (p.r > 200 && p.g > 200 && p.b < 80) ++yellow;
+        }
+    EXPECT_GT(yellow, 200);
+    const auto cached = backend_->cachedTexts();
+    EXPECT_EQ(cached, 1u);
+    Draw();
+    EXPECT_EQ(backend_->cachedTexts(), cached);
+}
+
+TEST_F(SdlBackendTest, AClickAtAButtonsDrawnPlaceReachesItInEveryWindowSize) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
+    auto* button = Child(root(), "button", {250, -120, 0});
+    AddWidget(button, 120, 60, 5);
+    auto* other = Child(root(), "other", {-250, 120, 0});
+    AddWidget(other, 120, 60, 5);
+    std::vector<std::string> clicks;
+    UI::UIEventListener::Get(button)->onClick = [&](GameObject*) { clicks.push_back("button"); };
+    UI::UIEventListener::Get(other)->onClick = [&](GameObject*) { clicks.push_back("other"); };
+
+    for (const auto& [w, h] :
+         std::vector<std::pair<int, int>>{{1136, 640}, {1920, 1080}, {800, 600}, {640, 960}, {2000, 700}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        Render::Letterbox box;
+        box.windowWidth = w;
+        box.windowHeight = h;
+        // Where the button's centre is drawn in this window.
+        const auto at = box.ToWindow({568 + 250, 320 - 120});
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(at.x);
+            e.button.y = static_cast<int>(at.y);
+            SDL_PushEvent(&e);
+        }
+        Render::PumpEvents(box);
+        Step();
+        EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+        clicks.clear();
+        Step(1, 1.0);  // past the double-click time
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+}  // namespace
