@@ -43,9 +43,6 @@ bool Boot(const Engine::Settings& settings, bool startScene) {
     if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
         return false;
     Engine::Reset();
-    if (!settings.headless) {
-        Engine::Log::Info("windowed drawing is not part of this build; running headless");
-    }
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
     if (!startScene) return true;
