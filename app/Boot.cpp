@@ -46,9 +46,6 @@ bool Boot(const Engine::Settings& settings, bool startScene) {
     if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
         return false;
     Engine::Reset();
-    if (!settings.headless) {
-        Engine::Log::Info("windowed drawing is not part of this build; running headless");
-    }
     // What core reaches in the later libraries, wired now and checked before the first frame.
     WireClientLinks();
     if (const std::string missing = CheckClientLinks(); !missing.empty()) {

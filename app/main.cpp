@@ -1,11 +1,13 @@
 // The Marzelle Slots client.
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AutoplayFlags.h"
 #include "AutoplaySession.h"
 #include "Boot.h"
+#include "FrontEnd.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +39,23 @@ int main(int argc, char** argv) {
     if (!App::Boot(settings, !unattended)) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
+    }
+    // The window, or with --headless an offscreen frame when screenshots are asked for.
+    std::unique_ptr<App::FrontEnd> front;
+    if (!settings.headless || !settings.screenshotDir.empty()) {
+        std::string why;
+        front = App::FrontEnd::Start({.window = !settings.headless,
+                                      .windowWidth = settings.windowWidth,
+                                      .windowHeight = settings.windowHeight,
+                                      .fullscreen = settings.fullscreen,
+                                      .screenshotDir = settings.screenshotDir},
+                                     &why);
+        if (!front) {
+            std::fprintf(stderr, "marzelle: cannot open the %s: %s%s\n",
+                         settings.headless ? "offscreen frame" : "window", why.c_str(),
+                         settings.headless ? "" : " (without a display, run with --headless)");
+            return 1;
+        }
     }
     if (!unattended) {
         App::RunAndShutDown(settings);

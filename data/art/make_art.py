@@ -210,48 +210,62 @@ def ui_pictures():
     for name, top, bottom in (("green", "#58d68d", "#1e8449"), ("blue", "#5dade2", "#1f618d"), ("red", "#ec7063", "#922b21"),
                               ("orange", "#f8c471", "#ca6f1e"), ("grey", "#bfc9ca", "#5d6d7e"), ("purple", "#bb8fce", "#6c3483")):
         body, defs = button(200, 72, top, bottom, f"b{name}")
-        pics[f"ui/button_{name}"] = (200, 72, body, [30, 30, 30, 30], defs)
+        pics[f"btn_{name}"] = (200, 72, body, [30, 30, 30, 30], defs)
     body, defs = button(220, 96, "#f7dc6f", "#d35400", "bspin", "SPIN", 40)
-    pics["ui/button_spin"] = (220, 96, body, [0, 0, 0, 0], defs)
+    pics["btn_spin"] = (220, 96, body, [0, 0, 0, 0], defs)
     for name, label in (("plus", "+"), ("minus", "\u2212"), ("back", "\u2190"), ("close", "\u00d7"), ("settings", "\u2699"), ("menu", "\u2261"), ("info", "i")):
-        pics[f"ui/icon_{name}"] = (72, 72, f'<circle cx="36" cy="36" r="32" fill="#2c3e50" stroke="#f4d03f" stroke-width="4"/>'
+        pics[f"icon_{name}"] = (72, 72, f'<circle cx="36" cy="36" r="32" fill="#2c3e50" stroke="#f4d03f" stroke-width="4"/>'
                                            + text(36, 38, label, 40), [0, 0, 0, 0])
-    pics["ui/coin"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#f1c40f" stroke="#b7950b" stroke-width="4"/>'
+    pics["coin"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#f1c40f" stroke="#b7950b" stroke-width="4"/>'
                                '<circle cx="32" cy="32" r="19" fill="none" stroke="#b7950b" stroke-width="3"/>' + text(32, 33, "$", 24, fill="#b7950b"), [0, 0, 0, 0])
-    pics["ui/star"] = (64, 64, f'<polygon points="{star_points(32, 34, 30, 13)}" fill="#f4d03f" stroke="#b9770e" stroke-width="3"/>', [0, 0, 0, 0])
-    pics["ui/dialog"] = (240, 240, '<rect x="4" y="4" width="232" height="232" rx="30" fill="#1c2833" stroke="#f4d03f" stroke-width="6"/>'
+    pics["star"] = (64, 64, f'<polygon points="{star_points(32, 34, 30, 13)}" fill="#f4d03f" stroke="#b9770e" stroke-width="3"/>', [0, 0, 0, 0])
+    pics["dialog_bg"] = (240, 240, '<rect x="4" y="4" width="232" height="232" rx="30" fill="#1c2833" stroke="#f4d03f" stroke-width="6"/>'
                                    '<rect x="16" y="16" width="208" height="40" rx="14" fill="#fff" opacity="0.08"/>', [48, 48, 48, 48])
-    pics["ui/panel"] = (96, 96, '<rect x="2" y="2" width="92" height="92" rx="16" fill="#000" opacity="0.55"/>', [24, 24, 24, 24])
-    pics["ui/bar_bg"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#17202a" stroke="#85929e" stroke-width="2"/>', [14, 0, 14, 0])
-    pics["ui/bar_fill"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#2ecc71"/><rect x="8" y="5" width="104" height="6" rx="3" fill="#fff" opacity="0.35"/>', [14, 0, 14, 0])
-    pics["ui/white"] = (8, 8, '<rect width="8" height="8" fill="#fff"/>', [2, 2, 2, 2])
-    pics["ui/glow"] = (128, 128, '<circle cx="64" cy="64" r="60" fill="url(#rglow)"/>', [0, 0, 0, 0],
+    pics["panel_bg"] = (96, 96, '<rect x="2" y="2" width="92" height="92" rx="16" fill="#000" opacity="0.55"/>', [24, 24, 24, 24])
+    pics["bar_bg"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#17202a" stroke="#85929e" stroke-width="2"/>', [14, 0, 14, 0])
+    pics["bar_fill"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#2ecc71"/><rect x="8" y="5" width="104" height="6" rx="3" fill="#fff" opacity="0.35"/>', [14, 0, 14, 0])
+    pics["white"] = (8, 8, '<rect width="8" height="8" fill="#fff"/>', [2, 2, 2, 2])
+    pics["glow"] = (128, 128, '<circle cx="64" cy="64" r="60" fill="url(#rglow)"/>', [0, 0, 0, 0],
                        '<radialGradient id="rglow"><stop offset="0" stop-color="#fff" stop-opacity="1"/>'
                        '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
-    pics["ui/particle"] = (32, 32, f'<polygon points="{star_points(16, 16, 15, 5, 4)}" fill="#fff"/>', [0, 0, 0, 0])
-    pics["ui/line_cap"] = (32, 32, '<circle cx="16" cy="16" r="14" fill="#fff"/>', [0, 0, 0, 0])
-    pics["ui/lobby_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#glob)"/>'
+    pics["particle"] = (32, 32, f'<polygon points="{star_points(16, 16, 15, 5, 4)}" fill="#fff"/>', [0, 0, 0, 0])
+    pics["line_cap"] = (32, 32, '<circle cx="16" cy="16" r="14" fill="#fff"/>', [0, 0, 0, 0])
+    pics["lobby_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#glob)"/>'
                                       f'<g opacity="0.12">{motif("diamonds", 1136, 640, "#f4d03f")}</g>', [0, 0, 0, 0],
                            gradient("glob", "#1a237e", "#0b0f2e"))
-    pics["ui/loading_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gload)"/>'
+    pics["loading_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gload)"/>'
                                         f'<g opacity="0.15">{motif("stars", 1136, 640, "#f9e79f")}</g>'
                                         + text(568, 250, "MARZELLE", 110, fill="#f4d03f", stroke="#4a235a")
                                         + text(568, 345, "SLOTS", 64, fill="#fdfefe", stroke="#4a235a"), [0, 0, 0, 0],
                              gradient("gload", "#4a235a", "#120a1f"))
-    pics["ui/lobby_coming_soon"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="#2c3e50" stroke="#85929e" stroke-width="6" stroke-dasharray="18 10"/>'
+    pics["lobby_coming_soon"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="#2c3e50" stroke="#85929e" stroke-width="6" stroke-dasharray="18 10"/>'
                                               + text(130, 150, "COMING", 34, fill="#aab7b8") + text(130, 195, "SOON", 34, fill="#aab7b8"), [0, 0, 0, 0])
-    pics["ui/lobby_promo"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#gpromo)" stroke="#f4d03f" stroke-width="6"/>'
+    pics["lobby_promo"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#gpromo)" stroke="#f4d03f" stroke-width="6"/>'
                                         + text(130, 140, "SPECIAL", 36, stroke="#7b241c") + text(130, 190, "OFFER", 36, stroke="#7b241c"), [0, 0, 0, 0],
                               gradient("gpromo", "#e74c3c", "#7b241c"))
-    pics["ui/lock"] = (64, 64, '<rect x="12" y="28" width="40" height="30" rx="6" fill="#f4d03f" stroke="#7e5109" stroke-width="3"/>'
+    pics["lock"] = (64, 64, '<rect x="12" y="28" width="40" height="30" rx="6" fill="#f4d03f" stroke="#7e5109" stroke-width="3"/>'
                                '<path d="M20,28 V20 A12,12 0 0 1 44,20 V28" stroke="#7e5109" stroke-width="6" fill="none"/>', [0, 0, 0, 0])
-    pics["ui/download"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#2980b9" stroke="#fff" stroke-width="3"/>'
+    pics["download"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#2980b9" stroke="#fff" stroke-width="3"/>'
                                    '<path d="M32,14 V40 M20,30 L32,42 L44,30 M18,48 H46" stroke="#fff" stroke-width="6" fill="none" stroke-linecap="round"/>', [0, 0, 0, 0])
-    pics["ui/banner_bigwin"] = (600, 200, '<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#gbig)" stroke="#f4d03f" stroke-width="8"/>'
+    pics["banner_bigwin"] = (600, 200, '<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#gbig)" stroke="#f4d03f" stroke-width="8"/>'
                                           + text(300, 100, "BIG WIN", 84, fill="#f4d03f", stroke="#641e16"), [0, 0, 0, 0],
                                 gradient("gbig", "#cb4335", "#641e16"))
-    pics["ui/placeholder"] = (64, 64, '<rect x="2" y="2" width="60" height="60" fill="#ff00ff" stroke="#000" stroke-width="4"/>'
+    pics["placeholder"] = (64, 64, '<rect x="2" y="2" width="60" height="60" fill="#ff00ff" stroke="#000" stroke-width="4"/>'
                                       '<path d="M2,2 L62,62 M62,2 L2,62" stroke="#000" stroke-width="4"/>', [0, 0, 0, 0])
+    # The table, chat and notice pieces.
+    pics["btn_close"] = (72, 72, pics["icon_close"][2], [0, 0, 0, 0])
+    body, defs = button(96, 72, "#5dade2", "#1f618d", "bchat", "\u2026", 36)
+    pics["btn_chat"] = (96, 72, body, [0, 0, 0, 0], defs)
+    pics["seat_frame"] = (120, 150, '<rect x="4" y="4" width="112" height="142" rx="16" fill="#1c2833" stroke="#d4ac0d" stroke-width="5"/>', [24, 24, 24, 24])
+    pics["avatar_default"] = (96, 96, '<circle cx="48" cy="48" r="45" fill="#5d6d7e"/><circle cx="48" cy="38" r="18" fill="#d5dbdb"/>'
+                                      '<path d="M16,84 Q48,48 80,84Z" fill="#d5dbdb"/>', [0, 0, 0, 0])
+    pics["Lobby/PersonInfo/pic1"] = (96, 96, '<rect width="96" height="96" rx="12" fill="#2874a6"/><circle cx="48" cy="38" r="18" fill="#f5cba7"/>'
+                                             '<path d="M16,92 Q48,50 80,92Z" fill="#f5cba7"/>', [0, 0, 0, 0])
+    for name, fill, op in (("toast_bg", "#000", 0.7), ("broadcast_bg", "#4a235a", 0.85), ("phrase_panel", "#1b2631", 0.92),
+                           ("detail_bg", "#1c2833", 0.95), ("phrase_item", "#2e4053", 1)):
+        pics[name] = (96, 64, f'<rect x="2" y="2" width="92" height="60" rx="14" fill="{fill}" opacity="{op}" stroke="#85929e" stroke-width="2"/>', [20, 20, 20, 20])
+    pics["bubble_left"] = (96, 64, '<path d="M14,2 H92 V54 H24 L6,62 L14,46Z" fill="#fdfefe" stroke="#5d6d7e" stroke-width="2"/>', [24, 16, 16, 16])
+    pics["bubble_right"] = (96, 64, '<path d="M82,2 H4 V54 H72 L90,62 L82,46Z" fill="#d6eaf8" stroke="#5d6d7e" stroke-width="2"/>', [16, 16, 24, 16])
     return pics
 
 

@@ -62,6 +62,23 @@ std::string Apply(Settings& s, std::string_view key, const nlohmann::json& value
         auto v = integer();
         if (!v || *v < 0) return "frames must be a whole number of at least 0";
         s.frames = *v;
+    } else if (key == "window-size") {
+        auto v = text();
+        std::int64_t w = 0, h = 0;
+        const auto x = v ? v->find('x') : std::string::npos;
+        if (x == std::string::npos || !ParseInteger(std::string_view(*v).substr(0, x), w) ||
+            !ParseInteger(std::string_view(*v).substr(x + 1), h) || w < 320 || h < 180 || w > 16384 ||
+            h > 16384)
+            return "window-size must be WIDTHxHEIGHT, at least 320x180";
+        s.windowWidth = static_cast<int>(w);
+        s.windowHeight = static_cast<int>(h);
+    } else if (key == "fullscreen") {
+        if (!value.is_boolean()) return "fullscreen must be true or false";
+        s.fullscreen = value.get<bool>();
+    } else if (key == "screenshot-dir") {
+        auto v = text();
+        if (!v || v->empty()) return "screenshot-dir must be a directory path";
+        s.screenshotDir = *v;
     } else {
         return "unknown setting '" + std::string(key) + "'";
     }
@@ -105,13 +122,14 @@ SettingsOutcome ApplySettingsFlags(const std::vector<std::string>& args, Setting
             inline_value = key.substr(eq + 1);
             key = key.substr(0, eq);
         }
-        if (key == "headless") {
-            if (inline_value) return {std::nullopt, "--headless takes no value", false};
-            base.headless = true;
+        if (key == "headless" || key == "fullscreen") {
+            if (inline_value) return {std::nullopt, "--" + key + " takes no value", false};
+            (key == "headless" ? base.headless : base.fullscreen) = true;
             continue;
         }
         const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
-                           key == "data-dir" || key == "log-level" || key == "frames" || key == "config";
+                           key == "data-dir" || key == "log-level" || key == "frames" || key == "config" ||
+                           key == "window-size" || key == "screenshot-dir";
         if (!known) return {std::nullopt, "unknown option '--" + key + "'", false};
         std::string value;
         if (inline_value) {
@@ -169,6 +187,9 @@ std::string SettingsUsage() {
            "  --log-level LEVEL   error, warn, info or debug (default info)\n"
            "  --headless          run without a window\n"
            "  --frames N          stop after N frames\n"
+           "  --window-size WxH   the window's size in pixels (default 1136x640)\n"
+           "  --fullscreen        fill the screen\n"
+           "  --screenshot-dir D  write a PNG of the frame (1136 x 640) at every scene change and on F12\n"
            "  --config FILE       settings file (JSON object with the keys above, without dashes)\n"
            "  --help              show this text\n";
 }

@@ -10,6 +10,9 @@
 //   --log-level LEVEL    error | warn | info | debug (default info)
 //   --headless           run without a window
 //   --frames N           stop after N frames (default: run until quit)
+//   --window-size WxH    window size in pixels (default 1136x640)
+//   --fullscreen         fill the screen
+//   --screenshot-dir DIR write a PNG of the frame at every scene change and on F12
 //   --config FILE        the settings file (default $XDG_CONFIG_HOME/marzelle/settings.json,
 //                        read when it exists); a flag only
 #include <cstdint>
@@ -30,6 +33,10 @@ struct Settings {
     std::string logLevel = "info";
     bool headless = false;
     std::int64_t frames = -1;  // -1: until quit
+    int windowWidth = 1136;    // pixels
+    int windowHeight = 640;
+    bool fullscreen = false;
+    std::string screenshotDir;  // empty: no screenshots
 
     // The settings the program runs with (defaults until the app sets them).
     static const Settings& Current();

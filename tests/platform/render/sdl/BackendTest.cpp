@@ -59,7 +59,7 @@ TEST_F(SdlBackendTest, DrawsColoursPicturesClipsAndPlaceholdersWhereTheListSays)
     auto* red = AddWidget(Child(root(), "red", {-300, 200, 0}), 100, 100);
     red->color = {1, 0, 0, 1};
     auto* coin = AddWidget(Child(root(), "coin", {0, 0, 0}), 64, 64);
-    coin->spriteName = "ui/coin";
+    coin->spriteName = "coin";
     auto* missing = AddWidget(Child(root(), "missing", {300, 200, 0}), 60, 60);
     missing->spriteName = "no/such/picture";
     // A clipping panel lets only its region of a wide bar show.

@@ -1,0 +1,147 @@
+#include "FrontEnd.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/render/Collect.h"
+#include "platform/render/PictureIndex.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlInput.h"
+#include "platform/render/sdl/SdlVideo.h"
+#include "platform/ui/UIRoot.h"
+
+namespace App {
+
+namespace {
+
+// A new screen has built its widgets after its first frames (Awake, Start, first layout).
+constexpr int kFramesBeforeSceneShot = 3;
+
+// World to design pixels: the inverse of the UI root's screen-to-world mapping.
+Render::Affine2D UiView() {
+    const float cx = Render::SdlVideo::kDesignWidth / 2.f, cy = Render::SdlVideo::kDesignHeight / 2.f;
+    const UI::UIRoot* root = UI::UIRoot::Current();
+    if (!root) return Render::Affine2D::Translation(cx, cy);
+    const Render::Affine2D m = Render::Affine2D::Of(root->transform());
+    const float det = m.a * m.d - m.b * m.c;
+    if (det == 0) return Render::Affine2D::Translation(cx, cy);
+    const float upp = static_cast<float>(root->activeHeight()) / Render::SdlVideo::kDesignHeight;
+    const float s = upp != 0 ? 1 / upp : 1;
+    // inverse(m) = [d -c; -b a] / det, translated back by -t.
+    const Render::Affine2D inv{m.d / det,
+                               -m.b / det,
+                               -m.c / det,
+                               m.a / det,
+                               (m.c * m.ty - m.d * m.tx) / det,
+                               (m.b * m.tx - m.a * m.ty) / det};
+    return Render::Affine2D{s, 0, 0, s, cx, cy} * inv;
+}
+
+std::string SafeLabel(const std::string& name) {
+    std::string out;
+    for (const char c : name)
+        out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return out.empty() ? "scene" : out;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::string* error) {
+    auto front = std::make_unique<FrontEnd>(Private{}, options);
+    front->video_ = Render::SdlVideo::Open({.offscreen = !options.window,
+                                            .windowWidth = options.windowWidth,
+                                            .windowHeight = options.windowHeight,
+                                            .fullscreen = options.fullscreen},
+                                           error);
+    if (!front->video_) return nullptr;
+    if (!options.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.screenshotDir, ec);
+        if (ec) {
+            if (error)
+                *error = "cannot make the screenshot folder " + options.screenshotDir + ": " + ec.message();
+            return nullptr;
+        }
+    }
+    auto& context = Render::RenderContext::Current();
+    std::string indexError;
+    if (!Render::LoadPictureIndex(context.pictures, Render::DefaultPictureDir(), &indexError))
+        Engine::Log::Warning(indexError + "; pictures draw as placeholders");
+    front->backend_ = std::make_unique<Render::SdlBackend>(*front->video_, context.pictures);
+    front->backend_->SetView([](int) { return UiView(); });
+    Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
+
+    FrontEnd* self = front.get();
+    front->inputHook_ = Engine::AddFrameHook(Engine::FramePhase::Input, [self] { self->OnInput(); });
+    front->drawHook_ = Engine::AddFrameHook(Engine::FramePhase::Draw, [self] { self->OnDraw(); });
+    front->sceneListener_ = Engine::SceneManager::AddSceneLoadedListener([self](const std::string& scene) {
+        self->pendingScene_ = scene;
+        self->shotFrame_ = Engine::Time::frameCount() + kFramesBeforeSceneShot;
+    });
+    // The scene already running when the front end starts gets its picture too.
+    if (!Engine::SceneManager::activeSceneName().empty()) {
+        front->pendingScene_ = Engine::SceneManager::activeSceneName();
+        front->shotFrame_ = Engine::Time::frameCount() + kFramesBeforeSceneShot;
+    }
+    return front;
+}
+
+FrontEnd::FrontEnd(Private, FrontEndOptions options) : options_(std::move(options)) {}
+
+FrontEnd::~FrontEnd() {
+    if (Engine::HasFrameHook(inputHook_)) Engine::RemoveFrameHook(inputHook_);
+    if (Engine::HasFrameHook(drawHook_)) Engine::RemoveFrameHook(drawHook_);
+    if (sceneListener_ >= 0) Engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
+    backend_.reset();
+    video_.reset();
+}
+
+void FrontEnd::OnInput() {
+    if (!options_.window) return;
+    const Render::PumpResult pumped = Render::PumpEvents(video_->letterbox());
+    keyShot_ = keyShot_ || pumped.screenshotKey;
+    if (pumped.quit && !Engine::Application::isQuitting()) {
+        // Leaving by the window's close box: the same road as a pause first, so the change
+        // log goes up before the services stop.
+        Engine::NotifyPause(true);
+        Engine::Application::Quit();
+    }
+}
+
+void FrontEnd::OnDraw() {
+    const bool sceneShot = shotFrame_ >= 0 && Engine::Time::frameCount() >= shotFrame_;
+    const bool shot = !options_.screenshotDir.empty() && (sceneShot || keyShot_);
+    if (options_.window || shot) Draw();
+    if (shot) SaveShot(sceneShot ? pendingScene_ : "frame");
+    if (sceneShot) shotFrame_ = -1;
+    keyShot_ = false;
+}
+
+void FrontEnd::Draw() {
+    Render::RenderList list;
+    Render::Collect(list);
+    video_->BeginFrame();
+    backend_->Submit(list);
+    video_->Present();
+}
+
+void FrontEnd::SaveShot(const std::string& label) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", shots_ + 1);
+    const auto path = std::filesystem::path(options_.screenshotDir) /
+                      (std::string(number) + "-" + SafeLabel(label) + ".png");
+    std::string error;
+    if (video_->SavePng(path.string(), &error)) {
+        ++shots_;
+        Engine::Log::Info("screenshot " + path.string());
+    } else {
+        Engine::Log::Warning("screenshot failed: " + error);
+    }
+}
+
+}  // namespace App

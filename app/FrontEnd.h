@@ -1,0 +1,59 @@
+#pragma once
+// What the player sees: the game window, or the offscreen frame of a headless run that leaves
+// screenshots. Created after the engine has booted; its hooks read SDL's events first thing in
+// a frame and draw the render list in the frame's draw phase. Screenshots (1136 x 640 PNG) are
+// written to the screenshot folder a few frames after every change of the active scene, so the
+// new screen has built, and on F12 in the window.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+namespace Render {
+class SdlVideo;
+class SdlBackend;
+}  // namespace Render
+
+namespace App {
+
+struct FrontEndOptions {
+    bool window = true;  // false: offscreen, drawn only for screenshots
+    int windowWidth = 1136;
+    int windowHeight = 640;
+    bool fullscreen = false;
+    std::string screenshotDir;  // empty: none
+};
+
+class FrontEnd {
+  public:
+    // Null (with `error`) when SDL cannot open what was asked.
+    static std::unique_ptr<FrontEnd> Start(const FrontEndOptions& options, std::string* error);
+    ~FrontEnd();
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+
+    // The screenshots written so far.
+    int screenshots() const { return shots_; }
+
+    struct Private {};
+    FrontEnd(Private, FrontEndOptions options);
+
+  private:
+    void OnInput();
+    void OnDraw();
+    void Draw();
+    void SaveShot(const std::string& label);
+
+    FrontEndOptions options_;
+    std::unique_ptr<Render::SdlVideo> video_;
+    std::unique_ptr<Render::SdlBackend> backend_;
+    Engine::HookId inputHook_ = 0, drawHook_ = 0;
+    int sceneListener_ = -1;
+    std::string pendingScene_;
+    std::int64_t shotFrame_ = -1;  // frame at which the pending scene shot is taken
+    bool keyShot_ = false;
+    int shots_ = 0;
+};
+
+}  // namespace App
