@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <random>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "core/store/DataStoreAgent.h"
 #include "core/store/DataStoreAgentContentLinks.h"
