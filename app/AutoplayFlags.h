@@ -20,7 +20,7 @@ struct AutoplayOptions {
     std::optional<std::int64_t> spins;  // none: the ordinary client
     std::string machine = kDefaultMachine;
     std::int32_t betLines = 0;  // 0: the machine's own pay lines
-    std::int32_t betUnit = 0;  // 0: from the lobby
+    std::int32_t betUnit = 0;   // 0: from the lobby
 };
 
 struct AutoplayFlagsOutcome {

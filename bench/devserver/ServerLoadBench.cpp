@@ -107,9 +107,8 @@ class BenchServer {
         settings.dbPath = (dir_ / "players.db").string();
         settings.socketThreads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
         server_ = std::make_unique<Server>(
-            settings,
-            std::make_unique<EngineSpinnerFactory>(std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data",
-                                                   99));
+            settings, std::make_unique<EngineSpinnerFactory>(
+                          std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data", 99));
         if (!server_->Start()) server_.reset();
     }
     ~BenchServer() {
@@ -208,7 +207,13 @@ void BM_ServerSpins(benchmark::State& state) {
     state.counters["p50_ms"] = p50;
     state.counters["p99_ms"] = p99;
 }
-BENCHMARK(BM_ServerSpins)->Arg(1)->Arg(16)->Arg(64)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerSpins)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One request on a connection the client keeps open, after the first.
 void BM_KeptAliveHttpRequest(benchmark::State& state) {

@@ -51,8 +51,8 @@ void Play(uint16_t port, const DevserverTest::Session& me, const char* machine, 
             return;
         }
         if (ack->playercoins() != tally.expected) {
-            tally.failure = "spin " + std::to_string(i) + " started from " + std::to_string(ack->playercoins()) +
-                            ", not " + std::to_string(tally.expected);
+            tally.failure = "spin " + std::to_string(i) + " started from " +
+                            std::to_string(ack->playercoins()) + ", not " + std::to_string(tally.expected);
             return;
         }
         tally.expected += ack->totallinepayout() + ack->totalminigamepayout() - ack->paytoken();
@@ -62,9 +62,10 @@ void Play(uint16_t port, const DevserverTest::Session& me, const char* machine, 
 
 TEST(ConcurrentSpins, EveryStoredBalanceIsItsStartPlusItsOwnSpinResults) {
     DevserverTest::TempDir dir;
-    auto server = DevserverTest::StartServer(
-        dir.File("players.db"), dir.File("static"),
-        std::make_unique<EngineSpinnerFactory>(std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data", 777));
+    auto server =
+        DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                   std::make_unique<EngineSpinnerFactory>(
+                                       std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data", 777));
     ASSERT_TRUE(server);
     std::vector<DevserverTest::Session> players;
     for (int i = 0; i < kClients; ++i) {
@@ -77,8 +78,8 @@ TEST(ConcurrentSpins, EveryStoredBalanceIsItsStartPlusItsOwnSpinResults) {
     std::vector<ClientTally> tallies(kClients);
     std::vector<std::thread> threads;
     for (int i = 0; i < kClients; ++i)
-        threads.emplace_back(Play, server->socketPort(), std::cref(players[static_cast<size_t>(i)]), machines[i % 4],
-                             std::ref(tallies[static_cast<size_t>(i)]));
+        threads.emplace_back(Play, server->socketPort(), std::cref(players[static_cast<size_t>(i)]),
+                             machines[i % 4], std::ref(tallies[static_cast<size_t>(i)]));
     for (auto& t : threads)
         t.join();
     for (int i = 0; i < kClients; ++i) {

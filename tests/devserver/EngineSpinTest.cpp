@@ -73,7 +73,8 @@ TEST(EngineSpinner, AnUnplayableTileStopsTheStart) {
     EXPECT_FALSE(LobbyMachines(factory, &error));
     EXPECT_NE(error.find("s10"), std::string::npos) << error;
     DevserverTest::TempDir dir;
-    EXPECT_FALSE(DevserverTest::StartServer(dir.File("players.db"), dir.File("static"), std::make_unique<Unplayable>()));
+    EXPECT_FALSE(DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                            std::make_unique<Unplayable>()));
 }
 
 // Many spins through the socket: the stored balance equals the start less every bet plus every

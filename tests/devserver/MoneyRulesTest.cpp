@@ -37,7 +37,9 @@ class MoneyRulesTest : public ::testing::Test {
         return json::parse(res->body, nullptr, false);
     }
 
-    json Update(const std::string& line) { return Post("/api/user/update", "data=" + Scramble(line, me.skey)); }
+    json Update(const std::string& line) {
+        return Post("/api/user/update", "data=" + Scramble(line, me.skey));
+    }
 
     // Sets the stored balance directly, as only a test may.
     void SetChips(int64_t chips) {
@@ -65,8 +67,8 @@ TEST_F(MoneyRulesTest, RefusalsAnswerTheirCodeAndChangeNothing) {
         int code;
     };
     const Case cases[] = {
-        {"proof without a session", "/api/shop/verify", "type=2&purchase=%7B%7D&signature=s&uid=" + me.uid, false,
-         401},
+        {"proof without a session", "/api/shop/verify", "type=2&purchase=%7B%7D&signature=s&uid=" + me.uid,
+         false, 401},
         {"report without a session", "/api/report", "type=exception&data=x", false, 401},
         {"line minting chips", "/api/user/update",
          "data=" + Scramble("1000000000000000000;2026122610000001;0;0", me.skey), true, 403},
@@ -118,8 +120,9 @@ TEST_F(MoneyRulesTest, BalanceArithmeticHoldsAtTheLimits) {
 
     SetChips(0);
     EXPECT_EQ(store.SettleSpin(uid, SpinCharge{1, 0, 1}).status, SpinStatus::ShortOfChips);
-    EXPECT_EQ(store.SettleSpin(uid, SpinCharge{-1, 0, 0}).status, SpinStatus::StorageError);  // never a credit
-    EXPECT_EQ(store.SettleSpin(uid, SpinCharge{0, 7, 0}).chipsAfter, 7);                       // a free spin
+    EXPECT_EQ(store.SettleSpin(uid, SpinCharge{-1, 0, 0}).status,
+              SpinStatus::StorageError);                                  // never a credit
+    EXPECT_EQ(store.SettleSpin(uid, SpinCharge{0, 7, 0}).chipsAfter, 7);  // a free spin
     EXPECT_FALSE(store.Credit(uid, -1));
     EXPECT_EQ(Chips(), 7);
 }

@@ -48,8 +48,8 @@ bool StopsInTime(std::unique_ptr<Server>& server) {
 
 struct StopCase {
     const char* name;
-    bool midFrame;     // the client leaves a frame half sent
-    bool neverReads;   // the client floods requests and reads nothing
+    bool midFrame;    // the client leaves a frame half sent
+    bool neverReads;  // the client floods requests and reads nothing
 };
 
 class StopWithClients : public ::testing::TestWithParam<StopCase> {};
@@ -75,8 +75,8 @@ TEST_P(StopWithClients, EndsPromptly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, StopWithClients,
-                         ::testing::Values(StopCase{"MidFrame", true, false}, StopCase{"NeverReads", false, true},
-                                           StopCase{"Both", true, true}),
+                         ::testing::Values(StopCase{"MidFrame", true, false},
+                                           StopCase{"NeverReads", false, true}, StopCase{"Both", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A client that sends a burst and then neither sends nor reads: its replies cannot leave, yet the
@@ -103,8 +103,8 @@ TEST(SocketIdle, AClientThatNeverReadsIsClosedWithAWritePending) {
     int small = 4096;
     ::setsockopt(cb->fd(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     // Large replies, fewer than the queue limit and more than the socket buffers hold.
-    ASSERT_TRUE(server->store().SetMachineData(std::stoll(b->uid), "s3",
-                                               "\"" + std::string(60000, 'x') + "\""));
+    ASSERT_TRUE(
+        server->store().SetMachineData(std::stoll(b->uid), "s3", "\"" + std::string(60000, 'x') + "\""));
     ps::SlotGetDataReq get;
     get.set_slotid("s3");
     std::string burst;

@@ -8,9 +8,10 @@ namespace Devserver {
 
 namespace ApiCode {
 inline constexpr int kOk = 0;
-inline constexpr int kBadRequest = 400;    // a field is missing or malformed
-inline constexpr int kBadSession = 401;    // no valid "uid"/"skey" cookie
-inline constexpr int kRefused = 403;       // valid but not allowed (a taken Facebook id, a line beyond the rewards)
+inline constexpr int kBadRequest = 400;  // a field is missing or malformed
+inline constexpr int kBadSession = 401;  // no valid "uid"/"skey" cookie
+inline constexpr int kRefused =
+    403;  // valid but not allowed (a taken Facebook id, a line beyond the rewards)
 inline constexpr int kRepeatedLine = 409;  // this update line id was applied before
 inline constexpr int kTooEarly = 429;      // free chips before the interval, or the day's records used up
 inline constexpr int kStorage = 500;       // the player file could not be written

@@ -367,7 +367,8 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    const SpinSettlement settled = world_.store().SettleSpin(player_->uid, SpinCharge{cost, outcome.Win(), cost});
+    const SpinSettlement settled =
+        world_.store().SettleSpin(player_->uid, SpinCharge{cost, outcome.Win(), cost});
     if (settled.status == SpinStatus::ShortOfChips) {
         // The balance fell between the check and the update (a change from another connection).
         RefuseShort(ack, settled.chipsBefore);

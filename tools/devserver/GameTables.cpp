@@ -63,8 +63,9 @@ std::optional<std::vector<MachineInfo>> LobbyMachines(SpinnerFactory& spinners, 
         if (terms->limits.maxLines < 1 || terms->minBetPerLine < 1 ||
             terms->minBetPerLine > terms->limits.maxBetPerLine ||
             int64_t{terms->minBetPerLine} * terms->limits.maxLines > INT32_MAX) {
-            *error = "machine " + m.id + " cannot be played: bets per line " + std::to_string(terms->minBetPerLine) +
-                     " to " + std::to_string(terms->limits.maxBetPerLine) + " on " +
+            *error = "machine " + m.id + " cannot be played: bets per line " +
+                     std::to_string(terms->minBetPerLine) + " to " +
+                     std::to_string(terms->limits.maxBetPerLine) + " on " +
                      std::to_string(terms->limits.maxLines) + " lines";
             return std::nullopt;
         }

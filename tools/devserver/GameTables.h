@@ -12,7 +12,7 @@ namespace Devserver {
 class SpinnerFactory;
 
 struct MachineInfo {
-    std::string id;  // "s1" .. "s10"
+    std::string id;       // "s1" .. "s10"
     int unlockLevel = 1;  // from the machine's own file (LobbyMachines)
     int minBet = 1;       // bet per line, from the machine's own file
     int sceneVersion = 1;

@@ -23,8 +23,8 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 constexpr const char* kJson = "application/json; charset=utf-8";
-constexpr size_t kMaxIdBytes = 128;          // device and Facebook ids
-constexpr size_t kMaxFormBytes = 1 << 20;    // the largest form body taken
+constexpr size_t kMaxIdBytes = 128;        // device and Facebook ids
+constexpr size_t kMaxFormBytes = 1 << 20;  // the largest form body taken
 
 void Send(httplib::Response& res, const std::string& body) {
     res.status = 200;
@@ -161,8 +161,8 @@ void PostForm(httplib::Server& server, const std::string& path, Handler handler)
             return true;
         });
         if (!read || tooLarge) {
-            Engine::Log::Warning("refused " + req.path + ": body larger than " + std::to_string(kMaxFormBytes) +
-                                 " bytes or cut short");
+            Engine::Log::Warning("refused " + req.path + ": body larger than " +
+                                 std::to_string(kMaxFormBytes) + " bytes or cut short");
             Send(res, ErrorReply(ApiCode::kBadRequest, "request body too large"));
             res.set_header("Connection", "close");
             return;
@@ -297,9 +297,8 @@ void HttpApi::Register(httplib::Server& server) {
     });
 
     // Configuration tables.
-    server.Get("/api/lobby", [lobby = OkReply(LobbyTable(lobby_))](const httplib::Request&, httplib::Response& res) {
-        Send(res, lobby);
-    });
+    server.Get("/api/lobby", [lobby = OkReply(LobbyTable(lobby_))](
+                                 const httplib::Request&, httplib::Response& res) { Send(res, lobby); });
     const auto refresh = [](ojson (*table)()) {
         return [table](const httplib::Request& req, httplib::Response& res) {
             Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));
@@ -339,31 +338,31 @@ void HttpApi::Register(httplib::Server& server) {
         const int64_t cap = IdleBonusCap(level);
         return std::pair{duration, cap * duration / Rules::kIdleBonusMaxSeconds};
     };
-    PostForm(server, "/api/idleCoinBonusView", [&store, idleBonus](const httplib::Request& req,
-                                                              httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        const auto [duration, bonus] = idleBonus(*player, store.Now());
-        Send(
-            res,
-            OkReply({{"vipLevel", VipLevelOf(player->vipPoints)}, {"duration", duration}, {"bonus", bonus}}));
-    });
+    PostForm(server, "/api/idleCoinBonusView",
+             [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const auto [duration, bonus] = idleBonus(*player, store.Now());
+                 Send(res, OkReply({{"vipLevel", VipLevelOf(player->vipPoints)},
+                                    {"duration", duration},
+                                    {"bonus", bonus}}));
+             });
     PostForm(server, "/api/idleCoinBonusReceive",
-                [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
-                    const auto player = Session(store, req, res);
-                    if (!player) return;
-                    const auto paid = store.ClaimIdleBonus(
-                        player->uid, [&](const Player& p) { return idleBonus(p, store.Now()).second; });
-                    if (!paid) {
-                        Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
-                        return;
-                    }
-                    const auto [bonus, chips] = *paid;
-                    Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
-                                       {"receiveBonus", bonus},
-                                       {"receiveBonusTotal", bonus},
-                                       {"chips", chips}}));
-                });
+             [&store, idleBonus](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const auto paid = store.ClaimIdleBonus(
+                     player->uid, [&](const Player& p) { return idleBonus(p, store.Now()).second; });
+                 if (!paid) {
+                     Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
+                     return;
+                 }
+                 const auto [bonus, chips] = *paid;
+                 Send(res, OkReply({{"receiveSuccess", bonus > 0 ? 1 : 0},
+                                    {"receiveBonus", bonus},
+                                    {"receiveBonusTotal", bonus},
+                                    {"chips", chips}}));
+             });
 
     // Shop, purchases, VIP.
     server.Get("/api/shop",
@@ -467,9 +466,10 @@ void HttpApi::Register(httplib::Server& server) {
     PostForm(server, "/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
-        SendRecordStatus(res, store.AddReport(player->uid, "feedback",
-                                              req.get_param_value("name") + ";" + req.get_param_value("mail") +
-                                                  ";" + req.get_param_value("data")));
+        SendRecordStatus(
+            res, store.AddReport(player->uid, "feedback",
+                                 req.get_param_value("name") + ";" + req.get_param_value("mail") + ";" +
+                                     req.get_param_value("data")));
     });
 
     // Usage lines and reports.

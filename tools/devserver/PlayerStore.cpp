@@ -158,8 +158,9 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
     }
     const std::string key = NewSessionKey();
     if (key.empty()) return std::nullopt;
-    auto u = statements_.Use("UPDATE players SET session_key = ?2, last_login_day = ?3, streak = ?4, "
-                      "idle_since = CASE WHEN idle_since = 0 THEN ?5 ELSE idle_since END WHERE uid = ?1");
+    auto u = statements_.Use(
+        "UPDATE players SET session_key = ?2, last_login_day = ?3, streak = ?4, "
+        "idle_since = CASE WHEN idle_since = 0 THEN ?5 ELSE idle_since END WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, key).Bind(3, today).Bind(4, streak).Bind(5, clock_());
     if (!u->Run()) return std::nullopt;
     auto player = FindLocked(uid);
@@ -174,7 +175,8 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
     int64_t uid = 0;
     bool isNew = false;
     {
-        auto s = statements_.Use("SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
+        auto s = statements_.Use(
+            "SELECT uid, fb_id IS NOT NULL FROM players WHERE device_id = ?1 ORDER BY uid DESC");
         s->Bind(1, deviceId);
         if (s->Step()) {
             uid = s->Int(0);
@@ -252,23 +254,26 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     const auto day = DayLocked(uid, player->exp);
     if (!day) return {UpdateStatus::StorageError};
     if (line.reportedExp > AddHeld(player->exp, Rules::kMaxLineExpGain)) {
-        Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() + " refused: experience " +
-                             std::to_string(line.reportedExp) + " from " + std::to_string(player->exp));
+        Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
+                             " refused: experience " + std::to_string(line.reportedExp) + " from " +
+                             std::to_string(player->exp));
         return {UpdateStatus::OverLimit, player->chips, player->exp};
     }
     const int64_t credit = std::max<int64_t>(0, line.chipDelta);
     if (credit > 0) {
         const int64_t expAfter = std::max(player->exp, line.reportedExp);
-        const int64_t allowed =
-            AddHeld(allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
-                    day->purchased);
+        const int64_t allowed = AddHeld(
+            allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
+            day->purchased);
         if (credit > allowed - std::min(allowed, day->credited)) {
-            Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() + " refused: credits " +
-                                 std::to_string(credit) + " with " + std::to_string(day->credited) + " of " +
-                                 std::to_string(allowed) + " credited today");
+            Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
+                                 " refused: credits " + std::to_string(credit) + " with " +
+                                 std::to_string(day->credited) + " of " + std::to_string(allowed) +
+                                 " credited today");
             return {UpdateStatus::OverLimit, player->chips, player->exp};
         }
-        auto c = statements_.Use("UPDATE player_days SET credited = credited + ?3 WHERE uid = ?1 AND day = ?2");
+        auto c =
+            statements_.Use("UPDATE player_days SET credited = credited + ?3 WHERE uid = ?1 AND day = ?2");
         c->Bind(1, uid).Bind(2, Today()).Bind(3, credit);
         if (!c->Run()) return {UpdateStatus::StorageError};
     }
@@ -280,10 +285,12 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
         chips = std::max<int64_t>(0, chips + line.chipDelta);
     }
     const int64_t exp = std::max(player->exp, line.reportedExp);
-    auto mark = statements_.Use("INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
+    auto mark =
+        statements_.Use("INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
     mark->Bind(1, uid).Bind(2, line.lineId).Bind(3, text).Bind(4, clock_());
-    auto u = statements_.Use("UPDATE players SET chips = ?2, exp = ?3, "
-                      "extra_conf = CASE WHEN ?4 THEN ?5 ELSE extra_conf END WHERE uid = ?1");
+    auto u = statements_.Use(
+        "UPDATE players SET chips = ?2, exp = ?3, "
+        "extra_conf = CASE WHEN ?4 THEN ?5 ELSE extra_conf END WHERE uid = ?1");
     u->Bind(1, uid)
         .Bind(2, chips)
         .Bind(3, exp)
@@ -418,7 +425,8 @@ bool PlayerStore::SetVipPoints(int64_t uid, int points) {
 bool PlayerStore::SetProfile(int64_t uid, const std::string& nick, int picId, int age,
                              const std::string& gender, const std::string& mail) {
     std::lock_guard lock(mutex_);
-    auto u = statements_.Use("UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
+    auto u = statements_.Use(
+        "UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, nick).Bind(3, int64_t{picId}).Bind(4, int64_t{age}).Bind(5, gender).Bind(6, mail);
     return u->Run() && db_.Changes() == 1;
 }
@@ -450,7 +458,8 @@ std::optional<PlayerStore::Day> PlayerStore::DayLocked(int64_t uid, int64_t exp)
         i->Bind(1, uid).Bind(2, Today()).Bind(3, exp);
         if (!i->Run()) return std::nullopt;
     }
-    auto s = statements_.Use("SELECT credited, purchased, start_exp FROM player_days WHERE uid = ?1 AND day = ?2");
+    auto s =
+        statements_.Use("SELECT credited, purchased, start_exp FROM player_days WHERE uid = ?1 AND day = ?2");
     s->Bind(1, uid).Bind(2, Today());
     if (!s->Step()) return std::nullopt;
     return Day{s->Int(0), s->Int(1), s->Int(2)};
@@ -529,7 +538,8 @@ int PlayerStore::CountReports() {
 
 std::vector<RankRow> PlayerStore::TopByChips(int rows) {
     std::lock_guard lock(mutex_);
-    auto s = statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
+    auto s =
+        statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
     while (s->Step())
@@ -539,7 +549,8 @@ std::vector<RankRow> PlayerStore::TopByChips(int rows) {
 
 std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
     std::lock_guard lock(mutex_);
-    auto s = statements_.Use("SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
+    auto s = statements_.Use(
+        "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
     while (s->Step())
@@ -549,7 +560,8 @@ std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
 
 std::vector<RankRow> PlayerStore::TopDailyWins(int rows) {
     std::lock_guard lock(mutex_);
-    auto s = statements_.Use("SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
+    auto s = statements_.Use(
+        "SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
         "ORDER BY daily_win DESC, uid LIMIT ?2");
     s->Bind(1, Today()).Bind(2, int64_t{rows});
     std::vector<RankRow> out;

@@ -1,11 +1,11 @@
 #pragma once
 // The server's settings: command-line flags over built-in defaults. Loopback unless --bind says
 // otherwise; port 0 picks a free port (the chosen ports are printed on start).
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Devserver {

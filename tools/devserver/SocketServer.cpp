@@ -108,8 +108,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         if (queue_.size() >= kMaxQueuedFrames) {
             // Once per connection: every later frame of the burst is dropped without a line.
             overflowed_ = true;
-            Engine::Log::Error("socket: client does not read its frames (" + std::to_string(kMaxQueuedFrames) +
-                               " queued); closing the connection");
+            Engine::Log::Error("socket: client does not read its frames (" +
+                               std::to_string(kMaxQueuedFrames) + " queued); closing the connection");
             CloseNow();
             return;
         }
