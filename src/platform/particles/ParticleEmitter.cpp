@@ -1,0 +1,131 @@
+#include "platform/particles/ParticleEmitter.h"
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/render/RenderContext.h"
+
+namespace Particles {
+namespace {
+
+struct Entry {
+    Engine::ComponentRef<> owner;
+    ParticleEmitter* emitter;
+};
+struct State {
+    std::vector<Entry> emitters;
+    std::vector<Entry> added;
+    bool walking = false;
+    Engine::HookId hook = 0;
+};
+State& S() {
+    static State state;
+    return state;
+}
+
+void Add(ParticleEmitter& e) {
+    State& s = S();
+    if (!s.hook || !Engine::HasFrameHook(s.hook))
+        s.hook = Engine::AddFrameHook(Engine::FramePhase::AnimateParticles,
+                                      [] { ParticleSystem::Tick(Engine::Time::deltaTime()); });
+    (s.walking ? s.added : s.emitters).push_back({Engine::ComponentRef<>(&e), &e});
+}
+
+void Remove(ParticleEmitter& e) {
+    State& s = S();
+    for (Entry& entry : s.emitters) {
+        if (entry.emitter == &e) entry.emitter = nullptr;
+    }
+    std::erase_if(s.added, [&](const Entry& entry) { return entry.emitter == &e; });
+    if (!s.walking) std::erase_if(s.emitters, [](const Entry& entry) { return entry.emitter == nullptr; });
+}
+
+}  // namespace
+
+void ParticleSystem::Tick(float dt) {
+    State& s = S();
+    if (s.walking) return;
+    s.walking = true;
+    for (std::size_t i = 0; i < s.emitters.size(); ++i) {
+        const Entry e = s.emitters[i];
+        if (!e.emitter || !e.owner) continue;
+        const Engine::Vector3 at = e.emitter->transform().position();
+        e.emitter->sim().Step(dt, {at.x, at.y});
+    }
+    s.walking = false;
+    std::erase_if(s.emitters, [](const Entry& e) { return e.emitter == nullptr || !e.owner; });
+    for (const Entry& e : s.added)
+        s.emitters.push_back(e);
+    s.added.clear();
+}
+
+void ParticleEmitter::Configure(const nlohmann::json& settings) {
+    std::string why;
+    auto parsed = EmitterSettings::FromJson(settings, &why);
+    if (!parsed) {
+        Engine::Log::Warning("ParticleEmitter on " +
+                             (gameObject() ? gameObject()->path() : std::string("?")) + ": " + why +
+                             "; defaults kept");
+        return;
+    }
+    SetSettings(std::move(*parsed));
+}
+
+void ParticleEmitter::SetSettings(EmitterSettings settings) {
+    const bool was_emitting = sim_.emitting();
+    sim_ = EmitterSim(std::move(settings));
+    if (was_emitting || (played_ && sim_.settings().playOnAwake)) sim_.Play();
+}
+
+void ParticleEmitter::OnEnable() {
+    if (!listed_) {
+        Add(*this);
+        listed_ = true;
+    }
+    if (!played_ && sim_.settings().playOnAwake) sim_.Play();
+    played_ = true;
+}
+
+void ParticleEmitter::OnDisable() {
+    if (listed_) {
+        Remove(*this);
+        listed_ = false;
+    }
+}
+
+void ParticleEmitter::Collect(Render::Collector& out) const {
+    const EmitterSettings& s = sim_.settings();
+    const int layer = out.context().layers.IndexOf(s.sortingLayer);
+    for (const Particle& p : sim_.particles()) {
+        if (p.color.a <= 0 && !out.includeInvisible()) continue;
+        Render::Command& c = out.Add(*this);
+        c.kind = Render::CommandKind::Quad;
+        c.transform = Render::Affine2D::Translation(p.position.x, p.position.y);
+        const float half = p.size * 0.5f;
+        c.rect = {-half, -half, half, half};
+        c.color = p.color;
+        c.picture = s.picture;
+        c.key.layer = layer;
+        c.key.order = s.sortingOrder;
+        c.clipped = false;
+        c.clip = {};
+    }
+}
+
+void ClearAll(Engine::GameObject& root) {
+    for (ParticleEmitter* e : root.GetComponentsInChildren<ParticleEmitter>(true))
+        e->Clear();
+}
+
+void SetEmittingAll(Engine::GameObject& root, bool emitting) {
+    for (ParticleEmitter* e : root.GetComponentsInChildren<ParticleEmitter>(true)) {
+        if (emitting)
+            e->Play();
+        else
+            e->SetEmitting(false);
+    }
+}
+
+}  // namespace Particles
