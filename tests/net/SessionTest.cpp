@@ -245,8 +245,8 @@ TEST_F(SessionTest, FrameFaultsStayLocal) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         LogCapture log;
-        const int accepted = peer_.Accepted();
         ASSERT_TRUE(peer_.WaitForLive(1));
+        const int accepted = peer_.Accepted();
         while (peer_.NextFrame(1ms)) {
         }
         ASSERT_TRUE(peer_.SendRaw(c.bytes));
