@@ -94,13 +94,9 @@ class DataManager {
     static LevelTable DeriveLevelTable(const LevelTable& source);
 
   private:
-    // The machine files loaded in this run: kept in the engine context, so an engine reset
-    // (between tests, say) drops them with every other cache.
-    struct SlotDataFiles {
-        std::mutex _lock;  // guards _dicDataFile
-        std::map<std::string, SLotDataFile> _dicDataFile;
-    };
-    static std::shared_ptr<SlotDataFiles> Files();
+    // Per instance: the facade itself is per engine context, so a reset drops the cache with it.
+    std::mutex _lock;  // guards _dicDataFile
+    std::map<std::string, SLotDataFile> _dicDataFile;
     LevelTable _listLevelData;
     bool _checkDataLogic = false;
     bool _webConfigMode = false;

@@ -1,24 +1,18 @@
 // Loading and caching machine configurations.
 #include <utility>
 
-#include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 #include "slotmath/config/ConfigDataBinary.h"
 #include "slotmath/data/DataManager.h"
 
 namespace Zeph::Data {
 
-std::shared_ptr<DataManager::SlotDataFiles> DataManager::Files() {
-    return Engine::Context::Current().Service<SlotDataFiles>();
-}
-
 std::shared_ptr<ConfigData> DataManager::getSlotData(const std::string& id) {
-    const auto files = Files();
     {
         // The lookup takes the lock too: a cache read concurrent with an insertion is a data race.
-        std::lock_guard lock(files->_lock);
-        if (const auto it = files->_dicDataFile.find(id);
-            it != files->_dicDataFile.end() && it->second._configData && it->second._configData->_id == id)
+        std::lock_guard lock(_lock);
+        if (const auto it = _dicDataFile.find(id);
+            it != _dicDataFile.end() && it->second._configData && it->second._configData->_id == id)
             return it->second._configData;
     }
 
@@ -51,16 +45,15 @@ std::shared_ptr<ConfigData> DataManager::getSlotData(const std::string& id) {
 
     auto config = file._configData;
     {
-        std::lock_guard lock(files->_lock);
-        files->_dicDataFile.try_emplace(id, std::move(file));
+        std::lock_guard lock(_lock);
+        _dicDataFile.try_emplace(id, std::move(file));
     }
     return config->_id == id ? config : nullptr;
 }
 
 std::shared_ptr<ConfigData> DataManager::getSlotGameSlotData(const std::string& name) {
-    const auto files = Files();
-    std::lock_guard lock(files->_lock);
-    for (const auto& [id, file] : files->_dicDataFile)
+    std::lock_guard lock(_lock);
+    for (const auto& [id, file] : _dicDataFile)
         if (file._configData && file._configData->_name == name) return file._configData;
     return nullptr;
 }
