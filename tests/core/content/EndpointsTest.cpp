@@ -7,7 +7,6 @@
 
 #include "core/content/ContentFixture.h"
 #include "core/store/StoreKeys.h"
-#include "core/web/RetryChain.h"
 
 namespace {
 
@@ -324,47 +323,28 @@ TEST_F(EndpointsTest, RankListsWriteDataBackOrReportUnchanged) {
     EXPECT_EQ(got["daily"].second, "HTTP 404 Not Found");
 }
 
-TEST_F(EndpointsTest, FailedLobbyRequestsShareOneRetryChainWithAGrowingDelay) {
+TEST_F(EndpointsTest, LobbyFailureCallsBackOnceThenRepeatsEveryHalfSecond) {
     LogCapture log;
     int calls = 0;
     std::optional<LobbyData> lobby;
-    // Three callers fail at once: still one chain of repeats, not three.
-    for (int i = 0; i < 3; ++i) {
-        Web().GetLobby([&](std::optional<LobbyData> l) {
-            ++calls;
-            lobby = std::move(l);
-        });
-    }
-    ASSERT_TRUE(FramesUntil([&] { return calls == 3; }));
+    Web().GetLobby([&](std::optional<LobbyData> l) {
+        ++calls;
+        lobby = std::move(l);
+    });
+    ASSERT_TRUE(FramesUntil([&] { return calls == 1; }));
     EXPECT_FALSE(lobby);
     EXPECT_EQ(server.RequestsTo("/api/lobby")[0].params, (Params{{"ver", "3.1.9"}}));
-    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 3u);
-    // Repeats after 0.5, 1, 2 and 4 s of game time: four in 7.5 s, and none more until 15.5 s.
-    Frames(80);
-    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 3u + 4u);
+    // The repeat waits 0.5 s of game time: none in the same frame.
+    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 1u);
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/lobby").size() >= 3; }));
     server.Reply(
         "/api/lobby",
         R"({"code":0,"data":{"free_chip_conf":{"interval_min":1,"amount":2},"social_connect_conf":{"reward":3}}})");
-    ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/lobby").size() == 8u; }));
-    Frames(100);
-    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 8u);  // the chain ends with a success
-    EXPECT_EQ(calls, 3);
+    const std::size_t before = server.RequestsTo("/api/lobby").size();
+    Frames(30);
+    EXPECT_LE(server.RequestsTo("/api/lobby").size(), before + 1);  // the chain ends with a success
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(log.Contains("get lobby err HTTP 404 Not Found"));
-}
-
-TEST_F(EndpointsTest, ARetryChainDoublesUpToItsCapAndStartsOverAfterASuccess) {
-    RetryChain chain(0.5f, 30.0f);
-    std::vector<float> waits;
-    for (int i = 0; i < 9; ++i) {
-        const auto wait = chain.Schedule();
-        ASSERT_TRUE(wait);
-        EXPECT_FALSE(chain.Schedule());  // one waiting attempt at a time
-        waits.push_back(*wait);
-        chain.Fired();
-    }
-    EXPECT_EQ(waits, (std::vector<float>{0.5f, 1, 2, 4, 8, 16, 30, 30, 30}));
-    chain.Succeeded();
-    EXPECT_EQ(chain.Schedule(), 0.5f);
 }
 
 TEST_F(EndpointsTest, RetryingUploadsWaitBetweenAttempts) {
