@@ -1,5 +1,8 @@
 #include "SceneCheck.h"
 
+// Every component class a scene may name is registered wherever the checker is linked.
+#include "AllComponents.h"
+
 #include <algorithm>
 #include <fstream>
 #include <functional>

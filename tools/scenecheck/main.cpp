@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "AllComponents.h"
 #include "SceneCheck.h"
 
 int main(int argc, char** argv) {
