@@ -123,10 +123,9 @@ void FrontEnd::OnDraw() {
 }
 
 void FrontEnd::Draw() {
-    Render::RenderList list;
-    Render::Collect(list);
+    Render::Collect(list_);  // the list's slots are reused from frame to frame
     video_->BeginFrame();
-    backend_->Submit(list);
+    backend_->Submit(list_);
     video_->Present();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/RenderList.h"
 
 namespace Render {
 class SdlVideo;
@@ -48,6 +49,7 @@ class FrontEnd {
     FrontEndOptions options_;
     std::unique_ptr<Render::SdlVideo> video_;
     std::unique_ptr<Render::SdlBackend> backend_;
+    Render::RenderList list_;
     Engine::HookId inputHook_ = 0, drawHook_ = 0;
     int sceneListener_ = -1;
     std::string pendingScene_;
