@@ -33,7 +33,7 @@ TEST(EmitterSim, ABurstEmitsItsCountOnceAndEachParticleLivesItsLife) {
     // Each particle is gone exactly once its age passes its life.
     for (int step = 2; step <= 12; ++step) {
         sim.Step(0.1f, {0, 0});
-        const float age = 0.1f * static_cast<float>(step);
+        const float age = 0.1f * static_cast<float>(step - 1);  // born at the end of the first step
         const auto alive =
             std::count_if(lives.begin(), lives.end(), [&](float l) { return l > age + 1e-4f; });
         const auto borderline =
@@ -75,12 +75,12 @@ TEST(EmitterSim, SizeAndColourFollowTheLife) {
     s.speedMin = s.speedMax = 0;
     EmitterSim sim(s);
     sim.Play();
-    sim.Step(0.25f, {3, 4});
+    sim.Step(0.25f, {3, 4});  // born at age 0
     sim.Step(0.25f, {0, 0});
     ASSERT_EQ(sim.particles().size(), 1u);
     const Particle& p = sim.particles()[0];
-    EXPECT_FLOAT_EQ(p.size, 1);
-    EXPECT_FLOAT_EQ(p.color.a, 0.5f);
+    EXPECT_FLOAT_EQ(p.size, 1.5f);
+    EXPECT_FLOAT_EQ(p.color.a, 0.75f);
     EXPECT_EQ(p.position, (Engine::Vector2{3, 4}));  // born where the emitter was
 }
 
