@@ -1,5 +1,7 @@
 #include "SceneCheck.h"
 
+#include "platform/render/PictureIndex.h"
+
 // Every component class a scene may name is registered wherever the checker is linked.
 #include "AllComponents.h"
 
@@ -45,9 +47,17 @@ struct Assets {
     std::set<std::string> sounds;
 };
 
-Assets FindAssets(const fs::path& dataDir) {
+Assets FindAssets(const fs::path& dataDir, const fs::path& pictureDir) {
     Assets a;
     std::error_code ec;
+    if (!pictureDir.empty()) {
+        Render::PictureRegistry registry;
+        std::string error;
+        if (Render::LoadPictureIndex(registry, pictureDir.string(), &error)) {
+            for (const auto& name : registry.Names())
+                a.pictures.insert(name);
+        }
+    }
     if (fs::is_directory(dataDir / "art")) {
         for (const auto& e : fs::recursive_directory_iterator(dataDir / "art", ec)) {
             if (e.is_regular_file() && e.path().extension() == ".svg")
@@ -73,7 +83,8 @@ Assets FindAssets(const fs::path& dataDir) {
 
 class Checker {
   public:
-    Checker(const fs::path& dataDir, Report& report) : report_(report), assets_(FindAssets(dataDir)) {
+    Checker(const fs::path& dataDir, const fs::path& pictureDir, Report& report)
+        : report_(report), assets_(FindAssets(dataDir, pictureDir)) {
         if (assets_.pictures.empty())
             report_.notes.push_back("no picture assets under art/ or resources/: picture names not checked");
         if (assets_.sounds.empty())
@@ -127,11 +138,11 @@ class Checker {
 
 }  // namespace
 
-Report CheckDataDir(const fs::path& dataDir) {
+Report CheckDataDir(const fs::path& dataDir, const fs::path& pictureDir) {
     Report report;
     Engine::Reset();
     Engine::Application::SetContentRoots({dataDir});
-    Checker checker(dataDir, report);
+    Checker checker(dataDir, pictureDir, report);
     std::error_code ec;
 
     std::vector<fs::path> files;

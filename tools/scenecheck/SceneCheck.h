@@ -20,6 +20,8 @@ struct Report {
     int files = 0;
 };
 
-Report CheckDataDir(const std::filesystem::path& dataDir);
+// `pictureDir`, when given, holds the build's picture index (pictures.json): its names are
+// pictures too.
+Report CheckDataDir(const std::filesystem::path& dataDir, const std::filesystem::path& pictureDir = {});
 
 }  // namespace SceneCheck

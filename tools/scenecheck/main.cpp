@@ -1,15 +1,15 @@
-// scenecheck DATA_DIR: prints every finding and exits 1 when there is any (2 on bad usage).
+// scenecheck DATA_DIR [PICTURE_DIR]: prints every finding and exits 1 when there is any (2 on bad usage).
 #include <cstdio>
 #include <filesystem>
 
 #include "SceneCheck.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 || !std::filesystem::is_directory(argv[1])) {
-        std::fprintf(stderr, "usage: scenecheck DATA_DIR\n");
+    if (argc < 2 || argc > 3 || !std::filesystem::is_directory(argv[1])) {
+        std::fprintf(stderr, "usage: scenecheck DATA_DIR [PICTURE_DIR]\n");
         return 2;
     }
-    const SceneCheck::Report report = SceneCheck::CheckDataDir(argv[1]);
+    const SceneCheck::Report report = SceneCheck::CheckDataDir(argv[1], argc == 3 ? argv[2] : "");
     for (const auto& note : report.notes)
         std::printf("note: %s\n", note.c_str());
     for (const auto& finding : report.findings)

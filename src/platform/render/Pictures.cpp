@@ -21,4 +21,11 @@ void PictureRegistry::Clear() {
     missed_.clear();
 }
 
+std::vector<std::string> PictureRegistry::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, picture] : pictures_)
+        names.push_back(name);
+    return names;
+}
+
 }  // namespace Render

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/Rect.h"
@@ -31,6 +32,7 @@ class PictureRegistry {
     // Null when unknown; the first miss of a name is logged.
     const Picture* Find(std::string_view name) const;
     std::size_t size() const { return pictures_.size(); }
+    std::vector<std::string> Names() const;
     void Clear();
 
   private:
