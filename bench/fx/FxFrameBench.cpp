@@ -1,10 +1,11 @@
 // One presentation frame: 2,000 sprite renderers, 20 running clips, 5 emitters of 200 live
-// particles, then the render list collected and sorted. Beside it, the same number of plain
+// particles, 25 drawn lines, then the render list collected and sorted. Beside it, the same number of plain
 // sprite commands appended and sorted, as a reference for this machine's speed.
 #include <benchmark/benchmark.h>
 
 #include "platform/anim/Animation.h"
 #include "platform/engine/Engine.h"
+#include "platform/lines/PolyLine.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/Collect.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kClips = 20;
 constexpr int kEmitters = 5;
+constexpr int kLines = 25;
 
 void BuildScene() {
     Engine::Reset();
@@ -48,6 +50,14 @@ void BuildScene() {
         s.loop = false;
         e->SetSettings(s);
         e->Play();
+    }
+    for (int i = 0; i < kLines; ++i) {
+        Engine::GameObject* o = Engine::GameObject::Create("Line" + std::to_string(i), root);
+        auto* l = o->AddComponent<Lines::PolyLine>();
+        const float y = static_cast<float>(i) * 10;
+        l->points = {{0, y, 0}, {75, y + 20, 0}, {224, y, 0}, {373, y + 20, 0}, {522, y, 0}, {746, y, 0}};
+        l->width = 20;
+        l->sortingOrder = 1;
     }
     Engine::Frame(1.0 / 60);
 }

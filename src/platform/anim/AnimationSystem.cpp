@@ -4,6 +4,7 @@
 #include <any>
 
 #include "platform/anim/AnimationEventRelay.h"
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -17,11 +18,10 @@ struct Entry {
 };
 
 struct State {
-    std::vector<Entry> players;
-    std::vector<Entry> added;  // during a walk
+    // Players started or stopped by another player's step join or leave as DeferredList walks
+    // let them.
+    Engine::DeferredList<Entry> players;
     std::vector<PendingEvent> events;
-    bool walking = false;
-    bool removed = false;
     Engine::HookId hook = 0;
 };
 
@@ -48,46 +48,27 @@ std::any ArgumentOf(const nlohmann::ordered_json& arg) {
 }  // namespace
 
 void AnimationSystem::Add(Engine::Component& owner, Animated& player) {
-    State& s = S();
     EnsureHook();
-    (s.walking ? s.added : s.players).push_back({Engine::ComponentRef<>(&owner), &player});
+    S().players.Add({Engine::ComponentRef<>(&owner), &player});
 }
 
 void AnimationSystem::Remove(Animated& player) {
-    State& s = S();
-    for (Entry& e : s.players) {
-        if (e.player == &player) {
-            e.player = nullptr;
-            s.removed = true;
-        }
-    }
-    std::erase_if(s.added, [&](const Entry& e) { return e.player == &player; });
-    if (!s.walking && s.removed) {
-        std::erase_if(s.players, [](const Entry& e) { return e.player == nullptr; });
-        s.removed = false;
-    }
+    S().players.RemoveIf([&](const Entry& e) { return e.player == &player; });
 }
 
 void AnimationSystem::Tick(float dt) {
     State& s = S();
-    if (s.walking) return;
-    s.walking = true;
+    if (s.players.walking()) return;
     s.events.clear();
-    for (std::size_t i = 0; i < s.players.size(); ++i) {
-        const Entry e = s.players[i];
-        if (!e.player || !e.owner) continue;
+    s.players.ForEach([&](Entry& e) {
+        if (!e.owner) return;
         try {
             e.player->Animate(dt, s.events);
         } catch (const std::exception& ex) {
             Engine::Log::Exception(std::string("Animation failed: ") + ex.what(), "");
         }
-    }
-    s.walking = false;
-    std::erase_if(s.players, [](const Entry& e) { return e.player == nullptr || !e.owner; });
-    s.removed = false;
-    for (Entry& e : s.added)
-        s.players.push_back(e);
-    s.added.clear();
+    });
+    s.players.RemoveIf([](const Entry& e) { return !e.owner; });
 
     // Handlers may start clips (and so add events): walk a moved-out copy.
     std::vector<PendingEvent> due;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -14,10 +15,10 @@ struct Entry {
     Engine::ComponentRef<> owner;
     ParticleEmitter* emitter;
 };
+// An emitter enabled or disabled by another emitter's step (a callback destroying objects) is
+// added or skipped the way DeferredList walks do.
 struct State {
-    std::vector<Entry> emitters;
-    std::vector<Entry> added;
-    bool walking = false;
+    Engine::DeferredList<Entry> emitters;
     Engine::HookId hook = 0;
 };
 State& S() {
@@ -30,35 +31,24 @@ void Add(ParticleEmitter& e) {
     if (!s.hook || !Engine::HasFrameHook(s.hook))
         s.hook = Engine::AddFrameHook(Engine::FramePhase::AnimateParticles,
                                       [] { ParticleSystem::Tick(Engine::Time::deltaTime()); });
-    (s.walking ? s.added : s.emitters).push_back({Engine::ComponentRef<>(&e), &e});
+    s.emitters.Add({Engine::ComponentRef<>(&e), &e});
 }
 
 void Remove(ParticleEmitter& e) {
-    State& s = S();
-    for (Entry& entry : s.emitters) {
-        if (entry.emitter == &e) entry.emitter = nullptr;
-    }
-    std::erase_if(s.added, [&](const Entry& entry) { return entry.emitter == &e; });
-    if (!s.walking) std::erase_if(s.emitters, [](const Entry& entry) { return entry.emitter == nullptr; });
+    S().emitters.RemoveIf([&](const Entry& entry) { return entry.emitter == &e; });
 }
 
 }  // namespace
 
 void ParticleSystem::Tick(float dt) {
     State& s = S();
-    if (s.walking) return;
-    s.walking = true;
-    for (std::size_t i = 0; i < s.emitters.size(); ++i) {
-        const Entry e = s.emitters[i];
-        if (!e.emitter || !e.owner) continue;
+    if (s.emitters.walking()) return;
+    s.emitters.ForEach([&](Entry& e) {
+        if (!e.owner) return;
         const Engine::Vector3 at = e.emitter->transform().position();
         e.emitter->sim().Step(dt, {at.x, at.y});
-    }
-    s.walking = false;
-    std::erase_if(s.emitters, [](const Entry& e) { return e.emitter == nullptr || !e.owner; });
-    for (const Entry& e : s.added)
-        s.emitters.push_back(e);
-    s.added.clear();
+    });
+    s.emitters.RemoveIf([](const Entry& e) { return !e.owner; });
 }
 
 void ParticleEmitter::Configure(const nlohmann::json& settings) {
