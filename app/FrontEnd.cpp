@@ -14,6 +14,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/render/sdl/SdlVideo.h"
+#include "platform/ui/Toolkit.h"  // registers every widget class the scenes name
 
 namespace App {
 
