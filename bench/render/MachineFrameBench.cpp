@@ -142,12 +142,16 @@ void BM_MachineFrameSoftware(benchmark::State& state) {
     }
     Render::SdlBackend backend(*video, pictures);
     Render::RenderList list;
-    for (auto _ : state) {
+    const auto frame = [&] {
         Advance(screen);
         Render::Collect(list);
         video->BeginFrame();
         backend.Submit(list);
         video->Present();
+    };
+    frame();  // the atlases load on first use: not part of a frame
+    for (auto _ : state) {
+        frame();
     }
     Engine::Reset();
 }
