@@ -10,7 +10,7 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
 export CCACHE_MAXSIZE ?= 30G
 
-.PHONY: deps build test test-unit test-fuzz test-tsan bench run format clean
+.PHONY: deps build test test-unit test-fuzz test-tsan bench run golden format clean
 
 deps:
 	@scripts/deps.sh
@@ -43,6 +43,14 @@ bench: build
 
 run: build
 	@scripts/run.sh $(REL)
+
+# Rewrites the reference pictures under tests/golden from what the screenshot tests draw now: only
+# on purpose, after looking at the new pictures.
+golden:
+	@cmake -S . -B $(TEST) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARZELLE_SANITIZE=ON -DMARZELLE_BENCH=OFF >/dev/null
+	@cmake --build $(TEST) -j $(JOBS) --target test_render_screens
+	@cd $(TEST) && MARZELLE_UPDATE_GOLDEN=1 ctest --output-on-failure -L golden
+	@git status --short tests/golden
 
 format:
 	@find src app tools tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i

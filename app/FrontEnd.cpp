@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "UiView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -13,7 +14,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/render/sdl/SdlVideo.h"
-#include "platform/ui/UIRoot.h"
+#include "platform/ui/Toolkit.h"  // registers every widget class the scenes name
 
 namespace App {
 
@@ -21,26 +22,6 @@ namespace {
 
 // A new screen has built its widgets after its first frames (Awake, Start, first layout).
 constexpr int kFramesBeforeSceneShot = 3;
-
-// World to design pixels: the inverse of the UI root's screen-to-world mapping.
-Render::Affine2D UiView() {
-    const float cx = Render::SdlVideo::kDesignWidth / 2.f, cy = Render::SdlVideo::kDesignHeight / 2.f;
-    const UI::UIRoot* root = UI::UIRoot::Current();
-    if (!root) return Render::Affine2D::Translation(cx, cy);
-    const Render::Affine2D m = Render::Affine2D::Of(root->transform());
-    const float det = m.a * m.d - m.b * m.c;
-    if (det == 0) return Render::Affine2D::Translation(cx, cy);
-    const float upp = static_cast<float>(root->activeHeight()) / Render::SdlVideo::kDesignHeight;
-    const float s = upp != 0 ? 1 / upp : 1;
-    // inverse(m) = [d -c; -b a] / det, translated back by -t.
-    const Render::Affine2D inv{m.d / det,
-                               -m.b / det,
-                               -m.c / det,
-                               m.a / det,
-                               (m.c * m.ty - m.d * m.tx) / det,
-                               (m.b * m.tx - m.a * m.ty) / det};
-    return Render::Affine2D{s, 0, 0, s, cx, cy} * inv;
-}
 
 std::string SafeLabel(const std::string& name) {
     std::string out;

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     Engine::Settings settings = *outcome.settings;
     const bool unattended = autoplay.options.spins.has_value();
     if (unattended) settings.headless = true;
-    if (!App::Boot(settings, !unattended)) {
+    // An unattended session shows the start-up screen only when it leaves pictures of it.
+    if (!App::Boot(settings, !unattended || !settings.screenshotDir.empty())) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
     }

@@ -2,11 +2,15 @@
 # Starts the local game server in the background, plays the client's main job against it
 # (SPINS spins, 20 by default, on machine MACHINE, s3 by default), and stops the server again.
 # HTTP_PORT and SOCKET_PORT choose the server's ports (3009 and 4000 by default; 0 picks free ones).
+# With a display (DISPLAY or WAYLAND_DISPLAY) it opens the game window against the server instead
+# and stops the server when the window closes. Without one, the session also leaves a picture of
+# every screen it passed through in SHOTS (build/shots by default).
 set -euo pipefail
 build=${1:-build/release}
 client="$build/app/marzelle"
 server="$build/tools/devserver/marzelle-devserver"
 spins=${SPINS:-20}
+shots=${SHOTS:-build/shots}
 machine=${MACHINE:-s3}
 if [[ ! -x "$server" ]]; then
     echo "run.sh: no server at $server" >&2
@@ -36,5 +40,17 @@ fi
 echo "$ready"
 http_port=$(sed -E 's/.*http [^ ]*:([0-9]+).*/\1/' <<<"$ready")
 socket_port=$(sed -E 's/.*socket [^ ]*:([0-9]+).*/\1/' <<<"$ready")
-"$client" --headless --autoplay "$spins" --machine "$machine" --server 127.0.0.1 \
-    --http-port "$http_port" --socket-port "$socket_port" --data-dir "$data/client" --log-level "${LOG_LEVEL:-warn}" ${EXTRA_ARGS:-}
+common=(--server 127.0.0.1 --http-port "$http_port" --socket-port "$socket_port"
+        --data-dir "$data/client" --log-level "${LOG_LEVEL:-warn}")
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "run.sh: opening the game window (close it to stop)"
+    "$client" "${common[@]}" ${EXTRA_ARGS:-}
+    exit $?
+fi
+rm -rf "$shots"
+status=0
+"$client" --headless --autoplay "$spins" --machine "$machine" --screenshot-dir "$shots" \
+    "${common[@]}" ${EXTRA_ARGS:-} || status=$?
+count=$(find "$shots" -maxdepth 1 -name '*.png' 2>/dev/null | wc -l)
+echo "run.sh: no display; $count screenshot(s) of the screens it passed through are in $shots/"
+exit $status

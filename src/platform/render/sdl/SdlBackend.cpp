@@ -124,6 +124,40 @@ void SdlBackend::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
                        indices.data(), static_cast<int>(indices.size()));
 }
 
+bool SdlBackend::CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH) {
+    // The software renderer rasterises large textured triangles wrongly (a picture the size of
+    // the screen comes out shrunk and sheared), so an unrotated quad goes through its blitter.
+    const SDL_Vertex& a = vertices_[0];
+    const SDL_Vertex& b = vertices_[1];
+    const SDL_Vertex& c = vertices_[2];
+    const SDL_Vertex& d = vertices_[3];
+    if (a.position.y != b.position.y || c.position.y != d.position.y || a.position.x != d.position.x ||
+        b.position.x != c.position.x)
+        return false;
+    const float x0 = std::min(a.position.x, b.position.x), x1 = std::max(a.position.x, b.position.x);
+    const float y0 = std::min(a.position.y, d.position.y), y1 = std::max(a.position.y, d.position.y);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // The texture rectangle as drawn from the top-left corner of the frame rectangle.
+    const bool flipX = a.position.x > b.position.x, flipY = a.position.y > d.position.y;
+    const float uL = std::min(a.tex_coord.x, b.tex_coord.x), uR = std::max(a.tex_coord.x, b.tex_coord.x);
+    const float vT = std::min(a.tex_coord.y, d.tex_coord.y), vB = std::max(a.tex_coord.y, d.tex_coord.y);
+    const bool texFlipX = (a.tex_coord.x > b.tex_coord.x) != flipX;
+    const bool texFlipY = (a.tex_coord.y > d.tex_coord.y) != flipY;
+    const SDL_Rect src{static_cast<int>(std::lround(uL * atlasW)), static_cast<int>(std::lround(vT * atlasH)),
+                       static_cast<int>(std::lround((uR - uL) * atlasW)),
+                       static_cast<int>(std::lround((vB - vT) * atlasH))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const int flip = (texFlipX ? SDL_FLIP_HORIZONTAL : 0) | (texFlipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(texture, a.color.a);
+    SDL_RenderCopyExF(video_.renderer(), texture, &src, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     const Engine::Color drawn = c.material ? c.material->Apply(c.color) : c.color;
     const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
@@ -237,6 +271,7 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     add(rect.xMax, rect.yMax);
     add(rect.xMin, rect.yMax);
     AddQuadIndices(indices_, 0);
+    if (texture && CopyAlignedQuad(texture, atlasW, atlasH)) return;
     Geometry(texture, vertices_, indices_);
     if (!texture && !c.picture.empty() && !(picture && picture->atlas.empty())) {
         // The placeholder's cross, so a missing picture cannot pass for a colour.

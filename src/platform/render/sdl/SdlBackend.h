@@ -44,6 +44,7 @@ class SdlBackend final : public Backend {
 
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
+    bool CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH);  // false: not axis-aligned
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
     void SetClip(const Command& c, const Affine2D& toFrame);

@@ -1,0 +1,59 @@
+// Runs in a real window (under Xvfb in CI): a pointer click sent through SDL's event queue at a
+// button's drawn place in a window that is not the design size reaches that button only.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Collect.h"
+#include "platform/render/PictureIndex.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlInput.h"
+#include "platform/render/sdl/SdlVideo.h"
+#include "platform/ui/UiFixture.h"
+
+namespace {
+
+using Engine::GameObject;
+
+class WindowClick : public UiTesting::UiFixture {};
+
+TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
+    Engine::Application::SetScreenSize(1136, 640);
+    std::string error;
+    const auto video = Render::SdlVideo::Open({.offscreen = false, .windowWidth = 900, .windowHeight = 700}, &error);
+    ASSERT_TRUE(video) << error;
+    Render::SdlBackend backend(*video, Render::RenderContext::Current().pictures);
+    auto* button = Child(root(), "button", {250, -120, 0});
+    AddWidget(button, 120, 60, 5)->spriteName = "btn_spin";
+    auto* other = Child(root(), "other", {-250, 120, 0});
+    AddWidget(other, 120, 60, 5);
+    std::vector<std::string> clicks;
+    UI::UIEventListener::Get(button)->onClick = [&](GameObject*) { clicks.push_back("button"); };
+    UI::UIEventListener::Get(other)->onClick = [&](GameObject*) { clicks.push_back("other"); };
+
+    Render::RenderList list;
+    Render::Collect(list);
+    video->BeginFrame();
+    backend.Submit(list);
+    video->Present();
+    Render::PumpEvents(video->letterbox());  // the window's own first events (exposure, size)
+
+    const Render::Letterbox box = video->letterbox();
+    ASSERT_GT(box.windowWidth, 0);
+    const auto at = box.ToWindow({568 + 250, 320 - 120});
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    }
+    Render::PumpEvents(box);
+    Step();
+    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
+}
+
+}  // namespace
