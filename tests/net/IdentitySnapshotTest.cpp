@@ -92,6 +92,14 @@ TEST_F(IdentitySnapshotTest, ReceiveThreadSeesTheLoginOfTheLastFrame) {
     }
     stop = true;
     talker.join();
+    // Lines of the burst may still be on their way: a last marker line tells when all are read.
+    const auto marker = TestSupport::ChatLine("marker", "end");
+    ASSERT_TRUE(peer_.SendFrame(chat::MSGID_PUBLIC_CHAT_NTF, &marker));
+    ASSERT_TRUE(WaitUntil([] {
+        while (auto line = ChatProtoHandler::GetChatPublicNtfMsgList().TryPop())
+            if (line->fromuserid() == "marker") return true;
+        return false;
+    }));
 
     // After the frame of a login, lines from the new user id are the player's own.
     LogIn("B2", "key-b", "Bob");
