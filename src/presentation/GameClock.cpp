@@ -1,0 +1,56 @@
+#include "presentation/GameClock.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+
+void GameClock::SetPaused(bool paused) {
+    _paused = paused;
+    const std::shared_ptr<const ListenerList> current = listeners_;
+    for (const Entry& e : *current)
+        e.listener(_paused);
+}
+
+GameClock::ListenerId GameClock::SubscribeOnPaused(Listener listener) {
+    auto next = std::make_shared<ListenerList>(*listeners_);
+    const ListenerId id = next_id_++;
+    next->push_back({id, std::move(listener)});
+    listeners_ = std::move(next);
+    return id;
+}
+
+void GameClock::UnsubscribeOnPaused(ListenerId id) {
+    auto next = std::make_shared<ListenerList>(*listeners_);
+    std::erase_if(*next, [id](const Entry& e) { return e.id == id; });
+    listeners_ = std::move(next);
+}
+
+ENGINE_STATIC_ROUTINE Engine::Routine GameClock::WaitForSeconds(float time) {
+    double counted = 0;
+    double last = Engine::Time::timeAsDouble();
+    // `last` moves on in every frame, so paused frames are never counted.
+    while (counted < time) {
+        const double now = Engine::Time::timeAsDouble();
+        if (!_paused) counted += now - last;
+        last = now;
+        // Ends in the frame in which the count reaches the time, not one frame later.
+        if (counted >= time) break;
+        co_await Engine::WaitForEndOfFrame();
+    }
+}
+
+Engine::RoutineRef GameClock::WaitForSeconds(Engine::Component* component, float time) {
+    if (!component) return {};
+    return component->StartCoroutine(WaitForSeconds(time));
+}
+
+ENGINE_STATIC_ROUTINE Engine::Routine GameClock::WaitUntilSeconds(float time) {
+    co_await Engine::WaitForSeconds(time);
+    while (_paused)
+        co_await Engine::WaitForEndOfFrame();
+}
+
+Engine::RoutineRef GameClock::WaitUntilSeconds(Engine::Component* component, float time) {
+    if (!component) return {};
+    return component->StartCoroutine(WaitUntilSeconds(time));
+}

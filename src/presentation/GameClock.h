@@ -1,0 +1,44 @@
+#pragma once
+// A process-wide clock with a pause flag. Its waits count scaled game time only while the
+// clock runs, so the coin and star flights can be frozen as a whole; objects that carry a
+// PauseTween have their tweens follow the same flag.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+class GameClock {
+  public:
+    using Listener = std::function<void(bool)>;
+    // Identifies one subscription to OnPaused.
+    using ListenerId = int;
+
+    static bool Paused() { return _paused; }
+    // Stores the flag, then tells every listener the stored value (also when it did not change).
+    static void SetPaused(bool paused);
+
+    static ListenerId SubscribeOnPaused(Listener listener);
+    static void UnsubscribeOnPaused(ListenerId id);
+
+    // Ends once `time` seconds of game time have passed while the clock ran.
+    static Engine::Routine WaitForSeconds(float time);
+    static Engine::RoutineRef WaitForSeconds(Engine::Component* component, float time);
+    // Waits `time` seconds of game time, then for as long as the clock is paused.
+    static Engine::Routine WaitUntilSeconds(float time);
+    static Engine::RoutineRef WaitUntilSeconds(Engine::Component* component, float time);
+
+  private:
+    struct Entry {
+        ListenerId id;
+        Listener listener;
+    };
+    using ListenerList = std::vector<Entry>;
+
+    static inline bool _paused = false;
+    static inline ListenerId next_id_ = 1;
+    // Replaced as a whole on every change, so a change made from inside a listener takes
+    // effect from the next write of the flag.
+    static inline std::shared_ptr<const ListenerList> listeners_ = std::make_shared<const ListenerList>();
+};
