@@ -58,6 +58,8 @@ function(marzelle_library name)
         endforeach()
     endforeach()
     add_library(${name} STATIC ${sources})
+    # Tools that must know every component class (the data checker) link every library.
+    set_property(GLOBAL APPEND PROPERTY MARZELLE_LIBRARIES ${name})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} Threads::Threads)
     target_compile_definitions(${name} PUBLIC MARZELLE_DATA_DIR="${MARZELLE_DATA_DIR}"
