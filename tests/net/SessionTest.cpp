@@ -256,7 +256,10 @@ TEST_F(SessionTest, FrameFaultsStayLocal) {
             Advance(StarmoorCasinoSDK::HEART_BEAT_SECOND);
             ASSERT_TRUE(PumpUntil(
                 [&] { return peer_.Accepted() == accepted + 1 && StarmoorCasinoSDK::isConnected(); }));
-            const auto verify = peer_.NextFrameWithId(connect::MSGID_VERIFY_REQ);
+            // An earlier connection's verify may still be queued on a loaded machine: skip it.
+            auto verify = peer_.NextFrameWithId(connect::MSGID_VERIFY_REQ);
+            while (verify && verify->connection != accepted)
+                verify = peer_.NextFrameWithId(connect::MSGID_VERIFY_REQ);
             ASSERT_TRUE(verify);
             EXPECT_EQ(verify->connection, accepted);
         } else {

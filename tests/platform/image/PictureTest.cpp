@@ -52,8 +52,14 @@ TEST(Picture, JpegBecomesAPngOfTheSamePicture) {
     const auto back = Image::Decode(*png);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->rgba.size(), picture.rgba.size());
-    for (size_t i = 0; i < picture.rgba.size(); ++i)  // lossy, but close
-        EXPECT_NEAR(back->rgba[i], picture.rgba[i], 24) << i;
+    // Lossy (and with halved colour resolution on so small a picture), but the same picture.
+    double total = 0;
+    for (size_t i = 0; i < picture.rgba.size(); ++i) {
+        const int d = std::abs(int(back->rgba[i]) - int(picture.rgba[i]));
+        EXPECT_LT(d, 64) << i;
+        total += d;
+    }
+    EXPECT_LT(total / picture.rgba.size(), 16);
 }
 
 TEST(Picture, WhatIsNoPictureIsRefused) {

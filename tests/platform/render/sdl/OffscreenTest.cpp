@@ -30,7 +30,8 @@ TEST(Offscreen, DrawsWithoutADisplayAndWritesTheFrameAsPng) {
     const auto* outside = static_cast<const Uint8*>(frame->pixels) + 10 * frame->pitch + 10 * 4;
     EXPECT_EQ(outside[0], 0);
 
-    const auto path = std::filesystem::temp_directory_path() / "marzelle-offscreen-test.png";
+    const auto path =
+        std::filesystem::temp_directory_path() / ("marzelle-offscreen-" + std::to_string(getpid()) + ".png");
     ASSERT_TRUE(video->SavePng(path.string(), &error)) << error;
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr);
