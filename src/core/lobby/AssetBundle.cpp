@@ -135,7 +135,7 @@ void AssetBundle::RegisterScenes(const std::shared_ptr<AssetBundle>& bundle) {
                 return;
             }
             for (const Json& node : it->second)
-                Engine::Instantiate(nlohmann::json::parse(JsonText::Dump(node)));
+                Engine::Instantiate(nlohmann::json(node));  // the engine's JSON type, copied value for value
         });
     }
 }

@@ -3,14 +3,19 @@
 #include <string>
 
 #include "platform/audio/RecordingDevice.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
 namespace Audio {
 namespace {
+// The device of one engine context: a fresh engine context starts with a fresh recording device.
+struct PerContext {
+    std::unique_ptr<AudioDevice> device = std::make_unique<RecordingDevice>();
+};
+
 std::unique_ptr<AudioDevice>& Slot() {
-    static std::unique_ptr<AudioDevice> device = std::make_unique<RecordingDevice>();
-    return device;
+    return Engine::Context::Current().Service<PerContext>()->device;
 }
 }  // namespace
 

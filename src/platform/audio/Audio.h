@@ -1,7 +1,8 @@
 #pragma once
 // The audio service: the device in use and clips loaded by resource path
 // ("Sounds/Common/RollWheel" is data/resources/Sounds/Common/RollWheel.wav). The app picks the
-// device at start-up; until then (and in tests that do not pick one) a RecordingDevice.
+// device at start-up; until then (and in tests that do not pick one) a RecordingDevice. The
+// device belongs to the engine context: Engine::Reset() puts a fresh RecordingDevice in place.
 #include <memory>
 #include <string_view>
 
@@ -10,7 +11,8 @@
 namespace Audio {
 
 AudioDevice& Device();
-// Replaces the device (null: a fresh RecordingDevice); what the old one held is gone.
+// Replaces the device of the current engine context (null: a fresh RecordingDevice); what the
+// old one held is gone.
 void SetDevice(std::unique_ptr<AudioDevice> device);
 
 // Loads the clip stored at the resource path under that path as its name, once; false when

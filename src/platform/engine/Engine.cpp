@@ -104,13 +104,6 @@ void RunFrames(int count, double dt) {
         Frame(dt);
 }
 
-namespace {
-std::vector<std::function<void()>>& ResetHooks() {
-    static std::vector<std::function<void()>> hooks;
-    return hooks;
-}
-}  // namespace
-
 void Reset() {
     ClaimMainThread();
     World& world = World::Get();
@@ -123,12 +116,6 @@ void Reset() {
     Resources::ClearCache();
     SwapContext();
     Random::InitState(Random::kDefaultSeed);
-    for (const auto& hook : ResetHooks())
-        hook();
-}
-
-void AddResetHook(std::function<void()> hook) {
-    if (hook) ResetHooks().push_back(std::move(hook));
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -28,9 +28,6 @@ bool InFrame();
 // Engine::Context (dropping the per-run services of the later libraries: caches, registries).
 // For tests and for the app's shutdown.
 void Reset();
-// Runs `hook` at the end of every later Reset(): layers above the engine (drawing, audio ...)
-// put fresh state in place with it.
-void AddResetHook(std::function<void()> hook);
 
 // Destroys the object (with its children) or the component at the end of the frame, or at
 // the end of the first frame at least `delay` seconds of game time later. Null is ignored.

@@ -1,6 +1,6 @@
 #include "platform/render/RenderContext.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/engine/Context.h"
 #include "platform/engine/Log.h"
 #include "platform/render/TtfTextMetrics.h"
 
@@ -20,29 +20,16 @@ std::shared_ptr<TextMetrics> DefaultMetrics() {
     return ttf;
 }
 
-std::unique_ptr<RenderContext>& Slot() {
-    static std::unique_ptr<RenderContext> current;
-    return current;
-}
+// The drawing state of one engine context: a fresh engine context starts a fresh one.
+struct PerContext {
+    RenderContext context;
+    PerContext() { context.metrics = DefaultMetrics(); }
+};
 
 }  // namespace
 
 RenderContext& RenderContext::Current() {
-    auto& slot = Slot();
-    if (!slot) {
-        static const bool hooked = [] {
-            Engine::AddResetHook([] { RenderContext::Reset(); });
-            return true;
-        }();
-        (void)hooked;
-        slot = std::make_unique<RenderContext>();
-        slot->metrics = DefaultMetrics();
-    }
-    return *slot;
-}
-
-void RenderContext::Reset() {
-    Slot().reset();
+    return Engine::Context::Current().Service<PerContext>()->context;
 }
 
 void RenderContext::SetTextMetrics(std::shared_ptr<TextMetrics> metrics) {

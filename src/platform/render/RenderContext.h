@@ -1,7 +1,7 @@
 #pragma once
 // What drawing shares across a run: the picture registry, the sorting layers, the loaded
-// materials and the text metrics. One context is current; Reset() puts a fresh one in place
-// (tests do so between cases, so nothing leaks from one to the next).
+// materials and the text metrics. It lives in the engine context, so Engine::Reset() puts a
+// fresh one in place (tests do so between cases, so nothing leaks from one to the next).
 #include <memory>
 
 #include "platform/render/Material.h"
@@ -19,7 +19,6 @@ struct RenderContext {
     std::shared_ptr<TextMetrics> metrics;
 
     static RenderContext& Current();
-    static void Reset();
     // Replaces the text metrics of the current context (null restores the default).
     static void SetTextMetrics(std::shared_ptr<TextMetrics> metrics);
 };

@@ -7,12 +7,11 @@
 
 namespace Zeph::Data {
 
-std::map<SlotGameName, std::shared_ptr<SlotEngine>> GameManager::_slotEngineDic;
-
 // The manager of one engine context, bound to that context's data facade on first use.
 struct GameManager::PerContext {
     GameManager manager;
     std::once_flag bound;
+    std::map<SlotGameName, std::shared_ptr<SlotEngine>> engines;
 };
 
 GameManager& GameManager::Instance() {
@@ -23,7 +22,10 @@ GameManager& GameManager::Instance() {
 
 void GameManager::Initialize() {
     BindDataManager(DataManager::Instance());
-    _slotEngineDic.clear();
+}
+
+std::map<SlotGameName, std::shared_ptr<SlotEngine>>& GameManager::SlotEngineDic() {
+    return Engine::Context::Current().Service<PerContext>()->engines;
 }
 
 void GameManager::BytesXor(std::span<uint8_t> buffer) {

@@ -74,16 +74,15 @@ class GameManager {
     static void GetAsyncParamIntData(const std::string& key,
                                      std::function<void(std::optional<int32_t>)> action);
 
-    // The engine cache, created by Initialize and filled by GetSlotEngine.
-    static std::map<SlotGameName, std::shared_ptr<SlotEngine>>& SlotEngineDic() { return _slotEngineDic; }
+    // The engine cache of the current engine context, filled by GetSlotEngine; a fresh context
+    // starts with an empty one.
+    static std::map<SlotGameName, std::shared_ptr<SlotEngine>>& SlotEngineDic();
 
   private:
     struct PerContext;
     GameManager() = default;
     // Binds the slots to the operations above (GameManagerBinding.cpp).
     static void BindDataManager(DataManager& data);
-
-    static std::map<SlotGameName, std::shared_ptr<SlotEngine>> _slotEngineDic;
 };
 
 }  // namespace Zeph::Data

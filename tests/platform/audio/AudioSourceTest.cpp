@@ -24,6 +24,15 @@ class AudioSourceTest : public ::testing::Test {
     RecordingDevice* recorder = nullptr;
 };
 
+TEST_F(AudioSourceTest, TheDeviceResetsWithTheEngine) {
+    ASSERT_TRUE(LoadClip("Sounds/Common/Click"));
+    EXPECT_TRUE(recorder->HasClip("Sounds/Common/Click"));
+    recorder = nullptr;
+    Engine::Reset();
+    EXPECT_NE(dynamic_cast<RecordingDevice*>(&Device()), nullptr);
+    EXPECT_FALSE(Device().HasClip("Sounds/Common/Click"));
+}
+
 TEST_F(AudioSourceTest, RecorderSeesExactlyTheClipsTheSceneStarted) {
     const auto scene = nlohmann::json::parse(R"({
         "name": "Room",

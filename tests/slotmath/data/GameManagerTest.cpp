@@ -78,6 +78,13 @@ TEST_F(GameManagerTest, EveryMachineEngineInitialisesFromTheShippedData) {
     }
 }
 
+TEST_F(GameManagerTest, TheEngineCacheResetsWithTheEngine) {
+    ASSERT_NE(GameManager::Instance().GetSlotEngine(SlotGameName::PIRATE), nullptr);
+    EXPECT_EQ(GameManager::SlotEngineDic().size(), 1u);
+    Engine::Reset();
+    EXPECT_TRUE(GameManager::SlotEngineDic().empty());
+}
+
 TEST_F(GameManagerTest, AnUnusableMachineFileGivesNoEngine) {
     // A copy of the shipped s3 whose third reel has no positive weight.
     const auto dir = dataDir() / "builtin";
