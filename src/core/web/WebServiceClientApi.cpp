@@ -306,7 +306,7 @@ void WebServiceClient::UploadUserData(FormFields fields, FlagCallback callback) 
 
 void WebServiceClient::SendReport(std::string type, std::string text, FlagCallback callback) {
     FormFields fields = {{"type", std::move(type)}, {"data", std::move(text)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), std::nullopt,
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), SessionCookie(),
                                HTTP_TIMEOUT,
                                FlagReply("send report err ", Channel::Error, std::move(callback))));
 }

@@ -124,7 +124,7 @@ TEST_F(EndpointsTest, PlainOperationsSendTheirRequestAndReportTheReply) {
          "POST",
          "/api/report",
          {{"type", "exception"}, {"data", "{}"}},
-         false,
+         true,
          [flag](WebServiceClient& w, Done d) { w.SendReport("exception", "{}", flag(d)); }},
         {"get text",
          "GET",
