@@ -37,8 +37,7 @@ class KillTest : public ::testing::Test {
     Ports ports_;
 };
 
-// Off until the server's per-spin line reaches its error output (see the notes of this change).
-TEST_F(KillTest, DISABLED_BalancesAgreeAfterTwentyKills) {
+TEST_F(KillTest, BalancesAgreeAfterTwentyKills) {
     Process server(MARZELLE_SERVER_PROGRAM,
                    {"--http-port", "0", "--socket-port", "0", "--db", dir_.File("players.db")},
                    dir_.File("server.out"), dir_.File("server.err"));

@@ -14,15 +14,12 @@
 #include "slotmath/engine/MachineEngines.h"
 #include "slotmath/engine/Random.h"
 #include "slotmath/result/MiniGameResultType.h"
+#include "slotmath/result/SpinResult.h"
 
 namespace Devserver {
 namespace {
 
 using namespace Zeph::Data;
-
-// The slot engines draw from one process-wide generator, so spins of different engines are
-// serialised. Everything else of a spin (the result copy, the store, the reply) runs in parallel.
-constexpr bool kEnginesShareGenerator = true;
 
 std::unique_ptr<SlotEngine> MakeEngine(const std::string& id) {
     if (id == "s1") return std::make_unique<RuzavEzirudSlotEngine>();
@@ -56,8 +53,7 @@ MachineTerms TermsOf(const SlotEngine& engine) {
 
 class EngineSpinner : public MachineSpinner {
   public:
-    EngineSpinner(std::unique_ptr<SlotEngine> engine, std::shared_ptr<std::mutex> lock)
-        : engine_(std::move(engine)), lock_(std::move(lock)) {
+    explicit EngineSpinner(std::unique_ptr<SlotEngine> engine) : engine_(std::move(engine)) {
         limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
@@ -72,12 +68,12 @@ class EngineSpinner : public MachineSpinner {
     int BigWinMultiple() const override { return bigWin_; }
 
     SpinOutcome Spin(int betLines, int betPerLine) override {
-        std::unique_lock<std::mutex> lock;
-        if (kEnginesShareGenerator) lock = std::unique_lock(*lock_);
+        // The engine draws from its own generator and fills a result kept here, so spins of
+        // different players run in parallel and allocate nothing once warmed up.
         const bool free = engine_->FreeSpinsRemaining() > 0;
-        const auto result = engine_->Spin(betPerLine, betLines, free);
         SpinOutcome out;
-        if (!result) return out;
+        if (!engine_->Spin(betPerLine, betLines, free, result_)) return out;
+        const SpinResult* result = &result_;
         if (const auto& m = result->Matrix()) {
             out.matrix.assign(static_cast<size_t>(m->Rows()),
                               std::vector<int>(static_cast<size_t>(m->Cols())));
@@ -115,7 +111,7 @@ class EngineSpinner : public MachineSpinner {
 
   private:
     std::unique_ptr<SlotEngine> engine_;
-    std::shared_ptr<std::mutex> lock_;
+    SpinResult result_{0, 0, 0};
     BetLimits limits_;
     int bigWin_ = Rules::kBigWinMultiple;
     std::vector<std::vector<int>> resting_;
@@ -123,8 +119,7 @@ class EngineSpinner : public MachineSpinner {
 
 }  // namespace
 
-EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed)
-    : engineLock_(std::make_shared<std::mutex>()) {
+EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed) {
     // The server keeps the player's values itself: the engine only draws and pays.
     DataManager& data = DataManager::Instance();
     data.SetCheckDataLogic(true);
@@ -137,23 +132,34 @@ EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed)
     };
     if (seed == 0 && RAND_bytes(reinterpret_cast<unsigned char*>(&seed), sizeof seed) != 1) seed = 1;
     Random::SetSeed(seed);
+    seed_ = seed;
+}
+
+uint64_t EngineSpinnerFactory::NextEngineSeed() {
+    // splitmix64 over a counter: every engine a seed of its own, all following from the one given.
+    uint64_t z = (seed_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
 std::unique_ptr<MachineSpinner> EngineSpinnerFactory::Open(const std::string& machineId) {
     if (!FindMachine(machineId)) return nullptr;
-    std::lock_guard lock(*engineLock_);
+    std::lock_guard lock(dataLock_);
     auto engine = MakeEngine(machineId);
+    if (engine) engine->SeedGenerator(NextEngineSeed());
     if (!engine || !engine->Initialize()) {
         Engine::Log::Error("machine " + machineId + ": no engine (machine data missing or unusable)");
         return nullptr;
     }
-    return std::make_unique<EngineSpinner>(std::move(engine), engineLock_);
+    return std::make_unique<EngineSpinner>(std::move(engine));
 }
 
 std::optional<MachineTerms> EngineSpinnerFactory::Terms(const std::string& machineId) {
     if (!FindMachine(machineId)) return std::nullopt;
-    std::lock_guard lock(*engineLock_);
+    std::lock_guard lock(dataLock_);
     auto engine = MakeEngine(machineId);
+    if (engine) engine->SeedGenerator(NextEngineSeed());
     if (!engine || !engine->Initialize()) return std::nullopt;
     return TermsOf(*engine);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Spins decided by the project's slot engine: one engine per player and machine, loaded from the
-// built-in machine data files ("<dir>/<id>_9"). The engine's generator is process-wide and not
-// thread-safe, so every spin of every player runs under one lock.
+// built-in machine data files ("<dir>/<id>_9"). Each engine draws from a generator of its own,
+// seeded from the factory's seed, so spins of different players need no common lock; loading an
+// engine reads the shared machine data and is serialised.
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,7 +20,11 @@ class EngineSpinnerFactory : public SpinnerFactory {
     std::optional<MachineTerms> Terms(const std::string& machineId) override;
 
   private:
-    std::shared_ptr<std::mutex> engineLock_;
+    // Called with dataLock_ held.
+    uint64_t NextEngineSeed();
+
+    std::mutex dataLock_;
+    uint64_t seed_ = 0;
 };
 
 }  // namespace Devserver

@@ -20,6 +20,11 @@ PurchaseProofQueue& DataStoreAgent::ProofQueue() {
                     answer(false, false);
                     return;
                 }
+                if (agent->Uid.empty() || agent->Skey.empty()) {
+                    // No session yet: the server would refuse the cookie, so the proof waits.
+                    answer(false, false);
+                    return;
+                }
                 web->SendPayVerifyAndroid(agent->Uid, proof.purchase.value_or(""),
                                           proof.signature.value_or(""),
                                           [self, answer = std::move(answer)](bool delivered, bool accepted) {

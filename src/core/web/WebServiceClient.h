@@ -19,6 +19,7 @@
 #include "core/lobby/LobbyData.h"
 #include "core/util/Bytes.h"
 #include "core/util/Json.h"
+#include "core/web/RetryChain.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClientApiRecords.h"
 #include "core/web/WebServiceEnvelope.h"
@@ -196,6 +197,10 @@ class WebServiceClient : public Engine::Component {
     };
     void RepeatLobbyRequest();
     void RepeatWheelRequest();
+    // Failed lobby and wheel-table requests are repeated by one chain each (0.5 s doubling up
+    // to 30 s), however many callers failed meanwhile.
+    RetryChain lobbyRetry_{0.5f, 30.0f};
+    RetryChain wheelRetry_{0.5f, 30.0f};
     void DoUploadUserVipPts(std::int32_t points);
     void FinishGab(const std::string& gameId, std::uint64_t token, const std::string& error,
                    const std::optional<Bytes>& bytes, const std::optional<HeaderMap>& headers);

@@ -14,11 +14,7 @@ using namespace WebServiceApiDetail;
 
 namespace {
 
-constexpr float kLobbyRetrySeconds = 0.5f;
 constexpr float kVipRetrySeconds = 1.0f;
-// The wheel table used to be asked for again within the same frame after a failure, which
-// floods a server that is down; it now waits like the other retries.
-constexpr float kWheelRetrySeconds = 0.5f;
 
 std::string ChipText() {
     DataStoreAgent* agent = DataStoreAgent::Instance();
@@ -53,9 +49,15 @@ void WebServiceClient::GetLobby(std::function<void(std::optional<LobbyData>)> ca
             if (!error.empty() || !text) {
                 Engine::Log::Error("get lobby err " + error);
                 if (cb) cb(std::nullopt);
-                StartCoroutine(DelayAction(kLobbyRetrySeconds, [this] { RepeatLobbyRequest(); }));
+                if (const auto wait = lobbyRetry_.Schedule()) {
+                    StartCoroutine(DelayAction(*wait, [this] {
+                        lobbyRetry_.Fired();
+                        RepeatLobbyRequest();
+                    }));
+                }
                 return;
             }
+            lobbyRetry_.Succeeded();
             if (cb) cb(parseLobbyData(*text));
         }));
 }
@@ -110,9 +112,15 @@ void WebServiceClient::GetWheelGameConfig(FlagTextCallback callback) {
                                          const std::optional<HeaderMap>&) {
             if (!error.empty() || !text) {
                 Engine::Log::Error("GetWheelGameConfig err " + error);
-                StartCoroutine(DelayAction(kWheelRetrySeconds, [this] { RepeatWheelRequest(); }));
+                if (const auto wait = wheelRetry_.Schedule()) {
+                    StartCoroutine(DelayAction(*wait, [this] {
+                        wheelRetry_.Fired();
+                        RepeatWheelRequest();
+                    }));
+                }
                 return;
             }
+            wheelRetry_.Succeeded();
             if (cb) cb(true, text);
             StoreRefreshedData(*text, StoreKeys::WHEEL_CFG_FILE_NAME);
         }));
@@ -306,7 +314,7 @@ void WebServiceClient::UploadUserData(FormFields fields, FlagCallback callback) 
 
 void WebServiceClient::SendReport(std::string type, std::string text, FlagCallback callback) {
     FormFields fields = {{"type", std::move(type)}, {"data", std::move(text)}};
-    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), std::nullopt,
+    StartCoroutine(PostForText(URLs::getFullURL(URLs::REPORT_URL), std::move(fields), SessionCookie(),
                                HTTP_TIMEOUT,
                                FlagReply("send report err ", Channel::Error, std::move(callback))));
 }

@@ -36,6 +36,12 @@ WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback call
             if (cb) cb(false, false);
             return;
         }
+        if (code == WebServiceEnvelope::SESSION_REFUSED) {
+            // The session was refused, not the proof: it stays for a later try with a session.
+            Engine::Log::Warning("pay verify session refused, proof kept");
+            if (cb) cb(false, false);
+            return;
+        }
         if (code != 0)
             Engine::Log::Error("pay verify failed code " + std::to_string(code) + " msg " +
                                message.value_or(""));

@@ -14,6 +14,10 @@ using HeaderMap = std::map<std::string, std::string>;
 
 namespace WebServiceEnvelope {
 
+// The code of a reply that refused the request's session cookie (missing, stale or for another
+// player): the request itself was not judged.
+inline constexpr std::int32_t SESSION_REFUSED = 401;
+
 // Reads {"code": int, "message": text, "data": any}. False for anything but a JSON object with an
 // integer "code" (0 and "0" alike). message is set only for a non-zero code and a text "message";
 // dataObj only for code 0 and a "data" that is present and not null.

@@ -2,11 +2,13 @@
 // callback gets for a fixture reply, and its retries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "core/content/ContentFixture.h"
 #include "core/store/StoreKeys.h"
+#include "core/web/RetryChain.h"
 
 namespace {
 
@@ -124,7 +126,7 @@ TEST_F(EndpointsTest, PlainOperationsSendTheirRequestAndReportTheReply) {
          "POST",
          "/api/report",
          {{"type", "exception"}, {"data", "{}"}},
-         false,
+         true,
          [flag](WebServiceClient& w, Done d) { w.SendReport("exception", "{}", flag(d)); }},
         {"get text",
          "GET",
@@ -323,28 +325,64 @@ TEST_F(EndpointsTest, RankListsWriteDataBackOrReportUnchanged) {
     EXPECT_EQ(got["daily"].second, "HTTP 404 Not Found");
 }
 
-TEST_F(EndpointsTest, LobbyFailureCallsBackOnceThenRepeatsEveryHalfSecond) {
+TEST_F(EndpointsTest, FailedLobbyRequestsShareOneRetryChainWithAGrowingDelay) {
     LogCapture log;
     int calls = 0;
     std::optional<LobbyData> lobby;
-    Web().GetLobby([&](std::optional<LobbyData> l) {
-        ++calls;
-        lobby = std::move(l);
-    });
-    ASSERT_TRUE(FramesUntil([&] { return calls == 1; }));
+    // Three callers fail at once: still one chain of repeats, not three.
+    for (int i = 0; i < 3; ++i) {
+        Web().GetLobby([&](std::optional<LobbyData> l) {
+            ++calls;
+            lobby = std::move(l);
+        });
+    }
+    ASSERT_TRUE(FramesUntil([&] { return calls == 3; }));
     EXPECT_FALSE(lobby);
     EXPECT_EQ(server.RequestsTo("/api/lobby")[0].params, (Params{{"ver", "3.1.9"}}));
-    // The repeat waits 0.5 s of game time: none in the same frame.
-    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 1u);
-    ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/lobby").size() >= 3; }));
+    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 3u);
+    // Each repeat waits 0.5, 1, 2, then 4 s of game time after the failure before it: game time
+    // passes only with the frames the test runs, while the request itself travels in real time.
+    const auto failures = [&] {
+        const auto lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const auto& l) { return l.text.find("get lobby err") != std::string::npos; });
+    };
+    ASSERT_TRUE(FramesUntil([&] { return failures() == 3; }));
+    for (const double wait : {0.5, 1.0, 2.0, 4.0}) {
+        const std::size_t sent = server.RequestsTo("/api/lobby").size();
+        const auto failed = failures();
+        Frames(static_cast<int>(wait / kFrame + 0.5) - 1);
+        EXPECT_EQ(server.RequestsTo("/api/lobby").size(), sent) << "repeat before " << wait << " s";
+        ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/lobby").size() > sent; })) << wait;
+        ASSERT_TRUE(FramesUntil([&] { return failures() > failed; })) << wait;
+        EXPECT_EQ(server.RequestsTo("/api/lobby").size(), sent + 1) << "one chain, one repeat";
+    }
     server.Reply(
         "/api/lobby",
         R"({"code":0,"data":{"free_chip_conf":{"interval_min":1,"amount":2},"social_connect_conf":{"reward":3}}})");
-    const std::size_t before = server.RequestsTo("/api/lobby").size();
-    Frames(30);
-    EXPECT_LE(server.RequestsTo("/api/lobby").size(), before + 1);  // the chain ends with a success
-    EXPECT_EQ(calls, 1);
+    const std::size_t beforeSuccess = server.RequestsTo("/api/lobby").size();
+    ASSERT_TRUE(FramesUntil([&] { return server.RequestsTo("/api/lobby").size() > beforeSuccess; }));
+    Frames(400);  // 40 s of game time: past the longest wait, and no repeat after the success
+    const std::size_t afterSuccess = server.RequestsTo("/api/lobby").size();
+    Frames(400);
+    EXPECT_EQ(server.RequestsTo("/api/lobby").size(), afterSuccess);  // the chain ends with a success
+    EXPECT_EQ(calls, 3);
     EXPECT_TRUE(log.Contains("get lobby err HTTP 404 Not Found"));
+}
+
+TEST_F(EndpointsTest, ARetryChainDoublesUpToItsCapAndStartsOverAfterASuccess) {
+    RetryChain chain(0.5f, 30.0f);
+    std::vector<float> waits;
+    for (int i = 0; i < 9; ++i) {
+        const auto wait = chain.Schedule();
+        ASSERT_TRUE(wait);
+        EXPECT_FALSE(chain.Schedule());  // one waiting attempt at a time
+        waits.push_back(*wait);
+        chain.Fired();
+    }
+    EXPECT_EQ(waits, (std::vector<float>{0.5f, 1, 2, 4, 8, 16, 30, 30, 30}));
+    chain.Succeeded();
+    EXPECT_EQ(chain.Schedule(), 0.5f);
 }
 
 TEST_F(EndpointsTest, RetryingUploadsWaitBetweenAttempts) {
