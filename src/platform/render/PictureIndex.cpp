@@ -25,7 +25,10 @@ bool LoadPictureIndex(PictureRegistry& registry, const std::string& dir, std::st
     }
     const auto& atlases = index.contains("atlases") ? index["atlases"] : nlohmann::ordered_json::object();
     int count = 0;
-    for (const auto& [name, p] : index["pictures"].items()) {
+    for (const auto& item : index["pictures"].items()) {
+        // Plain names, not a structured binding: lambdas below capture them.
+        const std::string& name = item.key();
+        const auto& p = item.value();
         const auto number = [&](const char* key) {
             return p.contains(key) && p[key].is_number() ? p[key].get<float>() : 0.f;
         };

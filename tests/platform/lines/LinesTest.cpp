@@ -94,7 +94,6 @@ class LineScene : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Render::RenderContext::Reset();
         LineLibrary::Reset();
         Render::RenderContext::Current().pictures.Add(Pic("GFX_LineEnd_Red", 20, 10));
     }
