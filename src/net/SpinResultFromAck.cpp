@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/MiniGameResult.h"
 
 namespace Zeph::Net {
@@ -111,7 +111,7 @@ std::optional<Data::MiniGameResultType> ParseResultType(std::string_view text) {
 std::int64_t SumLineMultiples(const Data::LineWinArray& lineWins) {
     std::int64_t total = 0;
     for (const auto w : lineWins)
-        if (w != 0) total += Data::CorvaneConst::CORVANE_LINE_GET_DATA(w);
+        if (w != 0) total += Data::CorvaneCodes::CORVANE_LINE_GET_DATA(w);
     return total;
 }
 

@@ -135,7 +135,7 @@ TEST(SpinResultFromAck, InnerTextReaders) {
     EXPECT_EQ(ParseResultType("0"), MiniGameResultType::STAR);
     EXPECT_FALSE(ParseResultType(""));
     // A multiple is bits 0 to 31, signed: the packed row and count above it do not count.
-    EXPECT_EQ(SumLineMultiples({Zeph::Data::CorvaneConst::PackLineWin(-3, 8, 5), 0, 7}), 4);
+    EXPECT_EQ(SumLineMultiples({Zeph::Data::CorvaneCodes::PackLineWin(-3, 8, 5), 0, 7}), 4);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "slotmath/engine/Random.h"
 #include "slotmath/result/Arithmetic.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/SymbolCode.h"
 
 namespace Zeph::Data {
@@ -284,9 +284,9 @@ void CorvaneSlotLinePlay::BuildValueTable() {
             _value[id][k - 1] = _pay[id - 1][k - 1];
     }
     for (std::int32_t k = _bonusMin < 1 ? 1 : _bonusMin; k <= REELS; ++k) {
-        _value[JACKPOT][k - 1] = _pay[CorvaneConst::JACKPOT_ROW][k - 1];
+        _value[JACKPOT][k - 1] = _pay[CorvaneCodes::JACKPOT_ROW][k - 1];
     }
-    _value[WILD][REELS - 1] = _pay[CorvaneConst::JACKPOT_ROW][REELS - 1];
+    _value[WILD][REELS - 1] = _pay[CorvaneCodes::JACKPOT_ROW][REELS - 1];
     _shortRunsCount = _bonusMustOnActivePayLine && _bonusMin <= 2;
     for (const auto& row : _value)
         _shortRunsCount = _shortRunsCount || row[0] != 0 || row[1] != 0;
@@ -393,8 +393,8 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             for (std::int32_t c = 1; c < k; ++c)
                 product *= mul[at[c]];
             const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
-            const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneConst::JACKPOT_ROW;
-            const std::int64_t packed = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
+            const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneCodes::JACKPOT_ROW;
+            const std::int64_t packed = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
             lineWins[l] = multiple == 0 ? 0 : packed;
             wonEnd = multiple == 0 ? wonEnd : l + 1;
         }
@@ -460,14 +460,14 @@ void CorvaneSlotLinePlay::EvaluateReference(std::int32_t betLines, const SymbolM
             if (_bonusMustOnActivePayLine) NoteBonusRun(k, l, bonuses, bonusLine);
         } else if (sid == JACKPOT) {
             if (k >= _bonusMin) {
-                row = CorvaneConst::JACKPOT_ROW;
+                row = CorvaneCodes::JACKPOT_ROW;
                 multiple = ScaledMultiple(m, _pay[row][k - 1]);
             }
         } else if (sid == WILD && k == REELS) {
-            row = CorvaneConst::JACKPOT_ROW;
+            row = CorvaneCodes::JACKPOT_ROW;
             multiple = ScaledMultiple(m, _pay[row][REELS - 1]);
         }
-        if (multiple != 0) lineWins[l] = CorvaneConst::PackLineWin(SaturateToInt32(multiple), row, k);
+        if (multiple != 0) lineWins[l] = CorvaneCodes::PackLineWin(SaturateToInt32(multiple), row, k);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace Zeph::Data {
 
 using MiniGameResultList = std::vector<std::shared_ptr<IMiniGameResult>>;
-// One packed line win per pay line (see CorvaneConst.h).
+// One packed line win per pay line (see CorvaneCodes.h).
 using LineWinArray = std::vector<std::int64_t>;
 
 class ISpinResult {

@@ -1,7 +1,7 @@
 #include "slotmath/result/SpinResult.h"
 
 #include "slotmath/result/Arithmetic.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 
 namespace Zeph::Data {
 
@@ -43,7 +43,7 @@ std::int32_t SpinResult::TryGetTotalLines() const {
     if (!_lineWins) return 0;
     std::int64_t sum = 0;
     for (const std::int64_t win : *_lineWins) {
-        if (win != 0) sum += CorvaneConst::CORVANE_LINE_GET_DATA(win);
+        if (win != 0) sum += CorvaneCodes::CORVANE_LINE_GET_DATA(win);
     }
     return SaturateToInt32(sum);
 }
@@ -54,7 +54,7 @@ void SpinResult::CalculatePayout() {
     std::int64_t totalLine = 0;
     if (_lineWins) {
         for (const std::int64_t win : *_lineWins)
-            totalLine += CorvaneConst::CORVANE_LINE_GET_DATA(win);
+            totalLine += CorvaneCodes::CORVANE_LINE_GET_DATA(win);
     }
     _totalLine = totalLine;
     _totalLinePayout = totalLine * _betUnit;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "net/protocol/slot.pb.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 
 namespace TestSupport {
 
 inline Zeph::Protocol::slot::SlotSpinAck MakeSpinReply(int winningLines = 2) {
-    using Zeph::Data::CorvaneConst;
+    using Zeph::Data::CorvaneCodes;
     Zeph::Protocol::slot::SlotSpinAck ack;
     ack.set_result(0);
     ack.set_paytoken(2500);
@@ -17,9 +17,9 @@ inline Zeph::Protocol::slot::SlotSpinAck MakeSpinReply(int winningLines = 2) {
     std::string wins = "[";
     for (int line = 0; line < 25; ++line) {
         std::int64_t w = 0;
-        if (line == 3 && winningLines >= 1) w = CorvaneConst::PackLineWin(20, 2, 3);
-        if (line == 7 && winningLines >= 2) w = CorvaneConst::PackLineWin(5, 0, 3);
-        if (winningLines > 2 && line != 3 && line != 7) w = CorvaneConst::PackLineWin(line + 1, line % 9, 4);
+        if (line == 3 && winningLines >= 1) w = CorvaneCodes::PackLineWin(20, 2, 3);
+        if (line == 7 && winningLines >= 2) w = CorvaneCodes::PackLineWin(5, 0, 3);
+        if (winningLines > 2 && line != 3 && line != 7) w = CorvaneCodes::PackLineWin(line + 1, line % 9, 4);
         if (line > 0) wins += ',';
         wins += std::to_string(w);
     }

@@ -2,7 +2,7 @@
 
 #include "slotmath/engine/LinePlayFixture.h"
 #include "slotmath/engine/Random.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/SymbolCode.h"
 
 namespace Zeph::Data {
@@ -219,16 +219,16 @@ TEST(CorvaneSlotLinePlay, LineEvaluation) {
             EXPECT_EQ(win, 0);
             continue;
         }
-        EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(win), c.multiple);
-        EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_ROW(win), c.row);
-        EXPECT_EQ(CorvaneConst::CORVANE_LINE_POS_Y(win), c.count - 1);
+        EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(win), c.multiple);
+        EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_X(win), c.row);
+        EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_Y(win), c.count - 1);
     }
 }
 
 TEST(CorvaneSlotLinePlay, HugeWildMultiplesSaturate) {
     const std::int16_t W = SymbolCode::Make(SymbolCode::WILD, 255);
     const std::int64_t win = EvaluateLine({W, W, W, W, W});
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(win), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(win), std::numeric_limits<std::int32_t>::max());
 }
 
 struct BonusMatrix {
@@ -287,7 +287,7 @@ TEST(CorvaneSlotLinePlay, OnlyBetLinesAreEvaluated) {
     std::int32_t scatters = 0, bonuses = 0, bonusLine = 0;
     play->Evaluate(10, matrix, wins, scatters, bonuses, bonusLine);
     for (int l = 0; l < 25; ++l) {
-        EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(wins[l]), l < 10 ? 105 : 0) << "line " << l;
+        EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(wins[l]), l < 10 ? 105 : 0) << "line " << l;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "slotmath/config/ConfigDataTag.h"
 #include "slotmath/engine/MachineEngines.h"
 #include "slotmath/engine/Random.h"
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "slotmath/result/SpinResult.h"
 #include "slotmath/support/EngineConfig.h"
@@ -132,7 +132,7 @@ TEST_F(SlotEngineTest, PaidSpinBetLinesAreClampedAndOnlyBetLinesWin) {
         const auto& wins = *result->LineWins();
         ASSERT_EQ(wins.size(), 25u);
         for (std::int32_t l = 0; l < 25; ++l) {
-            EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(wins[l]), l < c.playedLines ? 10 : 0)
+            EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(wins[l]), l < c.playedLines ? 10 : 0)
                 << "line " << l;
         }
         EXPECT_EQ(result->TotalLine(), 10 * c.playedLines);
@@ -345,7 +345,7 @@ TEST(MachineEngines, CandyMagicDoublesFreeSpinPayouts) {
         CandyMagicSlotEngine engine;
         SpinResult result(1, 10, 1);
         result.FreeSpin(c.freeSpin);
-        result.LineWins(std::make_shared<LineWinArray>(LineWinArray{CorvaneConst::PackLineWin(40, 0, 5)}));
+        result.LineWins(std::make_shared<LineWinArray>(LineWinArray{CorvaneCodes::PackLineWin(40, 0, 5)}));
         auto token = std::make_shared<MiniGameResult>();
         token->ResultType(MiniGameResultType::TOKEN);
         token->TotalPayout(100);

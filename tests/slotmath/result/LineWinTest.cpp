@@ -1,30 +1,30 @@
 #include <gtest/gtest.h>
 
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/SymbolCode.h"
 
 namespace Zeph::Data {
 namespace {
 
 TEST(LineWin, PackAndUnpack) {
-    const std::int64_t win = CorvaneConst::PackLineWin(20, 2, 3);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(win), 20);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_POS_Y(win), 2);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_ROW(win), 2);
+    const std::int64_t win = CorvaneCodes::PackLineWin(20, 2, 3);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(win), 20);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_Y(win), 2);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_X(win), 2);
     EXPECT_EQ(win, (std::int64_t{2} << 48) | (std::int64_t{2} << 32) | 20);
 
-    const std::int64_t five = CorvaneConst::PackLineWin(1000, CorvaneConst::JACKPOT_ROW, 5);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_POS_Y(five), 4);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_ROW(five), 8);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(five), 1000);
+    const std::int64_t five = CorvaneCodes::PackLineWin(1000, CorvaneCodes::JACKPOT_ROW, 5);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_Y(five), 4);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_POS_X(five), 8);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(five), 1000);
 
-    EXPECT_EQ(CorvaneConst::PackLineWin(0, 3, 5), 0);
+    EXPECT_EQ(CorvaneCodes::PackLineWin(0, 3, 5), 0);
 }
 
 TEST(LineWin, CombineLeavesTheLowWordAndOrsTheHighWord) {
     const std::int64_t value = (std::int64_t{1} << 40) | 0x7FFFFFFF;
-    const std::int64_t combined = CorvaneConst::CORVANE_LINE_SET_COMBINE_POS(0, 2, value);
-    EXPECT_EQ(CorvaneConst::CORVANE_LINE_GET_DATA(combined), 0x7FFFFFFF);
+    const std::int64_t combined = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(0, 2, value);
+    EXPECT_EQ(CorvaneCodes::CORVANE_LINE_GET_DATA(combined), 0x7FFFFFFF);
     EXPECT_EQ(static_cast<std::uint64_t>(combined) >> 32, (1u << 8) | 2u);
 }
 

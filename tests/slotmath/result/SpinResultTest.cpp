@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "slotmath/result/CorvaneConst.h"
+#include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "slotmath/result/SpinResult.h"
 
@@ -42,7 +42,7 @@ TEST(SpinResult, NewResultCarriesTheBetAndNothingElse) {
 // still reading the arrays it was given.
 TEST(SpinResult, ResetRecordIsNewButKeepsItsArrays) {
     const auto matrix = std::make_shared<SymbolMatrix>(3, 5);
-    const auto wins = std::make_shared<LineWinArray>(LineWinArray{CorvaneConst::PackLineWin(20, 2, 3)});
+    const auto wins = std::make_shared<LineWinArray>(LineWinArray{CorvaneCodes::PackLineWin(20, 2, 3)});
     SpinResult used(3, 2, 1);
     used.Matrix(matrix);
     used.LineWins(wins);
@@ -95,7 +95,7 @@ TEST(SpinResult, HugeBetSaturatesInsteadOfTurningNegative) {
 TEST(SpinResult, LineTotalsAndRepeatedCalculation) {
     SpinResult result(1, 10, 3);
     result.LineWins(std::make_shared<LineWinArray>(
-        LineWinArray{0, CorvaneConst::PackLineWin(20, 2, 3), CorvaneConst::PackLineWin(5, 0, 3)}));
+        LineWinArray{0, CorvaneCodes::PackLineWin(20, 2, 3), CorvaneCodes::PackLineWin(5, 0, 3)}));
     EXPECT_EQ(result.TryGetTotalLines(), 25);
 
     result.CalculatePayout();
@@ -112,7 +112,7 @@ TEST(SpinResult, LineTotalsAndRepeatedCalculation) {
 
 TEST(SpinResult, LinePayoutDoesNotWrapAt32Bits) {
     SpinResult result(1, 1'000'000, 1);
-    result.LineWins(std::make_shared<LineWinArray>(LineWinArray{CorvaneConst::PackLineWin(5000, 8, 5)}));
+    result.LineWins(std::make_shared<LineWinArray>(LineWinArray{CorvaneCodes::PackLineWin(5000, 8, 5)}));
     result.CalculatePayout();
     EXPECT_EQ(result.TotalLinePayout(), 5'000'000'000LL);
 }
