@@ -6,6 +6,7 @@
 
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
+#include "core/util/TextSplit.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -17,17 +18,7 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return v;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
+using TextSplit::Split;
 
 std::vector<std::string> Records(const char* key) {
     std::vector<std::string> out;

@@ -18,6 +18,7 @@
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OpenLogFiles.h"
 #include "core/store/StoreKeys.h"
+#include "core/util/TextSplit.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Log.h"
@@ -26,17 +27,7 @@
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const auto at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
+using TextSplit::Split;
 
 std::string JsonTextOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : JsonText::Dump(value);
