@@ -82,23 +82,23 @@ TEST_F(SocketClientTest, FramesSplitAnyhowArriveOnceEachAndInOrder) {
     const auto second = TestSupport::MakeFrame(14, &ack);
     // Header in 3 + 5 bytes, the body in two pieces, then a second frame and a bodiless header
     // in one burst with a third frame.
+    // Separate writes: the reader may get them apart or coalesced, and both must decode alike.
     ASSERT_TRUE(peer.SendRaw({first.begin(), first.begin() + 3}));
-    std::this_thread::sleep_for(5ms);
     ASSERT_TRUE(peer.SendRaw({first.begin() + 3, first.begin() + 8}));
-    std::this_thread::sleep_for(5ms);
     ASSERT_TRUE(peer.SendRaw({first.begin() + 8, first.begin() + 12}));
-    std::this_thread::sleep_for(5ms);
     std::vector<std::uint8_t> burst(first.begin() + 12, first.end());
     burst.insert(burst.end(), second.begin(), second.end());
     for (int b : {0, 0, 0, 0, 0, 0, 0, 10})
         burst.push_back(std::uint8_t(b));
     burst.insert(burst.end(), first.begin(), first.end());
     ASSERT_TRUE(peer.SendRaw(burst));
+    // Frames arrive in order, so once the marker is in, nothing of the burst can still come.
+    ASSERT_TRUE(peer.SendFrame(99, nullptr));
 
-    ASSERT_TRUE(WaitUntil([&] { return recorder.DataCount() >= 3; }));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(WaitUntil([&] { return recorder.DataCount() >= 4; }));
     std::lock_guard lock(recorder.mutex);
-    ASSERT_EQ(recorder.data.size(), 3u);
+    ASSERT_EQ(recorder.data.size(), 4u);
+    EXPECT_EQ(recorder.data[3].first, 99u);
     EXPECT_EQ(recorder.data[0].first, 12u);
     EXPECT_EQ(recorder.data[1].first, 14u);
     EXPECT_EQ(recorder.data[2].first, 12u);
@@ -122,9 +122,18 @@ TEST_F(SocketClientTest, ServerClosingMidFrameEndsTheConnectionSilently) {
     ASSERT_TRUE(peer.SendRaw({0, 0, 0, 20, 0, 0, 0, 108, 1, 2, 3}));
     peer.CloseConnections();
     ASSERT_TRUE(WaitUntil([&] { return !client->IsConnected(); }));
-    std::this_thread::sleep_for(20ms);
-    EXPECT_EQ(recorder.DataCount(), 0u);
-    EXPECT_EQ(recorder.NoteCount(), 1u);  // only the connect
+    // Connect again and take one frame: callbacks run in order, so anything the broken
+    // connection still delivered would come before it.
+    client->Connect();
+    ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
+    ASSERT_TRUE(peer.WaitForAccepted(2));
+    ASSERT_TRUE(peer.SendFrame(104, nullptr));
+    ASSERT_TRUE(WaitUntil([&] { return recorder.DataCount() >= 1; }));
+    std::lock_guard lock(recorder.mutex);
+    ASSERT_EQ(recorder.data.size(), 1u);
+    EXPECT_EQ(recorder.data[0].first, 104u);
+    ASSERT_EQ(recorder.notes.size(), 2u);  // the two connects, no error for the broken frame
+    EXPECT_EQ(recorder.notes[1].second, recorder.notes[0].second);
 }
 
 // A header declaring more than 65536 bytes (compared unsigned, so a negative length too) is no
