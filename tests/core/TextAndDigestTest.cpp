@@ -32,6 +32,10 @@ TEST(Base64Text, TextThatIsNotBase64LogsAndGivesNone) {
 TEST(Base64Text, DecodedBytesThatAreNotUtf8BecomeReplacementCharacters) {
     // "/w==" is the single byte 0xFF.
     EXPECT_EQ(Utilities::Decrypt("/w=="), "\xEF\xBF\xBD");
+    // Good runs around bad bytes stay whole; a sequence cut at the end is replaced byte by byte.
+    const std::string mixed = "a\xFF" "b\xC3\xA9\xE2\x82";
+    EXPECT_EQ(Utilities::Decrypt(Utilities::Encrypt(mixed)),
+              "a\xEF\xBF\xBD" "b\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Base64Text, UrlSafeAlphabetForNames) {

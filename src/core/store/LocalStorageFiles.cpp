@@ -162,7 +162,7 @@ std::optional<std::string> LocalStorageHelper::getFile(const std::string& fullpa
         case ReadResult::Ok:
             break;
     }
-    return Crypto::Utf8Decode(raw);
+    return Crypto::Utf8DecodeInPlace(std::move(raw));
 }
 
 std::optional<Bytes> LocalStorageHelper::getFileBinary(const std::string& fullpath) {

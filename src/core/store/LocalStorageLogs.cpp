@@ -1,4 +1,6 @@
 // Logs: one Base64 line per record; empty lines are ignored.
+#include <algorithm>
+
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OpenLogFiles.h"
@@ -10,6 +12,7 @@ namespace {
 // The non-empty lines that end with a line end; a last piece without one is a torn write.
 std::vector<std::string_view> NonEmptyLines(std::string_view text) {
     std::vector<std::string_view> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     while (!text.empty()) {
         const auto end = text.find('\n');
         if (end == std::string_view::npos) break;
@@ -55,7 +58,9 @@ std::optional<std::vector<std::optional<std::string>>> LocalStorageHelper::readL
     const auto text = getFile(*name);
     if (!text) return std::nullopt;
     std::vector<std::optional<std::string>> records;
-    for (const auto line : NonEmptyLines(*text))
+    const auto lines = NonEmptyLines(*text);
+    records.reserve(lines.size());
+    for (const auto line : lines)
         records.push_back(Utilities::Decrypt(line));
     return records;
 }

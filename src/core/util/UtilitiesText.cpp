@@ -19,7 +19,7 @@ std::optional<std::string> Utilities::Decrypt(std::string_view enc) {
         Engine::Log::Error(error);
         return std::nullopt;
     }
-    return Crypto::Utf8Decode(bytes->data(), bytes->size());
+    return Crypto::Utf8DecodeInPlace(std::string(bytes->begin(), bytes->end()));
 }
 
 Bytes Utilities::GetUTF8Buffer(std::string_view s) {

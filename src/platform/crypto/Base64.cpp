@@ -19,6 +19,17 @@ void Fail(std::string* error, const char* reason) {
     if (error) *error = reason;
 }
 
+// A standard text with no blanks, in whole quads, padded only at its end: decoded in place.
+bool IsPlainStandard(std::string_view text) {
+    if (text.size() % 4 != 0) return false;
+    std::size_t body = text.size();
+    if (body > 0 && text[body - 1] == '=') --body;
+    if (body > 0 && text[body - 1] == '=') --body;
+    for (std::size_t i = 0; i < body; ++i)
+        if (!IsStandardChar(text[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string Base64Encode(const std::uint8_t* data, std::size_t size, Base64Alphabet alphabet) {
@@ -50,6 +61,19 @@ std::string Base64Encode(std::string_view bytes, Base64Alphabet alphabet) {
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text, std::string* error, Base64Alphabet alphabet) {
+    if (alphabet == Base64Alphabet::Standard && IsPlainStandard(text)) {
+        Bytes out(text.size() / 4 * 3);
+        if (out.empty()) return out;
+        const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                      static_cast<int>(text.size()));
+        if (n < 0) {
+            Fail(error, "The input is not a valid Base-64 string.");
+            return std::nullopt;
+        }
+        const std::size_t padding = (text.end()[-1] == '=') + (text.end()[-2] == '=');
+        out.resize(static_cast<std::size_t>(n) - padding);
+        return out;
+    }
     std::string clean;
     clean.reserve(text.size());
     std::size_t padding = 0;

@@ -29,16 +29,23 @@ std::vector<std::uint8_t> Utf8Bytes(std::string_view text) {
 std::string Utf8Decode(const std::uint8_t* data, std::size_t size) {
     std::string out;
     out.reserve(size);
+    // Well-formed runs are copied whole; ASCII, the common case, is one byte test per byte.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < size;) {
-        const std::size_t n = SequenceLength(data, size, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
+        if (data[i] < 0x80) {
             ++i;
-        } else {
-            out.append(reinterpret_cast<const char*>(data + i), n);
-            i += n;
+            continue;
         }
+        const std::size_t n = SequenceLength(data, size, i);
+        if (n != 0) {
+            i += n;
+            continue;
+        }
+        out.append(reinterpret_cast<const char*>(data + run), i - run);
+        out += "\xEF\xBF\xBD";
+        run = ++i;
     }
+    out.append(reinterpret_cast<const char*>(data + run), size - run);
     return out;
 }
 
@@ -46,9 +53,18 @@ std::string Utf8Decode(std::string_view bytes) {
     return Utf8Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
+std::string Utf8DecodeInPlace(std::string&& bytes) {
+    if (IsValidUtf8(bytes)) return std::move(bytes);
+    return Utf8Decode(std::string_view(bytes));
+}
+
 bool IsValidUtf8(std::string_view bytes) {
     const auto* d = reinterpret_cast<const std::uint8_t*>(bytes.data());
     for (std::size_t i = 0; i < bytes.size();) {
+        if (d[i] < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t n = SequenceLength(d, bytes.size(), i);
         if (n == 0) return false;
         i += n;

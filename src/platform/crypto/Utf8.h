@@ -11,6 +11,8 @@ namespace Crypto {
 std::vector<std::uint8_t> Utf8Bytes(std::string_view text);
 std::string Utf8Decode(const std::uint8_t* data, std::size_t size);
 std::string Utf8Decode(std::string_view bytes);
+// Takes the buffer over when it is already valid, the common case: no copy.
+std::string Utf8DecodeInPlace(std::string&& bytes);
 bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace Crypto
