@@ -37,6 +37,9 @@ std::int32_t DailyCap(const DataManager& data) {
 
 }  // namespace
 
+ActivityEngine::ActivityEngine(std::shared_ptr<DataManager> data)
+    : _data(data ? std::move(data) : DataManager::Shared()) {}
+
 bool ActivityEngine::Initialize(bool isDebug) {
     _isDebug = isDebug;
     ResetData();
@@ -44,7 +47,7 @@ bool ActivityEngine::Initialize(bool isDebug) {
 }
 
 void ActivityEngine::ResetData() {
-    DataManager& data = DataManager::Instance();
+    DataManager& data = *_data;
     _presentSpinRemaining = static_cast<std::int32_t>(data.GetGameDataLong(StockKey()));
     data.GetAsyncParamIntData(StockKey(), [this, &data](std::optional<std::int32_t> value) {
         if (!value) return;
@@ -70,7 +73,7 @@ std::int64_t ActivityEngine::Today() {
 }
 
 std::int32_t ActivityEngine::PresentSpin() {
-    const DataManager& data = DataManager::Instance();
+    const DataManager& data = *_data;
     std::int32_t stock = static_cast<std::int32_t>(data.GetGameDataLong(StockKey()));
     const std::int32_t cap = DailyCap(data);
     const std::int64_t info = data.GetGameDataLong(InfoKey());
@@ -89,7 +92,7 @@ std::int32_t ActivityEngine::PresentSpin() {
 
 void ActivityEngine::ProcessActivity(ISpinResult& result) {
     if (result.FreeSpin()) return;
-    const DataManager& data = DataManager::Instance();
+    const DataManager& data = *_data;
     if (!data.getGameDataLong) {
         _presentSpinRemaining = -1;
         return;
@@ -113,7 +116,7 @@ void ActivityEngine::ProcessActivity(ISpinResult& result) {
 
 bool ActivityEngine::IsShieldSpin(const ISpinResult& result, bool debugMode) const {
     if (debugMode) return false;
-    return DataManager::Instance().IsShieldSpin(result.AmoutToken());
+    return _data->IsShieldSpin(result.AmoutToken());
 }
 
 }  // namespace Zeph::Data

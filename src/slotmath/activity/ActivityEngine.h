@@ -6,8 +6,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "slotmath/result/ISpinResult.h"
+
+namespace Zeph::Data {
+class DataManager;
+}
 
 namespace Zeph::Data {
 
@@ -16,6 +21,9 @@ enum class ActivityType : std::int32_t { NONE = 0, PRESENT_SPIN_REMAINNING = 1 }
 class ActivityEngine {
   public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // Reads and writes the stock through `data` (the current context's facade when none).
+    explicit ActivityEngine(std::shared_ptr<DataManager> data = nullptr);
 
     // Keeps isDebug and reads the stock; always true.
     bool Initialize(bool isDebug);
@@ -37,6 +45,7 @@ class ActivityEngine {
     static std::int64_t Today();
 
   private:
+    std::shared_ptr<DataManager> _data;
     std::int32_t _presentSpinRemaining = 0;
     bool _isDebug = false;
 };

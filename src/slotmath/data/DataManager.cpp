@@ -6,7 +6,11 @@ namespace Zeph::Data {
 
 // One per engine context: an engine reset unbinds the facade and drops its caches.
 DataManager& DataManager::Instance() {
-    return *Engine::Context::Current().Service<DataManager>();
+    return *Shared();
+}
+
+std::shared_ptr<DataManager> DataManager::Shared() {
+    return Engine::Context::Current().Service<DataManager>();
 }
 
 bool DataManager::ReadDataFile(const std::string& file, std::vector<uint8_t>& data) const {

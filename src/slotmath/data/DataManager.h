@@ -24,6 +24,8 @@ class DataManager {
     // The facade of the current engine context, created on first use (Engine::Reset makes a
     // fresh one).
     static DataManager& Instance();
+    // The same facade, for an engine to keep: a spin then reads it without a lookup.
+    static std::shared_ptr<DataManager> Shared();
     DataManager() = default;
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;

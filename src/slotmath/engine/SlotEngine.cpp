@@ -47,7 +47,7 @@ constexpr std::int32_t kTestModeGrant = 5;
 
 }  // namespace
 
-SlotEngine::SlotEngine(std::string id) : _id(std::move(id)) {}
+SlotEngine::SlotEngine(std::string id) : _id(std::move(id)), _data(DataManager::Shared()) {}
 
 const IntListList& SlotEngine::PayoutTable() const {
     return IsInitialized() ? _configData->_payTables : EmptyLists();
@@ -58,12 +58,12 @@ const IntListList& SlotEngine::Paylines() const {
 }
 
 bool SlotEngine::Initialize() {
-    return Initialize(DataManager::Instance().getSlotData(_id));
+    return Initialize(_data->getSlotData(_id));
 }
 
 bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
     if (!config) return false;
-    DataManager& data = DataManager::Instance();
+    DataManager& data = *_data;
     _configData = std::move(config);
     _wins = _configData->_wins;
     _debugMode = data.DebugMode();
@@ -111,7 +111,7 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
     _lineWins = std::make_shared<LineWinArray>(static_cast<std::size_t>(_betLimitMaxPaylines), 0);
     _lineWinsEnd = 0;
     _checkDataLogic = data.GetCheckDataLogic();
-    _activityEngine = std::make_unique<ActivityEngine>();
+    _activityEngine = std::make_unique<ActivityEngine>(_data);
     _activityEngine->Initialize(_checkDataLogic ? false : _debugMode);
     if (const auto cap = data.GetInterSceneParamInt(MaxMultipleKey())) {
         // Below 1 every charge-free draw would be refused and redrawn for ever.
@@ -192,7 +192,7 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     ProcessPrizePot(result);
     if (!_checkDataLogic && !_debugMode) {
         // The bet is the caller's to charge; the engine credits only the win.
-        DataManager::Instance().ModifyUserChip(result.TotalPayout(), SpinCreditComment());
+        _data->ModifyUserChip(result.TotalPayout(), SpinCreditComment());
     }
 }
 
@@ -252,7 +252,7 @@ void SlotEngine::CalculatePayout(ISpinResult& result) {
 }
 
 void SlotEngine::ResetLevelData() {
-    DataManager& data = DataManager::Instance();
+    DataManager& data = *_data;
     _levelData = data.GetLevelData(data.GetUserExp());
     if (!_configData) {
         _betUnitsAllowed.clear();
@@ -288,7 +288,7 @@ bool SlotEngine::PlusMyTokens(std::int32_t spinNumber, std::int32_t detaTokens) 
     if (static_cast<std::int64_t>(detaTokens) > static_cast<std::int64_t>(Wins()._jackpot) * _betUnit)
         return false;
     if (!_hasDelayTokenTrustC) return false;
-    if (!_checkDataLogic && !_debugMode) DataManager::Instance().ModifyUserChip(detaTokens, "delayed bonus");
+    if (!_checkDataLogic && !_debugMode) _data->ModifyUserChip(detaTokens, "delayed bonus");
     return true;
 }
 
@@ -297,11 +297,11 @@ std::int32_t SlotEngine::PresentSpin() {
 }
 
 std::int64_t SlotEngine::MyTokens() const {
-    return DataManager::Instance().GetUserChip();
+    return _data->GetUserChip();
 }
 
 std::int32_t SlotEngine::BonusActivity(bool testMode) {
-    DataManager& data = DataManager::Instance();
+    DataManager& data = *_data;
     if (data.GetCheckDataLogic()) return 0;
     std::int32_t granted = 0;
     if (testMode && data.DebugMode()) {

@@ -111,6 +111,8 @@ class SlotEngine : public ISlotEngine {
     std::int32_t _betPaylines = 0;
     std::int32_t _betUnit = 0;
     std::string _id;
+    // The facade of the context the engine was made in, kept so a spin never looks it up.
+    std::shared_ptr<DataManager> _data;
     std::shared_ptr<ConfigData> _configData;
     std::shared_ptr<LineWinArray> _lineWins;
     std::shared_ptr<SymbolMatrix> _matrix;
