@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "devserver/GameRules.h"
 #include "devserver/TestServer.h"
@@ -123,6 +126,45 @@ TEST_F(PlayerStoreTest, SpinIsRefusedWhenShortAndStoredOtherwise) {
     EXPECT_EQ(p->chips, s.chipsAfter);
     EXPECT_EQ(p->exp, 2500);
     EXPECT_EQ(store->TopDailyWins(10).at(0).value, 10000);
+}
+
+// Spins of many threads at once are committed in shared batches: every spin the balance covers
+// is stored exactly once, the rest are refused, and spins of players beside it are unaffected.
+TEST_F(PlayerStoreTest, ConcurrentSpinsSettleExactlyInSharedCommits) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t poor = store->LoginGuest("dev-poor", &fb)->player.uid;
+    const int64_t rich = store->LoginGuest("dev-rich", &fb)->player.uid;
+    constexpr int kThreads = 8;
+    constexpr int kSpins = 200;
+    constexpr int64_t kCost = Rules::kStartChips / 500;  // the poor player covers 500 of its 800 spins
+    std::atomic<int> stored{0};
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kSpins; ++i) {
+                const bool mine = (t + i) % 2 == 0;
+                const auto s =
+                    store->SettleSpin(mine ? poor : rich, SpinCharge{mine ? kCost : 1, mine ? 0 : 3, 1});
+                if (!mine) {
+                    EXPECT_EQ(s.status, SpinStatus::Stored);
+                    continue;
+                }
+                ASSERT_NE(s.status, SpinStatus::StorageError);
+                ++(s.status == SpinStatus::Stored ? stored : refused);
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    const int poorSpins = kThreads * kSpins / 2;
+    const int covered = static_cast<int>(Rules::kStartChips / kCost);
+    EXPECT_EQ(stored.load(), std::min(poorSpins, covered));
+    EXPECT_EQ(refused.load(), poorSpins - stored.load());
+    EXPECT_EQ(store->Chips(poor), Rules::kStartChips - kCost * stored.load());
+    EXPECT_EQ(store->Chips(rich), Rules::kStartChips + 2 * (kThreads * kSpins / 2));
+    EXPECT_EQ(store->Find(poor)->exp, stored.load());
 }
 
 TEST_F(PlayerStoreTest, FreeChipsWaitForTheInterval) {

@@ -111,7 +111,15 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock)
               "INSERT INTO sqlite_sequence(name, seq) SELECT 'players', 100000 WHERE NOT EXISTS "
               "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')") &&
           db_.Exec("PRAGMA wal_autocheckpoint=0");
-    if (ok_) checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
+    if (!ok_) return;
+    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
+    // The balance read before every spin goes through a connection of its own: in WAL mode it
+    // reads the last commit while a batch of spins is being written.
+    reader_ = std::make_unique<SqliteDb>(path);
+    if (reader_->ok())
+        readStatements_ = std::make_unique<SqliteStatementCache>(*reader_);
+    else
+        reader_.reset();
 }
 
 PlayerStore::~PlayerStore() = default;
@@ -301,52 +309,12 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
 }
 
 std::optional<int64_t> PlayerStore::Chips(int64_t uid) {
-    std::lock_guard lock(mutex_);
-    auto s = statements_.Use("SELECT chips FROM players WHERE uid = ?1");
+    const bool own = reader_ != nullptr;
+    std::unique_lock lock(own ? readMutex_ : mutex_);
+    auto s = (own ? *readStatements_ : statements_).Use("SELECT chips FROM players WHERE uid = ?1");
     s->Bind(1, uid);
     if (!s->Step()) return std::nullopt;
     return s->Int(0);
-}
-
-SpinSettlement PlayerStore::SettleSpin(int64_t uid, const SpinCharge& charge) {
-    SpinSettlement result;
-    if (charge.cost < 0 || charge.win < 0 || charge.expGain < 0) return result;
-    const int64_t today = Today();
-    {
-        // One statement is the whole transaction: the balance check, the charge and the payout.
-        // Every sum is guarded, so SQLite never turns an overflow into a real number.
-        std::lock_guard lock(mutex_);
-        auto u = statements_.Use(
-            "UPDATE players SET "
-            "chips = CASE WHEN chips - ?2 > 9223372036854775807 - ?3 THEN 9223372036854775807 "
-            "ELSE chips - ?2 + ?3 END, "
-            "exp = CASE WHEN exp > 9223372036854775807 - ?4 THEN 9223372036854775807 ELSE exp + ?4 END, "
-            "daily_win = CASE WHEN daily_win_day <> ?5 THEN ?3 "
-            "WHEN daily_win > 9223372036854775807 - ?3 THEN 9223372036854775807 ELSE daily_win + ?3 END, "
-            "daily_win_day = ?5 "
-            "WHERE uid = ?1 AND chips >= ?2 RETURNING chips");
-        u->Bind(1, uid).Bind(2, charge.cost).Bind(3, charge.win).Bind(4, charge.expGain).Bind(5, today);
-        if (u->Step()) {
-            result.status = SpinStatus::Stored;
-            result.chipsAfter = u->Int(0);
-            if (!u->Run()) result.status = SpinStatus::StorageError;
-        } else if (u->Run()) {
-            result.status = SpinStatus::ShortOfChips;  // or no such player: told apart below
-        }
-    }
-    if (result.status == SpinStatus::Stored) {
-        // The balance before, as the reply states it (at the top, the part of the payout held
-        // back is not told apart).
-        const int64_t net = result.chipsAfter - charge.win;
-        result.chipsBefore = net > INT64_MAX - charge.cost ? INT64_MAX : net + charge.cost;
-        return result;
-    }
-    if (result.status == SpinStatus::ShortOfChips) {
-        const auto chips = Chips(uid);
-        if (!chips) return {SpinStatus::UnknownPlayer};
-        result.chipsBefore = result.chipsAfter = *chips;
-    }
-    return result;
 }
 
 std::optional<int64_t> PlayerStore::ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly) {

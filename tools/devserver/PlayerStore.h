@@ -4,6 +4,7 @@
 // the ids of the update lines already applied. One connection in WAL mode, its statements prepared
 // once; every operation is one transaction (a spin a single update) under one short lock, so HTTP
 // workers and socket sessions can change the same player safely.
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -115,7 +116,8 @@ class PlayerStore {
     std::optional<int64_t> Chips(int64_t uid);
     // Stores a decided spin in one prepared update: the cost is taken only while the balance holds
     // it (else ShortOfChips, nothing stored), the win is added; balance, experience and the day's
-    // wins are held at the largest value rather than wrapping.
+    // wins are held at the largest value rather than wrapping. Returns once the spin is committed;
+    // spins of other threads that wait meanwhile are committed together.
     SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge);
 
     // Free chips: nullopt for an unknown player; *tooEarly when the interval has not passed.
@@ -162,6 +164,17 @@ class PlayerStore {
     std::string NewSessionKey();
     int64_t Today() const { return clock_() / 86400; }
 
+    struct PendingSpin;
+    // One commit for every spin of the batch; a failure retries each alone. Takes mutex_.
+    void SettleBatch(const std::vector<PendingSpin*>& batch);
+    SpinSettlement SettleLocked(const PendingSpin& spin);
+
+    // Spins waiting for the next commit, and whether a thread is committing (it leads the batch).
+    std::mutex spinQueueMutex_;
+    std::condition_variable spinSettled_;
+    std::vector<PendingSpin*> spinQueue_;
+    bool spinLeader_ = false;
+
     std::mutex mutex_;
     SqliteDb db_;
     SqliteStatementCache statements_{db_};
@@ -169,6 +182,10 @@ class PlayerStore {
     LineAllowance allowance_;
     bool ok_ = false;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    // A second connection for the balance read of every spin (none when it cannot be opened).
+    std::mutex readMutex_;
+    std::unique_ptr<SqliteDb> reader_;
+    std::unique_ptr<SqliteStatementCache> readStatements_;
 };
 
 }  // namespace Devserver
