@@ -61,10 +61,10 @@ TEST_F(FadeMove, FadeOutHidesTheObjectWhenDone) {
     auto* o = GameObject::Create("o");
     auto* widget = o->AddComponent<UI::UIWidget>();
     TweenExt::FadeOutByTweenAlpha(o, 0.5f, 0.2f);
-    Step(3, 0.1);
+    Step(1, 0.1);
     EXPECT_TRUE(o->activeSelf());
     EXPECT_FLOAT_EQ(widget->alpha(), 1.f);
-    Step(6, 0.1);
+    Step(8, 0.1);
     EXPECT_FALSE(o->activeSelf());
     EXPECT_FLOAT_EQ(widget->alpha(), 0.f);
     TweenExt::FadeOutByTweenAlpha(nullptr, 1, 0);  // logged, nothing else

@@ -96,6 +96,7 @@ TEST_F(Slider, SnapsToTheNextStepAboveAndShowsItsCoinsHoldingTheLastAmountPastTh
         {0.99f, 1.f, "2000"},
     };
     for (const Case& c : cases) {
+        slider_->SetValue(0);
         custom_->preValue = 0;
         label_->SetText("");
         slider_->SetValue(c.dragged);
