@@ -17,6 +17,7 @@
 #include "platform/ui/UIScrollBar.h"
 #include "platform/ui/UISlider.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/tweens/Tweens.h"
 #include "presentation/ButtonStateController.h"
 #include "presentation/CustomSlider.h"
 #include "presentation/EnableOrDisable.h"
@@ -266,6 +267,27 @@ TEST_F(Widgets, SwitchShowsThenHidesAndReverseEndsHideAtTheStart) {
     auto* sw2 = other->AddComponent<EnableOrDisable>();
     sw2->OnScaleReverseDisable();  // no scale tween: only logged
     EXPECT_TRUE(other->activeSelf());
+}
+
+TEST_F(Widgets, ShowingReplaysTheShowTweensFromTheirStart) {
+    auto* panel = GameObject::Create("panel");
+    auto* scale = panel->AddComponent<UI::TweenScale>();
+    scale->from = {0, 0, 0};
+    scale->to = {1, 1, 1};
+    scale->duration = 0.3f;
+    auto* sw = panel->AddComponent<EnableOrDisable>();
+    sw->_onEnablGO = panel;
+    Step(10, 0.1);
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(panel->transform().localScale(), Vector3::zero());
+    Step(5, 0.1);
+    EXPECT_EQ(panel->transform().localScale(), (Vector3{1, 1, 1}));
+    sw->OnScaleReverseDisable();  // not back at the start: stays
+    EXPECT_TRUE(panel->activeSelf());
+    panel->transform().SetLocalScale(Vector3::zero());
+    sw->OnScaleReverseDisable();
+    EXPECT_FALSE(panel->activeSelf());
 }
 
 TEST_F(Widgets, GeneralCloseDestroysOnlyWhenAskedAndTheCircleTurns) {
