@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Clip.h"
 #include "platform/engine/Application.h"
@@ -91,6 +93,25 @@ TEST_F(Dialogs, AnimationEventsReachTheirSlotsAndRebindingReplaces) {
                               "OnTwoDot5BetAnim", "OnFiveBetAnim"})
         Anim::DeliverEvent(*o, Anim::ClipEvent{0, event, nullptr});
     EXPECT_EQ(heard, (std::vector<std::string>{"middle", "second anim", "slot", "2.5x"}));
+}
+
+TEST_F(Dialogs, AClipPlayingOnTheObjectRaisesItsEventsInOrderOnce) {
+    auto* o = GameObject::Create("card");
+    auto* animation = o->AddComponent<Anim::Animation>();
+    Anim::Clip clip;
+    clip.name = "cardFlip";
+    clip.length = 0.5f;
+    clip.events = {
+        {0.1f, "OnStartAnim", nullptr}, {0.25f, "OnMiddleAnim", nullptr}, {0.5f, "OnEndAnim", nullptr}};
+    animation->AddClip(std::make_shared<const Anim::Clip>(clip));
+    std::vector<std::string> heard;
+    AnimEventListener* relay = AnimEventListener::Get(o);
+    relay->onStartAnim = [&](GameObject*) { heard.push_back("start"); };
+    relay->onMiddleAnim = [&](GameObject*) { heard.push_back("middle"); };
+    relay->onEndAnim = [&](GameObject*) { heard.push_back("end"); };
+    ASSERT_TRUE(animation->Play("cardFlip"));
+    Step(10, 0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "middle", "end"}));
 }
 
 // ---- dialog show and hide ----------------------------------------------------------------

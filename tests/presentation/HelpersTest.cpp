@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "presentation/CircleItem.h"
 #include "presentation/Extensions.h"
 #include "support/EngineTest.h"
 
@@ -60,6 +61,12 @@ TEST_F(PositionHelpers, CoordinatesParentsAndTotalOffset) {
     TransformExtensions::ParentScaled(leaf, other);
     EXPECT_EQ(leaf->parent(), other);
     EXPECT_EQ(leaf->transform().localScale(), (Vector3{1, 1, 1}));
+
+    // A lobby tile pairs its entry with the object that shows it.
+    CircleItem tile{LobbyItemData{}, leaf};
+    tile._lobbyItemData->unlockLevel = 4;
+    EXPECT_EQ(tile._objectItem.get(), leaf);
+    EXPECT_EQ(tile._lobbyItemData->unlockLevel, 4);
 }
 
 TEST(ColourHelpers, LightenAndAlpha) {
