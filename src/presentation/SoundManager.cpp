@@ -7,7 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
+#include "presentation/ConfigDict.h"
 
 namespace {
 
@@ -65,18 +65,10 @@ void SoundManager::Reset() {
 }
 
 void SoundManager::LoadList(const std::string& folder) {
-    const auto list = Engine::Resources::Load(folder + "/soundlist");
-    if (!list) {
-        Engine::Log::Error("SoundManager: no sound list " + folder + "/soundlist");
-        return;
-    }
-    // Parsed keeping the file's order of keys.
-    const auto parsed = nlohmann::ordered_json::parse(list->text(), nullptr, false);
-    if (!parsed.is_object()) {
-        Engine::Log::Error("SoundManager: the sound list " + folder + "/soundlist is no JSON object");
-        return;
-    }
-    for (const auto& item : parsed.items()) {
+    // A missing or malformed list is logged by the parser and adds nothing.
+    const auto list = ConfigHelper::ParseJsonByResourcePath(folder + "/soundlist");
+    if (!list) return;
+    for (const auto& item : list->values().items()) {
         const std::string& key = item.key();
         if (IsRegistered(key)) continue;
         const std::string path = folder + "/" + key;

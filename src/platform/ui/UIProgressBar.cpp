@@ -30,10 +30,15 @@ void UIProgressBar::SetValue(float value) {
     value_ = value;
     if (!gameObject()) return;
     ForceUpdate();
+    // A handler that sets the value (a slider snapping itself) is shown the new value but
+    // does not run the handlers again: otherwise each snap would feed the next one.
+    if (notifying_) return;
+    notifying_ = true;
     UIProgressBar* previous = current;
     current = this;
     EventDelegate::Execute(onChange, gameObject());
     current = previous;
+    notifying_ = false;
 }
 
 void UIProgressBar::Awake() {

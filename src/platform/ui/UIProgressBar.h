@@ -1,7 +1,7 @@
 #pragma once
 // A value from 0 to 1 shown by a foreground widget: a filled sprite gets the value as its fill
 // amount, any other widget is stretched along the fill direction. Changing the value runs the
-// change delegates (not when it stays the same).
+// change delegates (not when it stays the same, nor when a delegate changes it while they run).
 #include <string>
 #include <vector>
 
@@ -36,6 +36,7 @@ class UIProgressBar : public Engine::Component {
     float value_ = 1;
     int fullWidth_ = -1;
     int fullHeight_ = -1;
+    bool notifying_ = false;
 };
 REGISTER_COMPONENT(UIProgressBar);
 
