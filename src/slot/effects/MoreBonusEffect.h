@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/events/Messenger.h"
 #include "platform/tween/Tween.h"
@@ -32,8 +33,8 @@ struct MoreBonusData {
 };
 
 // The celebration for a bet per line, a spin's total line multiple and its jackpot flag.
-MoreBonusData ChooseMoreBonus(const Data::ConfigDataWins& wins, std::int32_t betPerLines, std::int32_t totalMultiple,
-                              bool jackpot);
+MoreBonusData ChooseMoreBonus(const Data::ConfigDataWins& wins, std::int32_t betPerLines,
+                              std::int32_t totalMultiple, bool jackpot);
 // The banner's sound, and its play-statistics counter ("" for none).
 const char* MoreBonusSound(MoreBonusEffectType type);
 const char* MoreBonusStatKey(MoreBonusEffectType type);
@@ -51,7 +52,7 @@ class MoreBonusEffect : public Engine::Component {
 
     // --- scene fields ----------------------------------------------------------------------
     Engine::Ref<Engine::GameObject> _jackpotObject;
-    Engine::Ref<UI::UILabel> _jackpotBonusLabel;
+    Engine::ObjectRef _jackpotBonusLabel;  // holds the amount's UILabel
     Engine::Ref<Engine::GameObject> _bigWinObject;
     Engine::Ref<Engine::GameObject> _5OfAKindObject;
     Engine::Ref<Engine::GameObject> _megaWinObject;
@@ -67,7 +68,8 @@ class MoreBonusEffect : public Engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
 
     // The current machine's thresholds; the screen sets where they come from.
     void SetWinsSource(WinsSource source) { wins_ = std::move(source); }

@@ -29,7 +29,8 @@ struct LineGeometry {
     // 0 for a row outside 0 to 2.
     static int GridRow(int row, int k);
     // Per pay line, the grid row it takes on each reel.
-    static std::vector<std::array<int, kReels>> GridRows(const std::vector<std::vector<std::int32_t>>& paylines);
+    static std::vector<std::array<int, kReels>> GridRows(
+        const std::vector<std::vector<std::int32_t>>& paylines);
     // Per pay line, its seven points (left edge, the five reel points, right edge) + origin.
     // A line with fewer than five rows is given no points (logged).
     static std::vector<PointList> FullLines(const Grid& grid, Engine::Vector3 origin,

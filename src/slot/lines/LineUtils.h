@@ -21,8 +21,9 @@ class LineUtils {
 
     // A welded line through localPoints under parent; width is in thousandths of the screen
     // height (20 is 2 %), divided by the parent's world x scale. endCap "" draws no caps.
-    static Lines::PolyLine* CreateChildLine(Engine::GameObject* parent, const std::vector<Engine::Vector3>& localPoints,
-                                            float width, Engine::Color color, Render::MaterialPtr material,
+    static Lines::PolyLine* CreateChildLine(Engine::GameObject* parent,
+                                            const std::vector<Engine::Vector3>& localPoints, float width,
+                                            Engine::Color color, Render::MaterialPtr material,
                                             const std::string& endCap);
     // Registers a mirrored cap named after the picture, once per name; false when it was not
     // registered (empty picture, or already registered).

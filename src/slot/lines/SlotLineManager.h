@@ -20,7 +20,7 @@ namespace Zeph::Slot {
 class SlotLineManager : public Engine::Component {
   public:
     static constexpr int kColors = 5;
-    static constexpr float kLineWidth = 20;      // thousandths of the screen height
+    static constexpr float kLineWidth = 20;       // thousandths of the screen height
     static constexpr float kTrailSeconds = 1.3f;  // along a drawn winning line
     static constexpr float kIncTrailSeconds = 2.5f;
     static constexpr const char* kTrailTemplate = "Prefabs/roundTail";
@@ -28,9 +28,8 @@ class SlotLineManager : public Engine::Component {
     static constexpr const char* kEffectCameraName = "effectCamera";
     static constexpr const char* kCapFolder = "Games/RuzavEzirud/line/";
     static constexpr const char* kMaterialFolder = "Games/RuzavEzirud/Materials/";
-    static constexpr std::array<const char*, kColors> kCapNames{"GFX_LineEnd_Yellow", "GFX_LineEnd_Red",
-                                                                "GFX_LineEnd_Pink", "GFX_LineEnd_Green",
-                                                                "GFX_LineEnd_Blue"};
+    static constexpr std::array<const char*, kColors> kCapNames{
+        "GFX_LineEnd_Yellow", "GFX_LineEnd_Red", "GFX_LineEnd_Pink", "GFX_LineEnd_Green", "GFX_LineEnd_Blue"};
     static constexpr std::array<const char*, kColors> kMaterialNames{"yellowLine", "redLine", "pinchLine",
                                                                      "greeLine", "blueLine"};
 
@@ -48,7 +47,8 @@ class SlotLineManager : public Engine::Component {
     void Awake() override;
 
     void InitialVecMatrix3X5(Engine::Vector2 size);
-    void getLinePositionData(Engine::GameObject* first, const std::vector<std::vector<std::int32_t>>& paylines);
+    void getLinePositionData(Engine::GameObject* first,
+                             const std::vector<std::vector<std::int32_t>>& paylines);
     const std::vector<LineGeometry::PointList>& ListLineData() const { return _listLineData; }
     const std::vector<LineGeometry::PointList>& ListAdjustLineData() const { return _listAdjustLineData; }
     const LineGeometry::Grid& vecMatrix() const { return _vecMatrix; }

@@ -20,7 +20,6 @@ class Reel : public Engine::Component {
     std::vector<Engine::Ref<ReelItem>> items;
 
     Reel();
-    Reel(const Reel& other);
 
     // One step: every tile one cell down, the bottom one wrapped to the top.
     void RollItems(LineParam param);
@@ -30,7 +29,6 @@ class Reel : public Engine::Component {
     ReelItem* item(int position) const;
 
   private:
-    void RegisterMessages();
     Engine::Routine UpNextFrame(LineParam param);
 };
 REGISTER_COMPONENT(Reel);

@@ -11,7 +11,7 @@ struct LineParam {
 
     std::int32_t idx = 0;  // the reel, 0 to 4
     std::int32_t moveType = kLift;
-    std::int32_t curIndex = 0;  // the reel's step count when sent
+    std::int32_t curIndex = 0;   // the reel's step count when sent
     std::int32_t rollCount = 6;  // tiles taking part
 };
 
