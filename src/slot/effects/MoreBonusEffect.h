@@ -11,6 +11,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/events/Messenger.h"
+#include "platform/particles/ParticleEmitter.h"  // the effect templates' class
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/config/ConfigData.h"

@@ -56,35 +56,27 @@ const Engine::FieldTable& ReelItem::Fields() {
             Engine::Member("idx", &ReelItem::idx),
             Engine::Member("height", &ReelItem::height),
             Engine::Member("_type", &ReelItem::_type),
+            Engine::Property<ReelItem, std::string>(
+                "spriteSet", [](const ReelItem& t) { return t.spriteSet; },
+                [](ReelItem& t, std::string set) {
+                    t.spriteSet = std::move(set);
+                    t.NameSprites();
+                }),
+            Engine::Property<ReelItem, int>(
+                "spriteCount", [](const ReelItem& t) { return t.spriteCount; },
+                [](ReelItem& t, int count) {
+                    t.spriteCount = count < 0 ? 0 : count;
+                    t.NameSprites();
+                }),
         },
         nullptr, {kShapeChild, kTextChild});
     return table;
 }
 
-// "sprites": a list of picture names, or {"set": "s3/tile_", "count": 20} for set + "00".. .
-void ReelItem::Configure(const nlohmann::json& settings) {
-    const auto found = settings.find("sprites");
-    if (found == settings.end()) return;
-    std::vector<std::string> names;
-    if (found->is_array()) {
-        for (const auto& name : *found) {
-            if (!name.is_string()) {
-                Engine::Log::Error("ReelItem: sprites holds a value that is no picture name; kept the list");
-                return;
-            }
-            names.push_back(name.get<std::string>());
-        }
-    } else if (found->is_object() && found->value("set", nlohmann::json()).is_string() &&
-               found->value("count", nlohmann::json()).is_number_integer()) {
-        const std::string set = (*found)["set"].get<std::string>();
-        const int count = (*found)["count"].get<int>();
-        for (int i = 0; i < count && i < 100; ++i)
-            names.push_back(set + (i < 10 ? "0" : "") + std::to_string(i));
-    } else {
-        Engine::Log::Error("ReelItem: sprites is neither a list nor {set, count}; kept the list");
-        return;
-    }
-    sprites = std::move(names);
+void ReelItem::NameSprites() {
+    sprites.clear();
+    for (int i = 0; i < spriteCount && i < 100; ++i)
+        sprites.push_back(spriteSet + (i < 10 ? "0" : "") + std::to_string(i));
 }
 
 void ReelItem::FindParts() {

@@ -14,6 +14,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/particles/ParticleEmitter.h"  // the outline template's class
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Tween.h"
@@ -42,13 +43,15 @@ class ReelItem : public Engine::Component {
     int idx = 0;
     float height = 1.2f;
     int _type = 0;
-    // Picture i shows symbol id i + 1; see kOverlayBase.
+    // Picture i shows symbol id i + 1; see kOverlayBase. In data: "spriteSet" ("s3/tile_") and
+    // "spriteCount" (20) give spriteSet + "00" .. spriteSet + "19".
     std::vector<std::string> sprites;
+    std::string spriteSet;
+    int spriteCount = 0;
     Engine::Ref<Reel> lineScript;
 
     void Awake() override;
     void Start() override;
-    void Configure(const nlohmann::json& settings) override;
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 
@@ -92,6 +95,7 @@ class ReelItem : public Engine::Component {
 
   private:
     void FindParts();
+    void NameSprites();
     void PlayIconAnim();
     void PlayOverlayClip(const char* clip);
     Engine::Routine ChoiceThen(float t, Action action);
