@@ -128,10 +128,19 @@ TEST_F(Reels, PicturesAndOverlaysOfTileTypes) {
         int overlay;  // -1: hidden
     };
     const Case cases[] = {
-        {0, 0, -1},   {6, 6, -1},   {7, 7, 12},     {8, 8, 13},   {9, 9, 14},
-        {10, 10, -1}, {11, 11, 15}, {15, 15, -1},   {523, 7, 12},  // a code less 1 whose low byte is the
-                                                                   // bonus
-        {266, 0, -1}, {16, 0, -1},  {70000, 0, -1},
+        {0, 0, -1},
+        {6, 6, -1},
+        {7, 7, 12},
+        {8, 8, 13},
+        {9, 9, 14},
+        {10, 10, -1},
+        {11, 11, 15},
+        {15, 15, -1},
+        {523, 7, 12},  // a code less 1 whose low byte is the
+                       // bonus
+        {266, 0, -1},
+        {16, 0, -1},
+        {70000, 0, -1},
     };
     for (const Case& c : cases) {
         tile->SetTileType(c.type);

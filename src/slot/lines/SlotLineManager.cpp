@@ -40,10 +40,11 @@ void SlotLineManager::Awake() {
         const std::string material = std::string(kMaterialFolder) + kMaterialNames[at];
         _material[at] = Engine::Resources::Load(material) ? context.materials.Load(material) : nullptr;
     }
-    if (Engine::GameObject* root = UiRootObject()) {
-        if (!lineRoot) lineRoot = root->FindChild(kLineRootPath);
-        if (!_fxCamera) _fxCamera = root->FindChild(kEffectCameraName);
-    }
+    // Under the UI root; a scene without one keeps them at its top.
+    Engine::GameObject* root = UiRootObject();
+    if (!lineRoot) lineRoot = root ? root->FindChild(kLineRootPath) : Engine::GameObject::Find(kLineRootPath);
+    if (!_fxCamera)
+        _fxCamera = root ? root->FindChild(kEffectCameraName) : Engine::GameObject::Find(kEffectCameraName);
     if (!lineRoot) Engine::Log::Warning("SlotLineManager: no line root '" + std::string(kLineRootPath) + "'");
 }
 
