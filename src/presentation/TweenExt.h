@@ -3,7 +3,9 @@
 // Each returns at once; the tween engine does the work over the following frames, on the
 // ease-out quadratic curve whatever ease the caller names.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -29,4 +31,10 @@ class TweenExt {
                        Tween::Ease ease);
     static void TweenScaleTo(Engine::GameObject* object, Engine::Vector3 scaleVec, float time);
     static void TweenMoveTo(Engine::GameObject* object, Engine::Vector3 moveto, float time);
+
+    // Walks the object through the points one straight segment at a time, at the one speed that
+    // takes `time` seconds over the whole path; the callback runs once when it ends or the
+    // object goes first (LinearPathMover).
+    static void LinearPathMove(Engine::GameObject* obj, std::vector<Engine::Vector3> path, float time,
+                               bool isLocal, std::function<void()> callBack);
 };

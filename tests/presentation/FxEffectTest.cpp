@@ -17,6 +17,7 @@
 #include "presentation/FxTemplates.h"
 #include "presentation/LinearPathMover.h"
 #include "presentation/PathFlows.h"
+#include "presentation/TweenExt.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -185,7 +186,7 @@ TEST_F(EffectTest, TwoEnergyStarsEachCallTheirOwnCallbackAfterTheirFlight) {
 TEST_F(EffectTest, LinearPathMoveKeepsOneSpeedAndCallsBackOnce) {
     Engine::GameObject* o = Engine::GameObject::Create("Mover");
     int called = 0;
-    LinearPathMover::LinearPathMove(o, {{0, 0, 0}, {3, 4, 0}, {3, 4, 12}}, 1.7f, false, [&] { ++called; });
+    TweenExt::LinearPathMove(o, {{0, 0, 0}, {3, 4, 0}, {3, 4, 12}}, 1.7f, false, [&] { ++called; });
     auto* mover = o->GetComponent<LinearPathMover>();
     ASSERT_NE(mover, nullptr);
     EXPECT_FLOAT_EQ(mover->speed, 10);

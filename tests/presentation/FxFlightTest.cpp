@@ -8,9 +8,11 @@
 
 #include "FxSupport.h"
 #include "core/runtime/Dispatcher.h"
+#include "core/store/DataStoreAgent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UILabel.h"
 #include "presentation/CoinFlight.h"
 #include "presentation/FlyCoinsEffect.h"
 #include "presentation/FxTemplates.h"
@@ -244,6 +246,35 @@ TEST_F(FlightTest, WheelFlightRaisesWheelSoundsAndDrawsAboveTheWheel) {
     EXPECT_EQ(highest, 5 - 1 + 51);
     Step(120, kFrame);
     EXPECT_EQ(log.events, (std::vector<std::string>{"wheel:AppeareCoin", "wheel:EndFlyCoin"}));
+}
+
+// The caller credits before the flight: the label counts up to the credited chips when the
+// first coin lands, and the flight itself changes no player value.
+TEST_F(FlightTest, LobbyFlightShowsTheCreditedChipsAndCreditsNothing) {
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    ASSERT_NE(agent, nullptr);
+    UserData user;
+    user.shortId = "7";
+    user.chips = 5'000'000'123;
+    agent->UpdateUserData(user);
+    agent->SetUserChip(5'000'000'123);
+    ASSERT_EQ(agent->getUserChip(), 5'000'000'123);
+
+    FxTest::EventLog log;
+    Engine::GameObject* lobby = Engine::GameObject::Create("LobbyCoins");
+    auto* controller = lobby->AddComponent<PayoutCoinsControllerLobby>();
+    Engine::GameObject* balance = FxTest::Child(screen_.root, "Balance", {-400, -280, 0});
+    auto* label = balance->AddComponent<UI::UILabel>();
+    label->SetText("4,999,999,123");
+    Step(1, kFrame);
+    controller->FlyChipsTo(4'999'999'123, screen_.winLabel, screen_.coinImage, label);
+    RunUntil([&] { return log.Count("sound:EndFlyCoin") > 0; }, 3);
+    Step(120, kFrame);
+    EXPECT_EQ(label->text(), "5,000,000,123");
+    EXPECT_EQ(agent->getUserChip(), 5'000'000'123);
+    EXPECT_EQ(agent->GetLocalUserData()->chips, 5'000'000'123);
+    EXPECT_EQ(log.Count("sound:AppeareCoin"), 1);
+    EXPECT_EQ(log.Count("refresh"), 0);  // the lobby refreshes its label directly
 }
 
 }  // namespace
