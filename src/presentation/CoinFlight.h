@@ -17,6 +17,14 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
 
+// The coin flights' templates.
+namespace CoinTemplates {
+inline constexpr const char* kCoin = "Fx/jinbi";
+inline constexpr const char* kStar = "Fx/CoinStar";
+inline constexpr const char* kWheelStar = "Fx/CoinStar_dt";  // drawn above the lobby wheel
+inline constexpr const char* kFlash = "Fx/CoinAperture";
+}  // namespace CoinTemplates
+
 struct CoinFlightPlan {
     enum class Shape {
         SCurve,         // 0.27 / +x * curve1, 0.68 / -x * curve2

@@ -11,9 +11,9 @@
 class FlyCoinsEffect : public Engine::Component {
   public:
     static constexpr const char* kName = "FlyCoinsEffect";
-    static constexpr const char* kCoinTemplate = "Fx/jinbi";
-    static constexpr const char* kStarTemplate = "Fx/CoinStar_dt";
-    static constexpr const char* kFlashTemplate = "Fx/CoinAperture";
+    static constexpr const char* kCoinTemplate = CoinTemplates::kCoin;
+    static constexpr const char* kStarTemplate = CoinTemplates::kWheelStar;
+    static constexpr const char* kFlashTemplate = CoinTemplates::kFlash;
     static constexpr const char* kCoinParent = "UI Root/effectCamera";
 
     // The service (templates loaded on first use); null when it cannot be made.

@@ -1,6 +1,7 @@
 #include "presentation/FxTemplates.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/engine/Context.h"
@@ -12,7 +13,8 @@ namespace {
 // Per run: a fresh engine context starts with no templates built.
 struct Held {
     std::map<std::string, Engine::ObjectRef, std::less<>> byPath;
-    Engine::ObjectRef shelf;  // inactive root the templates live under
+    std::set<std::string, std::less<>> missing;  // asked for once, not asked again
+    Engine::ObjectRef shelf;                     // inactive root the templates live under
 };
 
 Engine::GameObject* Shelf(Held& held) {
@@ -33,8 +35,12 @@ const Engine::GameObject* Get(std::string_view path) {
     if (auto it = held->byPath.find(path); it != held->byPath.end()) {
         if (Engine::GameObject* o = it->second.get()) return o;
     }
+    if (path.empty() || held->missing.contains(path)) return nullptr;
     Engine::GameObject* made = Engine::Resources::Instantiate(path, Shelf(*held));
-    if (!made) return nullptr;
+    if (!made) {
+        held->missing.insert(std::string(path));
+        return nullptr;
+    }
     held->byPath[std::string(path)] = made;
     return made;
 }

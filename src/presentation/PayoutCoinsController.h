@@ -25,10 +25,6 @@ struct MachineWinThresholds {
 
 class PayoutCoinsController : public Engine::Component {
   public:
-    static constexpr const char* kCoinTemplate = "Fx/jinbi";
-    static constexpr const char* kStarTemplate = "Fx/CoinStar";
-    static constexpr const char* kFlashTemplate = "Fx/CoinAperture";
-
     int normalWinCoins = 5;
     int bigWinCoins = 10;
     int megaWinCoins = 20;

@@ -24,9 +24,9 @@ class PayoutCoinsControllerInGameShop : public Engine::Component {
     Engine::ObjectRef _coinStarPosTrans;
     Engine::ObjectRef _myCoinImage;
     // Template resources.
-    std::string coinPrefab = "Fx/jinbi";
-    std::string pfxCoinStarPrefab = "Fx/CoinStar";
-    std::string pfxCoinAperaturePrefab = "Fx/CoinAperture";
+    std::string coinPrefab = CoinTemplates::kCoin;
+    std::string pfxCoinStarPrefab = CoinTemplates::kStar;
+    std::string pfxCoinAperaturePrefab = CoinTemplates::kFlash;
 
     // Coins start at this object: set on the first run, after the screen's InitData.
     void Start() override;

@@ -23,9 +23,9 @@ class PayoutCoinsControllerLobby : public Engine::Component {
     float flyTime = 1.68f;
     float midSize = 0.5f;
     float endSize = 0.7f;
-    std::string coinPrefab = "Fx/jinbi";
-    std::string pfxCoinStarPrefab = "Fx/CoinStar";
-    std::string pfxCoinAperaturePrefab = "Fx/CoinAperture";
+    std::string coinPrefab = CoinTemplates::kCoin;
+    std::string pfxCoinStarPrefab = CoinTemplates::kStar;
+    std::string pfxCoinAperaturePrefab = CoinTemplates::kFlash;
     Engine::ObjectRef coinStart;
     // Set only by code.
     Engine::ObjectRef coinEnd;

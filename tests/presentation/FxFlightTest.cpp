@@ -10,15 +10,19 @@
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/UILabel.h"
 #include "presentation/CoinFlight.h"
+#include "presentation/CoinFlightTargets.h"
 #include "presentation/FlyCoinsEffect.h"
 #include "presentation/FxTemplates.h"
 #include "presentation/GameClock.h"
 #include "presentation/PauseTween.h"
 #include "presentation/PayoutCoinsController.h"
+#include "presentation/PayoutCoinsControllerInGameShop.h"
 #include "presentation/PayoutCoinsControllerLobby.h"
 #include "presentation/UserExpEffects.h"
 #include "support/EngineTest.h"
@@ -275,6 +279,60 @@ TEST_F(FlightTest, LobbyFlightShowsTheCreditedChipsAndCreditsNothing) {
     EXPECT_EQ(agent->GetLocalUserData()->chips, 5'000'000'123);
     EXPECT_EQ(log.Count("sound:AppeareCoin"), 1);
     EXPECT_EQ(log.Count("refresh"), 0);  // the lobby refreshes its label directly
+}
+
+// The machine screen places the template under its buy button and points it at the player's
+// picture; the controller's first run moves the start back to the button, so coins leave the
+// button, land on the coin image and the star plays at the star point.
+TEST_F(FlightTest, InGameShopCoinsLeaveTheBuyButton) {
+    FxTest::EventLog log;
+    Engine::GameObject* buy = FxTest::Child(screen_.root, "BtnBuy", {500, 250, 0});
+    Engine::GameObject* ctrl =
+        Engine::Resources::Instantiate(PayoutCoinsControllerInGameShop::kTemplate, buy);
+    ASSERT_NE(ctrl, nullptr);
+    auto* shop = ctrl->GetComponent<PayoutCoinsControllerInGameShop>();
+    ASSERT_NE(shop, nullptr);
+    shop->InitData(screen_.coinStarPos, screen_.coinImage, screen_.coinImage);
+    Step(1, kFrame);
+    EXPECT_EQ(shop->coinStart.get(), ctrl);
+    EXPECT_EQ(shop->_coinStarPosTrans.get(), screen_.coinStarPos);
+    EXPECT_EQ(shop->InitStartPos(buy), ctrl);
+    EXPECT_EQ(shop->InitStartPos(ctrl), buy);
+    shop->Send();
+    Step(6, kFrame);
+    EXPECT_GT(FxTest::ChildrenNamed(ctrl, "jinbi"), 0);
+    RunUntil([&] { return log.Count("refresh") > 0; }, 3);
+    EXPECT_EQ(log.Count("refresh"), 1);
+    Step(90, kFrame);
+    EXPECT_EQ(log.Count("sound:AppeareCoin"), 1);
+    EXPECT_EQ(FxTest::ChildrenNamed(ctrl, "jinbi"), 0);
+}
+
+// In the lobby the end points and the count-up come from the lobby screen.
+TEST_F(FlightTest, LobbyFlightUsesTheLobbyScreensPointsAndCountUp) {
+    Engine::SceneManager::RegisterScene(PayoutCoinsControllerLobby::kLobbyScene, [] {});
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(PayoutCoinsControllerLobby::kLobbyScene));
+    Step(1, kFrame);
+    screen_ = FxTest::BuildScreen();
+    int countUps = 0;
+    const auto targets = LobbyCoinTargets::Of();
+    targets->coinImage = [this] { return screen_.coinImage; };
+    targets->coinStarPos = [this] { return screen_.coinStarPos; };
+    targets->tweenMyChip = [&countUps] { ++countUps; };
+    Engine::GameObject* start = FxTest::Child(screen_.root, "FreeChips", {0, 0, 0});
+    auto* lobby = start->AddComponent<PayoutCoinsControllerLobby>();
+    lobby->coinStart = start;
+    Step(1, kFrame);
+    EXPECT_EQ(lobby->coinEnd.get(), screen_.coinImage);
+    EXPECT_EQ(lobby->_coinStarPos.get(), screen_.coinStarPos);
+    lobby->SetStartPos({120, 40, 0});
+    EXPECT_EQ(start->transform().position(), (Engine::Vector3{120, 40, 0}));
+    lobby->SendFreeChips();
+    Step(6, kFrame);
+    ASSERT_GT(FxTest::ChildrenNamed(start, "jinbi"), 0);
+    Step(120, kFrame);
+    EXPECT_EQ(countUps, 1);
+    EXPECT_EQ(FxTest::ChildrenNamed(start, "jinbi"), 0);
 }
 
 }  // namespace
