@@ -10,13 +10,17 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/EffectManager.h"
 #include "presentation/FlyParticle.h"
+#include "presentation/FxActave.h"
 #include "presentation/FxEnablePlay.h"
 #include "presentation/FxFillAmountPlayer.h"
+#include "presentation/FxPlayer.h"
 #include "presentation/FxTemplates.h"
 #include "presentation/LinearPathMover.h"
 #include "presentation/PathFlows.h"
+#include "presentation/SetSortingOrder.h"
 #include "presentation/TweenExt.h"
 #include "support/EngineTest.h"
 
@@ -251,6 +255,59 @@ TEST_F(EffectTest, FollowTrailsAMovingTarget) {
     EXPECT_LT(x, 190);  // behind
     Step(25, 0.1);
     ExpectNear(o->transform().position(), {190, 0, 0}, 1e-2f);  // at rest 2 s after the target stops
+}
+
+TEST_F(EffectTest, DelayedSpawnPlacesTheEffectAfterItsDelay) {
+    Engine::GameObject* parent = Engine::GameObject::Create("FxParent");
+    parent->transform().SetLocalPosition({10, 20, 0});
+    Engine::GameObject* at = Engine::GameObject::Create("At");
+    at->transform().SetLocalPosition({5, 5, 0});
+    auto* player = Engine::GameObject::Create("Player")->AddComponent<FxPlayer>();
+    player->FxPerfabs = "Fx/jinbi";
+    player->targetFxParent = parent;
+    player->fxPosition = {1, 2, 0};
+    player->fxLocalScale = {3, 3, 1};
+    player->onEnablePlay = true;
+    player->fxStartDelayTime = 0.5f;
+    player->fxEndDelayTime = 1;
+    const Engine::RoutineRef run = player->OnPlay();
+    Step(4, 0.1);
+    EXPECT_EQ(parent->childCount(), 0);
+    Step(2, 0.1);
+    ASSERT_EQ(parent->childCount(), 1);
+    Engine::GameObject* fx = parent->GetChild(0);
+    ExpectNear(fx->transform().position(), {11, 22, 0});
+    ExpectNear(fx->transform().localScale(), {3, 3, 1});
+    EXPECT_TRUE(fx->activeInHierarchy());
+    EXPECT_NE(fx->GetComponent<FxEnablePlay>(), nullptr);  // given to the template
+    EXPECT_TRUE(run.IsRunning());
+    Step(11, 0.1);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_EQ(parent->childCount(), 1);  // the copy stays
+
+    player->fxTransform = at;
+    player->fxStartDelayTime = 0;
+    player->OnPlay();
+    Step(1, 0.1);  // a wait of 0 s still lasts until the next frame
+    ASSERT_EQ(parent->childCount(), 2);
+    ExpectNear(parent->GetChild(1)->transform().position(), {15, 25, 0});
+}
+
+TEST_F(EffectTest, SortingOrderAndShowHideHelpers) {
+    Engine::GameObject* o = Engine::GameObject::Create("Sprite");
+    auto* sprite = o->AddComponent<Render::SpriteRenderer>();
+    o->AddComponent<setSortingOrder>()->_sortingOrder = 50;
+    EXPECT_EQ(sprite->sortingOrder, 0);
+    Step(1, kFrame);
+    EXPECT_EQ(sprite->sortingOrder, 50);
+
+    auto* act = o->AddComponent<FxActave>();
+    Engine::GameObject* target = Engine::GameObject::Create("Target");
+    act->ToDiactive(target);
+    EXPECT_FALSE(target->activeSelf());
+    act->ToActive(target);
+    EXPECT_TRUE(target->activeSelf());
+    act->ToActive(nullptr);
 }
 
 }  // namespace
