@@ -335,4 +335,21 @@ TEST_F(FlightTest, LobbyFlightUsesTheLobbyScreensPointsAndCountUp) {
     EXPECT_EQ(FxTest::ChildrenNamed(start, "jinbi"), 0);
 }
 
+// Coins leave one interval apart on the game clock: the twentieth leaves 1.9 s after the first.
+TEST_F(FlightTest, TwentyCoinsLeaveOneIntervalApart) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Payout");
+    holder->AddComponent<PayoutCoinsController>();
+    Events::Messenger::Broadcast<int, int>(GameMessageType::GAME_MSG_BONUS_PAYOUT_COIN, 4000, 10);
+    // A coin's order in flight is count - which + 1: 20 for the first, 1 for the last.
+    auto seen = [&](int order) {
+        for (int i = 0; i < screen_.winLabel->childCount(); ++i)
+            for (auto* r : Render::SpriteRenderersOf(*screen_.winLabel->GetChild(i), false))
+                if (r->sortingOrder == order) return true;
+        return false;
+    };
+    const double first = RunUntil([&] { return seen(20); }, 1);
+    const double last = first + RunUntil([&] { return seen(1); }, 3);
+    EXPECT_NEAR(last - first, 1.9, kFrame + 1e-6);
+}
+
 }  // namespace
