@@ -48,9 +48,9 @@ Engine::RoutineRef FlyCoinsEffect::FlyChipsTo(std::int64_t lastCoin, UI::UILabel
     plan.coinEnd = _coinEndPos;
     plan.starAt = _coinEndPos;
     plan.flashAt = _coinStarPos;
-    plan.coinPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(kCoinTemplate));
-    plan.starPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(kStarTemplate));
-    plan.flashPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(kFlashTemplate));
+    plan.coinPrefab = FxTemplates::Get(kCoinTemplate);
+    plan.starPrefab = FxTemplates::Get(kStarTemplate);
+    plan.flashPrefab = FxTemplates::Get(kFlashTemplate);
     Engine::ObjectRef icon = _myCoinImage;
     Engine::Ref<UI::UILabel> flightLabel = label;
     plan.onFirstLanding = [icon, flightLabel, lastCoin] {

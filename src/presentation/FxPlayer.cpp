@@ -10,7 +10,7 @@ Engine::RoutineRef FxPlayer::OnPlay() {
 
 Engine::Routine FxPlayer::Play() {
     co_await Engine::WaitForSeconds(fxStartDelayTime);
-    auto* prefab = const_cast<Engine::GameObject*>(FxTemplates::Get(FxPerfabs));
+    auto* prefab = FxTemplates::Get(FxPerfabs);
     if (prefab && onEnablePlay) {
         if (!prefab->GetComponent<FxEnablePlay>()) {
             auto* play = prefab->AddComponent<FxEnablePlay>();

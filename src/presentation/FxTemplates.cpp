@@ -30,7 +30,7 @@ Engine::GameObject* Shelf(Held& held) {
 
 namespace FxTemplates {
 
-const Engine::GameObject* Get(std::string_view path) {
+Engine::GameObject* Get(std::string_view path) {
     auto held = Engine::Context::Current().Service<Held>();
     if (auto it = held->byPath.find(path); it != held->byPath.end()) {
         if (Engine::GameObject* o = it->second.get()) return o;

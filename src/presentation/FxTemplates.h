@@ -11,7 +11,9 @@ namespace FxTemplates {
 
 // The template object of `path`, built on first use; null when there is no such template (or
 // for an empty path), asked of the resources only once per run.
-const Engine::GameObject* Get(std::string_view path);
+// It is shared by every copy made from it: change it only on purpose (a spawner that gives it a
+// component its copies need).
+Engine::GameObject* Get(std::string_view path);
 // A shown copy of `path` (or of `original`) under `parent`; null when there is none.
 Engine::GameObject* Spawn(std::string_view path, Engine::GameObject* parent);
 Engine::GameObject* Spawn(const Engine::GameObject* original, Engine::GameObject* parent);

@@ -67,9 +67,9 @@ int PayoutCoinsController::CoinCount(std::int64_t totalWinCoin, std::int64_t tot
 }
 
 void PayoutCoinsController::FindPoints() {
-    coinPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(CoinTemplates::kCoin));
-    pfxCoinStarPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(CoinTemplates::kStar));
-    pfxCoinAperaturePrefab = const_cast<Engine::GameObject*>(FxTemplates::Get(CoinTemplates::kFlash));
+    coinPrefab = FxTemplates::Get(CoinTemplates::kCoin);
+    pfxCoinStarPrefab = FxTemplates::Get(CoinTemplates::kStar);
+    pfxCoinAperaturePrefab = FxTemplates::Get(CoinTemplates::kFlash);
     UI::UIRoot* root = UI::UIRoot::Current();
     if (!root) return;
     Engine::GameObject* rootGo = root->gameObject();

@@ -5,7 +5,7 @@
 
 namespace {
 Engine::ObjectRef TemplateRef(const std::string& path) {
-    return const_cast<Engine::GameObject*>(FxTemplates::Get(path));
+    return FxTemplates::Get(path);
 }
 }  // namespace
 

@@ -7,7 +7,7 @@
 
 namespace {
 Engine::ObjectRef TemplateRef(const std::string& path) {
-    return const_cast<Engine::GameObject*>(FxTemplates::Get(path));
+    return FxTemplates::Get(path);
 }
 bool InLobby() {
     return Engine::SceneManager::activeSceneName() == PayoutCoinsControllerLobby::kLobbyScene;

@@ -310,4 +310,24 @@ TEST_F(EffectTest, SortingOrderAndShowHideHelpers) {
     act->ToActive(nullptr);
 }
 
+TEST_F(EffectTest, FlowEffectFliesItsPathThenRunsTheEndAction) {
+    Engine::GameObject* camera = Engine::GameObject::Create("fx");
+    camera->transform().SetLocalPosition({100, 0, 0});
+    auto* owner = Engine::GameObject::Create("Owner")->AddComponent<FxEnablePlay>();
+    int ended = 0;
+    const auto path = EffectManager::GetPathVectors({0, 0, 0}, {200, 0, 0}, 4, 0.5f, 0.8f, 0.1f, 0.05f);
+    owner->StartCoroutine(EffectManager::FlyFlowEffectsLocalPos(
+        FxTemplates::Get("Fx/jinbi"), camera, {0, 0, 0}, {1, 1, 1}, path, 1, [&] { ++ended; }));
+    ASSERT_EQ(camera->childCount(), 1);
+    Engine::GameObject* fx = camera->GetChild(0);
+    ExpectNear(fx->transform().position(), {100, 0, 0});
+    Step(5, 0.1);
+    EXPECT_GT(fx->transform().position().y, 0);  // raised off the straight line
+    EXPECT_EQ(ended, 0);
+    Step(6, 0.1);
+    EXPECT_EQ(ended, 1);
+    ExpectNear(fx->transform().position(), {200, 0, 0}, 1e-3f);  // the path is in world points
+    EXPECT_EQ(camera->childCount(), 1);                          // left in place
+}
+
 }  // namespace

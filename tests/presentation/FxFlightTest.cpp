@@ -136,9 +136,9 @@ TEST_F(FlightTest, OverlappingFlightsKeepTheirOwnStateAndLandOnce) {
         p.coinStart = screen_.winLabel;
         p.coinEnd = end;
         p.starAt = end;
-        p.coinPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get("Fx/jinbi"));
-        p.starPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get("Fx/CoinStar"));
-        p.flashPrefab = const_cast<Engine::GameObject*>(FxTemplates::Get("Fx/CoinAperture"));
+        p.coinPrefab = FxTemplates::Get("Fx/jinbi");
+        p.starPrefab = FxTemplates::Get("Fx/CoinStar");
+        p.flashPrefab = FxTemplates::Get("Fx/CoinAperture");
         p.onFirstLanding = [&landings, name] { landings.push_back(name + " first"); };
         p.onLastLanding = [&landings, name] { landings.push_back(name + " last"); };
         return p;
