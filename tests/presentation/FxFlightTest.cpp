@@ -213,6 +213,11 @@ TEST_F(FlightTest, EachStarFlightRunsItsOwnCallbackOnceWhenItsFirstStarLands) {
     Events::Messenger::Broadcast<int, std::function<void()>>(GameMessageType::GAME_MSG_PLAY_EXP_EFFECT, 20,
                                                              callback("first"));
     EXPECT_EQ(stars->_starEnd.get(), screen_.myInfo);  // found on the first event
+    ASSERT_EQ(FxTest::ChildrenNamed(screen_.middle, "ExpStar"), 1);
+    Engine::GameObject* star = screen_.middle->GetChild(0);
+    EXPECT_EQ(star->GetComponent<Render::SpriteRenderer>()->sortingOrder, UserExpEffects::kStarOrder);
+    EXPECT_EQ(star->FindChild("body")->GetComponent<Render::SpriteRenderer>()->sortingOrder,
+              UserExpEffects::kBodyOrder);
     int most = 0;
     RunUntil(
         [&] {
