@@ -11,6 +11,7 @@
 #include "platform/engine/Time.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/ObjectTweens.h"
 #include "presentation/EffectManager.h"
 #include "presentation/FlyParticle.h"
 #include "presentation/FxActave.h"
@@ -328,6 +329,32 @@ TEST_F(EffectTest, FlowEffectFliesItsPathThenRunsTheEndAction) {
     EXPECT_EQ(ended, 1);
     ExpectNear(fx->transform().position(), {200, 0, 0}, 1e-3f);  // the path is in world points
     EXPECT_EQ(camera->childCount(), 1);                          // left in place
+}
+
+TEST_F(EffectTest, PathFlowAndSelfFlyLoopWithoutEnd) {
+    Engine::GameObject* parent = Engine::GameObject::Create("Frame");
+    auto* flow = Engine::GameObject::Create("Corners", parent)->AddComponent<PathFlow>();
+    flow->upLeft = {-100, 50, 0};
+    flow->upRight = {100, 50, 0};
+    flow->downRight = {100, -50, 0};
+    flow->downLeft = {-100, -50, 0};
+    flow->flyObjectPrefab = "Fx/jinbi";
+    flow->flyTime = 1;
+    Engine::GameObject* self = Engine::GameObject::Create("Self");
+    auto* fly = self->AddComponent<selfFlyOnPath>();
+    fly->pointPostion = {{10, 0, 0}, {10, 10, 0}, {0, 0, 0}};
+    Step(1, 0.1);
+    ASSERT_TRUE(flow->flyGO);
+    EXPECT_EQ(flow->flyGO->parent(), parent);
+    EXPECT_EQ(fly->path.size(), 3u);
+    Step(10, 0.1);
+    EXPECT_TRUE(flow->endFly);
+    Step(25, 0.1);  // still going round, on the loop
+    const Vector3 at = flow->flyGO->transform().position();
+    Step(3, 0.1);
+    EXPECT_NE(flow->flyGO->transform().position(), at);
+    EXPECT_TRUE(Tween::IsTweening(self));
+    EXPECT_TRUE(Tween::IsTweening(flow->flyGO.get()));
 }
 
 }  // namespace
