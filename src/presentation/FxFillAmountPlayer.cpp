@@ -28,7 +28,34 @@ void FxFillAmountPlayer::Recompute() {
     fxActive = true;
 }
 
+void FxFillAmountPlayer::Configure(const nlohmann::json& s) {
+    if (!s.is_object()) return;
+    const std::string where = gameObject() ? gameObject()->path() : std::string("?");
+    nlohmann::json rest = s;
+    rest.erase("goFx");
+    Engine::ApplyFields(*this, Fields(), rest, {"", where});
+    const auto it = s.find("goFx");
+    if (it == s.end()) return;
+    std::vector<std::string> paths;
+    if (it->is_array()) {
+        for (const auto& p : *it)
+            if (p.is_string()) paths.push_back(p.get<std::string>());
+    }
+    if (!it->is_array() || paths.size() != it->size()) {
+        Engine::Log::Warning("FxFillAmountPlayer: \"goFx\" is a list of child paths on " + where);
+        return;
+    }
+    glow_paths_ = std::move(paths);
+}
+
 void FxFillAmountPlayer::Start() {
+    for (const std::string& path : glow_paths_) {
+        if (Engine::GameObject* glow = gameObject()->FindChild(path))
+            goFx.push_back(glow);
+        else
+            Engine::Log::Warning("FxFillAmountPlayer: no glow object \"" + path + "\" below " +
+                                 gameObject()->path());
+    }
     SetFill(0);
     if (CurrentAmount == 0) CurrentAmount = shutAmout;
     Recompute();

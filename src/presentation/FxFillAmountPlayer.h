@@ -3,6 +3,8 @@
 // towards the current step's level at `speed` per second, and the glow objects show once the
 // fill passes `fxOnFillAmout` and hide once it falls to `fxOffFillAmount`. Requests may be set
 // from outside (fillAdd, fillLess, resetFill) and are served on the next frame.
+// In data the glow objects are child paths below the bar: "goFx": ["Glow", "Frame/Glow2"].
+#include <string>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -26,6 +28,7 @@ class FxFillAmountPlayer : public Engine::Component {
     int CurrentAmount = 0;
     float fillTemp = 0;
 
+    void Configure(const nlohmann::json& settings) override;
     void Start() override;
     void Update() override;
 
@@ -37,12 +40,13 @@ class FxFillAmountPlayer : public Engine::Component {
 
     float fill() const;
 
-    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    // The fields of the table are read by Configure, which also takes the glow list.
     static const Engine::FieldTable& Fields();
 
   private:
     void Recompute();
     void SetFill(float f);
     void ShowGlow(bool show);
+    std::vector<std::string> glow_paths_;  // from data, found on the first frame
 };
 REGISTER_COMPONENT(FxFillAmountPlayer);

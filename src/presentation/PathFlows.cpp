@@ -31,6 +31,15 @@ void ReadPoints(const nlohmann::json& s, const char* key, std::vector<Engine::Ve
                          (c.gameObject() ? c.gameObject()->path() : std::string("?")));
 }
 
+// The table's fields from `s`, and the list of points under `key`.
+void ConfigureWithPoints(Engine::Component& c, const Engine::FieldTable& table, const nlohmann::json& s,
+                         const char* key, std::vector<Engine::Vector3>& points) {
+    nlohmann::json rest = s;
+    rest.erase(key);
+    Engine::ApplyFields(c, table, rest, {"", c.gameObject() ? c.gameObject()->path() : std::string("?")});
+    ReadPoints(s, key, points, c);
+}
+
 }  // namespace
 
 // ---- LineFlow ---------------------------------------------------------------------------------
@@ -40,7 +49,7 @@ void LineFlow::Awake() {
 }
 
 void LineFlow::Configure(const nlohmann::json& s) {
-    if (s.is_object()) ReadPoints(s, "waypoints", waypoints, *this);
+    if (s.is_object()) ConfigureWithPoints(*this, Fields(), s, "waypoints", waypoints);
 }
 
 void LineFlow::OnEnable() {
@@ -128,7 +137,7 @@ const Engine::FieldTable& PathFlow::Fields() {
 // ---- selfFlyOnPath ----------------------------------------------------------------------------
 
 void selfFlyOnPath::Configure(const nlohmann::json& s) {
-    if (s.is_object()) ReadPoints(s, "pointPostion", pointPostion, *this);
+    if (s.is_object()) ConfigureWithPoints(*this, Fields(), s, "pointPostion", pointPostion);
 }
 
 void selfFlyOnPath::Start() {

@@ -12,6 +12,7 @@
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/ObjectTweens.h"
+#include "platform/ui/UISprite.h"
 #include "presentation/EffectManager.h"
 #include "presentation/FlyParticle.h"
 #include "presentation/FxActave.h"
@@ -114,6 +115,26 @@ TEST_F(EffectTest, FillBarStepsTowardsItsLevels) {
     Step(1, kFrame);
     EXPECT_FALSE(fill->fillLess);
     EXPECT_EQ(fill->CurrentAmount, 4);
+}
+
+TEST_F(EffectTest, FillBarFromDataFindsItsGlowObjects) {
+    const nlohmann::json bar = {
+        {"name", "Bar"},
+        {"components",
+         {{{"type", "UISprite"}, {"settings", {{"type", "Filled"}, {"width", 100}, {"height", 10}}}},
+          {{"type", "FxFillAmountPlayer"},
+           {"settings", {{"shutAmout", 4}, {"CurrentAmount", 2}, {"speed", 2}, {"goFx", {"Glow"}}}}}}},
+        {"children", {{{"name", "Glow"}, {"active", false}}}}};
+    Engine::GameObject* o = Engine::Instantiate(bar);
+    ASSERT_NE(o, nullptr);
+    auto* fill = o->GetComponent<FxFillAmountPlayer>();
+    ASSERT_NE(fill, nullptr);
+    Step(1, kFrame);
+    ASSERT_EQ(fill->goFx.size(), 1u);
+    EXPECT_FLOAT_EQ(fill->wantFillAmount, 0.5f);
+    Step(20, kFrame);
+    EXPECT_TRUE(o->FindChild("Glow")->activeSelf());
+    EXPECT_GE(o->GetComponent<UI::UISprite>()->fillAmount(), 0.5f);
 }
 
 TEST_F(EffectTest, ShowingAnEffectAgainRestartsItsEmittersAndCurve) {
@@ -329,6 +350,24 @@ TEST_F(EffectTest, FlowEffectFliesItsPathThenRunsTheEndAction) {
     EXPECT_EQ(ended, 1);
     ExpectNear(fx->transform().position(), {200, 0, 0}, 1e-3f);  // the path is in world points
     EXPECT_EQ(camera->childCount(), 1);                          // left in place
+}
+
+TEST_F(EffectTest, PathDecorationsReadTheirPointsFromData) {
+    const nlohmann::json flow = {
+        {"name", "Flow"},
+        {"components",
+         {{{"type", "LineFlow"}, {"settings", {{"moveSpeed", 20}, {"waypoints", {{0, 0, 0}, {5, 5}}}}}},
+          {{"type", "selfFlyOnPath"}, {"settings", {{"flyTime", 3}, {"pointPostion", {{1, 2, 3}}}}}}}}};
+    Engine::GameObject* o = Engine::Instantiate(flow);
+    ASSERT_NE(o, nullptr);
+    auto* line = o->GetComponent<LineFlow>();
+    EXPECT_EQ(line->moveSpeed, 20);
+    ASSERT_EQ(line->waypoints.size(), 2u);
+    ExpectNear(line->waypoints[1], {5, 5, 0});
+    auto* self = o->GetComponent<selfFlyOnPath>();
+    EXPECT_FLOAT_EQ(self->flyTime, 3);
+    ASSERT_EQ(self->pointPostion.size(), 1u);
+    ExpectNear(self->pointPostion[0], {1, 2, 3});
 }
 
 TEST_F(EffectTest, PathFlowAndSelfFlyLoopWithoutEnd) {
