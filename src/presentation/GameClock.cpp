@@ -26,15 +26,18 @@ void GameClock::UnsubscribeOnPaused(ListenerId id) {
 }
 
 ENGINE_STATIC_ROUTINE Engine::Routine GameClock::WaitForSeconds(float time) {
+    // A float time is a little off its decimal value (0.1f is 0.1000000015): a wait of 0.1 s
+    // on a 1/30 s clock must end after three frames, not four.
+    const double due = static_cast<double>(time) - kTimeTolerance * std::max(1.0, static_cast<double>(time));
     double counted = 0;
     double last = Engine::Time::timeAsDouble();
     // `last` moves on in every frame, so paused frames are never counted.
-    while (counted < time) {
+    while (counted < due) {
         const double now = Engine::Time::timeAsDouble();
         if (!_paused) counted += now - last;
         last = now;
         // Ends in the frame in which the count reaches the time, not one frame later.
-        if (counted >= time) break;
+        if (counted >= due) break;
         co_await Engine::WaitForEndOfFrame();
     }
 }

@@ -22,7 +22,8 @@ class GameClock {
     static ListenerId SubscribeOnPaused(Listener listener);
     static void UnsubscribeOnPaused(ListenerId id);
 
-    // Ends once `time` seconds of game time have passed while the clock ran.
+    // Ends once `time` seconds of game time have passed while the clock ran (to within
+    // kTimeTolerance of the time, per second of it, for the float rounding of `time`).
     static Engine::Routine WaitForSeconds(float time);
     static Engine::RoutineRef WaitForSeconds(Engine::Component* component, float time);
     // Waits `time` seconds of game time, then for as long as the clock is paused.
@@ -30,6 +31,7 @@ class GameClock {
     static Engine::RoutineRef WaitUntilSeconds(Engine::Component* component, float time);
 
   private:
+    static constexpr double kTimeTolerance = 1e-6;
     struct Entry {
         ListenerId id;
         Listener listener;

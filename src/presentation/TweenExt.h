@@ -5,7 +5,9 @@
 // run on the UI toolkit's alpha tween (real time); the curve moves are routines the caller
 // starts on a component of its own.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/anim/Curve.h"
 #include "platform/engine/GameObject.h"
@@ -51,4 +53,9 @@ class TweenExt {
     // `endPos`; the object's visibility is left alone.
     static Engine::Routine MoveToEffect(Engine::GameObject* object, Engine::Vector3 endPos, float duration,
                                         float delay);
+    // Walks the object through the points one straight segment at a time, at the one speed that
+    // takes `time` seconds over the whole path; the callback runs once when it ends or the
+    // object goes first (LinearPathMover).
+    static void LinearPathMove(Engine::GameObject* obj, std::vector<Engine::Vector3> path, float time,
+                               bool isLocal, std::function<void()> callBack);
 };
