@@ -4,6 +4,7 @@
 
 #include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/facades/LocalPushNotification.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/GameObject.h"
@@ -170,9 +171,10 @@ void DataStoreAgent::OnApplicationPause(bool paused) {
         if (const ICollectTimer* tile = FindCollectTile())
             delayMs = (tile->EndTime().ToUnixSeconds() - now.ToUnixSeconds()) * 1000;
         if (delayMs < 0) delayMs = kReminderOverdueMs;
+        Engine::Log::Info("COLLECT_COINS_ID delaySecond " + std::to_string(delayMs));
         if (INotificationSender* notifications = ClientLinks::Notifications())
-            notifications->SendNotification(CollectReminder::COLLECT_COINS_ID, delayMs,
-                                            CollectReminder::COLLECT_COINS);
+            notifications->SendNotification(LocalPushNotification::COLLECT_COINS_ID, delayMs,
+                                            LocalPushNotification::COLLECT_COINS);
         return;
     }
     if (!pausedAt || now.ToUnixSeconds() - pausedAt->ToUnixSeconds() <= reloadIntervalS) return;
