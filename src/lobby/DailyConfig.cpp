@@ -5,10 +5,10 @@
 
 const std::vector<std::pair<const char*, std::int32_t>>& DailyConfig::Defaults() {
     static const std::vector<std::pair<const char*, std::int32_t>> values = {
-        {"isShowWelcome", 1},        {"isShowProfile", 1},    {"gift_code_daily_count", 1},
+        {"isShowWelcome", 1},          {"isShowProfile", 1},     {"gift_code_daily_count", 1},
         {"daily_free_coins_count", 3}, {"max_invite_times", 20}, {"per_invite_spins", 2},
-        {"invite_bonus_times", 30},  {"invite_bonus", 1000},  {"invite_bonus_times_in_game", 5},
-        {"invite_bonus_in_game", 2}, {"DAILY_WIN", 0},
+        {"invite_bonus_times", 30},    {"invite_bonus", 1000},   {"invite_bonus_times_in_game", 5},
+        {"invite_bonus_in_game", 2},   {"DAILY_WIN", 0},
     };
     return values;
 }

@@ -2,8 +2,8 @@
 
 #include "core/util/Json.h"
 #include "core/util/JsonHelper.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/engine/Log.h"
+#include "platform/text/NumberFormat.h"
 
 StartupGates::StartupGates(IStartupServices& services)
     : services_(services), self_(std::make_shared<StartupGates*>(this)) {}
@@ -62,7 +62,8 @@ void StartupGates::RequestVersion() {
             Engine::Log::Info("get ver check err ");
             g.services_.ErrorPrompt(strConnectFail);
             g.services_.After(VERSION_RETRY_DELAY, [weak] {
-                if (const auto again = weak.lock(); again && !(*again)->verCheckFinish) (*again)->RequestVersion();
+                if (const auto again = weak.lock(); again && !(*again)->verCheckFinish)
+                    (*again)->RequestVersion();
             });
             return;
         }
@@ -81,7 +82,8 @@ bool StartupGates::Tick(double now) {
     return false;
 }
 
-std::vector<std::int32_t> StartupGates::ApplyDaily7Reply(std::vector<std::int32_t> current, std::string_view text) {
+std::vector<std::int32_t> StartupGates::ApplyDaily7Reply(std::vector<std::int32_t> current,
+                                                         std::string_view text) {
     const Json reply = JsonText::Parse(text);
     if (!reply.is_object()) return current;
     const auto data = reply.find("data");

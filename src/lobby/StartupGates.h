@@ -12,10 +12,11 @@
 
 class StartupGates {
   public:
-    static constexpr double REQUEST_INTERVAL = 3.0;       // seconds between request cycles
-    static constexpr float VERSION_RETRY_DELAY = 0.5f;    // seconds after a failed version check
+    static constexpr double REQUEST_INTERVAL = 3.0;     // seconds between request cycles
+    static constexpr float VERSION_RETRY_DELAY = 0.5f;  // seconds after a failed version check
     static constexpr const char* strConnectFail = "Connect to Server Failed, Retrying...";
-    static constexpr std::array<std::int32_t, 7> daily7 = {20000, 40000, 60000, 80000, 100000, 150000, 200000};
+    static constexpr std::array<std::int32_t, 7> daily7 = {20000,  40000,  60000, 80000,
+                                                           100000, 150000, 200000};
 
     explicit StartupGates(IStartupServices& services);
 
@@ -35,7 +36,8 @@ class StartupGates {
 
     // The seven-day table after a reply: element i's "c", a 0 (or missing) replaced by the
     // built-in amount of day i; a reply without a list leaves `current` as it is.
-    static std::vector<std::int32_t> ApplyDaily7Reply(std::vector<std::int32_t> current, std::string_view text);
+    static std::vector<std::int32_t> ApplyDaily7Reply(std::vector<std::int32_t> current,
+                                                      std::string_view text);
 
   private:
     void RequestVersion();

@@ -33,6 +33,7 @@ void StartupLogin::TakeSessionMarks(const LoginRes& reply, DataStoreAgent& agent
 
 const char* StartupLogin::NextScene(std::optional<std::int32_t> loginStreakDay, bool firstLoadInLaunch,
                                     bool dailyResetNow) {
-    if (loginStreakDay && firstLoadInLaunch && *loginStreakDay >= 0 && dailyResetNow) return DAILY_BONUS_SCENE;
+    if (loginStreakDay && firstLoadInLaunch && *loginStreakDay >= 0 && dailyResetNow)
+        return DAILY_BONUS_SCENE;
     return LOBBY_SCENE;
 }

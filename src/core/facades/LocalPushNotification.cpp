@@ -6,8 +6,8 @@
 
 namespace {
 
-Notify::Notification Presented(std::int32_t id, std::int64_t delay, std::int64_t interval, const std::string& title,
-                               const std::string& message) {
+Notify::Notification Presented(std::int32_t id, std::int64_t delay, std::int64_t interval,
+                               const std::string& title, const std::string& message) {
     Notify::Notification n;
     n.id = id;
     n.delayMs = delay;
@@ -23,7 +23,8 @@ Notify::Notification Presented(std::int32_t id, std::int64_t delay, std::int64_t
 
 }  // namespace
 
-void LocalPushNotification::SendNotification(std::int32_t id, std::int64_t delay, const std::string& message) {
+void LocalPushNotification::SendNotification(std::int32_t id, std::int64_t delay,
+                                             const std::string& message) {
     SendNotification(id, delay, PUSH_TITLE, message);
 }
 
@@ -32,14 +33,16 @@ void LocalPushNotification::SendNotification(std::int32_t id, std::int64_t delay
     Notify::LocalNotifications::Schedule(Presented(id, delay, 0, title, message));
 }
 
-void LocalPushNotification::SendRepeatingNotification(std::int32_t id, std::int64_t delay, std::int64_t intervalSecond,
+void LocalPushNotification::SendRepeatingNotification(std::int32_t id, std::int64_t delay,
+                                                      std::int64_t intervalSecond,
                                                       const std::string& message) {
     Notify::LocalNotifications::Schedule(Presented(id, delay, intervalSecond, PUSH_TITLE, message));
 }
 
 void LocalPushNotification::SendDailyRepeatingNotification(std::int32_t id, std::int64_t delaySecond,
                                                            const std::string& message) {
-    Engine::Log::Info("SendDailyRepeatingNotification, delay: " + std::to_string(delaySecond) + " msg: " + message);
+    Engine::Log::Info("SendDailyRepeatingNotification, delay: " + std::to_string(delaySecond) +
+                      " msg: " + message);
     SendRepeatingNotification(id, delaySecond, delaySecond, message);
 }
 

@@ -29,7 +29,8 @@ class LocalPushNotification {
                                  const std::string& message);
     static void SendRepeatingNotification(std::int32_t id, std::int64_t delay, std::int64_t intervalSecond,
                                           const std::string& message);
-    static void SendDailyRepeatingNotification(std::int32_t id, std::int64_t delaySecond, const std::string& message);
+    static void SendDailyRepeatingNotification(std::int32_t id, std::int64_t delaySecond,
+                                               const std::string& message);
     // Asks the host activity to cancel; false when there is no activity or it lacks the method.
     static bool CancelNotification(std::int32_t id);
 };

@@ -2,9 +2,9 @@
 // resumes.
 #include <cmath>
 
+#include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
-#include "core/facades/LocalPushNotification.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/GameObject.h"

@@ -212,8 +212,8 @@ TEST(LobbyStoredForm, EntryDefaultsAndFailures) {
     // A stored lobby without an entry list reads back, with no entries.
     {
         LobbyData lobby;
-        ASSERT_TRUE(lobby.LoadFromJSONObj(
-            JsonText::Parse(R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3}})")));
+        ASSERT_TRUE(lobby.LoadFromJSONObj(JsonText::Parse(
+            R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3}})")));
         ASSERT_TRUE(lobby.items);
         EXPECT_TRUE(lobby.items->empty());
     }
