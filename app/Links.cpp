@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
+#include "core/store/DataStoreAgent.h"
+#include "lobby/MachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
-#include "platform/notify/LocalNotifications.h"
+#include "platform/engine/SceneManager.h"
 
 namespace App {
 namespace {
@@ -30,11 +33,20 @@ class NoSoundLink final : public ISoundReset {
 class NotificationLink final : public INotificationSender {
   public:
     void SendNotification(std::int32_t id, std::int64_t delayMs, const std::string& text) override {
-        Notify::Notification n;
-        n.id = id;
-        n.delayMs = delayMs;
-        n.text = text;
-        Notify::LocalNotifications::Schedule(std::move(n));
+        LocalPushNotification::SendNotification(id, delayMs, text);
+    }
+};
+
+// Until the machine screen takes over this entry, a machine is entered through the data agent,
+// which loads the machine's scene when this build has one.
+class SceneMachineEntry final : public IMachineEntry {
+  public:
+    bool EnterMachine(const std::string& machineId) override {
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        const auto scene = DataStoreAgent::GetLevelName(machineId);
+        if (!agent || agent->isLoading || !scene || !Engine::SceneManager::HasScene(*scene)) return false;
+        agent->LoadScene(machineId, 1);
+        return true;
     }
 };
 
@@ -43,6 +55,7 @@ class NotificationLink final : public INotificationSender {
 void WireClientLinks() {
     ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
                        std::make_shared<NotificationLink>()});
+    MachineEntry::Wire(std::make_shared<SceneMachineEntry>());
 }
 
 std::string CheckClientLinks() {

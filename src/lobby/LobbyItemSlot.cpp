@@ -175,12 +175,12 @@ void LobbyItemSlot::OnPress(bool pressed) {
     if (status_ == LobbyItemSlotStatus::Locked) return;
     if (pressed) {
         _isOnPress = true;
-        _startPressTime = Engine::Time::time();
+        _startPressTime = Engine::Time::timeAsDouble();
         return;
     }
     if (!_isOnPress) return;
     _isOnPress = false;
-    if (Engine::Time::time() - _startPressTime < LONG_PRESS_SECONDS) {
+    if (Engine::Time::timeAsDouble() - _startPressTime < LONG_PRESS_SECONDS) {
         if (isOnDrag)
             isOnDrag = false;
         else

@@ -96,7 +96,7 @@ class LobbyItemSlot : public LobbyItemBase, public UI::PointerHandler {
     bool fetchingScene_ = false;
     bool downloadFailed_ = false;
     std::int32_t progress_ = 0;
-    float _startPressTime = 0;
+    double _startPressTime = 0;
     bool _isOnPress = false;
     bool isOnDrag = false;
     bool dirty_ = true;
