@@ -48,7 +48,7 @@ run: build
 # on purpose, after looking at the new pictures.
 golden:
 	@cmake -S . -B $(TEST) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARZELLE_SANITIZE=ON -DMARZELLE_BENCH=OFF >/dev/null
-	@cmake --build $(TEST) -j $(JOBS) --target test_render_screens
+	@cmake --build $(TEST) -j $(JOBS) --target test_render_screens test_lobby_golden
 	@cd $(TEST) && MARZELLE_UPDATE_GOLDEN=1 ctest --output-on-failure -L golden
 	@git status --short tests/golden
 

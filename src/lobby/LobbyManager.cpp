@@ -13,6 +13,7 @@
 #include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
+#include "slotmath/data/GameManager.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ void LobbyManager::Awake() {
 }
 
 void LobbyManager::Start() {
+    // Binds the slot data facade (and with it the level table) to the data agent.
+    Zeph::Data::GameManager::Instance();
     DataStoreAgent* agent = DataStoreAgent::Instance();
     if (!agent) return;
     _lastMyCash = agent->getUserChip();

@@ -27,6 +27,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "slotmath/data/DataManager.h"
+#include "slotmath/data/GameManager.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ void LobbySceneCtrl::UpdateLobby() {
         if (LobbyItemCollect* tile = collect->GetComponent<LobbyItemCollect>()) tile->Reload();
 
     level_ = LEVEL_WITHOUT_ROW;
+    Zeph::Data::GameManager::Instance();  // binds the level table to the data agent
     if (agent) {
         const auto row = Zeph::Data::DataManager::Instance().GetLevelData(agent->getUserExp());
         if (row && !row->empty()) level_ = static_cast<std::int32_t>((*row)[0]);
