@@ -47,7 +47,9 @@ class LobbyRoad : public TestSupport::EngineTest {
         Zeph::Net::StarmoorCasinoSDK::CloseSocket();
         EngineTest::TearDown();
         LocalStorageHelper::SetRootDirectory("");
-        if (server_) EXPECT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
+        if (server_) {
+            EXPECT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
+        }
     }
     // Frames of 1/30 s until `done` or 20 s of wall-clock time.
     bool StepUntil(const std::function<bool()>& done) {
