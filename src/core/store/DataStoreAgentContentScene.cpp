@@ -170,7 +170,7 @@ void DataStoreAgent::OnApplicationPause(bool paused) {
         std::int64_t delayMs = kReminderWithoutTileMs;
         if (const ICollectTimer* tile = FindCollectTile())
             delayMs = (tile->EndTime().ToUnixSeconds() - now.ToUnixSeconds()) * 1000;
-        if (delayMs < 0) delayMs = kReminderOverdueMs;
+        if (delayMs <= 0) delayMs = kReminderOverdueMs;  // due now or passed
         Engine::Log::Info("COLLECT_COINS_ID delaySecond " + std::to_string(delayMs));
         if (INotificationSender* notifications = ClientLinks::Notifications())
             notifications->SendNotification(LocalPushNotification::COLLECT_COINS_ID, delayMs,

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "core/store/LocalStorageHelper.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemPromo.h"
 #include "lobby/LobbyItemSlot.h"
@@ -50,9 +52,13 @@ class LobbyTiles : public TestSupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         // Download callbacks are taken only while the lobby is the active scene.
-        Engine::SceneManager::RegisterScene("Lobby", [] {});
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
         Step(1);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        LocalStorageHelper::SetRootDirectory("");
     }
     LobbyItemSlot* MakeTile(const std::string& id, LobbyItemSlotStatus status) {
         tile_ = Engine::Resources::Instantiate("Lobby/Prefabs/newLobbyItemSlot");
