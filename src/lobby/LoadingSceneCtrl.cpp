@@ -272,7 +272,9 @@ void LoadingSceneCtrl::StartLogin(std::int32_t useSocial, std::function<void(boo
         DataStoreAgent* agent = DataStoreAgent::Instance();
         if (!agent) return onFinish(false);
         const std::int32_t result = StartupLogin::ReadReply(reply, *agent);
-        if (result == LoginRetcode::USE_FB) {
+        // The Facebook road once: a refusal of the Facebook login itself ends as a failure
+        // instead of asking again and again.
+        if (result == LoginRetcode::USE_FB && useSocial == 0) {
             handleSocialLogin();
             return;
         }
