@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/ui/Toolkit.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
 #include "slotmath/data/DataManager.h"
@@ -173,6 +174,30 @@ TEST_F(LobbyScene, FreeChipsReminderTimedFromTheCollectTile) {
     Step(2, 1.0 / 30);
     Engine::NotifyPause(true);
     EXPECT_EQ(Notify::LocalNotifications::Find(LocalPushNotification::COLLECT_COINS_ID)->delayMs, 1'800'000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScene, PromptFadesAfterItsTimeAndTheWelcomeShowsOncePerDay) {
+    Store({}, 1, 0);
+    LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 1);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    EXPECT_TRUE(Find("welcome") && Find("welcome")->activeSelf());
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("isShowWelcome"), 0);
+    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(lobby);
+    lobby->SetPromptLabel("hello", 2.0f);
+    auto* prompt = Find("promptLabel")->GetComponent<UI::UILabel>();
+    Step(1, 1.0);
+    EXPECT_FLOAT_EQ(prompt->alpha(), 1.0f);
+    Step(3, 0.5);  // 2.5 s: half-way through the fade
+    EXPECT_NEAR(prompt->alpha(), 0.5f, 0.01f);
+    Step(2, 0.5);
+    EXPECT_FLOAT_EQ(prompt->alpha(), 0.0f);
+    EXPECT_FALSE(Find("welcome"));  // gone after 3 s
 }
 
 }  // namespace
