@@ -4,10 +4,8 @@
 
 #include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
-#include "core/store/DataStoreAgent.h"
-#include "lobby/MachineEntry.h"
+#include "lobby/AgentMachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
-#include "platform/engine/SceneManager.h"
 
 namespace App {
 namespace {
@@ -37,25 +35,13 @@ class NotificationLink final : public INotificationSender {
     }
 };
 
-// Until the machine screen takes over this entry, a machine is entered through the data agent,
-// which loads the machine's scene when this build has one.
-class SceneMachineEntry final : public IMachineEntry {
-  public:
-    bool EnterMachine(const std::string& machineId) override {
-        DataStoreAgent* agent = DataStoreAgent::Instance();
-        const auto scene = DataStoreAgent::GetLevelName(machineId);
-        if (!agent || agent->isLoading || !scene || !Engine::SceneManager::HasScene(*scene)) return false;
-        agent->LoadScene(machineId, 1);
-        return true;
-    }
-};
-
 }  // namespace
 
 void WireClientLinks() {
     ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
                        std::make_shared<NotificationLink>()});
-    MachineEntry::Wire(std::make_shared<SceneMachineEntry>());
+    // Until the machine screen takes over this entry, the data agent loads the machine's scene.
+    MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
 }
 
 std::string CheckClientLinks() {

@@ -12,6 +12,7 @@
 #include "core/web/URLs.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
+#include "lobby/AgentMachineEntry.h"
 #include "lobby/LobbyComponents.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/GameObject.h"
@@ -91,6 +92,49 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     EXPECT_TRUE(Find("menuView/grid"));
     // The per-day values were written by this first login of the day.
     EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("daily_free_coins_count"), 3);
+
+    // A machine not built in downloads its bundle from the server, with the tile's progress.
+    // A new player has only the first machine open: the first downloadable one, locked by its
+    // level, is opened by hand here, as a rebuild does once the player has the level.
+    std::string id;
+    for (const auto& item : *lobby->items)
+        if (item.gameId && !DataStoreAgent::IsBuiltinGame(*item.gameId) &&
+            DataStoreAgent::GetLevelName(*item.gameId)) {
+            id = *item.gameId;
+            break;
+        }
+    ASSERT_FALSE(id.empty());
+    const std::string path = "menuView/grid/" + id + "/BGSprite";
+    const auto tile = [path] {
+        Engine::GameObject* bg = Find(path.c_str());
+        return bg ? bg->GetComponent<LobbyItemSlot>() : nullptr;
+    };
+    ASSERT_TRUE(tile());
+    EXPECT_EQ(tile()->status(), LobbyItemSlotStatus::Locked);
+    EXPECT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Ignored);
+    tile()->SetStatus(LobbyItemSlotStatus::Active);
+    ASSERT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Download);
+    EXPECT_TRUE(tile()->fetchingScene());
+    ASSERT_TRUE(StepUntil([&] { return !tile()->fetchingScene(); })) << "the download never ended";
+    EXPECT_FALSE(tile()->downloadFailed());
+    EXPECT_EQ(tile()->progress(), 100);
+    EXPECT_TRUE(DataStoreAgent::IsGameAssetBundleCached(id, tile()->version()));
+
+    // Now the tap enters it; the machine's scene comes from the bundle.
+    MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
+    ASSERT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+    const std::string scene = *DataStoreAgent::GetLevelName(id);
+    ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::activeSceneName() == scene; }))
+        << "the machine never showed";
+
+    // Back in the lobby the tile is ready and the header shows the balance again.
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    ASSERT_TRUE(tile());
+    EXPECT_EQ(tile()->status(), LobbyItemSlotStatus::Locked);  // still above the player's level
+    EXPECT_FALSE(Find((path + "/download").c_str())->activeSelf());
+    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(),
+              Text::Thousands(agent->getUserChip()));
 }
 
 }  // namespace
