@@ -15,6 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -282,6 +283,9 @@ void LobbySceneCtrl::BackFromToutnament() {
 }
 
 void LobbySceneCtrl::Update() {
+    // The back key opens the exit confirmation, or closes it when it is open.
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+        if (Engine::GameObject* exit = Find(EXIT_DIALOG)) exit->SetActive(!exit->activeSelf());
     if (promptLabel_) {
         const float since = Engine::Time::time() - (promptSetTime + promptDuration);
         const float alpha = since <= 0 ? 1.f : std::max(0.f, 1.f - since / promptFadeDuration);

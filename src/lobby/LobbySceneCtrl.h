@@ -6,7 +6,8 @@
 // It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
 // (the collect tile), "freeBonusOnline", "achBadge/count", "tournamentUI", "topUI/btnTourament",
-// "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting", "broadcast", "effectCamera".
+// "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting", "broadcast", "effectCamera", "exitDlg"
+// (the exit confirmation, toggled by the back key).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -28,6 +29,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
   public:
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
+    static constexpr const char* EXIT_DIALOG = "exitDlg";
     static constexpr float LOADING_START_FILL = 0.1f;
     static constexpr float promptFadeDuration = 1.0f;
     static constexpr float WELCOME_SECONDS = 3.0f;

@@ -13,6 +13,7 @@
 #include "lobby/MachineEntry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/ui/Toolkit.h"
@@ -198,6 +199,24 @@ TEST_F(LobbyScene, PromptFadesAfterItsTimeAndTheWelcomeShowsOncePerDay) {
     Step(2, 0.5);
     EXPECT_FLOAT_EQ(prompt->alpha(), 0.0f);
     EXPECT_FALSE(Find("welcome"));  // gone after 3 s
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScene, BackKeyTogglesTheExitConfirmation) {
+    Store({}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    ASSERT_TRUE(Find("exitDlg"));
+    EXPECT_FALSE(Find("exitDlg")->activeSelf());
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Step(1, 0.1);
+    EXPECT_TRUE(Find("exitDlg")->activeSelf());
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Step(1, 0.1);
+    EXPECT_FALSE(Find("exitDlg")->activeSelf());
 }
 
 }  // namespace
