@@ -8,6 +8,7 @@
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
+#include "lobby/LobbyComponents.h"  // the classes the start-up and lobby scenes name
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"

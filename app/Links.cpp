@@ -2,9 +2,10 @@
 
 #include <memory>
 
+#include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
+#include "lobby/AgentMachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
-#include "platform/notify/LocalNotifications.h"
 
 namespace App {
 namespace {
@@ -30,11 +31,7 @@ class NoSoundLink final : public ISoundReset {
 class NotificationLink final : public INotificationSender {
   public:
     void SendNotification(std::int32_t id, std::int64_t delayMs, const std::string& text) override {
-        Notify::Notification n;
-        n.id = id;
-        n.delayMs = delayMs;
-        n.text = text;
-        Notify::LocalNotifications::Schedule(std::move(n));
+        LocalPushNotification::SendNotification(id, delayMs, text);
     }
 };
 
@@ -43,6 +40,8 @@ class NotificationLink final : public INotificationSender {
 void WireClientLinks() {
     ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
                        std::make_shared<NotificationLink>()});
+    // Until the machine screen takes over this entry, the data agent loads the machine's scene.
+    MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
 }
 
 std::string CheckClientLinks() {

@@ -243,6 +243,10 @@ def ui_pictures():
     pics["lobby_promo"] = (260, 320, '<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#gpromo)" stroke="#f4d03f" stroke-width="6"/>'
                                         + text(130, 140, "SPECIAL", 36, stroke="#7b241c") + text(130, 190, "OFFER", 36, stroke="#7b241c"), [0, 0, 0, 0],
                               gradient("gpromo", "#e74c3c", "#7b241c"))
+    pics["loading"] = (64, 64, '<circle cx="32" cy="32" r="26" fill="none" stroke="#5d6d7e" stroke-width="8"/>'
+                               '<path d="M32,6 A26,26 0 0 1 58,32" fill="none" stroke="#f4d03f" stroke-width="8" stroke-linecap="round"/>', [0, 0, 0, 0])
+    pics["lobby_header"] = (96, 64, '<rect x="0" y="0" width="96" height="64" fill="#0b0f2e" opacity="0.85"/>'
+                                    '<rect x="0" y="60" width="96" height="4" fill="#f4d03f"/>', [8, 8, 8, 8])
     pics["lock"] = (64, 64, '<rect x="12" y="28" width="40" height="30" rx="6" fill="#f4d03f" stroke="#7e5109" stroke-width="3"/>'
                                '<path d="M20,28 V20 A12,12 0 0 1 44,20 V28" stroke="#7e5109" stroke-width="6" fill="none"/>', [0, 0, 0, 0])
     pics["download"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#2980b9" stroke="#fff" stroke-width="3"/>'
@@ -325,6 +329,11 @@ def run(themes_path, out, svg_only):
         index["atlases"][group] = f"atlas_{group}.png"
         if not svg_only:
             subprocess.run(["rsvg-convert", "-o", os.path.join(out, f"atlas_{group}.png"), atlas_svg], check=True)
+    # The lobby names a machine's tile picture by its number ("003_x" small, "003_d" big): the
+    # same region as the machine's own "sN/lobby_tile".
+    for mid in themes["machines"]:
+        for suffix in ("x", "d"):
+            index["pictures"][f"{int(mid[1:]):03d}_{suffix}"] = dict(index["pictures"][f"{mid}/lobby_tile"])
     write_contact_sheet(groups, out, svg_only)
     with open(os.path.join(out, "pictures.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=True)

@@ -8,6 +8,7 @@
 #include "core/util/JsonHelper.h"
 #include "core/util/JsonValue.h"
 #include "core/util/Utilities.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -244,10 +245,22 @@ bool LobbyData::LoadFromJSONObj(const Json& objDict) {
     const Json* social = JsonValue::Member(objDict, "socialConnectConf");
     if (!social || !social->is_object() || !socialConnectConf.LoadFromJSONObj(*social)) return false;
 
-    const Json* list = JsonValue::Member(objDict, "items");
-    if (!list || !list->is_array()) return false;
-    // One entry failing leaves no list at all, while the load still succeeds.
-    items = JsonHelper::LoadFromListOfObjs<LobbyItemData>(*list);
+    // A bad entry drops only itself (logged): one unreadable tile must not empty the lobby. A
+    // stored lobby without a list reads back with an empty one.
+    items.emplace();
+    if (const Json* list = JsonValue::Member(objDict, "items"); list && list->is_array()) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            LobbyItemData entry;
+            if ((*list)[i].is_object() && entry.LoadFromJSONObj((*list)[i])) {
+                items->push_back(std::move(entry));
+            } else {
+                Engine::Log::Warning("drop stored lobby entry " + std::to_string(i) + ": " +
+                                     JsonText::Dump((*list)[i]));
+            }
+        }
+    } else if (list && !list->is_null()) {
+        Engine::Log::Warning("stored lobby entries are not a list; the lobby has none");
+    }
 
     dontSortItems = 0;
     ReadInt(objDict, "dontSortItems", dontSortItems);

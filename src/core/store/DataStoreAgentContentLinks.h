@@ -12,9 +12,3 @@ class ICollectTimer {
     virtual ~ICollectTimer() = default;
     virtual DateTime EndTime() const = 0;
 };
-
-// The reminder that free chips can be collected.
-struct CollectReminder {
-    static constexpr std::int32_t COLLECT_COINS_ID = 8002;
-    static constexpr const char* COLLECT_COINS = "Your FREE BONUS is now available. Grab it NOW!";
-};

@@ -2,6 +2,7 @@
 // resumes.
 #include <cmath>
 
+#include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/util/Utilities.h"
@@ -169,10 +170,11 @@ void DataStoreAgent::OnApplicationPause(bool paused) {
         std::int64_t delayMs = kReminderWithoutTileMs;
         if (const ICollectTimer* tile = FindCollectTile())
             delayMs = (tile->EndTime().ToUnixSeconds() - now.ToUnixSeconds()) * 1000;
-        if (delayMs < 0) delayMs = kReminderOverdueMs;
+        if (delayMs <= 0) delayMs = kReminderOverdueMs;  // due now or passed
+        Engine::Log::Info("COLLECT_COINS_ID delaySecond " + std::to_string(delayMs));
         if (INotificationSender* notifications = ClientLinks::Notifications())
-            notifications->SendNotification(CollectReminder::COLLECT_COINS_ID, delayMs,
-                                            CollectReminder::COLLECT_COINS);
+            notifications->SendNotification(LocalPushNotification::COLLECT_COINS_ID, delayMs,
+                                            LocalPushNotification::COLLECT_COINS);
         return;
     }
     if (!pausedAt || now.ToUnixSeconds() - pausedAt->ToUnixSeconds() <= reloadIntervalS) return;

@@ -16,6 +16,7 @@ struct Notification {
     std::int64_t intervalMs = 0;
     std::string title;
     std::string text;
+    std::uint32_t color = 0;  // accent colour, 0xRRGGBBAA
     bool sound = false;
     bool vibrate = false;
     bool lights = false;

@@ -193,11 +193,30 @@ TEST(LobbyStoredForm, EntryDefaultsAndFailures) {
     EXPECT_FALSE(item.gameId);
     EXPECT_FALSE(LobbyItemData().LoadFromJSONObj(JsonText::Parse(R"({"type":3,"unlockLevel":1})")));
 
-    // One bad entry leaves no entry list, while the load itself succeeds.
-    LobbyData lobby;
-    ASSERT_TRUE(lobby.LoadFromJSONObj(JsonText::Parse(
-        R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3},"items":[{"type":1}]})")));
-    EXPECT_FALSE(lobby.items);
+    // A bad entry drops only itself, logged; the good ones keep their order.
+    {
+        LogCapture log;
+        LobbyData lobby;
+        ASSERT_TRUE(lobby.LoadFromJSONObj(JsonText::Parse(
+            R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3},"items":[
+                {"type":3,"gameId":"s1","unlockLevel":1,"sceneVersion":1,"dataVersion":1,"minBet":1},
+                {"type":1}, 7,
+                {"type":3,"gameId":"s2","unlockLevel":2,"sceneVersion":1,"dataVersion":1,"minBet":1}]})")));
+        ASSERT_TRUE(lobby.items);
+        ASSERT_EQ(lobby.items->size(), 2u);
+        EXPECT_EQ((*lobby.items)[0].gameId, "s1");
+        EXPECT_EQ((*lobby.items)[1].gameId, "s2");
+        EXPECT_TRUE(log.Contains("drop stored lobby entry 1"));
+        EXPECT_TRUE(log.Contains("drop stored lobby entry 2"));
+    }
+    // A stored lobby without an entry list reads back, with no entries.
+    {
+        LobbyData lobby;
+        ASSERT_TRUE(lobby.LoadFromJSONObj(JsonText::Parse(
+            R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3}})")));
+        ASSERT_TRUE(lobby.items);
+        EXPECT_TRUE(lobby.items->empty());
+    }
     // A bad threshold or level row fails the whole load.
     EXPECT_FALSE(LobbyData().LoadFromJSONObj(JsonText::Parse(
         R"({"freeChipsConf":{"intervalMin":1,"amount":2},"socialConnectConf":{"reward":3},"items":[],"shieldInfo":{"rookieShield":["x"]}})")));

@@ -53,13 +53,7 @@ class Screens : public TestSupport::EngineTest {
     std::unique_ptr<Render::SdlBackend> backend_;
 };
 
-TEST_F(Screens, StartUpScreenMatchesItsReference) {
-    const auto frame = Show("Loading", 3);
-    ASSERT_TRUE(frame);
-    ASSERT_EQ(frame->w, 1136);
-    ASSERT_EQ(frame->h, 640);
-    const auto result = TestSupport::CompareWithGolden("loading", frame.get());
-    EXPECT_TRUE(result.matches) << result.message;
-}
+// The start-up screen and the lobby are drawn by the lobby's own screen tests
+// (tests/lobby/screens), which know the scenes' controllers.
 
 }  // namespace

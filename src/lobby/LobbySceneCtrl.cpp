@@ -1,0 +1,369 @@
+#include "lobby/LobbySceneCtrl.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/facades/ZephAnalyticsKit.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
+#include "core/web/WebServiceClient.h"
+#include "lobby/LobbyItemCollect.h"
+#include "lobby/LobbyItemSlot.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/MachineEntry.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIScrollView.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
+#include "slotmath/data/DataManager.h"
+#include "slotmath/data/GameManager.h"
+
+namespace {
+
+Engine::Ref<LobbySceneCtrl>& Current() {
+    static Engine::Ref<LobbySceneCtrl> current;
+    return current;
+}
+
+Engine::Routine AfterSeconds(float seconds, std::function<void()> action) {
+    co_await Engine::WaitForSeconds(seconds);
+    action();
+}
+
+}  // namespace
+
+LobbySceneCtrl::LobbySceneCtrl() {
+    RegisterMessage("HandleBuyClick", &LobbySceneCtrl::HandleBuyClick);
+    RegisterMessage("HandleMessageClick", &LobbySceneCtrl::HandleMessageClick);
+    RegisterMessage("AchieveOnClick", &LobbySceneCtrl::AchieveOnClick);
+    RegisterMessage("VIPOnClick", &LobbySceneCtrl::VIPOnClick);
+    RegisterMessage("OnClickBtnFeedback", &LobbySceneCtrl::OnClickBtnFeedback);
+    RegisterMessage("SettingOnClick", &LobbySceneCtrl::SettingOnClick);
+    RegisterMessage("WheelGameOnClick", &LobbySceneCtrl::WheelGameOnClick);
+    RegisterMessage("LeaderBoardOnClick", &LobbySceneCtrl::LeaderBoardOnClick);
+    RegisterMessage("FriendsOnClick", &LobbySceneCtrl::FriendsOnClick);
+    RegisterMessage("HandleMyInfoClick", &LobbySceneCtrl::HandleMyInfoClick);
+    RegisterMessage("ToutnamentOnClick", &LobbySceneCtrl::ToutnamentOnClick);
+    RegisterMessage("BackFromToutnament", &LobbySceneCtrl::BackFromToutnament);
+    RegisterMessage("JackpotNetOnClick", &LobbySceneCtrl::JackpotNetOnClick);
+    RegisterMessage("OnLobbyBGClick", &LobbySceneCtrl::OnLobbyBGClick);
+}
+
+LobbySceneCtrl* LobbySceneCtrl::Instance() {
+    return Current().get();
+}
+
+Engine::GameObject* LobbySceneCtrl::Find(std::string_view path) const {
+    return gameObject() ? gameObject()->FindChild(path) : nullptr;
+}
+
+void LobbySceneCtrl::SetShown(std::string_view path, bool shown) {
+    if (Engine::GameObject* object = Find(path)) object->SetActive(shown);
+}
+
+void LobbySceneCtrl::Awake() {
+    Current() = this;
+    ClientLinks::SetLobbyView(this);
+    lobbyItemPrefabs_ = {{LobbyItemType::Slot, std::string(TEMPLATE_FOLDER) + "newLobbyItemSlot"},
+                         {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
+                         {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
+                         {LobbyItemType::LastSlot, std::string(TEMPLATE_FOLDER) + "newLastSlot"}};
+    itemOffsets_.clear();
+    promptSetTime = Engine::Time::time();
+    if (Engine::GameObject* prompt = Find("promptLabel")) promptLabel_ = prompt->GetComponent<UI::UILabel>();
+    if (Engine::GameObject* bar = Find("loadingBar/progres")) {
+        _uiSprite = bar->GetComponent<UI::UISprite>();
+        if (Engine::GameObject* label = bar->FindChild("label"))
+            _uiLabel = label->GetComponent<UI::UILabel>();
+    }
+    if (DataStoreAgent* agent = DataStoreAgent::Instance())
+        if (Engine::GameObject* head = Find("topUI/myHead")) agent->UpdateUserPic(head, agent->userPicID);
+}
+
+void LobbySceneCtrl::OnDestroy() {
+    if (ClientLinks::LobbyView() == this) ClientLinks::SetLobbyView(nullptr);
+}
+
+void LobbySceneCtrl::Start() {
+    EntrySequence();
+    started_ = true;
+}
+
+void LobbySceneCtrl::EntrySequence() {
+    _startX = LobbyLayout::AdjustStartX(LobbyLayout::DEFAULT_START_X,
+                                        static_cast<float>(Engine::Application::screenWidth()),
+                                        static_cast<float>(Engine::Application::screenHeight()));
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    if (agent) {
+        const bool guestName = agent->nickName.empty() || agent->nickName.rfind("Guest", 0) == 0;
+        if (guestName && LocalStorageHelper::GetMiscIntConf("isShowProfile") == 1) {
+            LocalStorageHelper::UpdateMiscIntConf("isShowProfile", 0);
+            Engine::Log::Info("profile editor: not part of this build");
+        }
+        const bool newPlayer = agent->GetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FREE_CNT).value_or(0) > 0;
+        if (!newPlayer && !StoreKeys::isNotShowPromo) {
+            StoreKeys::isNotShowPromo = true;
+            if (!StoreKeys::isVipPrivPopup) StoreKeys::isVipPrivPopup = true;
+            if (agent->GetNoviceGiftDataIfAvailable()) Usage("popGift");
+        }
+    }
+    if (LocalStorageHelper::GetMiscIntConf("isShowWelcome") == 1) {
+        LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 0);
+        if (Engine::GameObject* welcome = Find("welcome")) {
+            welcome->SetActive(true);
+            Engine::Destroy(welcome, WELCOME_SECONDS);
+        }
+    }
+    UpdateLobby();
+}
+
+void LobbySceneCtrl::UpdateLobby() {
+    Engine::GameObject* view = Find("menuView");
+    if (!view) return;
+    for (int i = 0; i < view->transform().childCount(); ++i) {
+        Engine::GameObject* child = &view->transform().GetChild(i)->gameObject();
+        if (child->name() != KEPT_CHILD) Engine::Destroy(child);
+    }
+
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    lobbyData_ = agent ? agent->GetLobbyData() : std::nullopt;
+    std::vector<LobbyItemData> items =
+        lobbyData_ && lobbyData_->items ? *lobbyData_->items : std::vector<LobbyItemData>{};
+    const auto removeFirst = [&items](std::int32_t type) {
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [type](const LobbyItemData& i) { return i.type == type; });
+        if (it != items.end()) items.erase(it);
+    };
+    removeFirst(LobbyItemType::Social);
+    removeFirst(LobbyItemType::Collect);
+    if (Engine::GameObject* collect = Find("topUI/btnCollection"))
+        if (LobbyItemCollect* tile = collect->GetComponent<LobbyItemCollect>()) tile->Reload();
+
+    level_ = LEVEL_WITHOUT_ROW;
+    Zeph::Data::GameManager::Instance();  // binds the level table to the data agent
+    if (agent) {
+        const auto row = Zeph::Data::DataManager::Instance().GetLevelData(agent->getUserExp());
+        if (row && !row->empty()) level_ = static_cast<std::int32_t>((*row)[0]);
+    }
+    itemOffsets_ = LobbyLayout::ProcessLobbyDatas(items, _startX);
+
+    Engine::GameObject* container = Engine::GameObject::Create("grid", view);
+    container->AddComponent<UI::UIWidget>()->depth = INT_MAX;
+    container->transform().SetLocalPosition({0, 0, 0});
+    for (std::size_t i = 0; i < items.size(); ++i)
+        BuildTile(items[i], container,
+                  {menuGroupOffset.x + itemOffsets_[i].x, menuGroupOffset.y + itemOffsets_[i].y, 0});
+
+    if (UI::UIScrollView* scroll = view->GetComponent<UI::UIScrollView>()) scroll->ResetPosition();
+}
+
+void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at) {
+    const auto it = lobbyItemPrefabs_.find(item.type);
+    if (it == lobbyItemPrefabs_.end()) {
+        Engine::Log::Warning("no lobby tile for entry type " + std::to_string(item.type) +
+                             "; its cell stays empty");
+        return;
+    }
+    Engine::GameObject* tile = Engine::Resources::Instantiate(it->second, container);
+    if (!tile) return;
+    tile->SetName(item.gameId.value_or(""));
+    tile->transform().SetLocalPosition(at);
+    if (item.type == LobbyItemType::Slot) {
+        Engine::GameObject* bg = tile->FindChild("BGSprite");
+        LobbyItemSlot* slot = bg ? bg->GetComponent<LobbyItemSlot>() : nullptr;
+        if (!slot) return;
+        slot->SetVersion(item.sceneVersion);
+        slot->SetUnlockLevel(item.unlockLevel);
+        slot->SetMinBet(item.minBet);
+        slot->SetSlotMachineId(item.gameId.value_or(""));
+        slot->IsBig = LobbyLayout::IsBig(item.size);
+        slot->SetFlag(item.flag, slot->IsBig);
+        slot->SetJackpotPool(item.jackpotPool);
+        if (item.flag == LobbyItemSlotFlag::ComingSoon) return;
+        if (level_ < item.unlockLevel) {
+            slot->SetStatus(LobbyItemSlotStatus::Locked);
+            return;
+        }
+        slot->SetStatus(LobbyItemSlotStatus::Active);
+        const std::string id = item.gameId.value_or("");
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        WebServiceClient* web = WebServiceClient::Instance();
+        if (!DataStoreAgent::IsBuiltinGame(id) &&
+            !DataStoreAgent::IsGameAssetBundleCached(id, item.sceneVersion)) {
+            if (web && web->IsDownloadingGAB(id)) {
+                slot->SetDownloadFlag(2);
+                slot->DownloadAssetBundle();
+            } else if (agent && agent->IsInDownloadQueue(id)) {
+                slot->SetDownloadFlag(1);
+            } else {
+                slot->SetDownloadFlagState(true);
+            }
+        } else {
+            slot->SetDownloadFlagState(false);
+        }
+        if (item.panelURL && !item.panelURL->empty() && agent) {
+            const Engine::Ref<LobbyItemSlot> ref(slot);
+            const std::string url = *item.panelURL;
+            agent->FetchPictureWithCache(url, [ref, url](const std::optional<Bytes>& png) {
+                if (!png) {
+                    Engine::Log::Info("fetch pic at " + url + " failed!");
+                    return;
+                }
+                if (LobbyItemSlot* s = ref.get())
+                    s->SetPanelTex(std::make_shared<const std::string>(png->begin(), png->end()));
+            });
+        }
+    } else if (item.type == LobbyItemType::Collect) {
+        if (LobbyItemCollect* collect = tile->GetComponentInChildren<LobbyItemCollect>()) collect->Reload();
+    }
+}
+
+void LobbySceneCtrl::TriggerGame(const std::string& slotMachineId) {
+    SetMenuViewActive(false);
+    SetShown("loadingBar", true);
+    if (_uiSprite) _uiSprite->SetFillAmount(LOADING_START_FILL);
+    IMachineEntry* entry = MachineEntry::Current();
+    if (!entry || !entry->EnterMachine(slotMachineId)) {
+        // Nothing is loading: the player gets the tiles back and a word why.
+        SetShown("loadingBar", false);
+        SetMenuViewActive(true);
+        SetPromptLabel("This machine cannot be opened right now.", 2.0f);
+    }
+}
+
+void LobbySceneCtrl::SetMenuViewActive(bool active) {
+    SetShown("menuView", active);
+}
+
+void LobbySceneCtrl::SetPromptLabel(const std::string& content, float duration) {
+    if (!promptLabel_) return;
+    promptLabel_->SetText(content);
+    promptLabel_->SetAlpha(1);
+    promptSetTime = Engine::Time::time();
+    promptDuration = duration;
+}
+
+void LobbySceneCtrl::ShowOrHideFreeBonusOnline(bool show) {
+    SetShown("freeBonusOnline", show);
+}
+
+void LobbySceneCtrl::ToutnamentOnClick() {
+    SetShown("tournamentUI", true);
+    if (Engine::GameObject* ui = Find("tournamentUI")) ui->SendMessage("Show");
+    SetMenuViewActive(false);
+    for (const char* path :
+         {"effectCamera", "topUI/btnTourament", "topUI/btnJackpot", "broadcast", "topUI/btnSetting"})
+        SetShown(path, false);
+    SetShown("topUI/btnBack", true);
+}
+
+void LobbySceneCtrl::BackFromToutnament() {
+    const Engine::Ref<LobbySceneCtrl> self(this);
+    StartCoroutine(AfterSeconds(TOURNAMENT_CLOSE_DELAY, [self] {
+        LobbySceneCtrl* lobby = self.get();
+        if (!lobby) return;
+        lobby->SetShown("tournamentUI", false);
+        lobby->SetShown("topUI/btnBack", false);
+        for (const char* path : {"topUI/btnSetting", "topUI/btnTourament", "broadcast", "effectCamera"})
+            lobby->SetShown(path, true);
+        lobby->SetMenuViewActive(true);
+    }));
+}
+
+void LobbySceneCtrl::Update() {
+    // The back key opens the exit confirmation, or closes it when it is open.
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+        if (Engine::GameObject* exit = Find(EXIT_DIALOG)) exit->SetActive(!exit->activeSelf());
+    if (promptLabel_) {
+        const float since = Engine::Time::time() - (promptSetTime + promptDuration);
+        const float alpha = since <= 0 ? 1.f : std::max(0.f, 1.f - since / promptFadeDuration);
+        promptLabel_->SetAlpha(alpha);
+    }
+}
+
+ILobbyView::LoadingBar LobbySceneCtrl::GetLoadingBar() {
+    return {_uiSprite, _uiLabel};
+}
+
+void LobbySceneCtrl::Usage(const std::string& line) {
+    if (WebServiceClient* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
+}
+
+void LobbySceneCtrl::Analytics(const std::string& event, const char* from) {
+    ZephAnalyticsKitBase* kit = ZephAnalyticsKitBase::Instace();
+    if (!kit) return;
+    if (!from) return kit->LogEvent(event);
+    const ZephAnalyticsKitBase::Parameters params{{"from", from}};
+    kit->LogEvent(event, &params);
+}
+
+namespace {
+
+std::string CashText() {
+    const DataStoreAgent* agent = DataStoreAgent::Instance();
+    return agent ? std::to_string(agent->userCoins) : "0";
+}
+
+}  // namespace
+
+void LobbySceneCtrl::HandleBuyClick() {
+    Usage("clkShopInLobby coin " + CashText());
+    Analytics("open_shop", "lobby");
+}
+
+void LobbySceneCtrl::HandleMessageClick() {
+    Usage("clkMsg");
+    Analytics("open_message", "lobby");
+}
+
+void LobbySceneCtrl::AchieveOnClick() {
+    Usage("clkAch");
+    Analytics("open_achieve", "lobby");
+}
+
+void LobbySceneCtrl::VIPOnClick() {
+    Usage("clkVip");
+    Analytics("open_vip", "lobby");
+}
+
+void LobbySceneCtrl::OnClickBtnFeedback() {
+    Usage("feedback");
+}
+
+void LobbySceneCtrl::SettingOnClick() {
+    Usage("clkSetts");
+    Analytics("openSetts", nullptr);
+}
+
+void LobbySceneCtrl::WheelGameOnClick() {
+    Usage("clkWheelGame");
+    Analytics("playWheelGame", nullptr);
+    StartCoroutine(AfterSeconds(0.08f, [] {
+        if (Engine::SceneManager::HasScene("WheelGame")) Engine::SceneManager::LoadScene("WheelGame");
+    }));
+}
+
+void LobbySceneCtrl::LeaderBoardOnClick() {
+    Usage("clkBoard");
+}
+
+void LobbySceneCtrl::FriendsOnClick() {
+    Usage("clkFriend");
+}
+
+void LobbySceneCtrl::HandleMyInfoClick() {
+    Usage("clkMyInfo coin " + CashText());
+    Analytics("open_myinfo", "lobby");
+}

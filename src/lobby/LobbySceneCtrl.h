@@ -1,0 +1,104 @@
+#pragma once
+// The controller of the scene "Lobby": builds the tile grid from the lobby data, runs the
+// entry pop-ups, wires the menu buttons, keeps the prompt line and the loading bar shown while
+// a machine loads, opens and closes the tournament view, and enters machines.
+//
+// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
+// "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
+// (the collect tile), "freeBonusOnline", "achBadge/count", "tournamentUI", "topUI/btnTourament",
+// "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting", "broadcast", "effectCamera", "exitDlg"
+// (the exit confirmation, toggled by the back key).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/lobby/LobbyData.h"
+#include "core/runtime/ClientLinks.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Math.h"
+
+namespace UI {
+class UILabel;
+class UISprite;
+}  // namespace UI
+
+class LobbySceneCtrl : public Engine::Component, public ILobbyView {
+  public:
+    static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
+    static constexpr const char* KEPT_CHILD = "tourament";
+    static constexpr const char* EXIT_DIALOG = "exitDlg";
+    static constexpr float LOADING_START_FILL = 0.1f;
+    static constexpr float promptFadeDuration = 1.0f;
+    static constexpr float WELCOME_SECONDS = 3.0f;
+    static constexpr float TOURNAMENT_CLOSE_DELAY = 0.4f;
+    static constexpr std::int32_t LEVEL_WITHOUT_ROW = 100;
+
+    LobbySceneCtrl();
+
+    static LobbySceneCtrl* Instance();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void UpdateLobby();
+    void TriggerGame(const std::string& slotMachineId);
+    void TriggerNewUserBonus() { TriggerGame("s3"); }
+    void SetMenuViewActive(bool active);
+    void SetPromptLabel(const std::string& content, float duration);
+    void ShowOrHideFreeBonusOnline(bool show);
+    void ToutnamentOnClick();
+    void BackFromToutnament();
+    void OnLobbyBGClick() { SetMenuViewActive(true); }
+    UI::UISprite* getLoadingProcessSprite() const { return _uiSprite; }
+    UI::UILabel* getLoadingProcessLabel() const { return _uiLabel; }
+
+    // Menu buttons (usage line first, then the dialog where this build has one).
+    void HandleBuyClick();
+    void HandleMessageClick();
+    void AchieveOnClick();
+    void VIPOnClick();
+    void OnClickBtnFeedback();
+    void SettingOnClick();
+    void WheelGameOnClick();
+    void LeaderBoardOnClick();
+    void FriendsOnClick();
+    void HandleMyInfoClick();
+    void JackpotNetOnClick() {}
+
+    // ILobbyView
+    LoadingBar GetLoadingBar() override;
+    void ShowPrompt(const std::string& text) override { SetPromptLabel(text, 2.0f); }
+
+    // The level used for the lock test of the last rebuild, and the tile positions.
+    std::int32_t playerLevel() const { return level_; }
+    const std::vector<Engine::Vector3>& itemOffsets() const { return itemOffsets_; }
+    const std::optional<LobbyData>& lobbyData() const { return lobbyData_; }
+    int startX() const { return _startX; }
+    Engine::Vector3 menuGroupOffset{0, 0, 0};
+
+  private:
+    Engine::GameObject* Find(std::string_view path) const;
+    void SetShown(std::string_view path, bool shown);
+    void EntrySequence();
+    void BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at);
+    void Usage(const std::string& line);
+    void Analytics(const std::string& event, const char* from);
+
+    std::map<std::int32_t, std::string> lobbyItemPrefabs_;
+    std::vector<Engine::Vector3> itemOffsets_;
+    std::optional<LobbyData> lobbyData_;
+    int _startX = -290;
+    std::int32_t level_ = 0;
+    UI::UISprite* _uiSprite = nullptr;
+    UI::UILabel* _uiLabel = nullptr;
+    UI::UILabel* promptLabel_ = nullptr;
+    float promptSetTime = 0;
+    float promptDuration = 0;
+    bool started_ = false;
+};
+REGISTER_COMPONENT(LobbySceneCtrl);

@@ -1,0 +1,131 @@
+// The start-up screen and the lobby as the player sees them, drawn offscreen at the design size
+// on a fixed clock and compared with their reference pictures (`make golden` rewrites them).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "UiView.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/web/URLs.h"
+#include "lobby/LobbyComponents.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/Collect.h"
+#include "platform/render/PictureIndex.h"
+#include "platform/render/RenderContext.h"
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlVideo.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "support/EngineTest.h"
+#include "support/GoldenImage.h"
+#include "support/RefusingPort.h"
+
+namespace {
+
+class LobbyScreens : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        // A server that refuses every connection: start-up stays at its retry state.
+        URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
+        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
+        std::string error;
+        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
+        ASSERT_TRUE(video_) << error;
+        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
+                                             Render::DefaultPictureDir(), &error))
+            << error;
+        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
+        backend_->SetView([](int) { return App::UiView(); });
+    }
+    void TearDown() override {
+        backend_.reset();
+        video_.reset();
+        EngineTest::TearDown();
+        LocalStorageHelper::SetRootDirectory("");
+    }
+    Render::SurfacePtr Draw() {
+        Render::RenderList list;
+        Render::Collect(list);
+        video_->BeginFrame();
+        backend_->Submit(list);
+        video_->Present();
+        return video_->ReadFrame();
+    }
+    UI::UILabel* Label(const char* path) {
+        UI::UIRoot* root = UI::UIRoot::Current();
+        Engine::GameObject* o = root ? root->gameObject()->FindChild(path) : nullptr;
+        return o ? o->GetComponent<UI::UILabel>() : nullptr;
+    }
+    std::unique_ptr<Render::SdlVideo> video_;
+    std::unique_ptr<Render::SdlBackend> backend_;
+};
+
+TEST_F(LobbyScreens, StartUpScreenWhileTheServerIsUnreachable) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Loading"));
+    Step(2, 1.0 / 60);
+    UI::UILabel* prompt = Label("promptLabel");
+    ASSERT_TRUE(prompt);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (prompt->text() != StartupGates::strConnectFail && std::chrono::steady_clock::now() < deadline)
+        Step(1, 1.0 / 60);
+    ASSERT_EQ(prompt->text(), StartupGates::strConnectFail);
+    ASSERT_TRUE(Label("verLabel"));
+    EXPECT_EQ(Label("verLabel")->text(), "3.1.9");
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    const auto result = TestSupport::CompareWithGolden("loading", frame.get());
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+TEST_F(LobbyScreens, LobbyWithTilesAndHeader) {
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    ASSERT_TRUE(agent);
+    LobbyData lobby;
+    lobby.freeChipsConf = {};
+    lobby.freeChipsConf.intervalMin = 240;
+    lobby.freeChipsConf.amount = 1000;
+    lobby.items.emplace();
+    const struct {
+        const char* id;
+        int level;
+    } machines[] = {{"s1", 1}, {"s2", 1}, {"s3", 1}, {"s4", 5}, {"s5", 1}, {"s6", 20}, {"s7", 1}};
+    for (const auto& m : machines) {
+        LobbyItemData item;
+        item.type = LobbyItemType::Slot;
+        item.gameId = m.id;
+        item.unlockLevel = m.level;
+        item.sceneVersion = 1;
+        item.size = LobbyItemData::DEFAULT_SIZE;
+        lobby.items->push_back(item);
+    }
+    agent->UpdateLobbyData(lobby);
+    UserData user;
+    user.id = "u1";
+    user.shortId = "1001";
+    user.chips = 123456;
+    user.exp = 0;
+    agent->UpdateUserData(user);
+    agent->nickName = "Guest1001";
+
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(Label("topUI/myCash"));
+    EXPECT_EQ(Label("topUI/myCash")->text(), "123,456");
+    LobbySceneCtrl* ctrl = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(ctrl);
+    EXPECT_EQ(ctrl->itemOffsets().size(), 8u);  // seven machines and one filler
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    const auto result = TestSupport::CompareWithGolden("lobby", frame.get());
+    EXPECT_TRUE(result.matches) << result.message;
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The player's road against the local game server: the start-up screen opens its gates, "Later"
+// logs in as a guest, the lobby shows the server's balance in its header and the machines of
+// the server's lobby.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/web/URLs.h"
+#include "e2e/Process.h"
+#include "e2e/SessionText.h"
+#include "lobby/AgentMachineEntry.h"
+#include "lobby/LobbyComponents.h"
+#include "net/StarmoorCasinoSDK.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace E2eTest;
+
+constexpr int kStartMs = 20000;
+
+class LobbyRoad : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        server_ = std::make_unique<Process>(MARZELLE_SERVER_PROGRAM,
+                                            std::vector<std::string>{"--http-port", "0", "--socket-port", "0",
+                                                                     "--db", dir_.File("players.db")},
+                                            dir_.File("server.out"), dir_.File("server.err"));
+        const auto ports = ParsePorts(server_->FirstLine(kStartMs));
+        ASSERT_TRUE(ports) << server_->Err();
+        URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(ports->http));
+        Zeph::Net::StarmoorCasinoSDK::SetServer("127.0.0.1", ports->socket);
+    }
+    void TearDown() override {
+        Zeph::Net::StarmoorCasinoSDK::CloseSocket();
+        EngineTest::TearDown();
+        LocalStorageHelper::SetRootDirectory("");
+        if (server_) {
+            EXPECT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
+        }
+    }
+    // Frames of 1/30 s until `done` or 20 s of wall-clock time.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            Step(1, 1.0 / 30);
+        return done();
+    }
+    static Engine::GameObject* Find(const char* path) {
+        UI::UIRoot* root = UI::UIRoot::Current();
+        return root ? root->gameObject()->FindChild(path) : nullptr;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<Process> server_;
+};
+
+TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Loading"));
+    ASSERT_TRUE(StepUntil([] {
+        Engine::GameObject* later = Find("btnLater");
+        return later && later->GetComponent<UI::UIButton>()->isEnabled();
+    })) << "the start-up gates never opened";
+    Find("btnLater")->GetComponent<UI::UIButton>()->OnClick();
+    ASSERT_TRUE(StepUntil([] {
+        return Engine::SceneManager::activeSceneName() == "Lobby" && LobbyManager::Instance();
+    })) << "the lobby never showed";
+    Step(2, 1.0 / 30);
+
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    ASSERT_TRUE(agent);
+    EXPECT_FALSE(agent->Uid.empty());
+    ASSERT_GT(agent->userCoins, 0);  // the server's balance from the login
+    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(), Text::Thousands(agent->userCoins));
+    // The server's machines, less the social and collect entries, padded to an even grid.
+    const auto lobby = LobbySceneCtrl::Instance()->lobbyData();
+    ASSERT_TRUE(lobby && lobby->items);
+    EXPECT_GE(LobbySceneCtrl::Instance()->itemOffsets().size(), lobby->items->size() - 2);
+    EXPECT_TRUE(Find("menuView/grid"));
+    // The per-day values were written by this first login of the day.
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("daily_free_coins_count"), 3);
+
+    // A machine not built in downloads its bundle from the server, with the tile's progress.
+    // A new player has only the first machine open: the first downloadable one, locked by its
+    // level, is opened by hand here, as a rebuild does once the player has the level.
+    std::string id;
+    for (const auto& item : *lobby->items)
+        if (item.gameId && !DataStoreAgent::IsBuiltinGame(*item.gameId) &&
+            DataStoreAgent::GetLevelName(*item.gameId)) {
+            id = *item.gameId;
+            break;
+        }
+    ASSERT_FALSE(id.empty());
+    const std::string path = "menuView/grid/" + id + "/BGSprite";
+    const auto tile = [path] {
+        Engine::GameObject* bg = Find(path.c_str());
+        return bg ? bg->GetComponent<LobbyItemSlot>() : nullptr;
+    };
+    ASSERT_TRUE(tile());
+    EXPECT_EQ(tile()->status(), LobbyItemSlotStatus::Locked);
+    EXPECT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Ignored);
+    tile()->SetStatus(LobbyItemSlotStatus::Active);
+    ASSERT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Download);
+    EXPECT_TRUE(tile()->fetchingScene());
+    ASSERT_TRUE(StepUntil([&] { return !tile()->fetchingScene(); })) << "the download never ended";
+    EXPECT_FALSE(tile()->downloadFailed());
+    EXPECT_EQ(tile()->progress(), 100);
+    EXPECT_TRUE(DataStoreAgent::IsGameAssetBundleCached(id, tile()->version()));
+
+    // Now the tap enters it; the machine's scene comes from the bundle.
+    MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
+    ASSERT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+    const std::string scene = *DataStoreAgent::GetLevelName(id);
+    ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::activeSceneName() == scene; }))
+        << "the machine never showed";
+
+    // Back in the lobby the tile is ready and the header shows the balance again.
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    ASSERT_TRUE(tile());
+    EXPECT_EQ(tile()->status(), LobbyItemSlotStatus::Locked);  // still above the player's level
+    EXPECT_FALSE(Find((path + "/download").c_str())->activeSelf());
+    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(),
+              Text::Thousands(agent->getUserChip()));
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The lobby scene from its data: which entries become tiles, the lock by level, entering a
+// machine through the wired entry, and the free-chips reminder timed from the collect tile.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/facades/LocalPushNotification.h"
+#include "core/runtime/ClientLinks.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/util/DeviceClock.h"
+#include "lobby/LobbyComponents.h"
+#include "lobby/MachineEntry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/notify/LocalNotifications.h"
+#include "platform/ui/Toolkit.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
+#include "slotmath/data/DataManager.h"
+#include "slotmath/data/GameManager.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000;  // unix seconds on the device clock
+
+class RecordingEntry final : public IMachineEntry {
+  public:
+    bool accept = true;
+    std::vector<std::string> entered;
+    bool EnterMachine(const std::string& id) override {
+        entered.push_back(id);
+        return accept;
+    }
+};
+
+class NotifyLink final : public INotificationSender {
+  public:
+    void SendNotification(std::int32_t id, std::int64_t delayMs, const std::string& text) override {
+        LocalPushNotification::SendNotification(id, delayMs, text);
+    }
+};
+
+LobbyItemData Entry(std::int32_t type, const char* id = nullptr, std::int32_t level = 1,
+                    std::int32_t flag = 0) {
+    LobbyItemData item;
+    item.type = type;
+    if (id) item.gameId = id;
+    item.unlockLevel = level;
+    item.sceneVersion = 1;
+    item.flag = flag;
+    return item;
+}
+
+class LobbyScene : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        DeviceClock::SetSourceForTesting([] { return DeviceClock::TimePoint(std::chrono::seconds(kNow)); });
+        Notify::LocalNotifications::CancelAll();
+        ClientLinks::Wire({nullptr, nullptr, std::make_shared<NotifyLink>()});
+        MachineEntry::Wire(entry_);
+    }
+    void TearDown() override {
+        Notify::LocalNotifications::CancelAll();
+        EngineTest::TearDown();
+        DeviceClock::SetSourceForTesting({});
+        LocalStorageHelper::SetRootDirectory("");
+    }
+    // Stores the lobby and a player of `level`, whose last free chips were `claimedAgo` s ago.
+    void Store(std::vector<LobbyItemData> items, std::int32_t level, std::int64_t claimedAgo) {
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        ASSERT_TRUE(agent);
+        Zeph::Data::GameManager::Instance();
+        LobbyData lobby;
+        lobby.freeChipsConf.intervalMin = 60;
+        lobby.freeChipsConf.amount = 1000;
+        lobby.items = std::move(items);
+        agent->UpdateLobbyData(lobby);
+        UserData user;
+        user.id = "u1";
+        user.shortId = "1";
+        user.chips = 5000;
+        user.exp = level <= 1 ? 0 : Zeph::Data::DataManager::Instance().GetLevelExp(level - 1);
+        user.lastClaimFreeTime = DateTime::FromUnixSeconds(kNow - claimedAgo);
+        agent->UpdateUserData(user);
+    }
+    static Engine::GameObject* Find(const std::string& path) {
+        UI::UIRoot* root = UI::UIRoot::Current();
+        return root ? root->gameObject()->FindChild(path) : nullptr;
+    }
+    static LobbyItemSlot* Tile(const std::string& id) {
+        Engine::GameObject* bg = Find("menuView/grid/" + id + "/BGSprite");
+        return bg ? bg->GetComponent<LobbyItemSlot>() : nullptr;
+    }
+    std::shared_ptr<RecordingEntry> entry_ = std::make_shared<RecordingEntry>();
+};
+
+TEST_F(LobbyScene, EntriesBecomeTilesLockedByLevel) {
+    Store({Entry(LobbyItemType::Social), Entry(LobbyItemType::Collect), Entry(LobbyItemType::Social),
+           Entry(LobbyItemType::Slot, "s3", 8), Entry(LobbyItemType::Slot, "s2", 7),
+           Entry(LobbyItemType::Slot, "s5", 99, LobbyItemSlotFlag::ComingSoon)},
+          7, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2, 1.0 / 30);
+    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(lobby);
+    ASSERT_EQ(lobby->playerLevel(), 7);
+    // Only the first social and collect entries leave the grid: 4 entries, 6 cells.
+    EXPECT_EQ(lobby->itemOffsets().size(), 6u);
+    ASSERT_TRUE(Tile("s3") && Tile("s2") && Tile("s5"));
+    EXPECT_EQ(Tile("s3")->status(), LobbyItemSlotStatus::Locked);
+    EXPECT_TRUE(Find("menuView/grid/s3/locked")->activeSelf());
+    EXPECT_EQ(Tile("s2")->status(), LobbyItemSlotStatus::Active);
+    EXPECT_FALSE(Find("menuView/grid/s2/locked")->activeSelf());
+    EXPECT_TRUE(Find("menuView/grid/s2/BGSprite/download")->activeSelf());  // not built in, not cached
+    EXPECT_FALSE(Find("menuView/grid/s3/BGSprite/download")->activeSelf());
+    // A coming-soon machine gets no lock, download state or picture handling.
+    EXPECT_FALSE(Find("menuView/grid/s5/locked")->activeSelf());
+    EXPECT_FALSE(Find("menuView/grid/s5/BGSprite/download")->activeSelf());
+    // The collect button counts down from the last claim.
+    auto* collect = Find("topUI/btnCollection")->GetComponent<LobbyItemCollect>();
+    ASSERT_TRUE(collect);
+    EXPECT_EQ(collect->status(), LobbyItemCollectStatus::DownCount);
+}
+
+TEST_F(LobbyScene, EnteringAMachineShowsTheLoadingBarOrGivesTheTilesBack) {
+    Store({Entry(LobbyItemType::Slot, "s3", 1)}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2, 1.0 / 30);
+    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(lobby && Tile("s3"));
+    EXPECT_EQ(Tile("s3")->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+    ASSERT_EQ(entry_->entered, std::vector<std::string>{"s3"});
+    EXPECT_FALSE(Find("menuView")->activeSelf());
+    EXPECT_TRUE(Find("loadingBar")->activeSelf());
+    EXPECT_FLOAT_EQ(lobby->getLoadingProcessSprite()->fillAmount(), 0.1f);
+
+    entry_->accept = false;
+    Find("menuView")->SetActive(true);
+    lobby->TriggerGame("s99");
+    EXPECT_TRUE(Find("menuView")->activeSelf());
+    EXPECT_FALSE(Find("loadingBar")->activeSelf());
+}
+
+TEST_F(LobbyScene, FreeChipsReminderTimedFromTheCollectTile) {
+    struct Case {
+        const char* name;
+        std::int64_t claimedAgo;
+        std::int64_t delayMs;
+    } const cases[] = {
+        {"90 s before the countdown ends", 60 * 60 - 90, 90'000},
+        {"after the countdown ended", 2 * 60 * 60, 3'600'000},
+    };
+    for (const auto& c : cases) {
+        Store({Entry(LobbyItemType::Slot, "s3", 1)}, 1, c.claimedAgo);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(2, 1.0 / 30);
+        Engine::NotifyPause(true);
+        Engine::NotifyPause(false);
+        const auto reminder = Notify::LocalNotifications::Find(LocalPushNotification::COLLECT_COINS_ID);
+        ASSERT_TRUE(reminder) << c.name;
+        EXPECT_EQ(reminder->delayMs, c.delayMs) << c.name;
+        EXPECT_EQ(reminder->text, LocalPushNotification::COLLECT_COINS);
+        EXPECT_EQ(reminder->title, LocalPushNotification::PUSH_TITLE);
+    }
+    // Without a collect tile (a machine screen): 30 minutes.
+    Engine::SceneManager::RegisterScene("Machine", [] {});
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Machine"));
+    Step(2, 1.0 / 30);
+    Engine::NotifyPause(true);
+    EXPECT_EQ(Notify::LocalNotifications::Find(LocalPushNotification::COLLECT_COINS_ID)->delayMs, 1'800'000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScene, PromptFadesAfterItsTimeAndTheWelcomeShowsOncePerDay) {
+    Store({}, 1, 0);
+    LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 1);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    EXPECT_TRUE(Find("welcome") && Find("welcome")->activeSelf());
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("isShowWelcome"), 0);
+    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(lobby);
+    lobby->SetPromptLabel("hello", 2.0f);
+    auto* prompt = Find("promptLabel")->GetComponent<UI::UILabel>();
+    Step(1, 1.0);
+    EXPECT_FLOAT_EQ(prompt->alpha(), 1.0f);
+    Step(3, 0.5);  // 2.5 s: half-way through the fade
+    EXPECT_NEAR(prompt->alpha(), 0.5f, 0.01f);
+    Step(2, 0.5);
+    EXPECT_FLOAT_EQ(prompt->alpha(), 0.0f);
+    EXPECT_FALSE(Find("welcome"));  // gone after 3 s
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LobbyScene, BackKeyTogglesTheExitConfirmation) {
+    Store({}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    ASSERT_TRUE(Find("exitDlg"));
+    EXPECT_FALSE(Find("exitDlg")->activeSelf());
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Step(1, 0.1);
+    EXPECT_TRUE(Find("exitDlg")->activeSelf());
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Step(1, 0.1);
+    EXPECT_FALSE(Find("exitDlg")->activeSelf());
+}
+
+}  // namespace
