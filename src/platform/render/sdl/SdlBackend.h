@@ -33,6 +33,8 @@ class SdlBackend final : public Backend {
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Pictures kept scaled or mirrored to the size they are drawn at (software renderer only).
+    std::size_t cachedScaled() const { return scaled_.size(); }
 
   private:
     struct TextTexture {
@@ -41,14 +43,28 @@ class SdlBackend final : public Backend {
         std::uint64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, std::string>;
+    struct AtlasTexture {
+        TexturePtr texture;
+        SurfacePtr pixels;  // the atlas in the texture's format: scaled copies are made from it
+        int width = 0, height = 0;
+    };
+    // An atlas region at one drawn size, mirrored or not.
+    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int>;
+    struct ScaledTexture {
+        TexturePtr texture;
+        std::int64_t pixels = 0;
+        std::uint64_t lastFrame = 0;
+    };
 
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
-    bool CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH);  // false: not axis-aligned
+    bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
+    SDL_Texture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height, int flip);
+    bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
     void SetClip(const Command& c, const Affine2D& toFrame);
-    SDL_Texture* Atlas(const std::string& path, int* width, int* height);
+    const AtlasTexture* Atlas(const std::string& path);
     TTF_Font* Font(const std::string& face, int size);
     const TextTexture* Text(const std::string& face, int size, const std::string& text);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -58,11 +74,11 @@ class SdlBackend final : public Backend {
     const PictureRegistry& pictures_;
     View view_;
     std::uint64_t frame_ = 0;
-    struct AtlasTexture {
-        TexturePtr texture;
-        int width = 0, height = 0;
-    };
+    bool software_ = false;  // scaling and mirroring cost a copy per draw: keep them made
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
+    std::map<ScaledKey, ScaledTexture> scaled_;
+    std::int64_t scaledPixels_ = 0;
+    std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
     std::vector<SDL_Vertex> vertices_;  // reused every command

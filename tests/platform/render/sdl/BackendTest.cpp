@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,44 @@ TEST_F(SdlBackendTest, TextIsSetInItsColourAndKeptBetweenFrames) {
     EXPECT_EQ(cached, 1u);
     Draw();
     EXPECT_EQ(backend_->cachedTexts(), cached);
+}
+
+TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgroundShowThrough) {
+    auto* under = AddWidget(Child(root(), "under"), 1136, 640);
+    under->color = {1, 0, 0, 1};
+    // A 160-pixel tile drawn at 140, once as it is and once mirrored left to right.
+    auto* plain = AddWidget(Child(root(), "plain", {-200, 0, 0}), 140, 140, 1);
+    plain->spriteName = "s3/tile_03";
+    auto* mirroredObject = Child(root(), "mirrored", {200, 0, 0});
+    mirroredObject->transform().SetLocalScale({-1, 1, 1});
+    AddWidget(mirroredObject, 140, 140, 1)->spriteName = "s3/tile_03";
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    // Box left edges in frame pixels: 568 - 200 - 70 and 568 + 200 - 70.
+    int differing = 0, shown = 0;
+    for (int y = 250; y < 390; ++y)
+        for (int i = 0; i < 140; ++i) {
+            const Rgba a = PixelAt(frame.get(), 298 + i, y), b = PixelAt(frame.get(), 698 + 139 - i, y);
+            if (std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8) ++differing;
+            if (a.r < 200 || a.g > 40) ++shown;  // the tile's own pixels, not the red under it
+        }
+    EXPECT_LT(differing, 140 * 140 / 100);
+    EXPECT_GT(shown, 140 * 140 / 4);
+    // The tile's transparent corner shows the red under it.
+    EXPECT_GT(PixelAt(frame.get(), 299, 251).r, 240);
+    EXPECT_LT(PixelAt(frame.get(), 299, 251).g, 10);
+
+    // The scaled copies are kept while drawn and dropped a few frames after they are not.
+    const auto kept = backend_->cachedScaled();
+    EXPECT_EQ(kept, 2u);
+    Draw();
+    EXPECT_EQ(backend_->cachedScaled(), kept);
+    plain->gameObject()->SetActive(false);
+    mirroredObject->SetActive(false);
+    for (int i = 0; i < 4; ++i)
+        Draw();
+    EXPECT_EQ(backend_->cachedScaled(), 0u);
 }
 
 TEST_F(SdlBackendTest, AClickAtAButtonsDrawnPlaceReachesItInEveryWindowSize) {
