@@ -242,6 +242,45 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     return true;
 }
 
+bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {
+    // The software renderer fills each textured triangle through a scratch surface of its own;
+    // its rotating copy draws the same turned picture in a third of the time.
+    const SDL_Vertex& a = vertices_[0];
+    const SDL_Vertex& b = vertices_[1];
+    const SDL_Vertex& c = vertices_[2];
+    const SDL_Vertex& d = vertices_[3];
+    const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;  // the bottom edge
+    const float fx = d.position.x - a.position.x, fy = d.position.y - a.position.y;  // the left edge
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 1 || h < 1) return false;
+    // Only a turned rectangle (not skewed, not mirrored) with its picture upright in it.
+    if (std::abs(ex * fx + ey * fy) > 1e-3f * w * h || ex * fy - ey * fx >= 0) return false;
+    if (a.tex_coord.x >= b.tex_coord.x || a.tex_coord.y <= d.tex_coord.y || b.tex_coord.x != c.tex_coord.x ||
+        a.tex_coord.x != d.tex_coord.x || a.tex_coord.y != b.tex_coord.y || c.tex_coord.y != d.tex_coord.y)
+        return false;
+    SDL_Rect src{static_cast<int>(std::lround(a.tex_coord.x * atlas.width)),
+                 static_cast<int>(std::lround(d.tex_coord.y * atlas.height)),
+                 static_cast<int>(std::lround((b.tex_coord.x - a.tex_coord.x) * atlas.width)),
+                 static_cast<int>(std::lround((a.tex_coord.y - d.tex_coord.y) * atlas.height))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const float cx = (a.position.x + c.position.x) / 2, cy = (a.position.y + c.position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(ey, ex) * 180 / std::numbers::pi;  // clockwise, y down
+    SDL_Texture* texture = atlas.texture.get();
+    const int width = static_cast<int>(w), height = static_cast<int>(h);
+    if (width != src.w || height != src.h)
+        if (SDL_Texture* scaled = Scaled(atlas, src, width, height, SDL_FLIP_NONE)) {
+            texture = scaled;
+            src = {0, 0, width, height};
+        }
+    SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(texture, a.color.a);
+    SDL_RenderCopyExF(video_.renderer(), texture, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     const Engine::Color drawn = c.material ? c.material->Apply(c.color) : c.color;
     const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
@@ -356,6 +395,7 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     add(rect.xMin, rect.yMax);
     AddQuadIndices(indices_, 0);
     if (atlas && CopyAlignedQuad(*atlas)) return;
+    if (atlas && software_ && CopyTurnedQuad(*atlas)) return;
     Geometry(texture, vertices_, indices_);
     if (!texture && !c.picture.empty() && !(picture && picture->atlas.empty())) {
         // The placeholder's cross, so a missing picture cannot pass for a colour.

@@ -59,6 +59,7 @@ class SdlBackend final : public Backend {
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
+    bool CopyTurnedQuad(const AtlasTexture& atlas);   // false: not a turned upright rectangle
     SDL_Texture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height, int flip);
     bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);

@@ -148,6 +148,40 @@ TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgrou
     EXPECT_EQ(backend_->cachedScaled(), 0u);
 }
 
+TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
+    for (const float degrees : {90.f, 270.f}) {
+        SCOPED_TRACE(degrees);
+        auto* plain = AddWidget(Child(root(), "plain", {-200, 0, 0}), 64, 64);
+        plain->spriteName = "coin";
+        auto* turnedObject = Child(root(), "turned", {200, 0, 0});
+        turnedObject->transform().SetLocalEulerAngles({0, 0, degrees});
+        AddWidget(turnedObject, 64, 64)->spriteName = "coin";
+        const auto frame = Draw();
+        ASSERT_TRUE(frame);
+        // Box top-left corners in frame pixels: (336, 288) and (736, 288); a quarter turn
+        // anticlockwise takes (i, j) to (j, 63 - i), clockwise to (63 - j, i). Rounding may put
+        // the turned picture a pixel off.
+        const auto near = [](const Rgba& a, const Rgba& b) {
+            return std::abs(a.r - b.r) <= 40 && std::abs(a.g - b.g) <= 40 && std::abs(a.b - b.b) <= 40;
+        };
+        int differing = 0;
+        for (int j = 1; j < 63; ++j)
+            for (int i = 1; i < 63; ++i) {
+                const Rgba a = PixelAt(frame.get(), 336 + i, 288 + j);
+                const int x = degrees == 90.f ? j : 63 - j, y = degrees == 90.f ? 63 - i : i;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = near(a, PixelAt(frame.get(), 736 + x + dx, 288 + y + dy));
+                if (!found) ++differing;
+            }
+        EXPECT_LT(differing, 64 * 64 / 25);
+        Engine::Destroy(plain->gameObject());
+        Engine::Destroy(turnedObject);
+        Step();
+    }
+}
+
 TEST_F(SdlBackendTest, AClickAtAButtonsDrawnPlaceReachesItInEveryWindowSize) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     auto* button = Child(root(), "button", {250, -120, 0});
