@@ -109,6 +109,7 @@ void SdlBackend::Draw(const Command& c) {
 
 void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     SDL_Renderer* r = video_.renderer();
+    clipped_ = c.clipped;
     if (!c.clipped) {
         SDL_RenderSetClipRect(r, nullptr);
         return;
@@ -121,6 +122,7 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     const int yBottom = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin));
     const SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
     SDL_RenderSetClipRect(r, &rect);
+    clip_ = rect;
 }
 
 const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
@@ -162,28 +164,35 @@ bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {
     return opaque;
 }
 
-SDL_Texture* SdlBackend::Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
-                                int flip) {
-    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip};
+const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width,
+                                                    int height, int flip, bool surface) {
+    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, surface};
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture.get();
+        return &it->second;
     }
     const std::int64_t pixels = std::int64_t{width} * height;
     if (!atlas.pixels || scaledPixels_ + pixels > kScaledBudgetPixels) return nullptr;
-    const SurfacePtr made{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, atlas.pixels->format->format)};
+    SurfacePtr made{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, atlas.pixels->format->format)};
     if (!made) return nullptr;
     SDL_Rect to{0, 0, width, height};
     if (SDL_BlitScaled(atlas.pixels.get(), &src, made.get(), &to) != 0) return nullptr;
     Mirror(made.get(), flip);
-    ScaledTexture scaled;
-    scaled.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), made.get()));
-    if (!scaled.texture) return nullptr;
-    SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    ScaledPicture scaled;
+    if (surface) {
+        // Run-length coding skips the clear pixels and copies the opaque runs whole.
+        SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(made.get(), 1);
+        scaled.surface = std::move(made);
+    } else {
+        scaled.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), made.get()));
+        if (!scaled.texture) return nullptr;
+        SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    }
     scaled.lastFrame = frame_;
     scaled.pixels = pixels;
     scaledPixels_ += pixels;
-    return scaled_.emplace(key, std::move(scaled)).first->second.texture.get();
+    return &scaled_.emplace(key, std::move(scaled)).first->second;
 }
 
 void SdlBackend::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -219,15 +228,27 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     if (src.w <= 0 || src.h <= 0) return true;
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     int flip = (texFlipX ? SDL_FLIP_HORIZONTAL : 0) | (texFlipY ? SDL_FLIP_VERTICAL : 0);
-    // Opaque pixels need no blending; the result is the same, at a third of the cost.
-    const bool opaque = a.color.a == 255 && Opaque(atlas, src);
-    SDL_Texture* texture = atlas.texture.get();
     // The software renderer makes a scaled or mirrored copy on every draw: make it once.
     // Its rectangles are whole pixels, cut as it cuts them.
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    SDL_Surface* frame = video_.target();
+    if (software_ && frame && width > 0 && height > 0)
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, true)) {
+            // Offscreen, straight onto the frame: the renderer's copy cannot skip clear pixels.
+            SDL_RenderFlush(video_.renderer());
+            SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
+            SDL_SetSurfaceColorMod(made->surface.get(), a.color.r, a.color.g, a.color.b);
+            SDL_SetSurfaceAlphaMod(made->surface.get(), a.color.a);
+            SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), width, height};
+            SDL_BlitSurface(made->surface.get(), nullptr, frame, &to);
+            return true;
+        }
+    // Opaque pixels need no blending; the result is the same, at a third of the cost.
+    const bool opaque = a.color.a == 255 && Opaque(atlas, src);
+    SDL_Texture* texture = atlas.texture.get();
     if (software_ && width > 0 && height > 0 && (width != src.w || height != src.h || flip != 0))
-        if (SDL_Texture* scaled = Scaled(atlas, src, width, height, flip)) {
-            texture = scaled;
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, false)) {
+            texture = made->texture.get();
             src = {0, 0, width, height};
             flip = SDL_FLIP_NONE;
         }
@@ -269,8 +290,8 @@ bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {
     SDL_Texture* texture = atlas.texture.get();
     const int width = static_cast<int>(w), height = static_cast<int>(h);
     if (width != src.w || height != src.h)
-        if (SDL_Texture* scaled = Scaled(atlas, src, width, height, SDL_FLIP_NONE)) {
-            texture = scaled;
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, false)) {
+            texture = made->texture.get();
             src = {0, 0, width, height};
         }
     SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);

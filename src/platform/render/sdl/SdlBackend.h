@@ -48,10 +48,11 @@ class SdlBackend final : public Backend {
         SurfacePtr pixels;  // the atlas in the texture's format: scaled copies are made from it
         int width = 0, height = 0;
     };
-    // An atlas region at one drawn size, mirrored or not.
-    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int>;
-    struct ScaledTexture {
-        TexturePtr texture;
+    // An atlas region at one drawn size, mirrored or not, as a texture or a surface.
+    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, bool>;
+    struct ScaledPicture {
+        TexturePtr texture;  // for the renderer
+        SurfacePtr surface;  // for blits straight onto the offscreen frame (run-length coded)
         std::int64_t pixels = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -60,7 +61,8 @@ class SdlBackend final : public Backend {
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
     bool CopyTurnedQuad(const AtlasTexture& atlas);   // false: not a turned upright rectangle
-    SDL_Texture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height, int flip);
+    const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
+                                int flip, bool surface);
     bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
@@ -77,11 +79,13 @@ class SdlBackend final : public Backend {
     std::uint64_t frame_ = 0;
     bool software_ = false;  // scaling and mirroring cost a copy per draw: keep them made
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
-    std::map<ScaledKey, ScaledTexture> scaled_;
+    std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;
     std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
+    bool clipped_ = false;  // the clip of the command being drawn, in frame pixels
+    SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;  // reused every command
     std::vector<int> indices_;
 };

@@ -32,6 +32,8 @@ class SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The offscreen frame the renderer draws into; null in a window.
+    SDL_Surface* target() const { return surface_.get(); }
     bool offscreen() const { return !window_; }
 
     // Starts a frame: the design-size target, cleared to black.
