@@ -148,6 +148,28 @@ TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgrou
     EXPECT_EQ(backend_->cachedScaled(), 0u);
 }
 
+TEST_F(SdlBackendTest, APanelsClipCutsItsPicturesAndEndsWithThem) {
+    AddWidget(Child(root(), "under"), 1136, 640)->color = {1, 0, 0, 1};
+    auto* clippedObject = Child(root(), "clipped");
+    auto* clipped = clippedObject->AddComponent<UI::UIPanel>();
+    clipped->depth = 1;
+    clipped->clipping = UI::Clipping::SoftClip;
+    clipped->baseClipRegionSize = {100, 100};
+    AddWidget(Child(clippedObject, "tile"), 140, 140)->spriteName = "s3/bg";
+    auto* afterObject = Child(root(), "after");
+    afterObject->AddComponent<UI::UIPanel>()->depth = 2;
+    AddWidget(Child(afterObject, "coin", {300, 0, 0}), 64, 64)->spriteName = "coin";
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    EXPECT_LT(PixelAt(frame.get(), 568, 320).r, 200);       // the picture inside the clip
+    EXPECT_GT(PixelAt(frame.get(), 568 + 60, 320).r, 240);  // cut off: the red under it
+    EXPECT_LT(PixelAt(frame.get(), 568 + 60, 320).g, 10);
+    const Rgba gold = PixelAt(frame.get(), 568 + 300 + 24, 320);  // drawn after, not cut
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 150);
+}
+
 TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
     for (const float degrees : {90.f, 270.f}) {
         SCOPED_TRACE(degrees);
