@@ -17,8 +17,8 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kDefaultFace = "DejaVuSans";
 constexpr std::uint64_t kTextKeepFrames = 120;  // a text not drawn for this long is dropped
 const Engine::Color kPlaceholder{1, 0, 1, 1};
-// Scaled copies not drawn for this many frames are dropped, so a picture that grows in a tween
-// leaves no trail of sizes behind; and all of them together stay under a few screens.
+// Kept copies of pictures not drawn for this many frames are dropped, so a picture that grows in
+// a tween leaves no trail of sizes behind; and all of them together stay under a few screens.
 constexpr std::uint64_t kScaledKeepFrames = 2;
 constexpr std::int64_t kScaledBudgetPixels =
     std::int64_t{8} * SdlVideo::kDesignWidth * SdlVideo::kDesignHeight;

@@ -4,6 +4,10 @@
 // hold), text runs set with SDL2_ttf in DejaVu, clip rectangles, and the material's colour
 // transform. A picture with no entry in the registry draws as a magenta placeholder.
 //
+// On the software renderer a picture is kept at the size and mirroring it is drawn at while it
+// is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
+// and offscreen the upright ones are run-length coded blits straight onto the frame surface.
+//
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
 #include <functional>
@@ -33,7 +37,7 @@ class SdlBackend final : public Backend {
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
-    // Pictures kept scaled or mirrored to the size they are drawn at (software renderer only).
+    // Pictures kept at the size and mirroring they are drawn at (software renderer only).
     std::size_t cachedScaled() const { return scaled_.size(); }
 
   private:
