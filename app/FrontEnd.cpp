@@ -64,6 +64,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
         self->pendingScene_ = scene;
         self->shotFrame_ = Engine::Time::frameCount() + kFramesBeforeSceneShot;
     });
+    ZephSocialKitFacebook::readScreen = [self] { return self->ReadScreen(); };
     // The scene already running when the front end starts gets its picture too.
     if (!Engine::SceneManager::activeSceneName().empty()) {
         front->pendingScene_ = Engine::SceneManager::activeSceneName();
@@ -75,6 +76,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
 FrontEnd::FrontEnd(Private, FrontEndOptions options) : options_(std::move(options)) {}
 
 FrontEnd::~FrontEnd() {
+    ZephSocialKitFacebook::readScreen = nullptr;
     if (Engine::HasFrameHook(inputHook_)) Engine::RemoveFrameHook(inputHook_);
     if (Engine::HasFrameHook(drawHook_)) Engine::RemoveFrameHook(drawHook_);
     if (sceneListener_ >= 0) Engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
@@ -108,6 +110,16 @@ void FrontEnd::Draw() {
     video_->BeginFrame();
     backend_->Submit(list_);
     video_->Present();
+    drawnFrame_ = Engine::Time::frameCount();
+}
+
+std::optional<ZephSocialKitFacebook::ScreenPixels> FrontEnd::ReadScreen() {
+    if (!video_) return std::nullopt;
+    if (!options_.window && drawnFrame_ != Engine::Time::frameCount()) Draw();
+    auto rgb = video_->ReadRgb();
+    if (rgb.empty()) return std::nullopt;
+    return ZephSocialKitFacebook::ScreenPixels{Render::SdlVideo::kDesignWidth,
+                                               Render::SdlVideo::kDesignHeight, std::move(rgb)};
 }
 
 void FrontEnd::SaveShot(const std::string& label) {

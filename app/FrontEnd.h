@@ -3,11 +3,14 @@
 // screenshots. Created after the engine has booted; its hooks read SDL's events first thing in
 // a frame and draw the render list in the frame's draw phase. Screenshots (1136 x 640 PNG) are
 // written to the screenshot folder a few frames after every change of the active scene, so the
-// new screen has built, and on F12 in the window.
+// new screen has built, and on F12 in the window. While it runs, the social kit's screenshot
+// reads the last drawn frame from it (offscreen, the frame is drawn when asked for).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "core/facades/ZephSocialKitFacebook.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderList.h"
 
@@ -36,6 +39,8 @@ class FrontEnd {
 
     // The screenshots written so far.
     int screenshots() const { return shots_; }
+    // The frame as the player sees it now, at the design size; nothing when it cannot be read.
+    std::optional<ZephSocialKitFacebook::ScreenPixels> ReadScreen();
 
     struct Private {};
     FrontEnd(Private, FrontEndOptions options);
@@ -54,6 +59,7 @@ class FrontEnd {
     int sceneListener_ = -1;
     std::string pendingScene_;
     std::int64_t shotFrame_ = -1;  // frame at which the pending scene shot is taken
+    std::int64_t drawnFrame_ = -1;
     bool keyShot_ = false;
     int shots_ = 0;
 };

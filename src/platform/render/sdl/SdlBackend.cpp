@@ -17,6 +17,11 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kDefaultFace = "DejaVuSans";
 constexpr std::uint64_t kTextKeepFrames = 120;  // a text not drawn for this long is dropped
 const Engine::Color kPlaceholder{1, 0, 1, 1};
+// Kept copies of pictures not drawn for this many frames are dropped, so a picture that grows in
+// a tween leaves no trail of sizes behind; and all of them together stay under a few screens.
+constexpr std::uint64_t kScaledKeepFrames = 2;
+constexpr std::int64_t kScaledBudgetPixels =
+    std::int64_t{8} * SdlVideo::kDesignWidth * SdlVideo::kDesignHeight;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -34,6 +39,19 @@ SDL_Vertex FrameVertex(const Affine2D& toFrame, Engine::Vector2 local, SDL_Color
     return {{p.x, static_cast<float>(SdlVideo::kDesignHeight) - p.y}, color, {u, v}};
 }
 
+// Mirrors a 32-bit surface in place.
+void Mirror(SDL_Surface* s, int flip) {
+    const auto row = [s](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    };
+    if (flip & SDL_FLIP_HORIZONTAL)
+        for (int y = 0; y < s->h; ++y)
+            std::reverse(row(y), row(y) + s->w);
+    if (flip & SDL_FLIP_VERTICAL)
+        for (int y = 0; y < s->h / 2; ++y)
+            std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+}
+
 void AddQuadIndices(std::vector<int>& indices, int first) {
     for (const int i : {0, 1, 2, 0, 2, 3})
         indices.push_back(first + i);
@@ -44,6 +62,8 @@ void AddQuadIndices(std::vector<int>& indices, int first) {
 SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
     : video_(video), pictures_(pictures) {
     if (TTF_Init() != 0) Engine::Log::Warning(std::string("text will not draw: ") + TTF_GetError());
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(video_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     view_ = [](int) {
         return Affine2D::Translation(SdlVideo::kDesignWidth / 2.f, SdlVideo::kDesignHeight / 2.f);
     };
@@ -51,6 +71,7 @@ SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
 
 SdlBackend::~SdlBackend() {
     texts_.clear();
+    scaled_.clear();
     fonts_.clear();
     atlases_.clear();
     TTF_Quit();
@@ -63,6 +84,11 @@ void SdlBackend::Submit(const RenderList& list) {
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > kTextKeepFrames; });
+    std::erase_if(scaled_, [this](const auto& entry) {
+        if (frame_ - entry.second.lastFrame <= kScaledKeepFrames) return false;
+        scaledPixels_ -= entry.second.pixels;
+        return true;
+    });
 }
 
 void SdlBackend::Draw(const Command& c) {
@@ -83,6 +109,7 @@ void SdlBackend::Draw(const Command& c) {
 
 void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     SDL_Renderer* r = video_.renderer();
+    clipped_ = c.clipped;
     if (!c.clipped) {
         SDL_RenderSetClipRect(r, nullptr);
         return;
@@ -95,26 +122,77 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     const int yBottom = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin));
     const SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
     SDL_RenderSetClipRect(r, &rect);
+    clip_ = rect;
 }
 
-SDL_Texture* SdlBackend::Atlas(const std::string& path, int* width, int* height) {
+const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
     auto it = atlases_.find(path);
     if (it == atlases_.end()) {
         AtlasTexture atlas;
-        if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-            atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), surface));
-            atlas.width = surface->w;
-            atlas.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (atlas.texture) SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
+        if (const SurfacePtr loaded{IMG_Load(path.c_str())}) {
+            atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded.get()));
+            atlas.width = loaded->w;
+            atlas.height = loaded->h;
+            if (atlas.texture) {
+                SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
+                Uint32 format = 0;
+                SDL_QueryTexture(atlas.texture.get(), &format, nullptr, nullptr, nullptr);
+                if (software_) atlas.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
+                if (atlas.pixels) SDL_SetSurfaceBlendMode(atlas.pixels.get(), SDL_BLENDMODE_NONE);
+            }
         } else {
             Engine::Log::Warning("picture atlas " + path + " did not load: " + IMG_GetError());
         }
         it = atlases_.emplace(path, std::move(atlas)).first;  // a failed load is not retried
     }
-    *width = it->second.width;
-    *height = it->second.height;
-    return it->second.texture.get();
+    return it->second.texture ? &it->second : nullptr;
+}
+
+bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {
+    const auto key = std::make_tuple(&atlas, src.x, src.y, src.w, src.h);
+    if (const auto it = opaque_.find(key); it != opaque_.end()) return it->second;
+    const SDL_Surface* s = atlas.pixels.get();
+    bool opaque = s && src.x >= 0 && src.y >= 0 && src.x + src.w <= s->w && src.y + src.h <= s->h;
+    const Uint32 alpha = opaque ? s->format->Amask : 0;
+    for (int y = src.y; opaque && alpha != 0 && y < src.y + src.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        opaque =
+            std::all_of(row + src.x, row + src.x + src.w, [alpha](Uint32 p) { return (p & alpha) == alpha; });
+    }
+    opaque_.emplace(key, opaque);
+    return opaque;
+}
+
+const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width,
+                                                    int height, int flip, bool surface) {
+    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, surface};
+    if (const auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        return &it->second;
+    }
+    const std::int64_t pixels = std::int64_t{width} * height;
+    if (!atlas.pixels || scaledPixels_ + pixels > kScaledBudgetPixels) return nullptr;
+    SurfacePtr made{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, atlas.pixels->format->format)};
+    if (!made) return nullptr;
+    SDL_Rect to{0, 0, width, height};
+    if (SDL_BlitScaled(atlas.pixels.get(), &src, made.get(), &to) != 0) return nullptr;
+    Mirror(made.get(), flip);
+    ScaledPicture scaled;
+    if (surface) {
+        // Run-length coding skips the clear pixels and copies the opaque runs whole.
+        SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(made.get(), 1);
+        scaled.surface = std::move(made);
+    } else {
+        scaled.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), made.get()));
+        if (!scaled.texture) return nullptr;
+        SDL_SetTextureBlendMode(scaled.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    scaled.lastFrame = frame_;
+    scaled.pixels = pixels;
+    scaledPixels_ += pixels;
+    return &scaled_.emplace(key, std::move(scaled)).first->second;
 }
 
 void SdlBackend::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -124,7 +202,7 @@ void SdlBackend::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-bool SdlBackend::CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH) {
+bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     // The software renderer rasterises large textured triangles wrongly (a picture the size of
     // the screen comes out shrunk and sheared), so an unrotated quad goes through its blitter.
     const SDL_Vertex& a = vertices_[0];
@@ -134,6 +212,7 @@ bool SdlBackend::CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH) {
     if (a.position.y != b.position.y || c.position.y != d.position.y || a.position.x != d.position.x ||
         b.position.x != c.position.x)
         return false;
+    const int atlasW = atlas.width, atlasH = atlas.height;
     const float x0 = std::min(a.position.x, b.position.x), x1 = std::max(a.position.x, b.position.x);
     const float y0 = std::min(a.position.y, d.position.y), y1 = std::max(a.position.y, d.position.y);
     if (x1 <= x0 || y1 <= y0) return true;
@@ -143,16 +222,81 @@ bool SdlBackend::CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH) {
     const float vT = std::min(a.tex_coord.y, d.tex_coord.y), vB = std::max(a.tex_coord.y, d.tex_coord.y);
     const bool texFlipX = (a.tex_coord.x > b.tex_coord.x) != flipX;
     const bool texFlipY = (a.tex_coord.y > d.tex_coord.y) != flipY;
-    const SDL_Rect src{static_cast<int>(std::lround(uL * atlasW)), static_cast<int>(std::lround(vT * atlasH)),
-                       static_cast<int>(std::lround((uR - uL) * atlasW)),
-                       static_cast<int>(std::lround((vB - vT) * atlasH))};
+    SDL_Rect src{static_cast<int>(std::lround(uL * atlasW)), static_cast<int>(std::lround(vT * atlasH)),
+                 static_cast<int>(std::lround((uR - uL) * atlasW)),
+                 static_cast<int>(std::lround((vB - vT) * atlasH))};
     if (src.w <= 0 || src.h <= 0) return true;
     const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    const int flip = (texFlipX ? SDL_FLIP_HORIZONTAL : 0) | (texFlipY ? SDL_FLIP_VERTICAL : 0);
+    int flip = (texFlipX ? SDL_FLIP_HORIZONTAL : 0) | (texFlipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer makes a scaled or mirrored copy on every draw: make it once.
+    // Its rectangles are whole pixels, cut as it cuts them.
+    const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
+    SDL_Surface* frame = video_.target();
+    if (software_ && frame && width > 0 && height > 0)
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, true)) {
+            // Offscreen, straight onto the frame: the renderer's copy cannot skip clear pixels.
+            SDL_RenderFlush(video_.renderer());
+            SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
+            SDL_SetSurfaceColorMod(made->surface.get(), a.color.r, a.color.g, a.color.b);
+            SDL_SetSurfaceAlphaMod(made->surface.get(), a.color.a);
+            SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), width, height};
+            SDL_BlitSurface(made->surface.get(), nullptr, frame, &to);
+            return true;
+        }
+    // Opaque pixels need no blending; the result is the same, at a third of the cost.
+    const bool opaque = a.color.a == 255 && Opaque(atlas, src);
+    SDL_Texture* texture = atlas.texture.get();
+    if (software_ && width > 0 && height > 0 && (width != src.w || height != src.h || flip != 0))
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, false)) {
+            texture = made->texture.get();
+            src = {0, 0, width, height};
+            flip = SDL_FLIP_NONE;
+        }
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
     SDL_SetTextureAlphaMod(texture, a.color.a);
     SDL_RenderCopyExF(video_.renderer(), texture, &src, &dst, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {
+    // The software renderer fills each textured triangle through a scratch surface of its own;
+    // its rotating copy draws the same turned picture in a third of the time.
+    const SDL_Vertex& a = vertices_[0];
+    const SDL_Vertex& b = vertices_[1];
+    const SDL_Vertex& c = vertices_[2];
+    const SDL_Vertex& d = vertices_[3];
+    const float ex = b.position.x - a.position.x, ey = b.position.y - a.position.y;  // the bottom edge
+    const float fx = d.position.x - a.position.x, fy = d.position.y - a.position.y;  // the left edge
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (w < 1 || h < 1) return false;
+    // Only a turned rectangle (not skewed, not mirrored) with its picture upright in it.
+    if (std::abs(ex * fx + ey * fy) > 1e-3f * w * h || ex * fy - ey * fx >= 0) return false;
+    if (a.tex_coord.x >= b.tex_coord.x || a.tex_coord.y <= d.tex_coord.y || b.tex_coord.x != c.tex_coord.x ||
+        a.tex_coord.x != d.tex_coord.x || a.tex_coord.y != b.tex_coord.y || c.tex_coord.y != d.tex_coord.y)
+        return false;
+    SDL_Rect src{static_cast<int>(std::lround(a.tex_coord.x * atlas.width)),
+                 static_cast<int>(std::lround(d.tex_coord.y * atlas.height)),
+                 static_cast<int>(std::lround((b.tex_coord.x - a.tex_coord.x) * atlas.width)),
+                 static_cast<int>(std::lround((a.tex_coord.y - d.tex_coord.y) * atlas.height))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    const float cx = (a.position.x + c.position.x) / 2, cy = (a.position.y + c.position.y) / 2;
+    const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    const double angle = std::atan2(ey, ex) * 180 / std::numbers::pi;  // clockwise, y down
+    SDL_Texture* texture = atlas.texture.get();
+    const int width = static_cast<int>(w), height = static_cast<int>(h);
+    if (width != src.w || height != src.h)
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, false)) {
+            texture = made->texture.get();
+            src = {0, 0, width, height};
+        }
+    SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(texture, a.color.a);
+    SDL_RenderCopyExF(video_.renderer(), texture, &src, &dst, angle, nullptr, SDL_FLIP_NONE);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
@@ -161,11 +305,11 @@ bool SdlBackend::CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH) {
 void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     const Engine::Color drawn = c.material ? c.material->Apply(c.color) : c.color;
     const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
-    SDL_Texture* texture = nullptr;
+    const AtlasTexture* atlas = picture && !picture->atlas.empty() ? Atlas(picture->atlas) : nullptr;
+    SDL_Texture* texture = atlas ? atlas->texture.get() : nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    int atlasW = 1, atlasH = 1;
+    const int atlasW = atlas ? atlas->width : 1, atlasH = atlas ? atlas->height : 1;
     SDL_Color color = ToSdl(drawn);
-    if (picture && !picture->atlas.empty()) texture = Atlas(picture->atlas, &atlasW, &atlasH);
     if (texture) {
         u0 = picture->region.xMin / atlasW;
         u1 = picture->region.xMax / atlasW;
@@ -271,7 +415,8 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     add(rect.xMax, rect.yMax);
     add(rect.xMin, rect.yMax);
     AddQuadIndices(indices_, 0);
-    if (texture && CopyAlignedQuad(texture, atlasW, atlasH)) return;
+    if (atlas && CopyAlignedQuad(*atlas)) return;
+    if (atlas && software_ && CopyTurnedQuad(*atlas)) return;
     Geometry(texture, vertices_, indices_);
     if (!texture && !c.picture.empty() && !(picture && picture->atlas.empty())) {
         // The placeholder's cross, so a missing picture cannot pass for a colour.
@@ -346,9 +491,9 @@ void SdlBackend::DrawMesh(const Command& c, const Affine2D& /*toFrame*/) {
     // Mesh vertices are already in world space: only the view applies.
     const Affine2D view = view_(c.key.camera);
     const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
-    int atlasW = 1, atlasH = 1;
-    SDL_Texture* texture =
-        picture && !picture->atlas.empty() ? Atlas(picture->atlas, &atlasW, &atlasH) : nullptr;
+    const AtlasTexture* atlas = picture && !picture->atlas.empty() ? Atlas(picture->atlas) : nullptr;
+    SDL_Texture* texture = atlas ? atlas->texture.get() : nullptr;
+    const int atlasW = atlas ? atlas->width : 1, atlasH = atlas ? atlas->height : 1;
     vertices_.clear();
     indices_.clear();
     for (const auto& v : c.mesh.vertices) {

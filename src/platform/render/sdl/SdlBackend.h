@@ -4,6 +4,10 @@
 // hold), text runs set with SDL2_ttf in DejaVu, clip rectangles, and the material's colour
 // transform. A picture with no entry in the registry draws as a magenta placeholder.
 //
+// On the software renderer a picture is kept at the size and mirroring it is drawn at while it
+// is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
+// and offscreen the upright ones are run-length coded blits straight onto the frame surface.
+//
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
 #include <functional>
@@ -33,6 +37,8 @@ class SdlBackend final : public Backend {
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
+    // Pictures kept at the size and mirroring they are drawn at (software renderer only).
+    std::size_t cachedScaled() const { return scaled_.size(); }
 
   private:
     struct TextTexture {
@@ -41,14 +47,31 @@ class SdlBackend final : public Backend {
         std::uint64_t lastFrame = 0;
     };
     using TextKey = std::tuple<std::string, int, std::string>;
+    struct AtlasTexture {
+        TexturePtr texture;
+        SurfacePtr pixels;  // the atlas in the texture's format: scaled copies are made from it
+        int width = 0, height = 0;
+    };
+    // An atlas region at one drawn size, mirrored or not, as a texture or a surface.
+    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, bool>;
+    struct ScaledPicture {
+        TexturePtr texture;  // for the renderer
+        SurfacePtr surface;  // for blits straight onto the offscreen frame (run-length coded)
+        std::int64_t pixels = 0;
+        std::uint64_t lastFrame = 0;
+    };
 
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
-    bool CopyAlignedQuad(SDL_Texture* texture, int atlasW, int atlasH);  // false: not axis-aligned
+    bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
+    bool CopyTurnedQuad(const AtlasTexture& atlas);   // false: not a turned upright rectangle
+    const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
+                                int flip, bool surface);
+    bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
     void SetClip(const Command& c, const Affine2D& toFrame);
-    SDL_Texture* Atlas(const std::string& path, int* width, int* height);
+    const AtlasTexture* Atlas(const std::string& path);
     TTF_Font* Font(const std::string& face, int size);
     const TextTexture* Text(const std::string& face, int size, const std::string& text);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -58,13 +81,15 @@ class SdlBackend final : public Backend {
     const PictureRegistry& pictures_;
     View view_;
     std::uint64_t frame_ = 0;
-    struct AtlasTexture {
-        TexturePtr texture;
-        int width = 0, height = 0;
-    };
+    bool software_ = false;  // scaling and mirroring cost a copy per draw: keep them made
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
+    std::map<ScaledKey, ScaledPicture> scaled_;
+    std::int64_t scaledPixels_ = 0;
+    std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
+    bool clipped_ = false;  // the clip of the command being drawn, in frame pixels
+    SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;  // reused every command
     std::vector<int> indices_;
 };

@@ -107,6 +107,19 @@ SurfacePtr SdlVideo::ReadFrame() const {
     return read == 0 ? std::move(out) : nullptr;
 }
 
+std::vector<std::uint8_t> SdlVideo::ReadRgb() const {
+    const SurfacePtr frame = ReadFrame();
+    if (!frame) return {};
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(frame->w) * static_cast<std::size_t>(frame->h) * 3);
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* p = static_cast<const std::uint8_t*>(frame->pixels) + y * frame->pitch;
+        for (int x = 0; x < frame->w; ++x, p += 4)
+            rgb.insert(rgb.end(), {p[0], p[1], p[2]});
+    }
+    return rgb;
+}
+
 bool SdlVideo::SavePng(const std::string& path, std::string* error) const {
     const SurfacePtr frame = ReadFrame();
     if (!frame) {

@@ -2,8 +2,10 @@
 // Where frames are drawn: a window that scales the design screen to its own size, or an
 // offscreen surface of the design size that needs no display at all. Either way every frame is
 // first drawn at the design size (1136 x 640), so a screenshot is the same picture in both.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/sdl/Letterbox.h"
 #include "platform/render/sdl/SdlHandles.h"
@@ -30,6 +32,8 @@ class SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The offscreen frame the renderer draws into; null in a window.
+    SDL_Surface* target() const { return surface_.get(); }
     bool offscreen() const { return !window_; }
 
     // Starts a frame: the design-size target, cleared to black.
@@ -44,6 +48,8 @@ class SdlVideo {
     bool SavePng(const std::string& path, std::string* error) const;
     // The last drawn frame as 32-bit RGBA rows, top row first.
     SurfacePtr ReadFrame() const;
+    // The same as 8-bit RGB rows (design size, top row first); empty when it cannot be read.
+    std::vector<std::uint8_t> ReadRgb() const;
 
   private:
     struct Private {};

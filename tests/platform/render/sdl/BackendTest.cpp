@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,100 @@ TEST_F(SdlBackendTest, TextIsSetInItsColourAndKeptBetweenFrames) {
     EXPECT_EQ(cached, 1u);
     Draw();
     EXPECT_EQ(backend_->cachedTexts(), cached);
+}
+
+TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgroundShowThrough) {
+    auto* under = AddWidget(Child(root(), "under"), 1136, 640);
+    under->color = {1, 0, 0, 1};
+    // A 160-pixel tile drawn at 140, once as it is and once mirrored left to right.
+    auto* plain = AddWidget(Child(root(), "plain", {-200, 0, 0}), 140, 140, 1);
+    plain->spriteName = "s3/tile_03";
+    auto* mirroredObject = Child(root(), "mirrored", {200, 0, 0});
+    mirroredObject->transform().SetLocalScale({-1, 1, 1});
+    AddWidget(mirroredObject, 140, 140, 1)->spriteName = "s3/tile_03";
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    // Box left edges in frame pixels: 568 - 200 - 70 and 568 + 200 - 70.
+    int differing = 0, shown = 0;
+    for (int y = 250; y < 390; ++y)
+        for (int i = 0; i < 140; ++i) {
+            const Rgba a = PixelAt(frame.get(), 298 + i, y), b = PixelAt(frame.get(), 698 + 139 - i, y);
+            if (std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8) ++differing;
+            if (a.r < 200 || a.g > 40) ++shown;  // the tile's own pixels, not the red under it
+        }
+    EXPECT_LT(differing, 140 * 140 / 100);
+    EXPECT_GT(shown, 140 * 140 / 4);
+    // The tile's transparent corner shows the red under it.
+    EXPECT_GT(PixelAt(frame.get(), 299, 251).r, 240);
+    EXPECT_LT(PixelAt(frame.get(), 299, 251).g, 10);
+
+    // The scaled copies are kept while drawn and dropped a few frames after they are not.
+    const auto kept = backend_->cachedScaled();
+    EXPECT_EQ(kept, 2u);
+    Draw();
+    EXPECT_EQ(backend_->cachedScaled(), kept);
+    plain->gameObject()->SetActive(false);
+    mirroredObject->SetActive(false);
+    for (int i = 0; i < 4; ++i)
+        Draw();
+    EXPECT_EQ(backend_->cachedScaled(), 0u);
+}
+
+TEST_F(SdlBackendTest, APanelsClipCutsItsPicturesAndEndsWithThem) {
+    AddWidget(Child(root(), "under"), 1136, 640)->color = {1, 0, 0, 1};
+    auto* clippedObject = Child(root(), "clipped");
+    auto* clipped = clippedObject->AddComponent<UI::UIPanel>();
+    clipped->depth = 1;
+    clipped->clipping = UI::Clipping::SoftClip;
+    clipped->baseClipRegionSize = {100, 100};
+    AddWidget(Child(clippedObject, "tile"), 140, 140)->spriteName = "s3/bg";
+    auto* afterObject = Child(root(), "after");
+    afterObject->AddComponent<UI::UIPanel>()->depth = 2;
+    AddWidget(Child(afterObject, "coin", {300, 0, 0}), 64, 64)->spriteName = "coin";
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    EXPECT_LT(PixelAt(frame.get(), 568, 320).r, 200);       // the picture inside the clip
+    EXPECT_GT(PixelAt(frame.get(), 568 + 60, 320).r, 240);  // cut off: the red under it
+    EXPECT_LT(PixelAt(frame.get(), 568 + 60, 320).g, 10);
+    const Rgba gold = PixelAt(frame.get(), 568 + 300 + 24, 320);  // drawn after, not cut
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 150);
+}
+
+TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
+    for (const float degrees : {90.f, 270.f}) {
+        SCOPED_TRACE(degrees);
+        auto* plain = AddWidget(Child(root(), "plain", {-200, 0, 0}), 64, 64);
+        plain->spriteName = "coin";
+        auto* turnedObject = Child(root(), "turned", {200, 0, 0});
+        turnedObject->transform().SetLocalEulerAngles({0, 0, degrees});
+        AddWidget(turnedObject, 64, 64)->spriteName = "coin";
+        const auto frame = Draw();
+        ASSERT_TRUE(frame);
+        // Box top-left corners in frame pixels: (336, 288) and (736, 288); a quarter turn
+        // anticlockwise takes (i, j) to (j, 63 - i), clockwise to (63 - j, i). Rounding may put
+        // the turned picture a pixel off.
+        const auto near = [](const Rgba& a, const Rgba& b) {
+            return std::abs(a.r - b.r) <= 40 && std::abs(a.g - b.g) <= 40 && std::abs(a.b - b.b) <= 40;
+        };
+        int differing = 0;
+        for (int j = 1; j < 63; ++j)
+            for (int i = 1; i < 63; ++i) {
+                const Rgba a = PixelAt(frame.get(), 336 + i, 288 + j);
+                const int x = degrees == 90.f ? j : 63 - j, y = degrees == 90.f ? 63 - i : i;
+                bool found = false;
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    for (int dx = -1; dx <= 1 && !found; ++dx)
+                        found = near(a, PixelAt(frame.get(), 736 + x + dx, 288 + y + dy));
+                if (!found) ++differing;
+            }
+        EXPECT_LT(differing, 64 * 64 / 25);
+        Engine::Destroy(plain->gameObject());
+        Engine::Destroy(turnedObject);
+        Step();
+    }
 }
 
 TEST_F(SdlBackendTest, AClickAtAButtonsDrawnPlaceReachesItInEveryWindowSize) {

@@ -29,6 +29,12 @@ TEST(Offscreen, DrawsWithoutADisplayAndWritesTheFrameAsPng) {
     EXPECT_EQ(inside[1], 30);
     const auto* outside = static_cast<const Uint8*>(frame->pixels) + 10 * frame->pitch + 10 * 4;
     EXPECT_EQ(outside[0], 0);
+    const auto rgb = video->ReadRgb();
+    ASSERT_EQ(rgb.size(), 1136u * 640u * 3u);
+    const std::size_t at = (110u * 1136u + 120u) * 3u;
+    EXPECT_EQ(rgb[at], 200);
+    EXPECT_EQ(rgb[at + 1], 30);
+    EXPECT_EQ(rgb[at + 2], 40);
 
     const auto path =
         std::filesystem::temp_directory_path() / ("marzelle-offscreen-" + std::to_string(getpid()) + ".png");
