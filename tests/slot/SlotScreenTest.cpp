@@ -1,0 +1,406 @@
+// The machine screen's spin cycle on a fixed 30 fps clock against a scripted game server.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runtime/GameMessageType.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/events/Messenger.h"
+#include "slot/screen/SlotBase.h"
+#include "slot/screen/SlotEvents.h"
+#include "slot/screen/SlotMachine.h"
+#include "slotmath/result/CorvaneCodes.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Engine::GameObject;
+using Zeph::Protocol::slot::SlotSpinAck;
+using Zeph::Slot::LineParam;
+using Zeph::Slot::SlotBase;
+using Msg = GameMessageType;
+constexpr double kFrame = 1.0 / 30.0;
+
+// Records the roll steps a reel is sent: the index of the step at which it stops.
+class ReelProbe : public Engine::Component {
+  public:
+    ReelProbe() {
+        RegisterMessage<ReelProbe, LineParam>("RollItems", &ReelProbe::RollItems);
+        RegisterMessage<ReelProbe, LineParam>("UpAllItems", &ReelProbe::UpAllItems);
+    }
+    void UpAllItems(LineParam) {
+        ++lifts;
+        steps = 0;
+        stoppedAt = -1;
+    }
+    void RollItems(LineParam p) {
+        if (p.moveType == LineParam::kStop)
+            stoppedAt = steps;
+        else
+            ++steps;
+    }
+    int lifts = 0;
+    int steps = 0;
+    int stoppedAt = -1;
+};
+
+// Presses the spin button inside a frame's update, as a click does.
+class Presser : public Engine::Component {
+  public:
+    void Update() override {
+        if (pending && SlotBase::Inst()) SlotBase::Inst()->DoSpin();
+        pending = false;
+    }
+    bool pending = false;
+};
+
+// A spin reply: 3 x 5 symbols, 25 lines (wins as given), cost and balance.
+SlotSpinAck Reply(std::int64_t playerCoins, std::int64_t payToken, std::vector<std::int64_t> wins = {},
+                  std::int64_t linePayout = 0) {
+    SlotSpinAck ack;
+    ack.set_result(0);
+    ack.set_playercoins(playerCoins);
+    ack.set_paytoken(payToken);
+    ack.set_matrix("[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7]]");
+    wins.resize(25, 0);
+    std::string text = "[";
+    for (std::size_t i = 0; i < wins.size(); ++i)
+        text += (i ? "," : "") + std::to_string(wins[i]);
+    ack.set_longwins(text + "]");
+    ack.set_totallinepayout(linePayout);
+    ack.set_totalminigamepayout(0);
+    return ack;
+}
+
+// A scripted game server: each spin request takes the next reply, visible `delay` seconds after
+// the request (never, when the script has none left or the delay is negative).
+struct ScriptedServer {
+    struct Step {
+        SlotSpinAck reply;
+        double delay = 0.5;
+    };
+    std::vector<Step> script;
+    std::size_t sent = 0;
+    int clears = 0;
+    double sentAt = 0;
+    std::vector<std::int64_t> stored;
+    int miniShops = 0;
+
+    std::shared_ptr<const SlotSpinAck> Visible() const {
+        if (sent == 0 || sent > script.size()) return nullptr;
+        const Step& s = script[sent - 1];
+        if (s.delay < 0 || Engine::Time::timeAsDouble() < sentAt + s.delay - 1e-9) return nullptr;
+        return std::make_shared<SlotSpinAck>(s.reply);
+    }
+};
+
+class SlotScreen : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto& data = Zeph::Data::DataManager::Instance();
+        data.getUserExp = [this] { return exp_; };
+        data.incUserExp = [this](std::int64_t d) { exp_ += d; };
+        // Levels 1..4 at 1000, 2000, 3000, 4000 experience; column 2 the reward.
+        data.initLevelConfig = [](Zeph::Data::LevelTable& t) {
+            t.clear();
+            for (std::int64_t l = 1; l <= 4; ++l)
+                t.push_back({l, l * 1000, l * 500, 0, 0, 0, l * 100, l * 10});
+            return true;
+        };
+        Events::Messenger::AddListener<std::int32_t>(Msg::MSG_ON_ERROR,
+                                                     [this](std::int32_t c) { errors_.push_back(c); });
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1);
+        Events::Messenger::Cleanup();
+        EngineTest::TearDown();
+    }
+
+    // The scene a machine screen needs, its screen and its services.
+    void Build(std::int64_t cash = 1'000'000, Zeph::Slot::IntList autoTimes = {10, 50}) {
+        GameObject* root = GameObject::Create("Machine");
+        GameObject* bg = GameObject::Create("mainbg", root);
+        GameObject* main = GameObject::Create("gameMain", bg);
+        GameObject* reels = GameObject::Create("reels", main);
+        for (int r = 0; r < 5; ++r)
+            probes_[r] =
+                GameObject::Create("Reel0" + std::to_string(r + 1), reels)->AddComponent<ReelProbe>();
+        GameObject* bottom = GameObject::Create("Bottom", root);
+        GameObject::Create("Top", root);
+        GameObject::Create("BtnSpin", bottom);
+        GameObject* panel = GameObject::Create("BtnAutoSpin", bottom);
+        buttons_ = GameObject::Create("autoSpinTimesBtns", GameObject::Create("Panel", panel));
+        for (const char* n : {"10", "50", "100", "500"})
+            GameObject::Create(n, buttons_);
+        screen_ = root->AddComponent<Zeph::Slot::SlotMachine>();
+        presser_ = GameObject::Create("presser")->AddComponent<Presser>();
+        Zeph::Slot::SlotServices s;
+        s.sendSpin = [this](std::int32_t, std::int32_t) {
+            ++server_.sent;
+            server_.sentAt = Engine::Time::timeAsDouble();
+        };
+        s.storedReply = [this] { return server_.Visible(); };
+        s.clearReply = [this] { ++server_.clears; };
+        s.storeChip = [this](std::int64_t c) { server_.stored.push_back(c); };
+        s.openMiniShop = [this] { ++server_.miniShops; };
+        s.rules = [cash, autoTimes] {
+            Zeph::Slot::MachineRules r;
+            r.allowedBets = {10, 20, 50};
+            r.allowedAutoTimes = autoTimes;
+            r.maxPayLines = 25;
+            r.myTokens = cash;
+            r.betMultiple = 0;
+            return r;
+        };
+        screen_->SetServices(std::move(s));
+        Frames(1);
+    }
+    static void Frames(int n) { Step(n, kFrame); }
+    // Runs frames until `done` holds, at most `seconds` of game time; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const int frames = static_cast<int>(seconds / kFrame) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+    bool Idle() const {
+        return screen_->slotData().isInput && !screen_->rollRunning() && screen_->spinButtonEnabled();
+    }
+    void Press() {
+        presser_->pending = true;
+        Frames(1);
+    }
+
+    std::array<ReelProbe*, 5> probes_{};
+    SlotBase* screen_ = nullptr;
+    GameObject* buttons_ = nullptr;
+    Presser* presser_ = nullptr;
+    ScriptedServer server_;
+    std::int64_t exp_ = 100;
+    std::vector<std::int32_t> errors_;
+};
+
+TEST_F(SlotScreen, ReplyPollStopsTheReelsAtTheTableSteps) {
+    struct Case {
+        double replyAfter;  // read at the next 0.8 s poll
+        std::array<int, 5> stops;
+    };
+    const Case cases[] = {
+        {0.5, {23, 17, 23, 29, 35}},
+        {1.2, {35, 29, 35, 29, 35}},
+        {2.0, {47, 41, 47, 41, 47}},
+    };
+    Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replyAfter);
+        server_.script.push_back({Reply(1'000'000, 250), c.replyAfter});
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return Idle() && probes_[4]->stoppedAt >= 0; }, 8.0));
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(probes_[r]->stoppedAt, c.stops[static_cast<std::size_t>(r)]) << "reel " << r;
+        for (const ReelProbe* p : probes_)
+            EXPECT_EQ(p->lifts, static_cast<int>(server_.sent));
+    }
+}
+
+TEST_F(SlotScreen, SettlesTheBalanceFromTheReply) {
+    Build();
+    const std::int64_t win = Zeph::Data::CorvaneCodes::PackLineWin(4, 2, 2);
+    server_.script.push_back({Reply(500'000, 250, {win}, 4 * 10)});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 500'000 - 250 + 40);
+    EXPECT_EQ(server_.stored.back(), 500'000 - 250 + 40);
+    EXPECT_EQ(exp_, 100 + 250);
+    EXPECT_EQ(screen_->dailyWin(), 40);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SlotScreen, RefusedSpinOpensTheMiniShopAndChargesNothing) {
+    Build();
+    SlotSpinAck refused = Reply(120, 250);
+    refused.set_result(208);
+    server_.script.push_back({refused});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_EQ(server_.miniShops, 1);
+    EXPECT_EQ(screen_->slotData()._myCash, 120);
+    EXPECT_EQ(screen_->result(), nullptr);
+    EXPECT_EQ(exp_, 100);
+    // Force-stopped: the reels run out without extension.
+    EXPECT_EQ(probes_[4]->stoppedAt, 35);
+}
+
+TEST_F(SlotScreen, LostOrMisshapenReplyEndsInTheFailurePathWithTheButtonBack) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> matrix;  // none: no reply at all
+    };
+    const Case cases[] = {
+        {"lost", std::nullopt},
+        {"ragged", "[[1,2,3,4,5],[6,7,8,1],[3,4,5,6,7]]"},
+        {"two rows", "[[1,2,3,4,5],[6,7,8,1,2]]"},
+        {"four reels", "[[1,2,3,4],[6,7,8,1],[3,4,5,6]]"},
+        {"empty", ""},
+    };
+    Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        SlotSpinAck reply = Reply(1'000'000, 250);
+        if (c.matrix) reply.set_matrix(*c.matrix);
+        server_.script.push_back({reply, c.matrix ? 0.5 : -1.0});
+        const double start = Engine::Time::timeAsDouble();
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return !errors_.empty(); }, 10.5));
+        EXPECT_LE(Engine::Time::timeAsDouble() - start, SlotBase::SPIN_TIME_OUT + 2 * kFrame);
+        EXPECT_EQ(errors_, std::vector<std::int32_t>{200});
+        EXPECT_TRUE(screen_->slotData().isInput);
+        EXPECT_TRUE(screen_->spinButtonEnabled());
+        EXPECT_TRUE(screen_->isInterrupted());
+        EXPECT_EQ(screen_->result(), nullptr);
+        // The reels run out at the spin's time limit.
+        ASSERT_TRUE(RunUntil([&] { return !screen_->rollRunning(); }, 11.0));
+    }
+}
+
+TEST_F(SlotScreen, StraySpinEventKeepsThePendingReply) {
+    Build();
+    server_.script.push_back({Reply(1'000'000, 250), 0.5});
+    Press();
+    Frames(3);
+    const int clears = server_.clears;
+    Events::Messenger::Broadcast(Msg::GAME_MSG_DO_SPIN);
+    EXPECT_EQ(server_.clears, clears);
+    EXPECT_EQ(server_.sent, 1u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_NE(screen_->result(), nullptr);
+}
+
+TEST_F(SlotScreen, FreeSpinsCountDownAndReturnToPaidSpins) {
+    Build();
+    auto free = [](std::int32_t left) {
+        SlotSpinAck a = Reply(1'000'000, 0);
+        a.set_isfreespin(true);
+        a.set_freespinremaining(left);
+        return a;
+    };
+    server_.script = {{free(2)}, {free(1)}, {free(0)}, {Reply(1'000'000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 3 && Idle(); }, 20.0));
+    EXPECT_FALSE(screen_->freePlayData().isFreePlay);
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000);
+    EXPECT_EQ(exp_, 100);  // free spins give no experience
+    Frames(10);
+    EXPECT_EQ(server_.sent, 3u);  // nothing more without a press
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 4 && Idle(); }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000 - 250);
+}
+
+TEST_F(SlotScreen, AutoSpinRunsItsCountAtOneAndAHalfSpeedThenStops) {
+    Build();
+    for (int i = 0; i < 12; ++i)
+        server_.script.push_back({Reply(1'000'000, 250)});
+    screen_->DoSetAutoSpinTimes();
+    GameObject* ten = buttons_->FindChild("10");
+    ASSERT_NE(ten, nullptr);
+    screen_->AutoSpinTimesBtnClick(ten);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
+    Frames(30);
+    EXPECT_EQ(server_.sent, 10u);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SlotScreen, AutoSpinStopsAtARefusedSpinAndAtABetTheBalanceCannotCover) {
+    Build();
+    SlotSpinAck refused = Reply(1'000'000, 250);
+    refused.set_result(208);
+    server_.script = {{Reply(1'000'000, 250)}, {refused}, {Reply(1'000'000, 250)}};
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 2 && Idle(); }, 10.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 2u);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_EQ(server_.miniShops, 1);
+
+    // A reply that leaves less than the total bet (25 lines x 10): the next auto spin is not sent.
+    server_.script.push_back({Reply(400, 250)});
+    server_.script.push_back({Reply(400, 250)});
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("50"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 4 && Idle(); }, 10.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 4u);
+    EXPECT_EQ(screen_->slotData()._myCash, 400 - 250);
+    EXPECT_EQ(server_.miniShops, 2);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SlotScreen, LockedAutoSpinCountsIgnoreClicksAndTheTipNamesTheLevel) {
+    Build(1'000'000, {10, 50});
+    // Column 7 of the level table: 10, 20, 30, 40; the second allowed count is 50, above them all.
+    EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
+    screen_->DoSetAutoSpinTimes();
+    EXPECT_TRUE(buttons_->FindChild("10")->activeSelf());
+    EXPECT_FALSE(buttons_->FindChild("100")->activeSelf());
+}
+
+TEST_F(SlotScreen, NoAllowedAutoCountsIsSafe) {
+    Build(1'000'000, {});
+    EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
+    screen_->DoSetAutoSpinTimes();
+    EXPECT_FALSE(buttons_->FindChild("10")->activeSelf());
+}
+
+TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
+    exp_ = 900;  // level 1, the next level at 1000
+    Build();
+    std::vector<std::int32_t> levels;
+    Events::Messenger::AddListener<std::shared_ptr<Zeph::Data::IMiniGameResult>, Zeph::Slot::MiniGameDone>(
+        Msg::GAME_MSG_CONTROLLER_MINIGAME_RESULT,
+        [&](std::shared_ptr<Zeph::Data::IMiniGameResult> r, Zeph::Slot::MiniGameDone done) {
+            levels.push_back(r->Multiplier());
+            done();
+            done();  // a screen that closes twice credits once
+        });
+    server_.script = {{Reply(100'000, 250)}, {Reply(100'000 - 250 + 1000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 1; }, 5.0));
+    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+    EXPECT_EQ(screen_->slotData()._myCash, 100'000 - 250 + 1000);  // level 2's reward
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 2; }, 5.0));
+    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+}
+
+TEST_F(SlotScreen, DelayedTokensAreCountedOnce) {
+    Build();
+    SlotSpinAck reply = Reply(50'000, 250);
+    reply.set_totalminigamepayout(700);  // the delayed token is inside the reply's totals
+    auto* delayed = reply.add_gameresults();
+    delayed->set_resulttype("DELAYTOKEN");
+    delayed->set_totalpayout(700);
+    auto* trusted = reply.add_gameresults();
+    trusted->set_resulttype("DELAYTOKENTRUSTC");
+    trusted->set_totalpayout(300);  // outside them: credited after the lines
+    server_.script.push_back({reply});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->slotData()._totalWin == 1000; }, 8.0));
+    Frames(90);
+    EXPECT_EQ(screen_->slotData()._myCash, 50'000 - 250 + 700 + 300);
+}
+
+}  // namespace
