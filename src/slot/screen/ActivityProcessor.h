@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "slotmath/activity/ActivityEngine.h"
 #include "slotmath/result/ISpinResult.h"
 
@@ -35,5 +36,7 @@ class ActivityProcessor : public Engine::Component {
     std::int32_t number_ = -1;
     std::vector<std::uint64_t> listeners_;
 };
+
+REGISTER_COMPONENT(ActivityProcessor);
 
 }  // namespace Zeph::Slot

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 
 namespace Zeph::Slot {
 
@@ -13,5 +14,7 @@ class BackLobbyUI : public Engine::Component {
     void Yes();
     void No();
 };
+
+REGISTER_COMPONENT(BackLobbyUI);
 
 }  // namespace Zeph::Slot

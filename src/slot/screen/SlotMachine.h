@@ -7,4 +7,6 @@ namespace Zeph::Slot {
 
 class SlotMachine final : public SlotBase {};
 
+REGISTER_COMPONENT(SlotMachine);
+
 }  // namespace Zeph::Slot
