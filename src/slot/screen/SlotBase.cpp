@@ -6,6 +6,7 @@
 #include "core/runtime/GameMessageType.h"
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
+#include "net/TableAnchor.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "slot/screen/SlotMachineInstance.h"
@@ -28,7 +30,20 @@ SlotBase* g_inst = nullptr;
 using Msg = GameMessageType;
 }  // namespace
 
-SlotBase::SlotBase() = default;
+SlotBase::SlotBase() {
+    // The scene's buttons reach the screen by these names.
+    RegisterMessage<SlotBase>("DoSpin", &SlotBase::DoSpin);
+    RegisterMessage<SlotBase>("DoIncLine", &SlotBase::DoIncLine);
+    RegisterMessage<SlotBase>("DoDecLine", &SlotBase::DoDecLine);
+    RegisterMessage<SlotBase>("DoIncBetPerLine", &SlotBase::DoIncBetPerLine);
+    RegisterMessage<SlotBase>("DoDecBetPerLine", &SlotBase::DoDecBetPerLine);
+    RegisterMessage<SlotBase>("DoSetAutoSpinTimes", &SlotBase::DoSetAutoSpinTimes);
+    RegisterMessage<SlotBase>("OnHelp", &SlotBase::OnHelp);
+    RegisterMessage<SlotBase>("OnCloseHelp", &SlotBase::OnCloseHelp);
+    RegisterMessage<SlotBase>("ExitFreeSpinGame", &SlotBase::ExitFreeSpinGame);
+    RegisterMessage<SlotBase>("DoGoHome", &SlotBase::DoGoHome);
+    RegisterMessage<SlotBase>("DoBuy", &SlotBase::DoBuy);
+}
 
 SlotBase::~SlotBase() {
     if (g_inst == this) g_inst = nullptr;
@@ -69,6 +84,18 @@ void SlotBase::Awake() {
     Listen();
     FindWidgets();
     if (freeSpinsObject_) freeSpinsObject_->SetActive(false);
+    Net::TableAnchor::SetGameRoot(gameRoot_);
+    if (Engine::GameObject* parent = gameMain_ ? gameMain_->parent() : nullptr) {
+        if (!parent->FindChild("BroadcastRoot")) {
+            if (Engine::GameObject* banner =
+                    Engine::Resources::Instantiate("Broadcast/SystemBroadcast", parent))
+                banner->SetName("BroadcastRoot");
+        }
+        UI::UIEventListener::Get(parent)->onClick = [this](Engine::GameObject* clicked) {
+            Events::Messenger::Broadcast(Msg::MSG_CLOSE_DIALOG);
+            if (isAutoSpin_) AutoSpinTimesBtnClick(clicked);
+        };
+    }
 }
 
 void SlotBase::Listen() {
@@ -366,6 +393,16 @@ void SlotBase::HandleBackKey() {
 void SlotBase::DoGoHome() {
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
     Later(0.2, [] { Engine::SceneManager::LoadScene("Lobby"); });
+}
+
+void SlotBase::DoBuy() {
+    Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
+    _detaWins = slotData_._myCash - _enterCoin;
+    if (services_.usageLine)
+        services_.usageLine("coin=" + std::to_string(slotData_._myCash) + " slotid=" + machineId + " exp=" +
+                            std::to_string(slotData_._lastUserExp) + " wins=" + std::to_string(_detaWins) +
+                            " spinCnt=" + std::to_string(_result ? _result->SpinNumber() : 0) +
+                            " spinBet=" + std::to_string(_result ? _result->BetUnit() : 0));
 }
 
 void SlotBase::OnHelp() {

@@ -94,6 +94,7 @@ class SlotBase : public Engine::Component {
     virtual Engine::Routine AnimationLineIcons();
     virtual void OnFreePlay(std::int32_t /*freeCount*/) {}
     virtual void ExitFreeSpinGame();
+    virtual const std::vector<std::vector<Engine::Vector3>>& ListLineData() const;
 
     // --- operations for other parts ----------------------------------------------------------
     Engine::GameObject* GameRoot() const { return gameRoot_; }
@@ -119,6 +120,7 @@ class SlotBase : public Engine::Component {
     void OnAutoSpin();
     void SetAutoSpinLabel(bool isAutoSpin, std::int32_t count);
     void ResumeAutoSpinLabel();
+    void DoBuy();
     void OnHelp();
     void OnCloseHelp();
     void StopAnimation();
@@ -170,6 +172,12 @@ class SlotBase : public Engine::Component {
     void FreeSpinHandler();
     void RaiseButtonState(bool enabled);
     bool IsBigWin() const;
+
+    bool rollRunning_ = false;
+    // Steps a reel near its stop gains while the reply is missing.
+    std::int32_t extensionSteps_ = kExtension;
+    const MachineRules& rules() const { return rules_; }
+    const Data::IntListList* Paylines() const;
 
     std::shared_ptr<Data::SpinResult> _result;
     Data::SlotEngine* _slotEngine = nullptr;
@@ -251,7 +259,6 @@ class SlotBase : public Engine::Component {
     bool _isInterrupted = false;
     double _startSpinTime = 0;
     bool _isForceStop = false;
-    bool rollRunning_ = false;
 
     std::int32_t autoSpinCounts_ = 0;
     bool isAutoSpin_ = false;
@@ -260,6 +267,7 @@ class SlotBase : public Engine::Component {
     std::string betTip_;
     std::optional<std::int64_t> autoTipLevel_;
     bool spinButtonEnabled_ = true;
+    std::vector<std::vector<Engine::Vector3>> noLineData_;
     bool topShown_ = true;
 };
 

@@ -79,8 +79,10 @@ void SlotBase::ProcessResult() {
             if (winningLines > 3)
                 Messenger::Broadcast<std::int32_t, std::int32_t, std::string>("ach_callback_with_slot", 10,
                                                                               winningLines, machineId);
-            StartCoroutine(AnimationLineIcons());
-            AnimationPayoutCoins();
+            if (_line == Data::SLOTLINE::NOLINE)
+                StartCoroutine(AnimationLineIcons());
+            else
+                AnimationPayoutCoins();  // when the lines are presented
             lineDelay = getDrawLineDelayTime();
             if (IsBigWin()) {
                 bigDelay = slotData_._hasJackpot ? 4 : 2;
@@ -133,7 +135,7 @@ Engine::Routine SlotBase::HighLightAndDrawLine(std::int32_t lineIndex) {
     if (lineIndex < 0 || static_cast<std::size_t>(lineIndex) >= wins.size()) co_return;
     const std::int32_t count =
         Data::CorvaneCodes::CORVANE_LINE_POS_Y(wins[static_cast<std::size_t>(lineIndex)]) + 1;
-    const Data::IntListList* lines = _slotEngine ? &_slotEngine->Paylines() : nullptr;
+    const Data::IntListList* lines = Paylines();
     for (std::int32_t i = 0; i < kReels; ++i) {
         if (i >= count || !lines || static_cast<std::size_t>(lineIndex) >= lines->size()) {
             for (std::int32_t item : {5, 4, 3})
@@ -156,6 +158,15 @@ Engine::Routine SlotBase::HighLightAndDrawLine(std::int32_t lineIndex) {
             }
         }
     }
+}
+
+const Data::IntListList* SlotBase::Paylines() const {
+    if (services_.paylines) return services_.paylines();
+    return _slotEngine ? &_slotEngine->Paylines() : nullptr;
+}
+
+const std::vector<std::vector<Engine::Vector3>>& SlotBase::ListLineData() const {
+    return noLineData_;
 }
 
 void SlotBase::ResumeLineTilesColor() {

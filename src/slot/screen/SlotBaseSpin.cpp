@@ -141,7 +141,7 @@ Engine::Routine SlotBase::RepeatLoop(double stepTime, std::int32_t count,
                                      std::function<void()> stop) {
     // While the reply is missing a reel near its stop gets more steps, up to the spin's limit.
     if (!_isForceStop && !_result && count <= kStepsApart && Now() < _startSpinTime + SPIN_TIME_OUT)
-        count += kExtension;
+        count += extensionSteps_;
     if (count > 1)
         step(count);
     else

@@ -38,6 +38,8 @@ struct SlotServices {
     std::function<void(const std::string& line)> usageLine;
     std::function<void()> quitTable;
     std::function<MachineRules()> rules;
+    // The machine's pay lines (rows per reel); unset: the engine's.
+    std::function<const Data::IntListList*()> paylines;
     std::shared_ptr<IMiniGameChain> miniGames = std::make_shared<SkipMiniGames>();
 
     // The real services for machine `engine` (may be null: empty rules).
