@@ -250,6 +250,18 @@ def ui_pictures():
     pics["banner_bigwin"] = (600, 200, '<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#gbig)" stroke="#f4d03f" stroke-width="8"/>'
                                           + text(300, 100, "BIG WIN", 84, fill="#f4d03f", stroke="#641e16"), [0, 0, 0, 0],
                                 gradient("gbig", "#cb4335", "#641e16"))
+    # The other celebration banners, in the big-win banner's frame.
+    for name, label, top, bottom, ink, size in (("banner_5ofakind", "5 OF A KIND", "#1f618d", "#0b2f4a", "#aed6f1", 64),
+                                                ("banner_megawin", "MEGA WIN", "#7d3c98", "#2e0f3b", "#f5b7f1", 84),
+                                                ("banner_jackpot", "JACKPOT", "#b7950b", "#4d3d02", "#fff3b0", 84),
+                                                ("banner_freespins", "FREE SPINS", "#1e8449", "#0b3b1f", "#abebc6", 72)):
+        gid = "g" + name[7:]
+        pics[name] = (600, 200, f'<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#{gid})" stroke="{ink}" stroke-width="8"/>'
+                                + text(300, 100 + (84 - size) // 3, label, size, fill=ink, stroke=bottom), [0, 0, 0, 0],
+                      gradient(gid, top, bottom))
+    # Pay-line end caps, one per line colour: a bead with a bright rim.
+    for name, col in (("Yellow", "#f4d03f"), ("Red", "#e74c3c"), ("Pink", "#ff79c6"), ("Green", "#2ecc71"), ("Blue", "#3498db")):
+        pics[f"Games/RuzavEzirud/line/GFX_LineEnd_{name}"] = (32, 32, f'<circle cx="16" cy="16" r="14" fill="{col}" stroke="#fff" stroke-width="3"/>', [0, 0, 0, 0])
     pics["placeholder"] = (64, 64, '<rect x="2" y="2" width="60" height="60" fill="#ff00ff" stroke="#000" stroke-width="4"/>'
                                       '<path d="M2,2 L62,62 M62,2 L2,62" stroke="#000" stroke-width="4"/>', [0, 0, 0, 0])
     # The table, chat and notice pieces.

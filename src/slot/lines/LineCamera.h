@@ -1,0 +1,16 @@
+#pragma once
+// Makes the camera of its own object the one pay lines are drawn for, and undoes that (with the
+// registered end caps) when it goes.
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace Zeph::Slot {
+
+class LineCamera : public Engine::Component {
+  public:
+    void Awake() override;
+    void OnDestroy() override;
+};
+REGISTER_COMPONENT(LineCamera);
+
+}  // namespace Zeph::Slot
