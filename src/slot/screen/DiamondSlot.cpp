@@ -10,6 +10,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "slot/reels/Reel.h"
+#include "slot/reels/ReelItem.h"
 #include "slotmath/result/CorvaneCodes.h"
 
 namespace Zeph::Slot {
@@ -40,35 +42,23 @@ DiamondSlot::DiamondSlot() {
 void DiamondSlot::InitArena() {
     cellSize = {kCellX, kCellY, 0.5f};
     _listLineData.assign(5, {});
-    Engine::GameObject* root = ReelObject(0) ? ReelObject(0)->parent() : nullptr;
-    if (!root) root = gameObject()->FindChild(baseRootPath);
-    if (!root) {
-        Engine::Log::Warning("machine screen without a reel root");
-        return;
-    }
     for (std::int32_t r = 0; r < kReels; ++r) {
-        char name[8];
-        std::snprintf(name, sizeof name, "Reel%02d", r + 1);
-        Engine::GameObject* reel = root->FindChild(name);
-        if (!reel) reel = Engine::GameObject::Create(name, root);
-        reel->transform().SetLocalPosition(
-            {320 * r * kCellX, 320 * kOffsets[static_cast<std::size_t>(r)] * kCellY, 0});
-        reel->transform().SetLocalScale({320, 320, 320});
-        if (!reel->GetComponent("Reel")) reel->AddComponent("Reel");
+        Reel* reel =
+            BuildReel(r, {320 * r * kCellX, 320 * kOffsets[static_cast<std::size_t>(r)] * kCellY, 0});
+        if (!reel) {
+            Engine::Log::Warning("machine screen without a reel root");
+            return;
+        }
         for (std::int32_t k = 0; k < kTiles; ++k) {
-            char item[16];
-            std::snprintf(item, sizeof item, "ReelItem%02d", k + 1);
-            Engine::GameObject* tile = reel->FindChild(item);
-            if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel);
-            if (!tile) tile = Engine::GameObject::Create(item, reel);
-            tile->SetName(item);
-            tile->transform().SetLocalPosition({0, k * kCellY, 0});
-            tile->transform().SetLocalScale(cellScale);
-            SetTile(r, k + 1, static_cast<std::int16_t>(reelsConfig[r][k][0] - 1), 2);
+            const auto type = static_cast<std::int16_t>(reelsConfig[r][k][0] - 1);
+            BuildTile(reel, k, kCellY, type);
+            SetTile(r, k + 1, type, 2);
             if (k >= 2 && k <= 6)
-                _listLineData[static_cast<std::size_t>(r)].push_back(tile->transform().position());
+                if (Engine::GameObject* tile = Tile(r, k + 1))
+                    _listLineData[static_cast<std::size_t>(r)].push_back(tile->transform().position());
         }
     }
+    ClearChoice();
 }
 
 std::int16_t DiamondSlot::TileType(std::int32_t reel, std::int32_t tile) const {
@@ -89,9 +79,9 @@ void DiamondSlot::SetTile(std::int32_t reel, std::int32_t tile, std::int16_t typ
     TileState& t = tiles_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tile)];
     t.type = type;
     t.order = order;
-    if (Engine::GameObject* o = Tile(reel, tile)) {
-        o->SendMessage("SetTileType", static_cast<std::int32_t>(type));
-        o->SendMessage("SetSortingOrder", order);
+    if (ReelItem* item = Item(reel, tile)) {
+        item->SetTileType(type);
+        item->SetSortingOrder(order);
     }
 }
 
@@ -101,16 +91,19 @@ void DiamondSlot::HideTile(std::int32_t reel, std::int32_t tile, bool hidden) {
     if (Engine::GameObject* o = Tile(reel, tile)) o->SetActive(!hidden);
 }
 
-void DiamondSlot::Light(std::int32_t reel, std::int32_t tile, bool lit, const char* effect) {
+void DiamondSlot::Light(std::int32_t reel, std::int32_t tile, bool lit, Glow glow) {
     if (reel < 0 || reel >= kReels || tile < 1 || tile > kTiles) return;
     tiles_[static_cast<std::size_t>(reel)][static_cast<std::size_t>(tile)].lit = lit ? 1 : 0;
-    if (Engine::GameObject* o = Tile(reel, tile)) {
-        if (lit) {
-            o->SendMessage("ResumeSlotTileColor");
-            o->SendMessage(effect);
-        } else {
-            o->SendMessage("SetSlotTileColorDarken2");
+    if (ReelItem* item = Item(reel, tile)) {
+        if (!lit) {
+            item->SetSlotTileColorDarken2();
+            return;
         }
+        item->ResumeSlotTileColor();
+        if (glow == Glow::NoFx)
+            item->ShowChoiceNoFx(1.0f, nullptr);
+        else
+            item->ShowChoice2(0.5f, nullptr);
     }
 }
 
@@ -123,7 +116,7 @@ void DiamondSlot::ResumeLineTilesColor() {
     for (std::int32_t r = 0; r < kReels; ++r)
         for (std::int32_t t = 3; t <= TopTile(r); ++t) {
             tiles_[static_cast<std::size_t>(r)][static_cast<std::size_t>(t)].lit = -1;
-            if (Engine::GameObject* o = Tile(r, t)) o->SendMessage("ResumeSlotTileColor");
+            if (ReelItem* item = Item(r, t)) item->ResumeSlotTileColor();
         }
 }
 

@@ -43,7 +43,8 @@ class DiamondSlot : public SlotBase {
     static std::int32_t TopTile(std::int32_t reel) { return kRows[static_cast<std::size_t>(reel)] + 2; }
     void SetTile(std::int32_t reel, std::int32_t tile, std::int16_t type, std::int32_t order);
     void HideTile(std::int32_t reel, std::int32_t tile, bool hidden);
-    void Light(std::int32_t reel, std::int32_t tile, bool lit, const char* effect);
+    enum class Glow { NoFx, Choice2 };
+    void Light(std::int32_t reel, std::int32_t tile, bool lit, Glow glow);
     // The matrix cell [row, reel], 0 outside the result.
     std::int16_t Cell(std::int32_t row, std::int32_t reel) const;
     // Marks the cells of the winning lines in _matrixLineData (-1 outside a reel's window).

@@ -8,6 +8,7 @@
 #include "net/StarmoorCasinoSDK.h"
 #include "net/TableAnchor.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
@@ -19,6 +20,10 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
+#include "slot/lines/SlotLineManager.h"
+#include "slot/reels/Reel.h"
+#include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotMachineInstance.h"
 #include "slotmath/data/GameManager.h"
 #include "slotmath/engine/SlotEngine.h"
@@ -65,6 +70,7 @@ void SlotBase::Configure(const nlohmann::json& s) {
     gameMainPath = s.value("gameMain", gameMainPath);
     miniGamePath = s.value("miniGame", miniGamePath);
     tileTemplatePath = s.value("tileTemplate", tileTemplatePath);
+    tileSpriteSet = s.value("tileSpriteSet", tileSpriteSet);
     if (const auto c = s.find("cellSize"); c != s.end() && c->is_array() && c->size() == 3)
         cellSize = {c->at(0).get<float>(), c->at(1).get<float>(), c->at(2).get<float>()};
     if (const auto c = s.find("cellScale"); c != s.end() && c->is_array() && c->size() == 3)
@@ -251,29 +257,74 @@ void SlotBase::InitArena() {
     }
     const std::int32_t tiles = (!s10 && _line == Data::SLOTLINE::LINE4X5) ? 8 : 6;
     for (std::int32_t r = 0; r < kReels; ++r) {
-        char name[8];
-        std::snprintf(name, sizeof name, "Reel%02d", r + 1);
-        Engine::GameObject* reel = baseRoot_->FindChild(name);
-        if (!reel) reel = Engine::GameObject::Create(name, baseRoot_);
         const float x =
             s10 ? static_cast<float>(_reelX[static_cast<std::size_t>(r)]) : r * cellSize.x * 320.0f;
-        reel->transform().SetLocalPosition({x, s10 ? 5.0f : 0.0f, 0});
-        reel->transform().SetLocalScale({320, 320, 320});
-        if (!reel->GetComponent("Reel")) reel->AddComponent("Reel");
+        Reel* reel = BuildReel(r, {x, s10 ? 5.0f : 0.0f, 0});
         for (std::int32_t k = 0; k < tiles; ++k) {
-            char item[16];
-            std::snprintf(item, sizeof item, "ReelItem%02d", k + 1);
-            Engine::GameObject* tile = reel->FindChild(item);
-            if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel);
-            if (!tile) tile = Engine::GameObject::Create(item, reel);
-            tile->SetName(item);
-            tile->transform().SetLocalPosition({0, k * cellSize.y, 0});
-            tile->transform().SetLocalScale(cellScale);
-            const auto& strips = Data::CorvaneConst::reelsConfig;
-            const std::int32_t symbol = strips[r][k % Data::CorvaneConst::kReelStripEntries][0];
-            SetTilePicture(r, k + 1, symbol - 1);
+            const std::int32_t symbol =
+                Data::CorvaneConst::reelsConfig[r][k % Data::CorvaneConst::kReelStripEntries][0];
+            BuildTile(reel, k, cellSize.y, symbol - 1);
         }
     }
+    ClearChoice();
+    if (_line == Data::SLOTLINE::LINE3X5 || s10) {
+        _lineManager = gameObject()->GetComponent<SlotLineManager>();
+        if (!_lineManager) _lineManager = gameObject()->AddComponent<SlotLineManager>();
+        Engine::Vector2 size{746, 394};
+        if (UI::UIWidget* area = gameRoot_ ? gameRoot_->GetComponent<UI::UIWidget>() : nullptr)
+            size = {static_cast<float>(area->width), static_cast<float>(area->height)};
+        else
+            Engine::Log::Warning("machine screen: no play area size, using 746 x 394");
+        _lineManager->InitialVecMatrix3X5(size);
+        if (const Data::IntListList* lines = Paylines()) _lineManager->getLinePositionData(gameRoot_, *lines);
+    }
+}
+
+Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
+    if (!baseRoot_) return nullptr;
+    char name[8];
+    std::snprintf(name, sizeof name, "Reel%02d", r + 1);
+    Engine::GameObject* object = baseRoot_->FindChild(name);
+    if (!object) object = Engine::GameObject::Create(name, baseRoot_);
+    object->transform().SetLocalPosition(position);
+    object->transform().SetLocalScale({320, 320, 320});
+    Reel* reel = object->GetComponent<Reel>();
+    if (!reel) reel = object->AddComponent<Reel>();
+    reel->idx = r;
+    reel->items.clear();
+    return reel;
+}
+
+ReelItem* SlotBase::BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture) {
+    char name[16];
+    std::snprintf(name, sizeof name, "ReelItem%02d", k + 1);
+    Engine::GameObject* tile = reel->gameObject()->FindChild(name);
+    if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel->gameObject());
+    if (!tile) tile = Engine::GameObject::Create(name, reel->gameObject());
+    tile->SetName(name);
+    tile->transform().SetLocalPosition({0, k * height, 0});
+    tile->transform().SetLocalScale(cellScale);
+    ReelItem* item = tile->GetComponent<ReelItem>();
+    if (!item) return nullptr;
+    if (!tileSpriteSet.empty()) Engine::SetField(*item, "spriteSet", tileSpriteSet);
+    item->height = height;
+    item->lineScript = reel;
+    item->idx = k;
+    item->SetTileType(picture);
+    reel->items.emplace_back(item);
+    return item;
+}
+
+ReelItem* SlotBase::Item(std::int32_t reel, std::int32_t tile) const {
+    Engine::GameObject* o = Tile(reel, tile);
+    return o ? o->GetComponent<ReelItem>() : nullptr;
+}
+
+void SlotBase::ClearChoice() {
+    for (std::int32_t r = 0; r < kReels; ++r)
+        if (Engine::GameObject* reel = ReelObject(r))
+            for (int i = 0; i < reel->childCount(); ++i)
+                if (auto* item = reel->GetChild(i)->GetComponent<ReelItem>()) item->UnSetChoice();
 }
 
 Engine::GameObject* SlotBase::ReelObject(std::int32_t reel) const {
@@ -292,7 +343,7 @@ Engine::GameObject* SlotBase::Tile(std::int32_t reel, std::int32_t item) const {
 }
 
 void SlotBase::SetTilePicture(std::int32_t reel, std::int32_t item, std::int32_t picture) {
-    if (Engine::GameObject* tile = Tile(reel, item)) tile->SendMessage("SetTileType", picture);
+    if (ReelItem* tile = Item(reel, item)) tile->SetTileType(picture);
 }
 
 void SlotBase::SendToReel(std::int32_t reel, const char* step, const LineParam& param) {
@@ -436,6 +487,7 @@ void SlotBase::EnableBottomBts() {
 }
 
 void SlotBase::StopAnimation() {
+    ClearChoice();
     StopAllCoroutines();
     rollRunning_ = false;
     Events::Messenger::Broadcast(Msg::GAME_MSG_CANCEL_EFFECT);

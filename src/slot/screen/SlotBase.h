@@ -36,6 +36,10 @@ class UISprite;
 
 namespace Zeph::Slot {
 
+class Reel;
+class ReelItem;
+class SlotLineManager;
+
 class SlotBase : public Engine::Component {
   public:
     static constexpr double SPIN_TIME_OUT = 10.0;
@@ -66,6 +70,7 @@ class SlotBase : public Engine::Component {
     std::string gameMainPath = "mainbg/gameMain";
     std::string miniGamePath = "miniGame";
     std::string tileTemplatePath = "Prefabs/ReelItem";
+    std::string tileSpriteSet;  // the tile pictures' name prefix ("s3/tile_"); empty: the template's
 
     void Configure(const nlohmann::json& settings) override;
 
@@ -158,6 +163,11 @@ class SlotBase : public Engine::Component {
     Engine::GameObject* Tile(std::int32_t reel, std::int32_t item) const;
     void SetTilePicture(std::int32_t reel, std::int32_t item, std::int32_t picture);
     void SendToReel(std::int32_t reel, const char* step, const LineParam& param);
+    ReelItem* Item(std::int32_t reel, std::int32_t tile) const;
+    Reel* BuildReel(std::int32_t reel, Engine::Vector3 position);
+    ReelItem* BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture);
+    void ClearChoice();
+    SlotLineManager* _lineManager = nullptr;
 
     void ProcessResult();
     void CheckCanSpin(bool checkBigWin);

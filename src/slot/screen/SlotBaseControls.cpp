@@ -6,6 +6,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
+#include "slot/lines/SlotLineManager.h"
 #include "slot/screen/SlotBase.h"
 
 namespace Zeph::Slot {
@@ -24,16 +25,20 @@ constexpr const char* kUnlockTips = "Unlocks at level ";
 
 void SlotBase::DoIncLine() {
     Sound("Increase");
+    const std::int32_t old = slotData_._betLines;
     slotData_._betLines = NextLines(slotData_._betLines, rules_.maxPayLines);
     SetBetLabels();
     HideAutoPanel();
+    if (_lineManager) _lineManager->DoIncLine(old, slotData_._betLines, [this] { StopAnimation(); });
 }
 
 void SlotBase::DoDecLine() {
     Sound("Decrease");
+    const std::int32_t old = slotData_._betLines;
     slotData_._betLines = PreviousLines(slotData_._betLines);
     SetBetLabels();
     HideAutoPanel();
+    if (_lineManager) _lineManager->DoDecLine(old, slotData_._betLines, [this] { StopAnimation(); });
 }
 
 void SlotBase::DoIncBetPerLine() {

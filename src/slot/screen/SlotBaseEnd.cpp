@@ -9,6 +9,8 @@
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
+#include "slot/lines/SlotLineManager.h"
+#include "slot/reels/ReelItem.h"
 #include "slot/screen/MiniGameRouting.h"
 #include "slot/screen/SlotBase.h"
 #include "slot/screen/SlotEvents.h"
@@ -69,20 +71,19 @@ void SlotBase::ProcessResult() {
             }
             lineDelay = 1;
         } else {
-            std::int32_t winningLines = 0;
-            if (const auto& wins = _result->LineWins())
-                for (std::size_t n = 0; n < wins->size(); ++n)
-                    if ((*wins)[n] != 0) {
-                        ++winningLines;
-                        StartCoroutine(HighLightAndDrawLine(static_cast<std::int32_t>(n)));
-                    }
-            if (winningLines > 3)
-                Messenger::Broadcast<std::int32_t, std::int32_t, std::string>("ach_callback_with_slot", 10,
-                                                                              winningLines, machineId);
-            if (_line == Data::SLOTLINE::NOLINE)
+            if (_lineManager && _result->LineWins()) {
+                _lineManager->DrawLines(
+                    *_result->LineWins(), [this](int n) { StartCoroutine(HighLightAndDrawLine(n)); },
+                    [this] { ResumeLineTilesColor(); },
+                    [this](int lines) {
+                        if (lines > 3)
+                            Messenger::Broadcast<std::int32_t, std::int32_t, std::string>(
+                                "ach_callback_with_slot", 10, lines, machineId);
+                    },
+                    [this] { AnimationPayoutCoins(); });
+            } else {
                 StartCoroutine(AnimationLineIcons());
-            else
-                AnimationPayoutCoins();  // when the lines are presented
+            }
             lineDelay = getDrawLineDelayTime();
             if (IsBigWin()) {
                 bigDelay = slotData_._hasJackpot ? 4 : 2;
@@ -139,22 +140,21 @@ Engine::Routine SlotBase::HighLightAndDrawLine(std::int32_t lineIndex) {
     for (std::int32_t i = 0; i < kReels; ++i) {
         if (i >= count || !lines || static_cast<std::size_t>(lineIndex) >= lines->size()) {
             for (std::int32_t item : {5, 4, 3})
-                if (Engine::GameObject* t = Tile(i, item)) t->SendMessage("SetSlotTileColorDarken");
+                if (ReelItem* t = Item(i, item)) t->SetSlotTileColorDarken();
             continue;
         }
         const auto& line = (*lines)[static_cast<std::size_t>(lineIndex)];
         if (static_cast<std::size_t>(i) >= line.size()) continue;
         const std::int32_t b = std::clamp(line[static_cast<std::size_t>(i)], 0, 2);
         for (std::int32_t item : {5, 4, 3}) {
-            Engine::GameObject* t = Tile(i, item);
+            ReelItem* t = Item(i, item);
             if (!t) continue;
             if (item == 5 - b) {
-                t->SendMessage("ResumeSlotTileColor");
-                if (_result->Matrix()->Contains(b, i))
-                    t->SendMessage("SetSlotTileAnim", static_cast<std::int32_t>((*_result->Matrix())(b, i)));
-                t->SendMessage("ShowChoice", true);
+                t->ResumeSlotTileColor();
+                if (_result->Matrix()->Contains(b, i)) t->SetSlotTileAnim((*_result->Matrix())(b, i));
+                t->ShowChoice(1.0f, nullptr);
             } else {
-                t->SendMessage("SetSlotTileColorDarken");
+                t->SetSlotTileColorDarken();
             }
         }
     }
@@ -172,9 +172,9 @@ const std::vector<std::vector<Engine::Vector3>>& SlotBase::ListLineData() const 
 void SlotBase::ResumeLineTilesColor() {
     for (std::int32_t r = 0; r < kReels; ++r)
         for (std::int32_t item : {5, 4, 3})
-            if (Engine::GameObject* t = Tile(r, item)) {
-                t->SendMessage("ResumeSlotTileColor");
-                t->SendMessage("ResumeSlotTileFluxayShader");
+            if (ReelItem* t = Item(r, item)) {
+                t->ResumeSlotTileColor();
+                t->ResumeSlotTileFluxayShader();
             }
 }
 

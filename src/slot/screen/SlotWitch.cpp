@@ -44,7 +44,7 @@ Engine::Routine SlotWitch::HighLightItems() {
         for (std::int32_t k = 0; k < kRows[static_cast<std::size_t>(r)]; ++k)
             Light(r, TopTile(r) - k,
                   _matrixLineData[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)] == 1,
-                  "ShowChoice2");
+                  Glow::Choice2);
 }
 
 }  // namespace Zeph::Slot

@@ -5,6 +5,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "slot/reels/ReelItem.h"
 
 namespace Zeph::Slot {
 
@@ -18,7 +19,7 @@ void SlotZerirev::ResumeLineTilesColor() {
     DiamondSlot::ResumeLineTilesColor();
     for (std::int32_t r = 0; r < kReels; ++r)
         for (std::int32_t t = 3; t <= TopTile(r); ++t)
-            if (Engine::GameObject* o = Tile(r, t)) o->SendMessage("ResumeSlotTileFluxayShader");
+            if (ReelItem* item = Item(r, t)) item->ResumeSlotTileFluxayShader();
 }
 
 std::int32_t SlotZerirev::FirstCount(std::int32_t reel, std::int32_t& running) const {
@@ -77,12 +78,12 @@ Engine::Routine SlotZerirev::HighLightItems() {
             auto& mark = _matrixLineData[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)];
             const std::int32_t tile = c - k;
             if (mark != 1) {
-                Light(r, tile, false, "");
+                Light(r, tile, false, Glow::NoFx);
                 continue;
             }
             const std::int16_t type = TileType(r, tile);
             if (!IsTall(type) && type != SIGN_WILD) {
-                Light(r, tile, true, "ShowChoiceNoFx");
+                Light(r, tile, true, Glow::NoFx);
                 continue;
             }
             // The block's picture lights once; the wild cells below it are covered.
@@ -93,7 +94,7 @@ Engine::Routine SlotZerirev::HighLightItems() {
                 for (lit = tile + 1; lit <= kTiles && !IsTall(TileType(r, lit)); ++lit) {
                 }
             }
-            if (lit <= kTiles) Light(r, lit, true, "ShowChoiceNoFx");
+            if (lit <= kTiles) Light(r, lit, true, Glow::NoFx);
         }
     }
 }
@@ -110,8 +111,10 @@ void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
             overlay->transform().SetLocalPosition(top->transform().localPosition());
             overlay->transform().SetLocalScale(top->transform().localScale());
         }
-        overlay->SendMessage("SetTileType", static_cast<std::int32_t>(reel == 1 ? MAN_WILD : WOMAN_WILD));
-        overlay->SendMessage("SetSortingOrder", 6);
+        if (ReelItem* item = overlay->GetComponent<ReelItem>()) {
+            item->SetTileType(reel == 1 ? MAN_WILD : WOMAN_WILD);
+            item->SetSortingOrder(6);
+        }
         _listFreeWildItem.push_back(overlay);
         StartCoroutine(MoveWildReel(overlay, reel));
     }
