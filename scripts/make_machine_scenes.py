@@ -115,7 +115,7 @@ def scene(mid, scene_name, game_name, line, rows):
         {"type": "SlotMachine", "settings": {
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
             "baseRoot": "mainbg/gameMain/reels", "bottom": "Bottom", "gameMain": "mainbg/gameMain",
-            "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem",
+            "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem", "tileSpriteSet": f"{mid}/tile_",
             "cellSize": [CELL_X, CELL_Y, 0.5], "cellScale": [CELL_SCALE, CELL_SCALE, CELL_SCALE]}},
         {"type": "ActivityProcessor"},
     ], [
@@ -124,7 +124,16 @@ def scene(mid, scene_name, game_name, line, rows):
         bottom,
         mini,
     ])
-    return {"objects": [root]}
+    # The pay-line drawer's line root and the effects camera, at the scene's top.
+    celebration = {"type": "MoreBonusEffect", "settings": {
+        "_bigWinObject": {"ref": "BigWin"}, "_5OfAKindObject": {"ref": "FiveOfAKind"},
+        "_megaWinObject": {"ref": "MegaWin"}, "_freeSpins": {"ref": "FreeSpins"}, "_jackpotObject": {"ref": "Jackpot"},
+        "_fxBigWinPrefab": "Fx/BigWinFx", "_fx5OfAKindPrefab": "Fx/FiveOfAKindFx", "_fxMegaWinPrefab": "Fx/MegaWinFx",
+        "_fxFreeSpinsPrefab": "Fx/FreeSpinsFx", "_fxJackpotPrefab": "Fx/JackpotFx"}}
+    banners = [{"prefab": f"Prefabs/MoreBonus/{n}", "name": n} for n in ("BigWin", "FiveOfAKind", "MegaWin", "FreeSpins", "Jackpot")]
+    camera = obj("mainCamera", None, None, [obj("GameMain", None, None, [obj("LineRoot")])])
+    effects = obj("effectCamera", None, [celebration], banners)
+    return {"objects": [root, camera, effects]}
 
 
 def main():

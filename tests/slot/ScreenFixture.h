@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,11 @@ class ScreenFixture : public TestSupport::EngineTest {
                 t.push_back({l, l * 1000, l * 500, 0, 0, 0, l * 100, l * 10});
             return true;
         };
+        data.getGameDataLong = [this](const std::string& key) {
+            const auto found = stored_.find(key);
+            return found == stored_.end() ? std::int64_t{-1} : found->second;
+        };
+        data.setGameDataLong = [this](const std::string& key, std::int64_t v) { stored_[key] = v; };
         Events::Messenger::AddListener<std::int32_t>(Msg::MSG_ON_ERROR,
                                                      [this](std::int32_t c) { errors_.push_back(c); });
     }
@@ -152,13 +158,14 @@ class ScreenFixture : public TestSupport::EngineTest {
         s.storeChip = [this](std::int64_t c) { server_.stored.push_back(c); };
         s.openMiniShop = [this] { ++server_.miniShops; };
         s.paylines = [this] { return &paylines_; };
-        s.rules = [cash, autoTimes] {
+        s.usageLine = [this](const std::string& line) { usage_.push_back(line); };
+        s.rules = [this, cash, autoTimes] {
             Zeph::Slot::MachineRules r;
             r.allowedBets = {10, 20, 50};
             r.allowedAutoTimes = autoTimes;
             r.maxPayLines = 25;
             r.myTokens = cash;
-            r.betMultiple = 0;
+            r.betMultiple = betMultiple_;
             return r;
         };
         screen_->SetServices(std::move(s));
@@ -189,6 +196,9 @@ class ScreenFixture : public TestSupport::EngineTest {
     ScriptedServer server_;
     std::int64_t exp_ = 100;
     std::vector<std::int32_t> errors_;
+    std::map<std::string, std::int64_t> stored_;
+    std::vector<std::string> usage_;
+    std::int32_t betMultiple_ = 0;
     Zeph::Data::IntListList paylines_{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
 };
 

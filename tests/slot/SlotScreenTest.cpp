@@ -1,5 +1,8 @@
 // The machine screen's spin cycle on a fixed 30 fps clock against a scripted game server.
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
 #include "slot/ScreenFixture.h"
+#include "slot/screen/ActivityProcessor.h"
 
 namespace {
 
@@ -219,6 +222,88 @@ TEST_F(SlotScreen, DelayedTokensAreCountedOnce) {
     ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->slotData()._totalWin == 1000; }, 8.0));
     Frames(90);
     EXPECT_EQ(screen_->slotData()._myCash, 50'000 - 250 + 700 + 300);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ScreenTest;
+using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
+
+TEST_F(SlotScreen, StartingBetAndLinesFollowTheMachineAndTheCash) {
+    betMultiple_ = 10;
+    Build(10'000);  // 25 lines: a limit of 40 chips a line
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 20);
+    EXPECT_EQ(screen_->slotData()._totalBet, 500);
+    screen_->DoIncBetPerLine();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
+    // At the level's highest bet: the first level whose column 6 (100 .. 400) is above it.
+    EXPECT_EQ(screen_->betTip(), "Unlocks at level 1");
+    Frames(95);
+    EXPECT_EQ(screen_->betTip(), "");
+    screen_->DoIncLine();
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
+    screen_->DoDecLine();
+    EXPECT_EQ(screen_->slotData()._totalBet, 24 * 50);
+}
+
+TEST_F(SlotScreen, PresentSpinBadgeFollowsTheReplies) {
+    Build();
+    auto* badge = GameObject::Find("Machine")->AddComponent<Zeph::Slot::ActivityProcessor>();
+    auto present = [](std::int32_t left, std::int64_t pay) {
+        SlotSpinAck a = Reply(1'000'000, pay);
+        a.set_presentspinremaining(left);
+        return a;
+    };
+    struct Step {
+        std::int32_t left;
+        std::int64_t pay;
+        std::int32_t shown;
+    };
+    const Step steps[] = {{3, 0, 3}, {2, 0, 2}, {2, 250, 2}, {0, 250, -1}};
+    for (const Step& st : steps) {
+        server_.script.push_back({present(st.left, st.pay)});
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->result(); }, 5.0));
+        EXPECT_EQ(badge->BadgeNumber(), st.shown) << st.left << " " << st.pay;
+    }
+}
+
+TEST_F(SlotScreen, BackKeyDuringASpinStopsAutoSpin) {
+    Build();
+    for (int i = 0; i < 5; ++i)
+        server_.script.push_back({Reply(1'000'000, 250), 2.0});
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    Frames(5);
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 1 && Idle(); }, 6.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 1u);
+}
+
+TEST_F(SlotScreen, ClosingStoresTheDaysWinsAndReportsTheVisit) {
+    stored_["DAILY_WIN"] = 500;
+    Build();
+    const std::int64_t win = Zeph::Data::CorvaneCodes::PackLineWin(4, 2, 2);
+    server_.script.push_back({Reply(500'000, 250, {win}, 40)});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->result(); }, 5.0));
+    EXPECT_EQ(screen_->dailyWin(), 540);
+    screen_->OnApplicationPause(true);
+    EXPECT_EQ(stored_["DAILY_WIN"], 540);
+    Engine::Destroy(GameObject::Find("Machine"));
+    Frames(2);
+    EXPECT_EQ(stored_["DAILY_WIN"], 540);
+    ASSERT_EQ(usage_.size(), 2u);
+    EXPECT_EQ(usage_[0], "enter s3 1 1000000 100");
+    EXPECT_EQ(usage_[1].rfind("exit time ", 0), 0u) << usage_[1];
+    EXPECT_NE(usage_[1].find(" s3 1 499790 350 -500210 1 "), std::string::npos) << usage_[1];
+    EXPECT_EQ(server_.stored.back(), 500'000 - 250 + 40);
 }
 
 }  // namespace
