@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the built-in machine scenes (s1 RuzavEzirud, s3 Pirate) from one layout.
+"""Writes the machine scenes from one layout: the built-in ones (s1, s3) into data/scenes/, the
+others into data/bundles/<id>/scenes/, from which the build packs each machine's asset bundle.
 
 The machine screen finds its widgets by these names; change the layout here and re-run:
     python3 scripts/make_machine_scenes.py
@@ -7,12 +8,20 @@ The machine screen finds its widgets by these names; change the layout here and 
 import json
 import os
 
-HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "scenes")
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+BUILT_IN = ("s1", "s3")
 
-# machine id -> (scene name, slot game name value, line layout, rows)
+# machine id -> (scene name, slot game name value, line layout, rows, screen class)
 MACHINES = {
-    "s1": ("RuzavEzirud", 0, 1, 3),
-    "s3": ("Pirate", 2, 1, 3),
+    "s1": ("RuzavEzirud", 0, 1, 3, "SlotMachine"),
+    "s2": ("LuckyVegas", 1, 1, 3, "SlotMachine"),
+    "s3": ("Pirate", 2, 1, 3, "SlotMachine"),
+    "s4": ("CandyMagic", 3, 1, 3, "SlotMachine"),
+    "s5": ("ForestAdventure", 4, 1, 3, "SlotMachine"),
+    "s6": ("Classic7", 5, 1, 3, "SlotMachine"),
+    "s7": ("MythsOfGreece", 7, 1, 3, "SlotMachine"),
+    "s8": ("Zerirev", 6, 0, 5, "SlotZerirev"),
+    "s9": ("Witch", 11, 0, 5, "SlotWitch"),
 }
 
 CELL_X, CELL_Y, CELL_SCALE = 0.45, 0.4, 0.4  # reel pitch, tile pitch, tile scale (x 320 px)
@@ -57,7 +66,7 @@ def value_box(name, pos, caption, label_name, up=None, down=None):
     return obj(name, pos, [sprite("panel_bg", 170, 70, 21, "Sliced")], kids)
 
 
-def scene(mid, scene_name, game_name, line, rows):
+def scene(mid, scene_name, game_name, line, rows, screen):
     auto_buttons = [button(str(n), [0, 60 + 56 * i, 0], "btn_blue", 110, 48, "", str(n), depth=40)
                     for i, n in enumerate((10, 25, 50, 100))]
     for b in auto_buttons:
@@ -112,7 +121,7 @@ def scene(mid, scene_name, game_name, line, rows):
     root = obj(scene_name, None, [
         {"type": "UIRoot", "settings": {"manualHeight": 640}},
         {"type": "UIPanel", "settings": {"depth": 0}},
-        {"type": "SlotMachine", "settings": {
+        {"type": screen, "settings": {
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
             "baseRoot": "mainbg/gameMain/reels", "bottom": "Bottom", "gameMain": "mainbg/gameMain",
             "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem", "tileSpriteSet": f"{mid}/tile_",
@@ -137,9 +146,11 @@ def scene(mid, scene_name, game_name, line, rows):
 
 
 def main():
-    for mid, (name, game, line, rows) in MACHINES.items():
-        with open(os.path.join(HERE, f"{name}.json"), "w") as f:
-            json.dump(scene(mid, name, game, line, rows), f, indent=1)
+    for mid, (name, game, line, rows, screen) in MACHINES.items():
+        folder = os.path.join(DATA, "scenes") if mid in BUILT_IN else os.path.join(DATA, "bundles", mid, "scenes")
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, f"{name}.json"), "w") as f:
+            json.dump(scene(mid, name, game, line, rows, screen), f, indent=1)
             f.write("\n")
 
 
