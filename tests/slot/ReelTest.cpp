@@ -349,3 +349,61 @@ TEST_F(Reels, TheTileTemplateNamesTheMachinesTwentyPictures) {
 
 }  // namespace
 }  // namespace Zeph::Slot
+
+namespace Zeph::Slot {
+namespace {
+
+std::shared_ptr<const Anim::Clip> NamedClip(const char* name) {
+    auto clip = Anim::Clip::FromJson({{"name", name}, {"length", 1}});
+    EXPECT_TRUE(clip) << name;
+    return std::make_shared<const Anim::Clip>(*clip);
+}
+
+// The tile's two animation players: "iconAnim" (else "LuckyVegasIconAnim") on the symbol,
+// "jpAnim" and "jpUpAnim" on the overlay.
+TEST_F(Reels, AnimationsOfTheSymbolAndTheOverlay) {
+    Reel* reel = MakeReel(0, 1);
+    ReelItem* tile = reel->item(0);
+    auto* icon = tile->gameObject()->FindChild("Shape")->AddComponent<Anim::Animation>();
+    icon->AddClip(NamedClip("LuckyVegasIconAnim"));
+    auto* overlay = tile->gameObject()->FindChild("textAnim")->AddComponent<Anim::Animation>();
+    overlay->AddClip(NamedClip("jpAnim"));
+    overlay->AddClip(NamedClip("jpUpAnim"));
+    // The players are looked up when the tile wakes.
+    Engine::GameObject* copy = Engine::Instantiate(tile->gameObject(), reel->gameObject());
+    ASSERT_TRUE(copy);
+    ReelItem* animated = copy->GetComponent<ReelItem>();
+    icon = copy->FindChild("Shape")->GetComponent<Anim::Animation>();
+    overlay = copy->FindChild("textAnim")->GetComponent<Anim::Animation>();
+    icon->Stop();  // the players start their first clip by themselves
+    overlay->Stop();
+    ASSERT_FALSE(icon->isPlaying());
+
+    animated->ShowChoiceNoFx(1, nullptr);
+    EXPECT_TRUE(icon->isPlaying());
+    EXPECT_EQ(icon->currentClip(), "LuckyVegasIconAnim");
+    icon->AddClip(NamedClip("iconAnim"));
+    animated->ShowChoice(0.5f, nullptr);
+    EXPECT_EQ(icon->currentClip(), "iconAnim");
+
+    for (int id : {1, 7, 11, 524}) {
+        animated->SetSlotTileAnim(id);
+        EXPECT_FALSE(overlay->isPlaying()) << id;
+    }
+    animated->_userFlowRay = true;
+    animated->SetSlotTileAnim(12);
+    EXPECT_EQ(overlay->currentClip(), "jpAnim");
+    EXPECT_TRUE(overlay->isPlaying());
+    EXPECT_EQ(animated->textRenderer()->material(), Data::MaterialMan::Instance().WhiteShader());
+    EXPECT_FALSE(animated->shapeRenderer()->material());
+
+    // The stop step plays "jpUpAnim" when the overlay is shown.
+    animated->SetTileType(8);
+    overlay->Stop();
+    animated->TweenMoveTo(0, LineParam::kStop);
+    EXPECT_TRUE(overlay->isPlaying());
+    EXPECT_EQ(overlay->currentClip(), "jpUpAnim");
+}
+
+}  // namespace
+}  // namespace Zeph::Slot

@@ -84,7 +84,10 @@ const Engine::FieldTable& MoreBonusEffect::Fields() {
     return table;
 }
 
-MoreBonusEffect::MoreBonusEffect() : wins_([] { return Data::ConfigDataWins{}; }) {}
+MoreBonusEffect::MoreBonusEffect()
+    : wins_([] { return Data::ConfigDataWins{}; }), stats_([](const std::string& key) {
+          if (StatGameData* stats = StatGameData::Instance()) stats->IncreaseData(key, 1);
+      }) {}
 
 // A copy is a new celebration with the same scene settings: no listeners, nothing shown.
 MoreBonusEffect::MoreBonusEffect(const MoreBonusEffect& other)
@@ -100,7 +103,8 @@ MoreBonusEffect::MoreBonusEffect(const MoreBonusEffect& other)
       _fxMegaWinPrefab(other._fxMegaWinPrefab),
       _fxFreeSpinsPrefab(other._fxFreeSpinsPrefab),
       _fxJackpotPrefab(other._fxJackpotPrefab),
-      wins_(other.wins_) {}
+      wins_(other.wins_),
+      stats_(other.stats_) {}
 
 void MoreBonusEffect::Awake() {
     Engine::Ref<MoreBonusEffect> self(this);
@@ -173,9 +177,7 @@ void MoreBonusEffect::OnMoreBonusEffect(const MoreBonusData& data) {
     }
     Events::Messenger::Broadcast<std::string, bool>("GAME_MSG_PLAY_SOUND", MoreBonusSound(data.type), false);
     const std::string stat = MoreBonusStatKey(data.type);
-    if (!stat.empty()) {
-        if (StatGameData* stats = StatGameData::Instance()) stats->IncreaseData(stat, 1);
-    }
+    if (!stat.empty() && stats_) stats_(stat);
     if (data.type == MoreBonusEffectType::JACKPOT)
         OnBonusJackpot(data.multiple, data.betPerLine, data.duration);
     else

@@ -50,6 +50,8 @@ class MoreBonusEffect : public Engine::Component {
     static constexpr float kEffectScale = 0.013f;
 
     using WinsSource = std::function<Data::ConfigDataWins()>;
+    // Adds one to a play-statistics counter; the player's statistics unless replaced.
+    using StatSink = std::function<void(const std::string& key)>;
 
     // --- scene fields ----------------------------------------------------------------------
     Engine::Ref<Engine::GameObject> _jackpotObject;
@@ -74,6 +76,7 @@ class MoreBonusEffect : public Engine::Component {
 
     // The current machine's thresholds; the screen sets where they come from.
     void SetWinsSource(WinsSource source) { wins_ = std::move(source); }
+    void SetStatSink(StatSink sink) { stats_ = std::move(sink); }
 
     void OnMoreBonusEffect(std::int32_t betPerLines, std::int32_t totalMultiple, bool jackpot);
     void OnMoreBonusEffect(const MoreBonusData& data);
@@ -93,6 +96,7 @@ class MoreBonusEffect : public Engine::Component {
     Engine::Routine HideLater(float seconds);
 
     WinsSource wins_;
+    StatSink stats_;
     std::int32_t _multiple = 0;
     std::int32_t _baseBet = 0;
     Tween::Handle _bonusTweener;
