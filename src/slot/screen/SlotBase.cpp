@@ -224,6 +224,7 @@ void SlotBase::Start() {
     InitArena();
     SetBtnsLockMask();
     RefreshUserExp(false);
+    if (services_.showTable) services_.showTable();
     _oldListData = data.GetLevelData(slotData_._lastUserExp).value_or(Data::LevelRow{});
     if (services_.usageLine)
         services_.usageLine("enter " + machineId + " " + std::to_string(LevelOf(slotData_._lastUserExp)) +
@@ -365,6 +366,7 @@ void SlotBase::SetMyCash(std::int64_t value) {
 void SlotBase::RefreshMyCash() {
     SetLabel(myCashLabel_, Text::Thousands(slotData_._myCash));
     Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash);
+    if (services_.tableCash) services_.tableCash(slotData_._myCash);
 }
 
 void SlotBase::TweenMyCash(std::int64_t value, double during) {

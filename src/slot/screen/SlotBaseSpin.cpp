@@ -168,6 +168,7 @@ void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck) {
         return;
     }
     SetMyCash(intake.playerCoins);
+    if (services_.tableCash) services_.tableCash(intake.playerCoins);
     if (intake.kind == SpinIntake::Kind::NeedMoreMoney) {
         NeedMoreMoney();
         CheckShowTop();

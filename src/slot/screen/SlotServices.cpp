@@ -2,6 +2,7 @@
 
 #include "core/store/DataStoreAgent.h"
 #include "core/web/WebServiceClient.h"
+#include "net/OtherPlayersInRoom.h"
 #include "net/SlotProtoHandler.h"
 #include "slotmath/engine/SlotEngine.h"
 
@@ -29,6 +30,12 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
         if (auto* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
     };
     s.quitTable = [] { Net::SlotProtoHandler::SlotQuitTableReq(); };
+    s.tableCash = [](std::int64_t chips) {
+        if (auto* table = Net::OtherPlayersInRoom::Instance()) table->SetMyCash(chips);
+    };
+    s.showTable = [] {
+        if (auto* table = Net::OtherPlayersInRoom::Instance()) table->Show();
+    };
     s.rules = [engine] {
         MachineRules r;
         if (engine) {

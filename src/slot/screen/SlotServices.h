@@ -37,6 +37,8 @@ struct SlotServices {
     std::function<void()> openMiniShop;
     std::function<void(const std::string& line)> usageLine;
     std::function<void()> quitTable;
+    std::function<void(std::int64_t chips)> tableCash;  // the player's seat at the table
+    std::function<void()> showTable;                    // the table's seats, once the screen starts
     std::function<MachineRules()> rules;
     // The machine's pay lines (rows per reel); unset: the engine's.
     std::function<const Data::IntListList*()> paylines;
