@@ -92,6 +92,8 @@ struct ScriptedServer {
     double sentAt = 0;
     std::vector<std::int64_t> stored;
     int miniShops = 0;
+    bool lost = false;  // the next requests cannot be written
+    int timeouts = 0;
 
     std::shared_ptr<const SlotSpinAck> Visible() const {
         if (sent == 0 || sent > script.size()) return nullptr;
@@ -154,6 +156,8 @@ class ScreenFixture : public TestSupport::EngineTest {
             server_.sentAt = Engine::Time::timeAsDouble();
         };
         s.storedReply = [this] { return server_.Visible(); };
+        s.requestLost = [this] { return server_.lost; };
+        s.spinTimedOut = [this] { ++server_.timeouts; };
         s.clearReply = [this] { ++server_.clears; };
         s.storeChip = [this](std::int64_t c) { server_.stored.push_back(c); };
         s.openMiniShop = [this] { ++server_.miniShops; };

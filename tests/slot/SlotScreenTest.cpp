@@ -93,6 +93,15 @@ TEST_F(SlotScreen, LostOrMisshapenReplyEndsInTheFailurePathWithTheButtonBack) {
     }
 }
 
+TEST_F(SlotScreen, ARequestThatCannotBeWrittenFailsAtOnce) {
+    Build();
+    server_.lost = true;
+    Press();
+    EXPECT_EQ(errors_, std::vector<std::int32_t>{200});
+    EXPECT_EQ(server_.timeouts, 1);  // the net layer drops a late reply and reconnects
+    EXPECT_TRUE(screen_->spinButtonEnabled());
+}
+
 TEST_F(SlotScreen, StraySpinEventKeepsThePendingReply) {
     Build();
     server_.script.push_back({Reply(1'000'000, 250), 0.5});

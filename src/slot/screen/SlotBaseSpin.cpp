@@ -79,12 +79,14 @@ Engine::Routine SlotBase::GetSpinResult() {
     if (services_.sendSpin) services_.sendSpin(slotData_._betLines, slotData_._betPerLines);
     std::shared_ptr<const Protocol::slot::SlotSpinAck> reply =
         services_.storedReply ? services_.storedReply() : nullptr;
-    while (!reply && Now() < _startSpinTime + SPIN_TIME_OUT) {
+    auto lost = [this] { return services_.requestLost && services_.requestLost(); };
+    while (!reply && !lost() && Now() < _startSpinTime + SPIN_TIME_OUT) {
         // The last look falls on the time limit itself, so a lost reply fails at 10 s.
         const double wait = std::min(kPollSeconds, _startSpinTime + SPIN_TIME_OUT - Now());
         co_await Engine::WaitForSeconds(wait);
         reply = services_.storedReply ? services_.storedReply() : nullptr;
     }
+    if (!reply && services_.spinTimedOut) services_.spinTimedOut();
     ParseSpinResult(reply.get());
 }
 

@@ -22,6 +22,8 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     };
     s.storedReply = [] { return Net::SlotProtoHandler::_spinAck(); };
     s.clearReply = [] { Net::SlotProtoHandler::ClearSlotSpinData(); };
+    s.requestLost = [] { return Net::SlotProtoHandler::IsSpinRequestLost(); };
+    s.spinTimedOut = [] { Net::SlotProtoHandler::OnSpinTimedOut(); };
     s.storeChip = [](std::int64_t chips) {
         if (auto* agent = DataStoreAgent::Instance()) agent->SetUserChip(chips);
     };

@@ -33,6 +33,8 @@ struct SlotServices {
     std::function<void(std::int32_t betLines, std::int32_t betUnit)> sendSpin;
     std::function<std::shared_ptr<const Protocol::slot::SlotSpinAck>()> storedReply;
     std::function<void()> clearReply;
+    std::function<bool()> requestLost;                  // the request could not be written: fail at once
+    std::function<void()> spinTimedOut;                 // no reply in time: a late one is dropped
     std::function<void(std::int64_t chips)> storeChip;  // the agent's balance, no change-log line
     std::function<void()> openMiniShop;
     std::function<void(const std::string& line)> usageLine;
