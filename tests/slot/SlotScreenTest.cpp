@@ -316,3 +316,34 @@ TEST_F(SlotScreen, ClosingStoresTheDaysWinsAndReportsTheVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ScreenTest;
+using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
+
+TEST_F(SlotScreen, LostConnectionReconnectsEveryThreeSecondsThenJoinsTheTable) {
+    Build();
+    bool up = false;
+    bool joined = false;
+    int reconnects = 0;
+    std::vector<std::string> joins;
+    screen_->Services().connected = [&] { return up; };
+    screen_->Services().reconnect = [&] { ++reconnects; };
+    screen_->Services().tableJoined = [&] { return joined; };
+    screen_->Services().joinTable = [&](const std::string& id) { joins.push_back(id); };
+    Frames(200);  // 6.7 s
+    EXPECT_EQ(reconnects, 3);
+    EXPECT_TRUE(screen_->isInterrupted());
+    EXPECT_TRUE(joins.empty());
+    up = true;
+    Frames(100);
+    EXPECT_EQ(reconnects, 3);
+    EXPECT_EQ(joins.size(), 2u);
+    EXPECT_EQ(joins.front(), "s3");
+    joined = true;
+    Frames(100);
+    EXPECT_EQ(joins.size(), 2u);
+}
+
+}  // namespace

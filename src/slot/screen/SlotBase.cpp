@@ -416,9 +416,29 @@ void SlotBase::Update() {
 }
 
 void SlotBase::KeepConnection() {
+    if (!services_.connected) return;
+    const double now = Engine::Time::timeAsDouble();
+    if (!services_.connected()) {
+        if (now - timeStartConnect_ > kRetrySeconds) {
+            timeStartConnect_ = now;
+            _isJoinTableAck = false;
+            _isInterrupted = true;
+            if (waiting_) waiting_->SetActive(true);
+            if (services_.reconnect) services_.reconnect();
+        }
+        return;
+    }
+    const bool joined = services_.tableJoined && services_.tableJoined();
+    if (joined) {
+        if (waiting_ && waiting_->activeSelf()) waiting_->SetActive(false);
+    } else if (now - timeStartInitGameReq_ > kRetrySeconds) {
+        timeStartInitGameReq_ = now;
+        Engine::Log::Info("_isJoinTableAck " + std::string(_isJoinTableAck ? "true" : "false"));
+        if (waiting_) waiting_->SetActive(true);
+        if (services_.joinTable) services_.joinTable(machineId);
+    }
+    // A free or automatic spin cut off by a missing reply or a lost connection resumes.
     if (!_isInterrupted || !slotData_.isInput) return;
-    // Resuming free or automatic spinning once the connection is back.
-    if (!Net::StarmoorCasinoSDK::isConnected()) return;
     if (freePlayData_.isFreePlay && freePlayData_.freePlayCount > 0) {
         _isInterrupted = false;
         Events::Messenger::Broadcast(Msg::GAME_MSG_DO_SPIN);

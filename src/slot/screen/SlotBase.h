@@ -265,6 +265,9 @@ class SlotBase : public Engine::Component {
     std::int64_t _dailyWin = 0;
     double startTime = 0;
 
+    static constexpr double kRetrySeconds = 3.0;  // reconnect and table-join repeat
+    double timeStartConnect_ = -kRetrySeconds;
+    double timeStartInitGameReq_ = -kRetrySeconds;
     bool _isJoinTableAck = false;
     bool _isInterrupted = false;
     double _startSpinTime = 0;

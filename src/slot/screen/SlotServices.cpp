@@ -4,6 +4,7 @@
 #include "core/web/WebServiceClient.h"
 #include "net/OtherPlayersInRoom.h"
 #include "net/SlotProtoHandler.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "slotmath/engine/SlotEngine.h"
 
 namespace Zeph::Slot {
@@ -32,6 +33,15 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
         if (auto* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
     };
     s.quitTable = [] { Net::SlotProtoHandler::SlotQuitTableReq(); };
+    s.connected = [] { return Net::StarmoorCasinoSDK::isConnected(); };
+    s.reconnect = [] {
+        Net::SlotProtoHandler::ClearRoomPlayerInfo();
+        Net::StarmoorCasinoSDK::Reconnect();
+    };
+    s.tableJoined = [] {
+        return Net::SlotProtoHandler::IsJoinTableAck() || Net::StarmoorCasinoSDK::_isSendInitGameReq.load();
+    };
+    s.joinTable = [](const std::string& id) { Net::StarmoorCasinoSDK::SendInitGameReq("slot", id); };
     s.tableCash = [](std::int64_t chips) {
         if (auto* table = Net::OtherPlayersInRoom::Instance()) table->SetMyCash(chips);
     };

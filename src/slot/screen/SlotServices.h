@@ -39,6 +39,11 @@ struct SlotServices {
     std::function<void()> openMiniShop;
     std::function<void(const std::string& line)> usageLine;
     std::function<void()> quitTable;
+    // The socket session and the table: up, reconnect, joined (or a join pending), join.
+    std::function<bool()> connected;
+    std::function<void()> reconnect;
+    std::function<bool()> tableJoined;
+    std::function<void(const std::string& machineId)> joinTable;
     std::function<void(std::int64_t chips)> tableCash;  // the player's seat at the table
     std::function<void()> showTable;                    // the table's seats, once the screen starts
     std::function<MachineRules()> rules;
