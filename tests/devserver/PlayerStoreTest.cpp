@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
+#include "devserver/Settings.h"
 #include "devserver/TestServer.h"
 
 namespace Devserver {
@@ -231,6 +233,45 @@ TEST_F(PlayerStoreTest, OnlineBonusIsPaidOncePerGatheringTime) {
               (std::pair<int64_t, int64_t>{600, Rules::kStartChips + 600}));
     EXPECT_EQ(store->ClaimIdleBonus(uid, bonus), (std::pair<int64_t, int64_t>{0, Rules::kStartChips + 600}));
     EXPECT_FALSE(store->ClaimIdleBonus(uid + 1, bonus));
+}
+
+}  // namespace
+}  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+TEST_F(PlayerStoreTest, NewPlayersStartWithTheConfiguredLevelAndChips) {
+    auto store = Open();
+    bool fb = false;
+    EXPECT_EQ(store->LoginGuest("before", &fb)->player.exp, 0);
+    store->SetNewPlayer(5'000'000, StartExpOfLevel(25));
+    const auto fresh = store->LoginGuest("after", &fb);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->player.chips, 5'000'000);
+    EXPECT_EQ(fresh->player.exp, 500 * 24 * 25);  // the threshold that ends level 24
+    EXPECT_EQ(store->LoginSocial("fb-1", "dev")->player.exp, 500 * 24 * 25);
+    // Players made before keep what they had.
+    EXPECT_EQ(store->LoginGuest("before", &fb)->player.chips, Rules::kStartChips);
+    EXPECT_EQ(StartExpOfLevel(1), 0);
+}
+
+TEST(DevserverSettings, NewPlayerFlags) {
+    std::string error;
+    const auto s = ParseSettings({"--new-player-level", "25", "--new-player-chips", "5000000"}, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->newPlayerLevel, 25);
+    EXPECT_EQ(s->newPlayerChips, 5'000'000);
+    const auto defaults = ParseSettings({}, &error);
+    EXPECT_EQ(defaults->newPlayerLevel, 1);
+    EXPECT_EQ(defaults->newPlayerChips, -1);
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--new-player-level", "0"},
+                                               {"--new-player-level", "61"},
+                                               {"--new-player-level", "x"},
+                                               {"--new-player-chips", "-5"}}) {
+        EXPECT_FALSE(ParseSettings(bad, &error)) << bad[0] << " " << bad[1];
+    }
 }
 
 }  // namespace

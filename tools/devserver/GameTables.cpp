@@ -18,7 +18,10 @@ std::string Numbered(const char* prefix, int n) {
 
 using ojson = nlohmann::ordered_json;
 
-constexpr int kMaxLevel = 60;
+constexpr int kMaxLevel = kMaxPlayerLevel;
+int64_t LevelThreshold(int level) {
+    return int64_t{500} * level * (level + 1);
+}
 int64_t LevelUpBonus(int level) {
     return int64_t{1000} * level;
 }
@@ -100,6 +103,10 @@ ojson LobbyTable(const std::vector<MachineInfo>& machines) {
     return data;
 }
 
+int64_t StartExpOfLevel(int level) {
+    return level <= 1 ? 0 : LevelThreshold(std::min(level, kMaxLevel) - 1);
+}
+
 ojson LevelTable() {
     // Columns: level, experience threshold, level-up chips, newly offered bet per line (or 0),
     // newly offered auto-spin count (or 0), unused, highest bet per line, highest auto-spin count.
@@ -108,7 +115,7 @@ ojson LevelTable() {
     int64_t lastBet = 0;
     int64_t lastAuto = 0;
     for (int level = 1; level <= kMaxLevel; ++level) {
-        const int64_t threshold = int64_t{500} * level * (level + 1);
+        const int64_t threshold = LevelThreshold(level);
         const int64_t bonus = LevelUpBonus(level);
         const int64_t maxBet = std::min<int64_t>(100000, 1000 + int64_t{(level - 1) / 2} * 1000);
         int64_t maxAuto = 0;
@@ -200,10 +207,6 @@ ojson Refresh(const ojson& table, const std::string& clientVersion) {
 }
 
 namespace {
-
-int64_t LevelThreshold(int level) {
-    return int64_t{500} * level * (level + 1);
-}
 
 int LevelOfExp(int64_t exp) {
     int level = 1;

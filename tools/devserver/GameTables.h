@@ -2,6 +2,7 @@
 // The configuration tables the server hands out: lobby, level, online bonus, wheel, seven-day
 // bonus, VIP, shop. Each refreshable table carries a "ver"; a client that already holds that
 // version gets "{}" (unchanged).
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@ const MachineInfo* FindMachine(const std::string& id);
 // The lobby's machines with the unlock level and smallest bet per line of each machine's own
 // file. nullopt (with *error) when a machine cannot be loaded or its tile could not be played.
 std::optional<std::vector<MachineInfo>> LobbyMachines(SpinnerFactory& spinners, std::string* error);
+
+// The highest level of the level table, and the experience a player of `level` starts with.
+inline constexpr int kMaxPlayerLevel = 60;
+int64_t StartExpOfLevel(int level);
 
 // "data" of "/api/lobby".
 nlohmann::ordered_json LobbyTable(const std::vector<MachineInfo>& machines);

@@ -195,8 +195,8 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
         }
     }
     if (uid == 0) {
-        auto i = statements_.Use("INSERT INTO players(device_id, chips) VALUES(?1, ?2)");
-        i->Bind(1, deviceId).Bind(2, Rules::kStartChips);
+        auto i = statements_.Use("INSERT INTO players(device_id, chips, exp) VALUES(?1, ?2, ?3)");
+        i->Bind(1, deviceId).Bind(2, newChips_).Bind(3, newExp_);
         if (!i->Run()) return std::nullopt;
         uid = db_.LastInsertId();
         isNew = true;
@@ -220,8 +220,8 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
         if (s->Step()) uid = s->Int(0);
     }
     if (uid == 0) {
-        auto i = statements_.Use("INSERT INTO players(device_id, fb_id, chips) VALUES(?1, ?2, ?3)");
-        i->Bind(1, deviceId).Bind(2, fbId).Bind(3, Rules::kStartChips);
+        auto i = statements_.Use("INSERT INTO players(device_id, fb_id, chips, exp) VALUES(?1, ?2, ?3, ?4)");
+        i->Bind(1, deviceId).Bind(2, fbId).Bind(3, newChips_).Bind(4, newExp_);
         if (!i->Run()) return std::nullopt;
         uid = db_.LastInsertId();
         isNew = true;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/GameRules.h"
 #include "devserver/Sqlite.h"
 #include "devserver/UpdateLine.h"
 #include "devserver/WalCheckpointer.h"
@@ -111,6 +112,11 @@ class PlayerStore {
     // Rules::kMaxLineExpGain over the stored value; a line beyond either is OverLimit.
     UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
     void SetLineAllowance(LineAllowance allowance) { allowance_ = std::move(allowance); }
+    // What a player created from now on starts with.
+    void SetNewPlayer(int64_t chips, int64_t exp) {
+        newChips_ = chips;
+        newExp_ = exp;
+    }
 
     // The stored balance; nullopt for an unknown player or a failed read.
     std::optional<int64_t> Chips(int64_t uid);
@@ -180,6 +186,8 @@ class PlayerStore {
     SqliteStatementCache statements_{db_};
     Clock clock_;
     LineAllowance allowance_;
+    int64_t newChips_ = Rules::kStartChips;
+    int64_t newExp_ = 0;
     bool ok_ = false;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     // A second connection for the balance read of every spin (none when it cannot be opened).

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <limits>
 
+#include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
@@ -35,6 +36,8 @@ bool Server::Start() {
         Engine::Log::Error("cannot use the player file " + settings_.dbPath);
         return false;
     }
+    store_->SetNewPlayer(settings_.newPlayerChips >= 0 ? settings_.newPlayerChips : Rules::kStartChips,
+                         StartExpOfLevel(settings_.newPlayerLevel));
     world_ = std::make_unique<GameWorld>(*store_, *spinners_);
     const std::string staticDir =
         settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;

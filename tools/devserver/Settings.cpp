@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "devserver/GameTables.h"
+
 namespace Devserver {
 namespace {
 
@@ -17,7 +19,8 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
 
 std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
-           "[--static-dir DIR] [--machine-data DIR] [--seed N]\n";
+           "[--static-dir DIR] [--machine-data DIR] [--seed N] [--new-player-level N] [--new-player-chips "
+           "N]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -52,6 +55,19 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             s.seed = seed;
+        } else if (flag == "--new-player-level" || flag == "--new-player-chips") {
+            int64_t n = 0;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            const bool level = flag == "--new-player-level";
+            if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() ||
+                n < (level ? 1 : 0) || (level && n > kMaxPlayerLevel)) {
+                *error = "bad " + flag.substr(2) + " " + value;
+                return std::nullopt;
+            }
+            if (level)
+                s.newPlayerLevel = static_cast<int>(n);
+            else
+                s.newPlayerChips = n;
         } else {
             *error = "unknown flag " + flag;
             return std::nullopt;

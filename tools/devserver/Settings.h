@@ -15,9 +15,11 @@ struct Settings {
     uint16_t httpPort = 3009;
     uint16_t socketPort = 4000;
     std::string dbPath = "devserver.db";
-    std::string staticDir;       // empty: the build's generated server data folder
-    std::string machineDataDir;  // empty: the build's generated machine data files
-    uint64_t seed = 0;           // 0: the spin generator is seeded from the system's entropy
+    std::string staticDir;        // empty: the build's generated server data folder
+    std::string machineDataDir;   // empty: the build's generated machine data files
+    uint64_t seed = 0;            // 0: the spin generator is seeded from the system's entropy
+    int newPlayerLevel = 1;       // the level a new player starts at
+    int64_t newPlayerChips = -1;  // chips of a new player; -1: the game rules' start chips
     // Socket threads: one per core, so spins of different players are decided in parallel.
     int socketThreads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
     // A connection that sends nothing for this long is closed, freeing its seat (the client

@@ -1,0 +1,287 @@
+#pragma once
+// The machine screen: one per machine scene, reached through SlotBase::Inst(). It shows the
+// balance, bet, lines, win, level and experience, runs the spin cycle against the game server
+// (request, roll, reply, stop), the end of each spin (bonus results before and after the win
+// lines, line presentation, free spins, level-up, achievements) and the bet, line and auto-spin
+// controls. Themed screens derive from it and replace some of its virtual slots.
+//
+// Main thread only. The spin reply is stored by the socket's receive thread and read here at the
+// 0.8 s polls.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+#include "slot/CorvaneConst.h"
+#include "slot/screen/LineParam.h"
+#include "slot/screen/SlotData.h"
+#include "slot/screen/SlotServices.h"
+#include "slot/screen/SpinIntake.h"
+#include "slotmath/data/DataManager.h"
+#include "slotmath/data/SlotGameName.h"
+#include "slotmath/result/SpinResult.h"
+
+namespace Engine {
+class GameObject;
+}
+namespace UI {
+class UILabel;
+class UISprite;
+}  // namespace UI
+
+namespace Zeph::Slot {
+
+class Reel;
+class ReelItem;
+class SlotLineManager;
+
+class SlotBase : public Engine::Component {
+  public:
+    static constexpr double SPIN_TIME_OUT = 10.0;
+    static constexpr double kPollSeconds = 0.8;
+    static constexpr double kLiftSeconds = 0.365;
+    static constexpr double kStepSeconds = 0.065;
+    static constexpr std::int32_t kFirstStepCount = 12;  // reel i starts with 12 + 6 i steps
+    static constexpr std::int32_t kStepsApart = 6;
+    static constexpr std::int32_t kExtension = 12;
+    static constexpr std::int32_t kReels = 5;
+    static constexpr float kAutoSpinTimeScale = 1.5f;
+
+    SlotBase();
+    ~SlotBase() override;
+
+    static SlotBase* Inst();
+
+    // --- scene fields ----------------------------------------------------------------------
+    Data::SlotGameName _slotGameName = Data::SlotGameName::PIRATE;
+    std::string machineId = "s3";
+    Data::SLOTLINE _line = Data::SLOTLINE::LINE3X5;
+    MatrixShape shape{3, 5};
+    Engine::Vector3 cellSize{0.5f, 0.5f, 0.5f};
+    Engine::Vector3 cellScale{0.5f, 0.5f, 0.5f};
+    std::vector<std::int32_t> _reelX{13, 159, 300, 443, 590};
+    std::string baseRootPath = "mainbg/gameMain/reels";
+    std::string bottomPath = "Bottom";
+    std::string gameMainPath = "mainbg/gameMain";
+    std::string miniGamePath = "miniGame";
+    std::string tileTemplatePath = "Prefabs/ReelItem";
+    std::string tileSpriteSet;  // the tile pictures' name prefix ("s3/tile_"); empty: the template's
+
+    void Configure(const nlohmann::json& settings) override;
+
+    // The services the screen calls; set before the first frame (tests replace them).
+    void SetServices(SlotServices services);
+    SlotServices& Services() { return services_; }
+
+    // --- lifecycle ---------------------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+    // --- the virtual slots --------------------------------------------------------------------
+    virtual void InitArena();
+    virtual void ResumeLineTilesColor();
+    virtual Engine::Routine HighLightAndDrawLine(std::int32_t lineIndex);
+    virtual Engine::Routine RepeatLoop(double stepTime, std::int32_t count,
+                                       std::function<void(std::int32_t)> step,
+                                       std::function<void()> beforeLast, std::function<void()> stop);
+    virtual Engine::Routine DoRollFirstOnNetwork();
+    virtual void DoRollOnNetWork();
+    virtual void OnRollOver();
+    virtual float getDrawLineDelayTime();
+    virtual Engine::Routine AnimationLineIcons();
+    virtual void OnFreePlay(std::int32_t /*freeCount*/) {}
+    virtual void ExitFreeSpinGame();
+    virtual const std::vector<std::vector<Engine::Vector3>>& ListLineData() const;
+
+    // --- operations for other parts ----------------------------------------------------------
+    Engine::GameObject* GameRoot() const { return gameRoot_; }
+    Engine::GameObject* Bottom() const { return bottom_; }
+    Engine::GameObject* ButtonSpin() const { return btnSpin_; }
+    const Data::ConfigDataWins& Wins() const { return rules_.wins; }
+    std::shared_ptr<Data::SymbolMatrix> ResultMatrix() const;
+    void DisEnableBottomBts();
+    void EnableBottomBts();
+    void DoGoHome();
+    void SetFreePlay(std::int32_t freeCount);
+    void AnimationPayoutCoins();
+
+    // Widget handlers.
+    void DoSpin();
+    void DoIncLine();
+    void DoDecLine();
+    void DoIncBetPerLine();
+    void DoDecBetPerLine();
+    void DoSetAutoSpinTimes();
+    void AutoSpinTimesBtnClick(Engine::GameObject* clicked);
+    void DoHideAutoSpinTimesButton(bool waitAnimation);
+    void OnAutoSpin();
+    void SetAutoSpinLabel(bool isAutoSpin, std::int32_t count);
+    void ResumeAutoSpinLabel();
+    void DoBuy();
+    void OnHelp();
+    void OnCloseHelp();
+    void StopAnimation();
+
+    // --- spin cycle --------------------------------------------------------------------------
+    void OnSpin();
+    void NeedMoreMoney();
+    void ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck);
+    void SpinResultCallback();
+
+    // --- balance and experience ----------------------------------------------------------------
+    void SetMyCash(std::int64_t value);
+    void RefreshMyCash();
+    void TweenMyCash(std::int64_t value, double during);
+    void PlusMyCash(std::int64_t value) { TweenMyCash(slotData_._myCash + value, 0.2); }
+    void RefreshUserExp(bool isUpLevel);
+
+    // --- state, read by tests and the themed screens -------------------------------------------
+    const SlotData& slotData() const { return slotData_; }
+    SlotData& slotData() { return slotData_; }
+    const FreePlayData& freePlayData() const { return freePlayData_; }
+    const std::shared_ptr<Data::SpinResult>& result() const { return _result; }
+    std::int32_t autoSpinCounts() const { return autoSpinCounts_; }
+    bool isInterrupted() const { return _isInterrupted; }
+    bool spinButtonEnabled() const { return spinButtonEnabled_; }
+    std::int64_t dailyWin() const { return _dailyWin; }
+    bool rollRunning() const { return rollRunning_; }
+    std::int32_t expFill() const { return expFill_; }
+    const std::string& betTip() const { return betTip_; }
+    std::optional<std::int64_t> autoSpinTipLevel() const { return autoTipLevel_; }
+
+  protected:
+    // The reel objects "Reel01".."Reel05" and their tiles.
+    Engine::GameObject* ReelObject(std::int32_t reel) const;
+    Engine::GameObject* Tile(std::int32_t reel, std::int32_t item) const;
+    void SetTilePicture(std::int32_t reel, std::int32_t item, std::int32_t picture);
+    void SendToReel(std::int32_t reel, const char* step, const LineParam& param);
+    ReelItem* Item(std::int32_t reel, std::int32_t tile) const;
+    Reel* BuildReel(std::int32_t reel, Engine::Vector3 position);
+    ReelItem* BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture);
+    void ClearChoice();
+    SlotLineManager* _lineManager = nullptr;
+
+    void ProcessResult();
+    void CheckCanSpin(bool checkBigWin);
+    void AfterLinesEnd(double endDelay);
+    void FollowUp();
+    void ShowFreeResult();
+    void ShowTop(bool enable);
+    void CheckShowTop();
+    void UpgradeLevel(const Data::LevelRow& row);
+    void AchLogic();
+    void SlotWinsAchievement();
+    void FreeSpinHandler();
+    void RaiseButtonState(bool enabled);
+    bool IsBigWin() const;
+
+    bool rollRunning_ = false;
+    // Steps a reel near its stop gains while the reply is missing.
+    std::int32_t extensionSteps_ = kExtension;
+    const MachineRules& rules() const { return rules_; }
+    const Data::IntListList* Paylines() const;
+
+    std::shared_ptr<Data::SpinResult> _result;
+    Data::SlotEngine* _slotEngine = nullptr;
+    Data::MiniGameResultList _listPreDrawLineMiniGameResult;
+    Data::MiniGameResultList _listAfterDrawLineMiniGameResult;
+    std::deque<std::function<void()>> _listBeforeSpinEndAction;
+
+  private:
+    Engine::Routine GetSpinResult();
+    Engine::Routine After(double seconds, std::function<void()> action);
+    Engine::Routine NextFrame(std::function<void()> action);
+    void Later(double seconds, std::function<void()> action);
+    void FindWidgets();
+    void SetLabel(UI::UILabel* label, const std::string& text);
+    void SetBetLabels();
+    void ResetCaches();
+    void Listen();
+    void Unlisten();
+    void HandleBackKey();
+    void KeepConnection();
+    void SetBtnsLockMask();
+    std::int64_t LevelOf(std::int64_t exp);
+
+    SlotServices services_;
+    bool servicesGiven_ = false;
+    MachineRules rules_;
+    SlotData slotData_;
+    FreePlayData freePlayData_;
+
+    Engine::GameObject* bottom_ = nullptr;
+    Engine::GameObject* top_ = nullptr;
+    Engine::GameObject* gameMain_ = nullptr;
+    Engine::GameObject* gameRoot_ = nullptr;
+    Engine::GameObject* baseRoot_ = nullptr;
+    Engine::GameObject* btnSpin_ = nullptr;
+    Engine::GameObject* freeSpinsObject_ = nullptr;
+    Engine::GameObject* miniGameResult_ = nullptr;
+    Engine::GameObject* autoSpinBtnsRoot_ = nullptr;
+    Engine::GameObject* waiting_ = nullptr;
+    UI::UILabel* labelExp_ = nullptr;
+    UI::UISprite* spriteExp_ = nullptr;
+    UI::UILabel* myCashLabel_ = nullptr;
+    UI::UILabel* totalLinesLabel_ = nullptr;
+    UI::UILabel* betPerLineLabel_ = nullptr;
+    UI::UILabel* totalBetLabel_ = nullptr;
+    UI::UILabel* winLabel_ = nullptr;
+    UI::UILabel* freeSpinsLabel_ = nullptr;
+    UI::UILabel* freeSpinTotalLabel_ = nullptr;
+    UI::UILabel* autoSpinLabel_ = nullptr;
+    UI::UILabel* autoSpinStopLabel_ = nullptr;
+    UI::UILabel* autoSpinCntLabel_ = nullptr;
+    std::vector<Engine::GameObject*> autoSpinTimesTransforms_;
+
+    std::vector<std::int64_t> listenerIds_;
+
+    Data::LevelRow _oldListData;
+    std::int64_t _oldUserExp = 0;
+    std::int64_t _lastLevelExp = 0;
+    std::int64_t _newLevelExp = 0;
+    std::int64_t tmpLevelExp = 0;
+    std::int32_t expFill_ = 0;
+    // A level reached by a spin's experience, shown and credited once.
+    std::optional<Data::LevelRow> pendingLevelUp_;
+    std::int64_t levelRewardToCredit_ = 0;
+
+    std::int64_t _enterCoin = 0;
+    std::int64_t _detaWins = 0;
+    std::int32_t _detaSpins = 0;
+    std::int32_t _newSlotSpin = 0;
+    std::int32_t _bigWinTimes = 0;
+    std::int32_t _megaWinTimes = 0;
+    std::int32_t _5ofKind = 0;
+    std::int32_t _jackpotTims = 0;
+    std::int32_t continueSpinWinCount = 0;
+    std::int64_t _dailyWin = 0;
+    double startTime = 0;
+
+    static constexpr double kRetrySeconds = 3.0;  // reconnect and table-join repeat
+    double timeStartConnect_ = -kRetrySeconds;
+    double timeStartInitGameReq_ = -kRetrySeconds;
+    bool _isJoinTableAck = false;
+    bool _isInterrupted = false;
+    double _startSpinTime = 0;
+    bool _isForceStop = false;
+
+    std::int32_t autoSpinCounts_ = 0;
+    bool isAutoSpin_ = false;
+    bool _TouchingAuto = false;
+    std::string mainBGGameObjName;
+    std::string betTip_;
+    std::optional<std::int64_t> autoTipLevel_;
+    bool spinButtonEnabled_ = true;
+    std::vector<std::vector<Engine::Vector3>> noLineData_;
+    bool topShown_ = true;
+};
+
+}  // namespace Zeph::Slot

@@ -1,0 +1,349 @@
+// The machine screen's spin cycle on a fixed 30 fps clock against a scripted game server.
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "slot/ScreenFixture.h"
+#include "slot/screen/ActivityProcessor.h"
+
+namespace {
+
+using namespace ScreenTest;
+using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
+
+TEST_F(SlotScreen, ReplyPollStopsTheReelsAtTheTableSteps) {
+    struct Case {
+        double replyAfter;  // read at the next 0.8 s poll
+        std::array<int, 5> stops;
+    };
+    const Case cases[] = {
+        {0.5, {23, 17, 23, 29, 35}},
+        {1.2, {35, 29, 35, 29, 35}},
+        {2.0, {47, 41, 47, 41, 47}},
+    };
+    Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replyAfter);
+        server_.script.push_back({Reply(1'000'000, 250), c.replyAfter});
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return Idle() && probes_[4]->stoppedAt >= 0; }, 8.0));
+        for (int r = 0; r < 5; ++r)
+            EXPECT_EQ(probes_[r]->stoppedAt, c.stops[static_cast<std::size_t>(r)]) << "reel " << r;
+        for (const ReelProbe* p : probes_)
+            EXPECT_EQ(p->lifts, static_cast<int>(server_.sent));
+    }
+}
+
+TEST_F(SlotScreen, SettlesTheBalanceFromTheReply) {
+    Build();
+    const std::int64_t win = Zeph::Data::CorvaneCodes::PackLineWin(4, 2, 2);
+    server_.script.push_back({Reply(500'000, 250, {win}, 4 * 10)});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 500'000 - 250 + 40);
+    EXPECT_EQ(server_.stored.back(), 500'000 - 250 + 40);
+    EXPECT_EQ(exp_, 100 + 250);
+    EXPECT_EQ(screen_->dailyWin(), 40);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SlotScreen, RefusedSpinOpensTheMiniShopAndChargesNothing) {
+    Build();
+    SlotSpinAck refused = Reply(120, 250);
+    refused.set_result(208);
+    server_.script.push_back({refused});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_EQ(server_.miniShops, 1);
+    EXPECT_EQ(screen_->slotData()._myCash, 120);
+    EXPECT_EQ(screen_->result(), nullptr);
+    EXPECT_EQ(exp_, 100);
+    // Force-stopped: the reels run out without extension.
+    EXPECT_EQ(probes_[4]->stoppedAt, 35);
+}
+
+TEST_F(SlotScreen, LostOrMisshapenReplyEndsInTheFailurePathWithTheButtonBack) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> matrix;  // none: no reply at all
+    };
+    const Case cases[] = {
+        {"lost", std::nullopt},
+        {"ragged", "[[1,2,3,4,5],[6,7,8,1],[3,4,5,6,7]]"},
+        {"two rows", "[[1,2,3,4,5],[6,7,8,1,2]]"},
+        {"four reels", "[[1,2,3,4],[6,7,8,1],[3,4,5,6]]"},
+        {"empty", ""},
+    };
+    Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors_.clear();
+        SlotSpinAck reply = Reply(1'000'000, 250);
+        if (c.matrix) reply.set_matrix(*c.matrix);
+        server_.script.push_back({reply, c.matrix ? 0.5 : -1.0});
+        const double start = Engine::Time::timeAsDouble();
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return !errors_.empty(); }, 10.5));
+        EXPECT_LE(Engine::Time::timeAsDouble() - start, SlotBase::SPIN_TIME_OUT + 2 * kFrame);
+        EXPECT_EQ(errors_, std::vector<std::int32_t>{200});
+        EXPECT_TRUE(screen_->slotData().isInput);
+        EXPECT_TRUE(screen_->spinButtonEnabled());
+        EXPECT_TRUE(screen_->isInterrupted());
+        EXPECT_EQ(screen_->result(), nullptr);
+        // The reels run out at the spin's time limit.
+        ASSERT_TRUE(RunUntil([&] { return !screen_->rollRunning(); }, 11.0));
+    }
+}
+
+TEST_F(SlotScreen, ARequestThatCannotBeWrittenFailsAtOnce) {
+    Build();
+    server_.lost = true;
+    Press();
+    EXPECT_EQ(errors_, std::vector<std::int32_t>{200});
+    EXPECT_EQ(server_.timeouts, 1);  // the net layer drops a late reply and reconnects
+    EXPECT_TRUE(screen_->spinButtonEnabled());
+}
+
+TEST_F(SlotScreen, StraySpinEventKeepsThePendingReply) {
+    Build();
+    server_.script.push_back({Reply(1'000'000, 250), 0.5});
+    Press();
+    Frames(3);
+    const int clears = server_.clears;
+    Events::Messenger::Broadcast(Msg::GAME_MSG_DO_SPIN);
+    EXPECT_EQ(server_.clears, clears);
+    EXPECT_EQ(server_.sent, 1u);
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    EXPECT_NE(screen_->result(), nullptr);
+}
+
+TEST_F(SlotScreen, FreeSpinsCountDownAndReturnToPaidSpins) {
+    Build();
+    auto free = [](std::int32_t left) {
+        SlotSpinAck a = Reply(1'000'000, 0);
+        a.set_isfreespin(true);
+        a.set_freespinremaining(left);
+        return a;
+    };
+    server_.script = {{free(2)}, {free(1)}, {free(0)}, {Reply(1'000'000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 3 && Idle(); }, 20.0));
+    EXPECT_FALSE(screen_->freePlayData().isFreePlay);
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000);
+    EXPECT_EQ(exp_, 100);  // free spins give no experience
+    Frames(10);
+    EXPECT_EQ(server_.sent, 3u);  // nothing more without a press
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 4 && Idle(); }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000 - 250);
+}
+
+TEST_F(SlotScreen, AutoSpinRunsItsCountAtOneAndAHalfSpeedThenStops) {
+    Build();
+    for (int i = 0; i < 12; ++i)
+        server_.script.push_back({Reply(1'000'000, 250)});
+    screen_->DoSetAutoSpinTimes();
+    GameObject* ten = buttons_->FindChild("10");
+    ASSERT_NE(ten, nullptr);
+    screen_->AutoSpinTimesBtnClick(ten);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
+    Frames(30);
+    EXPECT_EQ(server_.sent, 10u);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SlotScreen, AutoSpinStopsAtARefusedSpinAndAtABetTheBalanceCannotCover) {
+    Build();
+    SlotSpinAck refused = Reply(1'000'000, 250);
+    refused.set_result(208);
+    server_.script = {{Reply(1'000'000, 250)}, {refused}, {Reply(1'000'000, 250)}};
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 2 && Idle(); }, 10.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 2u);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_EQ(server_.miniShops, 1);
+
+    // A reply that leaves less than the total bet (25 lines x 10): the next auto spin is not sent.
+    server_.script.push_back({Reply(400, 250)});
+    server_.script.push_back({Reply(400, 250)});
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("50"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 4 && Idle(); }, 10.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 4u);
+    EXPECT_EQ(screen_->slotData()._myCash, 400 - 250);
+    EXPECT_EQ(server_.miniShops, 2);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(SlotScreen, LockedAutoSpinCountsIgnoreClicksAndTheTipNamesTheLevel) {
+    Build(1'000'000, {10, 50});
+    // Column 7 of the level table: 10, 20, 30, 40; the second allowed count is 50, above them all.
+    EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
+    screen_->DoSetAutoSpinTimes();
+    EXPECT_TRUE(buttons_->FindChild("10")->activeSelf());
+    EXPECT_FALSE(buttons_->FindChild("100")->activeSelf());
+}
+
+TEST_F(SlotScreen, NoAllowedAutoCountsIsSafe) {
+    Build(1'000'000, {});
+    EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
+    screen_->DoSetAutoSpinTimes();
+    EXPECT_FALSE(buttons_->FindChild("10")->activeSelf());
+}
+
+TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
+    exp_ = 900;  // level 1, the next level at 1000
+    Build();
+    std::vector<std::int32_t> levels;
+    Events::Messenger::AddListener<std::shared_ptr<Zeph::Data::IMiniGameResult>, Zeph::Slot::MiniGameDone>(
+        Msg::GAME_MSG_CONTROLLER_MINIGAME_RESULT,
+        [&](std::shared_ptr<Zeph::Data::IMiniGameResult> r, Zeph::Slot::MiniGameDone done) {
+            levels.push_back(r->Multiplier());
+            done();
+            done();  // a screen that closes twice credits once
+        });
+    server_.script = {{Reply(100'000, 250)}, {Reply(100'000 - 250 + 1000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 1; }, 5.0));
+    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+    EXPECT_EQ(screen_->slotData()._myCash, 100'000 - 250 + 1000);  // level 2's reward
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 2; }, 5.0));
+    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+}
+
+TEST_F(SlotScreen, DelayedTokensAreCountedOnce) {
+    Build();
+    SlotSpinAck reply = Reply(50'000, 250);
+    reply.set_totalminigamepayout(700);  // the delayed token is inside the reply's totals
+    auto* delayed = reply.add_gameresults();
+    delayed->set_resulttype("DELAYTOKEN");
+    delayed->set_totalpayout(700);
+    auto* trusted = reply.add_gameresults();
+    trusted->set_resulttype("DELAYTOKENTRUSTC");
+    trusted->set_totalpayout(300);  // outside them: credited after the lines
+    server_.script.push_back({reply});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->slotData()._totalWin == 1000; }, 8.0));
+    Frames(90);
+    EXPECT_EQ(screen_->slotData()._myCash, 50'000 - 250 + 700 + 300);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ScreenTest;
+using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
+
+TEST_F(SlotScreen, StartingBetAndLinesFollowTheMachineAndTheCash) {
+    betMultiple_ = 10;
+    Build(10'000);  // 25 lines: a limit of 40 chips a line
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 20);
+    EXPECT_EQ(screen_->slotData()._totalBet, 500);
+    screen_->DoIncBetPerLine();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
+    // At the level's highest bet: the first level whose column 6 (100 .. 400) is above it.
+    EXPECT_EQ(screen_->betTip(), "Unlocks at level 1");
+    Frames(95);
+    EXPECT_EQ(screen_->betTip(), "");
+    screen_->DoIncLine();
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
+    screen_->DoDecLine();
+    EXPECT_EQ(screen_->slotData()._totalBet, 24 * 50);
+}
+
+TEST_F(SlotScreen, PresentSpinBadgeFollowsTheReplies) {
+    Build();
+    auto* badge = GameObject::Find("Machine")->AddComponent<Zeph::Slot::ActivityProcessor>();
+    auto present = [](std::int32_t left, std::int64_t pay) {
+        SlotSpinAck a = Reply(1'000'000, pay);
+        a.set_presentspinremaining(left);
+        return a;
+    };
+    struct Step {
+        std::int32_t left;
+        std::int64_t pay;
+        std::int32_t shown;
+    };
+    const Step steps[] = {{3, 0, 3}, {2, 0, 2}, {2, 250, 2}, {0, 250, -1}};
+    for (const Step& st : steps) {
+        server_.script.push_back({present(st.left, st.pay)});
+        Press();
+        ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->result(); }, 5.0));
+        EXPECT_EQ(badge->BadgeNumber(), st.shown) << st.left << " " << st.pay;
+    }
+}
+
+TEST_F(SlotScreen, BackKeyDuringASpinStopsAutoSpin) {
+    Build();
+    for (int i = 0; i < 5; ++i)
+        server_.script.push_back({Reply(1'000'000, 250), 2.0});
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    Frames(5);
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 1 && Idle(); }, 6.0));
+    Frames(60);
+    EXPECT_EQ(server_.sent, 1u);
+}
+
+TEST_F(SlotScreen, ClosingStoresTheDaysWinsAndReportsTheVisit) {
+    stored_["DAILY_WIN"] = 500;
+    Build();
+    const std::int64_t win = Zeph::Data::CorvaneCodes::PackLineWin(4, 2, 2);
+    server_.script.push_back({Reply(500'000, 250, {win}, 40)});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && screen_->result(); }, 5.0));
+    EXPECT_EQ(screen_->dailyWin(), 540);
+    screen_->OnApplicationPause(true);
+    EXPECT_EQ(stored_["DAILY_WIN"], 540);
+    Engine::Destroy(GameObject::Find("Machine"));
+    Frames(2);
+    EXPECT_EQ(stored_["DAILY_WIN"], 540);
+    ASSERT_EQ(usage_.size(), 2u);
+    EXPECT_EQ(usage_[0], "enter s3 1 1000000 100");
+    EXPECT_EQ(usage_[1].rfind("exit time ", 0), 0u) << usage_[1];
+    EXPECT_NE(usage_[1].find(" s3 1 499790 350 -500210 1 "), std::string::npos) << usage_[1];
+    EXPECT_EQ(server_.stored.back(), 500'000 - 250 + 40);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ScreenTest;
+using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
+
+TEST_F(SlotScreen, LostConnectionReconnectsEveryThreeSecondsThenJoinsTheTable) {
+    Build();
+    bool up = false;
+    bool joined = false;
+    int reconnects = 0;
+    std::vector<std::string> joins;
+    screen_->Services().connected = [&] { return up; };
+    screen_->Services().reconnect = [&] { ++reconnects; };
+    screen_->Services().tableJoined = [&] { return joined; };
+    screen_->Services().joinTable = [&](const std::string& id) { joins.push_back(id); };
+    Frames(200);  // 6.7 s
+    EXPECT_EQ(reconnects, 3);
+    EXPECT_TRUE(screen_->isInterrupted());
+    EXPECT_TRUE(joins.empty());
+    up = true;
+    Frames(100);
+    EXPECT_EQ(reconnects, 3);
+    EXPECT_EQ(joins.size(), 2u);
+    EXPECT_EQ(joins.front(), "s3");
+    joined = true;
+    Frames(100);
+    EXPECT_EQ(joins.size(), 2u);
+}
+
+}  // namespace
