@@ -57,7 +57,8 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
         {Case{R"({"rules": [{"game": "pexa", "resultId": 202, "symbol": 10, "count": 3, "values": [1, 2]}]})",
               "pexa needs 20 values"},
          Case{R"({"rules": [{"game": "dice", "resultId": 9, "perMille": 5}]})", "unknown game dice"},
-         Case{R"({"rules": [{"game": "prize", "resultId": 9, "values": [1]}]})", "either symbol"},
+         Case{R"({"rules": [{"game": "prize", "resultId": 9, "values": [1]}]})", "needs one of"},
+         Case{R"({"rules": [{"game": "freePlay", "resultId": 9, "perMille": 5}]})", "freePlay goes with"},
          Case{
              R"({"rules": [{"game": "counter", "resultId": 9, "perMille": 5, "key": "k", "max": 0, "countIn": "TotalPayout"}]})",
              "counter needs"},
@@ -78,6 +79,9 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     Zeph::Data::RandomGenerator rng(42);
     nlohmann::ordered_json persist = nlohmann::ordered_json::object();
     const auto s2 = Rules("s2");
+    const auto pexaRule =
+        std::find_if(s2.rules.begin(), s2.rules.end(), [](const BonusRule& r) { return r.resultId == 202; });
+    ASSERT_NE(pexaRule, s2.rules.end());
     for (int spin = 0; spin < 200; ++spin) {
         SpinOutcome out = Window(10, 3);
         DecideBonus(s2, 20, 50, rng, persist, out);
@@ -87,8 +91,8 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
         EXPECT_EQ(pexa->listData.size(), 20u);
         EXPECT_EQ(pexa->bonusPayout, 50);
         EXPECT_EQ(pexa->totalPayout % 50, 0);
-        EXPECT_TRUE(
-            std::is_permutation(pexa->listData.begin(), pexa->listData.end(), s2.rules[0].values.begin()));
+        EXPECT_TRUE(std::is_permutation(pexa->listData.begin(), pexa->listData.end(),
+                                        pexaRule->values.begin(), pexaRule->values.end()));
         int64_t chips = 0;
         for (const auto& b : out.bonusResults)
             chips += b.totalPayout;
@@ -100,6 +104,14 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     ASSERT_FALSE(icons.bonusResults.empty());
     EXPECT_EQ(icons.bonusResults[0].resultId, 201);
     EXPECT_EQ(icons.bonusResults[0].listData.size(), 4u);
+    // Free spins won by the machine's own rule are presented by its free-play game.
+    SpinOutcome free = Window(1, 0);
+    free.freeSpinsWon = 10;
+    DecideBonus(Rules("s4"), 20, 10, rng, persist, free);
+    ASSERT_FALSE(free.bonusResults.empty());
+    EXPECT_EQ(free.bonusResults[0].resultId, 101);
+    EXPECT_EQ(free.bonusResults[0].bonusPayout, 10);
+    EXPECT_EQ(free.totalMiniGamePayout, 0);
     // Two bonus tiles start nothing.
     SpinOutcome two = Window(11, 2);
     DecideBonus(Rules("s5"), 15, 10, rng, persist, two);

@@ -10,7 +10,7 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa", "icons", "pick3", "forest", "prize", "counter"};
+const std::vector<std::string> kGames{"pexa", "icons", "pick3", "forest", "prize", "counter", "freePlay"};
 constexpr int kForestPicks = 7;
 constexpr int kPexaCards = 20;
 
@@ -23,7 +23,9 @@ bool Valid(const BonusRule& r, std::string* why) {
     if (std::find(kGames.begin(), kGames.end(), r.game) == kGames.end())
         return *why = "unknown game " + r.game, false;
     if (r.resultId <= 0) return *why = "resultId", false;
-    if ((r.count > 0) == (r.perMille > 0)) return *why = "needs either symbol and count or perMille", false;
+    if ((r.count > 0) + (r.perMille > 0) + r.onFreeSpinsWon != 1)
+        return *why = "needs one of symbol and count, perMille or onFreeSpinsWon", false;
+    if ((r.game == "freePlay") != r.onFreeSpinsWon) return *why = "freePlay goes with onFreeSpinsWon", false;
     if (r.count > 0 && (r.symbol < 1 || r.symbol > 255)) return *why = "symbol", false;
     if (r.perMille < 0 || r.perMille > 1000) return *why = "perMille", false;
     if (r.game == "pexa" && static_cast<int>(r.values.size()) != kPexaCards)
@@ -52,8 +54,8 @@ int CountSymbol(const std::vector<std::vector<int>>& matrix, int symbol) {
     return n;
 }
 
-BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, Zeph::Data::RandomGenerator& rng,
-                  nlohmann::ordered_json& persist) {
+BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int freeSpinsWon,
+                  Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist) {
     BonusOutcome b;
     b.name = r.name;
     b.resultId = r.resultId;
@@ -94,6 +96,9 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, Zeph::D
         b.totalPayout = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
     } else if (r.game == "prize") {
         b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+    } else if (r.game == "freePlay") {
+        // The free spins the machine's own rule gave: the game presents them.
+        b.bonusPayout = freeSpinsWon;
     } else if (r.game == "counter") {
         const auto it = persist.find(r.key);
         int count = it != persist.end() && it->is_number_integer() ? it->get<int>() : 0;
@@ -133,6 +138,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.symbol = j.value("symbol", 0);
             r.count = j.value("count", 0);
             r.perMille = j.value("perMille", 0);
+            r.onFreeSpinsWon = j.value("onFreeSpinsWon", false);
             r.pays = j.value("pays", false);
             r.values = j.value("values", std::vector<int>{});
             r.key = j.value("key", "");
@@ -157,13 +163,15 @@ void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLin
     if (!persist.is_object()) persist = nlohmann::ordered_json::object();
     for (const BonusRule& r : rules.rules) {
         int inView = 0;
-        if (r.count > 0) {
+        if (r.onFreeSpinsWon) {
+            if (out.freeSpinsWon <= 0) continue;
+        } else if (r.count > 0) {
             inView = CountSymbol(out.matrix, r.symbol);
             if (inView < r.count) continue;
         } else if (static_cast<int>(rng.Below(1000)) >= r.perMille) {
             continue;
         }
-        BonusOutcome b = Play(r, inView, betPerLine, rng, persist);
+        BonusOutcome b = Play(r, inView, betPerLine, out.freeSpinsWon, rng, persist);
         if (r.pays) out.totalMiniGamePayout += b.totalPayout;
         out.bonusResults.push_back(std::move(b));
     }

@@ -78,6 +78,7 @@ class EngineSpinner : public MachineSpinner {
         // The engine draws from its own generator and fills a result kept here, so spins of
         // different players run in parallel and allocate nothing once warmed up.
         const bool free = engine_->FreeSpinsRemaining() > 0;
+        const int freeBefore = engine_->FreeSpinsRemaining();
         SpinOutcome out;
         if (!engine_->Spin(betPerLine, betLines, free, result_)) return out;
         const SpinResult* result = &result_;
@@ -97,6 +98,7 @@ class EngineSpinner : public MachineSpinner {
         out.bonusPayout = result->BonusPayout();
         out.isFreeSpin = result->FreeSpin();
         out.freeSpinRemaining = engine_->FreeSpinsRemaining();
+        out.freeSpinsWon = std::max(0, out.freeSpinRemaining - freeBefore + (free ? 1 : 0));
         out.presentSpinRemaining = std::max(0, result->PresentSpinRemaining());
         if (const auto& games = result->MiniGameResults()) {
             for (const auto& g : *games) {

@@ -29,6 +29,7 @@ struct SpinOutcome {
     bool isFreeSpin = false;  // a free spin costs nothing
     int freeSpinRemaining = 0;
     int presentSpinRemaining = 0;
+    int freeSpinsWon = 0;  // free spins this spin added
     std::vector<BonusOutcome> bonusResults;
     int64_t Win() const { return totalLinePayout + totalMiniGamePayout; }
     // Line payout in bets per line, the figure the win thresholds compare with.
