@@ -29,6 +29,7 @@ struct SpinOutcome {
     bool isFreeSpin = false;  // a free spin costs nothing
     int freeSpinRemaining = 0;
     int presentSpinRemaining = 0;
+    int freeSpinsWon = 0;  // free spins this spin added
     std::vector<BonusOutcome> bonusResults;
     int64_t Win() const { return totalLinePayout + totalMiniGamePayout; }
     // Line payout in bets per line, the figure the win thresholds compare with.
@@ -58,6 +59,10 @@ class MachineSpinner {
     virtual SpinOutcome Spin(int betLines, int betPerLine) = 0;
     // The machine's big-win threshold in bets per line.
     virtual int BigWinMultiple() const = 0;
+    // The player's bonus counters of this machine (a JSON object text), read when seated and
+    // written back after each spin that changed them.
+    virtual void LoadPersist(const std::string& /*json*/) {}
+    virtual std::string Persist() const { return "{}"; }
 };
 
 class SpinnerFactory {
