@@ -1,0 +1,27 @@
+#include "minigames/reels/Effects.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "presentation/TweenLabelNumber.h"
+
+namespace Zeph::MiniGame {
+
+Engine::GameObject* CreateParticle(const Engine::GameObject* prefab, Engine::GameObject* parent,
+                                   Engine::Vector3 pos, Engine::Vector3 scale, bool isLocalPos) {
+    if (!prefab) return nullptr;
+    Engine::GameObject* fx = Engine::Instantiate(prefab, parent);
+    if (!fx) return nullptr;
+    if (isLocalPos)
+        fx->transform().SetLocalPosition(pos);
+    else
+        fx->transform().SetPosition(pos);
+    fx->transform().SetLocalScale(scale);
+    fx->SetActive(true);
+    return fx;
+}
+
+std::string N0(std::int64_t value) {
+    return CountUpFinalText(value, "#,##0");
+}
+
+}  // namespace Zeph::MiniGame
