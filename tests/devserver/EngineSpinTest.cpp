@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "devserver/EngineSpinner.h"
@@ -121,6 +122,71 @@ TEST(EngineSpinner, StoredBalanceIsTheSumOfTheSpinResults) {
     }
     EXPECT_EQ(server->store().Find(std::stoll(me->uid))->chips, expected);
     (void)freeSpins;
+}
+
+// Seeded spins on the machine with the briefcase game reach its bonus results; their chips are in
+// the stored balance, and the letter counter lives in the player's machine data, read again when
+// the player sits down at the machine once more.
+TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                             std::make_unique<EngineSpinnerFactory>(kMachineData, 777));
+    ASSERT_TRUE(server);
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-2");
+    ASSERT_TRUE(me);
+    const int64_t uid = std::stoll(me->uid);
+    auto seat = [&](DevserverTest::SocketClient& c) {
+        pc::VerifyReq verify;
+        verify.set_userid(me->uid);
+        verify.set_sessionkey(me->skey);
+        c.Send(pc::MSGID_VERIFY_REQ, &verify);
+        ASSERT_TRUE(c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK));
+        pc::InitGameReq init;
+        init.set_type("slot_" + me->uid);
+        init.set_name("s2");
+        c.Send(pc::MSGID_INIT_GAME_REQ, &init);
+        ASSERT_TRUE(c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK));
+    };
+    int64_t expected = Rules::kStartChips;
+    std::map<int, int> seen;
+    int letters = 0;
+    for (int round = 0; round < 2; ++round) {
+        DevserverTest::SocketClient c(server->socketPort());
+        seat(c);
+        for (int i = 0; i < 400; ++i) {
+            ps::SlotSpinReq req;
+            req.set_betlines(20);
+            req.set_betunit(5);
+            c.Send(ps::MSGID_SPIN_REQ, &req);
+            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+            ASSERT_TRUE(ack) << i;
+            ASSERT_EQ(ack->result(), 0) << i;
+            ASSERT_EQ(ack->playercoins(), expected) << i;
+            int64_t chips = 0;
+            for (const auto& r : ack->gameresults()) {
+                ++seen[r.resultid()];
+                if (r.resulttype() != "STAR") chips += r.totalpayout();
+                if (r.resultid() == 202) {
+                    EXPECT_EQ(nlohmann::json::parse(r.listdata()).size(), 20u);
+                    EXPECT_EQ(r.bonuspayout(), 5);
+                }
+                if (r.resultid() == 203) {
+                    letters = letters % 5 + 1;
+                    EXPECT_EQ(r.bonuspayout(), letters) << "letters go on from the stored count";
+                    const auto persist = nlohmann::json::parse(ack->persistdata());
+                    EXPECT_EQ(persist["Vegas_BoxCount"], letters);
+                    EXPECT_EQ(server->store().MachineData(uid, "s2"), ack->persistdata());
+                }
+            }
+            EXPECT_EQ(ack->totalminigamepayout(), chips) << i;
+            expected += ack->totallinepayout() + ack->totalminigamepayout() - ack->paytoken();
+        }
+    }
+    EXPECT_GT(seen[202], 0);
+    EXPECT_GT(seen[201], 0);
+    EXPECT_GT(seen[203], 0);
+    EXPECT_EQ(server->store().Find(uid)->chips, expected);
+    EXPECT_EQ(server->store().MachineData(uid, "s3"), "{}");  // another machine: nothing kept
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct ScreenProbe : Zeph::MiniGame::IMachineScreen {
     void EnableBottomBts() override {}
     void SetFreePlay(std::int32_t n) override { freeSpins.push_back(n); }
     void OnFreePlay(std::int32_t) override {}
+    std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override { return nullptr; }
     int hidden = 0;
     std::vector<std::int32_t> freeSpins;
 };

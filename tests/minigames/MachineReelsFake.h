@@ -30,6 +30,7 @@ class FakeMachine : public Zeph::MiniGame::IMachineScreen, public Zeph::MiniGame
     void EnableBottomBts() override {}
     void SetFreePlay(std::int32_t n) override { setFreePlay.push_back(n); }
     void OnFreePlay(std::int32_t n) override { onFreePlay.push_back(n); }
+    std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override { return matrix; }
 
     // --- IMachineReels
     Engine::GameObject* Tile(std::int32_t reel, std::int32_t position) const override;
@@ -40,7 +41,6 @@ class FakeMachine : public Zeph::MiniGame::IMachineScreen, public Zeph::MiniGame
     const Engine::GameObject* ReelItemPrefab() const override { return prefab; }
     Engine::GameObject* GameRoot() const override { return gameRoot; }
     const std::vector<std::vector<Engine::Vector3>>& ListLineData() const override { return lines; }
-    std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override { return matrix; }
 
     void Set(std::int32_t reel, std::int32_t position, std::int32_t type);
     std::int32_t TypeAt(std::int32_t reel, std::int32_t position) const;

@@ -247,6 +247,7 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
         LeaveTable();
         spinner_ = std::move(spinner);
         machine_ = machine;
+        spinner_->LoadPersist(world_.store().MachineData(player_->uid, machine_));
         const auto fresh = world_.store().Find(player_->uid);
         if (fresh) player_ = fresh;
         SeatedPlayer me{0,
@@ -383,6 +384,14 @@ void ClientSession::Spin(const std::string& body) {
         return;
     }
     ack.set_playercoins(settled.chipsBefore);
+    if (!outcome.bonusResults.empty()) {
+        // The bonus counters of the player on this machine.
+        const std::string persist = spinner_->Persist();
+        if (!world_.store().SetMachineData(player_->uid, machine_, persist))
+            Engine::Log::Error("socket: bonus counters of uid " + player_->uidText() + " on " + machine_ +
+                               " could not be stored");
+        ack.set_persistdata(persist);
+    }
     // The balance is stored: now the reply may leave. One line per settled spin, so that a
     // session's account can be checked against the stored balance.
     Engine::Log::Info("spin uid " + player_->uidText() + " cost " + std::to_string(cost) + " win " +

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "platform/engine/Log.h"
@@ -53,7 +54,8 @@ MachineTerms TermsOf(const SlotEngine& engine) {
 
 class EngineSpinner : public MachineSpinner {
   public:
-    explicit EngineSpinner(std::unique_ptr<SlotEngine> engine) : engine_(std::move(engine)) {
+    EngineSpinner(std::unique_ptr<SlotEngine> engine, MachineBonusRules bonus)
+        : engine_(std::move(engine)), bonus_(std::move(bonus)) {
         limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
@@ -66,6 +68,11 @@ class EngineSpinner : public MachineSpinner {
     bool NextSpinIsFree() const override { return engine_->FreeSpinsRemaining() > 0; }
     std::vector<std::vector<int>> RestingMatrix() const override { return resting_; }
     int BigWinMultiple() const override { return bigWin_; }
+    void LoadPersist(const std::string& json) override {
+        persist_ = nlohmann::ordered_json::parse(json, nullptr, false);
+        if (!persist_.is_object()) persist_ = nlohmann::ordered_json::object();
+    }
+    std::string Persist() const override { return persist_.dump(); }
 
     SpinOutcome Spin(int betLines, int betPerLine) override {
         // The engine draws from its own generator and fills a result kept here, so spins of
@@ -106,11 +113,14 @@ class EngineSpinner : public MachineSpinner {
                 out.bonusResults.push_back(std::move(b));
             }
         }
+        DecideBonus(bonus_, betLines, betPerLine, engine_->Generator(), persist_, out);
         return out;
     }
 
   private:
     std::unique_ptr<SlotEngine> engine_;
+    MachineBonusRules bonus_;
+    nlohmann::ordered_json persist_ = nlohmann::ordered_json::object();
     SpinResult result_{0, 0, 0};
     BetLimits limits_;
     int bigWin_ = Rules::kBigWinMultiple;
@@ -119,7 +129,8 @@ class EngineSpinner : public MachineSpinner {
 
 }  // namespace
 
-EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed) {
+EngineSpinnerFactory::EngineSpinnerFactory(std::string dataDir, uint64_t seed, std::string bonusDir)
+    : bonusDir_(std::move(bonusDir)) {
     // The server keeps the player's values itself: the engine only draws and pays.
     DataManager& data = DataManager::Instance();
     data.SetCheckDataLogic(true);
@@ -152,7 +163,13 @@ std::unique_ptr<MachineSpinner> EngineSpinnerFactory::Open(const std::string& ma
         Engine::Log::Error("machine " + machineId + ": no engine (machine data missing or unusable)");
         return nullptr;
     }
-    return std::make_unique<EngineSpinner>(std::move(engine));
+    std::string error;
+    auto bonus = LoadBonusRules(bonusDir_, machineId, &error);
+    if (!bonus) {
+        Engine::Log::Error("machine " + machineId + ": " + error);
+        return nullptr;
+    }
+    return std::make_unique<EngineSpinner>(std::move(engine), std::move(*bonus));
 }
 
 std::optional<MachineTerms> EngineSpinnerFactory::Terms(const std::string& machineId) {

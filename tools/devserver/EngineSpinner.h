@@ -13,8 +13,10 @@ namespace Devserver {
 
 class EngineSpinnerFactory : public SpinnerFactory {
   public:
-    // dataDir holds the machine data files; seed 0 seeds the generator from the system's entropy.
-    explicit EngineSpinnerFactory(std::string dataDir, uint64_t seed = 0);
+    // dataDir holds the machine data files; seed 0 seeds the generator from the system's entropy;
+    // bonusDir holds each machine's bonus rules ("<id>.json").
+    explicit EngineSpinnerFactory(std::string dataDir, uint64_t seed = 0,
+                                  std::string bonusDir = std::string(MARZELLE_DATA_DIR) + "/machines/bonus");
     std::unique_ptr<MachineSpinner> Open(const std::string& machineId) override;
     // From the machine's data file: its unlock level, its bets per line and its pay lines.
     std::optional<MachineTerms> Terms(const std::string& machineId) override;
@@ -25,6 +27,7 @@ class EngineSpinnerFactory : public SpinnerFactory {
 
     std::mutex dataLock_;
     uint64_t seed_ = 0;
+    std::string bonusDir_;
 };
 
 }  // namespace Devserver

@@ -58,6 +58,10 @@ class MachineSpinner {
     virtual SpinOutcome Spin(int betLines, int betPerLine) = 0;
     // The machine's big-win threshold in bets per line.
     virtual int BigWinMultiple() const = 0;
+    // The player's bonus counters of this machine (a JSON object text), read when seated and
+    // written back after each spin that changed them.
+    virtual void LoadPersist(const std::string& /*json*/) {}
+    virtual std::string Persist() const { return "{}"; }
 };
 
 class SpinnerFactory {

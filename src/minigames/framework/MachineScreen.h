@@ -3,6 +3,9 @@
 // implements it (app/ hands it to the scene's MiniGameController). A scene without one, as in
 // tests of a game alone, gets NoMachineScreen, which changes nothing.
 #include <cstdint>
+#include <memory>
+
+#include "slotmath/result/SymbolMatrix.h"
 
 namespace Zeph::MiniGame {
 
@@ -16,6 +19,8 @@ class IMachineScreen {
     virtual void SetFreePlay(std::int32_t freeCount) = 0;
     // The themed screens' own free-spin start; the base screen does nothing.
     virtual void OnFreePlay(std::int32_t freeCount) = 0;
+    // The current spin's symbols [row, reel], row 0 the top visible row; null when there is none.
+    virtual std::shared_ptr<Data::SymbolMatrix> ResultMatrix() const = 0;
 };
 
 class NoMachineScreen final : public IMachineScreen {
@@ -24,6 +29,7 @@ class NoMachineScreen final : public IMachineScreen {
     void EnableBottomBts() override {}
     void SetFreePlay(std::int32_t) override {}
     void OnFreePlay(std::int32_t) override {}
+    std::shared_ptr<Data::SymbolMatrix> ResultMatrix() const override { return nullptr; }
 };
 
 }  // namespace Zeph::MiniGame

@@ -3,6 +3,7 @@
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/util/Utilities.h"
+#include "minigames/framework/MachineScreen.h"
 #include "minigames/luckyvegas/ItemAlpha.h"
 #include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
@@ -161,8 +162,7 @@ void LuckyVegasBonusMiniGame::TweenWin(std::int64_t value) {
 }
 
 void LuckyVegasBonusMiniGame::ReplaceBonusIconWithWild() {
-    IMachineReels* reels = MachineReels();
-    const std::shared_ptr<Data::SymbolMatrix> matrix = reels ? reels->ResultMatrix() : nullptr;
+    const std::shared_ptr<Data::SymbolMatrix> matrix = Screen().ResultMatrix();
     if (!matrix) return;
     for (std::int32_t row = 0; row < kWindowRows; ++row) {
         for (std::int32_t reel = 0; reel < kReels; ++reel) {

@@ -1,14 +1,12 @@
 #pragma once
 // What a machine's own bonus games read and change of its reels, beside IMachineScreen: the
-// tiles (each reel's array, position 0 at the bottom), the tile template, the play area, the
-// pay-line point lists and the current result's symbol matrix. The machine screen implements
+// tiles (each reel's array, position 0 at the bottom), the tile template, the play area and the
+// pay-line point lists (the result's matrix is IMachineScreen's). The machine screen implements
 // both interfaces on one object; MachineReels() finds this one through the scene's controller.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "slotmath/result/SymbolMatrix.h"
 
 namespace Engine {
 class GameObject;
@@ -33,8 +31,6 @@ class IMachineReels {
     virtual Engine::GameObject* GameRoot() const = 0;
     // The pay-line point lists: the left end, one point per reel, the right end.
     virtual const std::vector<std::vector<Engine::Vector3>>& ListLineData() const = 0;
-    // The current spin's matrix [row, reel], changed in place by the games that turn tiles wild.
-    virtual std::shared_ptr<Data::SymbolMatrix> ResultMatrix() const = 0;
 };
 
 // The scene's reels: the controller's machine screen when it implements IMachineReels, else null.

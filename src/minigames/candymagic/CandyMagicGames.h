@@ -1,0 +1,63 @@
+#pragma once
+// The Verur Uvazo machine's bonus games: free play under the free-spins celebration, the pick of
+// one of three token buttons, and the row of five stars that fills over spins. They present what
+// the server decided and credit nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "minigames/framework/MiniGame.h"
+
+namespace Zeph::MiniGame {
+
+// Free play without added spins (the server counts them), 2.5 s of celebration, then exit.
+class CandyMagicFreePlayGame : public MiniGame {
+  public:
+    Engine::GameObject* _fxCamera = nullptr;
+    Engine::GameObject* _freeSpinObject = nullptr;
+    Engine::GameObject* _bottom = nullptr;
+
+    void Awake() override;
+    bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+
+  private:
+    Engine::Routine Finish();
+};
+
+// Three buttons "tokenButton1".."3" under _buttonsRoot; the picked one shows BonusPayout, the two
+// others ListData entries 0 and 1 in button order; exit 2 s after the pick.
+class CandyMagicBonusTokenGame : public MiniGame {
+  public:
+    static constexpr std::size_t kButtons = 3;
+    Engine::GameObject* _buttonsRoot = nullptr;
+    std::vector<Engine::GameObject*> _listTokenButtons;
+    bool isBonused = false;
+    std::vector<std::string> shown;  // each button's label text
+
+    void Awake() override;
+    bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+    void FreePlayBtnsClick(Engine::GameObject* button);
+
+  private:
+    void FreePlayEffect(bool isOn);
+    void SetText(std::size_t button, std::string text);
+    Engine::Routine Reveal(std::size_t picked);
+};
+
+// Stars "Star1".."Star5" under _gameRoot; each result lights star TotalPayout (the count after
+// it); the fifth sends all five to the spin button and the row starts again empty.
+class CandyMagicBonusStarGame : public MiniGame {
+  public:
+    static constexpr std::int32_t kStars = 5;
+    static constexpr std::int32_t kBonusSymbol = 11;
+    std::vector<Engine::GameObject*> _listStars;
+    std::int32_t _nStart = 0;
+
+    void Awake() override;
+    bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+
+  private:
+    Engine::Routine Flight(std::int32_t star);
+};
+
+}  // namespace Zeph::MiniGame

@@ -1,0 +1,200 @@
+// The server's bonus decision: the rules of every machine load, counters live in the machine
+// data and wrap, the values given are the ones the games can play, and the designed returns in
+// data/machines/README.md hold for a long seeded run of the spin decision.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "devserver/BonusRules.h"
+#include "devserver/EngineSpinner.h"
+#include "devserver/GameTables.h"
+#include "slotmath/engine/Random.h"
+
+namespace Devserver {
+namespace {
+
+const std::string kMachineData = std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data";
+const std::string kBonusDir = std::string(MARZELLE_DATA_DIR) + "/machines/bonus";
+
+MachineBonusRules Rules(const std::string& id) {
+    std::string error;
+    const auto rules = LoadBonusRules(kBonusDir, id, &error);
+    EXPECT_TRUE(rules) << error;
+    return rules.value_or(MachineBonusRules{});
+}
+
+// A window of `n` symbols `symbol` and fillers.
+SpinOutcome Window(int symbol, int n) {
+    SpinOutcome out;
+    out.matrix.assign(3, std::vector<int>(5, 1));
+    for (int i = 0; i < n; ++i)
+        out.matrix[static_cast<size_t>(i % 3)][static_cast<size_t>(i / 3)] = symbol;
+    return out;
+}
+
+TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
+    for (const auto& m : Machines()) {
+        std::ifstream in(kBonusDir + "/" + m.id + ".json");
+        EXPECT_TRUE(in) << m.id;
+        Rules(m.id);
+    }
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bonus-rules-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (
+        const Case c :
+        {Case{R"({"rules": [{"game": "pexa", "resultId": 202, "symbol": 10, "count": 3, "values": [1, 2]}]})",
+              "pexa needs 20 values"},
+         Case{R"({"rules": [{"game": "dice", "resultId": 9, "perMille": 5}]})", "unknown game dice"},
+         Case{R"({"rules": [{"game": "prize", "resultId": 9, "values": [1]}]})", "either symbol"},
+         Case{
+             R"({"rules": [{"game": "counter", "resultId": 9, "perMille": 5, "key": "k", "max": 0, "countIn": "TotalPayout"}]})",
+             "counter needs"},
+         Case{R"({"rules": [{"game": "prize", "resultId": "x", "perMille": 5, "values": [1]}]})",
+              "must be number"},
+         Case{R"([1, 2])", "no \"rules\""}}) {
+        std::ofstream(dir / "s2.json") << c.text;
+        std::string error;
+        EXPECT_FALSE(LoadBonusRules(dir.string(), "s2", &error)) << c.text;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(LoadBonusRules(dir.string(), "s3", &error));  // no file: no bonus results
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
+    Zeph::Data::RandomGenerator rng(42);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    const auto s2 = Rules("s2");
+    for (int spin = 0; spin < 200; ++spin) {
+        SpinOutcome out = Window(10, 3);
+        DecideBonus(s2, 20, 50, rng, persist, out);
+        const auto pexa = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                       [](const BonusOutcome& b) { return b.resultId == 202; });
+        ASSERT_NE(pexa, out.bonusResults.end());
+        EXPECT_EQ(pexa->listData.size(), 20u);
+        EXPECT_EQ(pexa->bonusPayout, 50);
+        EXPECT_EQ(pexa->totalPayout % 50, 0);
+        EXPECT_TRUE(
+            std::is_permutation(pexa->listData.begin(), pexa->listData.end(), s2.rules[0].values.begin()));
+        int64_t chips = 0;
+        for (const auto& b : out.bonusResults)
+            chips += b.totalPayout;
+        EXPECT_EQ(out.totalMiniGamePayout, chips);
+    }
+    // One multiple per bonus tile in view.
+    SpinOutcome icons = Window(11, 4);
+    DecideBonus(s2, 20, 10, rng, persist, icons);
+    ASSERT_FALSE(icons.bonusResults.empty());
+    EXPECT_EQ(icons.bonusResults[0].resultId, 201);
+    EXPECT_EQ(icons.bonusResults[0].listData.size(), 4u);
+    // Two bonus tiles start nothing.
+    SpinOutcome two = Window(11, 2);
+    DecideBonus(Rules("s5"), 15, 10, rng, persist, two);
+    EXPECT_TRUE(two.bonusResults.empty());
+}
+
+TEST(BonusRules, CountersCountOneToTheirTopThenStartAgainAndSurviveDamage) {
+    MachineBonusRules rules;
+    BonusRule star;
+    star.game = "counter";
+    star.resultId = 103;
+    star.resultType = "STAR";
+    star.perMille = 1000;
+    star.key = "bonusStar";
+    star.max = 5;
+    star.countIn = "TotalPayout";
+    rules.rules.push_back(star);
+    BonusRule letters = star;
+    letters.resultId = 203;
+    letters.key = "Vegas_BoxCount";
+    letters.countIn = "BonusPayout";
+    letters.award = 100;
+    letters.pays = true;
+    rules.rules.push_back(letters);
+
+    Zeph::Data::RandomGenerator rng(1);
+    nlohmann::ordered_json persist =
+        nlohmann::ordered_json::parse(R"({"bonusStar": 3, "Vegas_BoxCount": "x"})");
+    std::vector<int64_t> stars, boxes, paid;
+    for (int i = 0; i < 6; ++i) {
+        SpinOutcome out = Window(1, 0);
+        DecideBonus(rules, 20, 2, rng, persist, out);
+        stars.push_back(out.bonusResults[0].totalPayout);
+        boxes.push_back(out.bonusResults[1].bonusPayout);
+        paid.push_back(out.totalMiniGamePayout);
+    }
+    EXPECT_EQ(stars, (std::vector<int64_t>{4, 5, 1, 2, 3, 4}));
+    EXPECT_EQ(boxes, (std::vector<int64_t>{1, 2, 3, 4, 5, 1}));
+    EXPECT_EQ(paid, (std::vector<int64_t>{0, 0, 0, 0, 200, 0}));
+    EXPECT_EQ(persist["bonusStar"], 4);
+    persist["bonusStar"] = 99;  // outside 0..5: starts again
+    SpinOutcome out = Window(1, 0);
+    DecideBonus(rules, 20, 2, rng, persist, out);
+    EXPECT_EQ(out.bonusResults[0].totalPayout, 1);
+}
+
+// The designed returns of data/machines/README.md ("| id | line % | bonus % | total % |" rows of
+// its bonus table) against a long seeded run of the server's spin decision, all lines, bet 1.
+std::map<std::string, std::pair<double, double>> DesignedReturns() {
+    std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/README.md");
+    std::map<std::string, std::pair<double, double>> out;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## Return with bonus games", 0) == 0) inTable = true;
+        if (!inTable || line.rfind("| s", 0) != 0) continue;
+        std::stringstream cells(line);
+        std::string id, lineRtp, bonus, total, skip;
+        std::getline(cells, skip, '|');
+        std::getline(cells, id, '|');
+        std::getline(cells, lineRtp, '|');
+        std::getline(cells, bonus, '|');
+        std::getline(cells, total, '|');
+        id.erase(std::remove(id.begin(), id.end(), ' '), id.end());
+        out[id] = {std::stod(bonus), std::stod(total)};
+    }
+    return out;
+}
+
+TEST(BonusRules, DesignedReturnWithBonusHoldsForALongSeededRun) {
+    const auto designed = DesignedReturns();
+    ASSERT_EQ(designed.size(), Machines().size());
+    EngineSpinnerFactory factory(kMachineData, 20261229, kBonusDir);
+    const int kSpins =
+        std::getenv("MARZELLE_BONUS_SPINS") ? std::atoi(std::getenv("MARZELLE_BONUS_SPINS")) : 200000;
+    for (const auto& m : Machines()) {
+        auto spinner = factory.Open(m.id);
+        ASSERT_TRUE(spinner) << m.id;
+        const int lines = spinner->Limits().maxLines;
+        int64_t cost = 0, won = 0, bonus = 0;
+        for (int i = 0; i < kSpins; ++i) {
+            const bool free = spinner->NextSpinIsFree();
+            const SpinOutcome out = spinner->Spin(lines, 1);
+            cost += free ? 0 : lines;
+            won += out.Win();
+            bonus += out.totalMiniGamePayout;
+        }
+        const double total = 100.0 * static_cast<double>(won) / static_cast<double>(cost);
+        const double bonusPart = 100.0 * static_cast<double>(bonus) / static_cast<double>(cost);
+        std::printf("%s total %.2f bonus %.2f\n", m.id.c_str(), total, bonusPart);
+        const auto& [wantBonus, wantTotal] = designed.at(m.id);
+        EXPECT_NEAR(bonusPart, wantBonus, 0.5) << m.id;
+        EXPECT_NEAR(total, wantTotal, 2.5) << m.id;
+    }
+}
+
+}  // namespace
+}  // namespace Devserver

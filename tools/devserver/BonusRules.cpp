@@ -1,0 +1,172 @@
+#include "devserver/BonusRules.h"
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+
+#include "slotmath/engine/Random.h"
+
+namespace Devserver {
+
+namespace {
+
+const std::vector<std::string> kGames{"pexa", "icons", "pick3", "forest", "prize", "counter"};
+constexpr int kForestPicks = 7;
+constexpr int kPexaCards = 20;
+
+int32_t Chips(int64_t multiple, int betPerLine) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(multiple * betPerLine, 0, std::numeric_limits<int32_t>::max()));
+}
+
+bool Valid(const BonusRule& r, std::string* why) {
+    if (std::find(kGames.begin(), kGames.end(), r.game) == kGames.end())
+        return *why = "unknown game " + r.game, false;
+    if (r.resultId <= 0) return *why = "resultId", false;
+    if ((r.count > 0) == (r.perMille > 0)) return *why = "needs either symbol and count or perMille", false;
+    if (r.count > 0 && (r.symbol < 1 || r.symbol > 255)) return *why = "symbol", false;
+    if (r.perMille < 0 || r.perMille > 1000) return *why = "perMille", false;
+    if (r.game == "pexa" && static_cast<int>(r.values.size()) != kPexaCards)
+        return *why = "pexa needs 20 values", false;
+    if ((r.game == "icons" || r.game == "pick3" || r.game == "forest" || r.game == "prize") &&
+        r.values.empty())
+        return *why = "values", false;
+    if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
+    if (r.game == "counter" &&
+        (r.key.empty() || r.max < 1 || (r.countIn != "TotalPayout" && r.countIn != "BonusPayout")))
+        return *why = "counter needs key, max and countIn", false;
+    for (int v : r.values)
+        if (v < 0) return *why = "negative value", false;
+    return true;
+}
+
+int Draw(Zeph::Data::RandomGenerator& rng, const std::vector<int>& values) {
+    return values[rng.Below(static_cast<uint32_t>(values.size()))];
+}
+
+int CountSymbol(const std::vector<std::vector<int>>& matrix, int symbol) {
+    int n = 0;
+    for (const auto& row : matrix)
+        for (int code : row)
+            if ((code & 0xff) == symbol) ++n;
+    return n;
+}
+
+BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, Zeph::Data::RandomGenerator& rng,
+                  nlohmann::ordered_json& persist) {
+    BonusOutcome b;
+    b.name = r.name;
+    b.resultId = r.resultId;
+    b.resultType = r.resultType;
+    if (r.game == "pexa") {
+        // The cards in a shuffled order; the server pays one card drawn at random, the value a
+        // player refusing every offer expects.
+        b.listData = r.values;
+        for (size_t i = b.listData.size(); i > 1; --i)
+            std::swap(b.listData[i - 1], b.listData[rng.Below(static_cast<uint32_t>(i))]);
+        b.bonusPayout = betPerLine;
+        b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+    } else if (r.game == "icons") {
+        // One multiple per bonus tile in view, shown times the bet per line.
+        int64_t sum = 0;
+        for (int i = 0; i < std::max(1, symbolsInView); ++i) {
+            b.listData.push_back(Draw(rng, r.values));
+            sum += b.listData.back();
+        }
+        b.bonusPayout = betPerLine;
+        b.totalPayout = Chips(sum, betPerLine);
+    } else if (r.game == "pick3") {
+        // The picked prize in BonusPayout, the two others in ListData.
+        std::vector<int> v = r.values;
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[rng.Below(static_cast<uint32_t>(i))]);
+        b.bonusPayout = Chips(v[0], betPerLine);
+        b.listData = {Chips(v[1], betPerLine), Chips(v[2], betPerLine)};
+        b.totalPayout = b.bonusPayout;
+    } else if (r.game == "forest") {
+        // n successful picks (0 to 7); all seven also reach the treasure.
+        const int picks = static_cast<int>(rng.Below(kForestPicks + 1));
+        int64_t sum = 0;
+        for (int i = 0; i < picks + (picks == kForestPicks ? 1 : 0); ++i) {
+            b.listData.push_back(Chips(Draw(rng, r.values), betPerLine));
+            sum += b.listData.back();
+        }
+        b.totalPayout = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+    } else if (r.game == "prize") {
+        b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+    } else if (r.game == "counter") {
+        const auto it = persist.find(r.key);
+        int count = it != persist.end() && it->is_number_integer() ? it->get<int>() : 0;
+        if (count < 0 || count >= r.max) count = 0;  // a full or damaged counter starts again
+        ++count;
+        persist[r.key] = count;
+        if (r.countIn == "TotalPayout") {
+            b.totalPayout = count;
+        } else {
+            b.bonusPayout = count;
+            if (count == r.max) b.totalPayout = Chips(r.award, betPerLine);
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const std::string& machineId,
+                                                std::string* error) {
+    MachineBonusRules out;
+    std::ifstream in(dir + "/" + machineId + ".json");
+    if (!in) return out;
+    const auto file = nlohmann::json::parse(in, nullptr, false);
+    std::string why;
+    if (!file.is_object() || !file.contains("rules") || !file["rules"].is_array()) {
+        if (error) *error = machineId + ": bonus rules: no \"rules\" list";
+        return std::nullopt;
+    }
+    for (const auto& j : file["rules"]) {
+        BonusRule r;
+        try {
+            r.name = j.value("name", "");
+            r.game = j.value("game", "");
+            r.resultType = j.value("resultType", "BONUS");
+            r.resultId = j.value("resultId", 0);
+            r.symbol = j.value("symbol", 0);
+            r.count = j.value("count", 0);
+            r.perMille = j.value("perMille", 0);
+            r.pays = j.value("pays", false);
+            r.values = j.value("values", std::vector<int>{});
+            r.key = j.value("key", "");
+            r.max = j.value("max", 0);
+            r.countIn = j.value("countIn", "");
+            r.award = j.value("award", 0);
+        } catch (const nlohmann::json::exception& e) {
+            if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
+            return std::nullopt;
+        }
+        if (!Valid(r, &why)) {
+            if (error) *error = machineId + ": bonus rule " + r.name + ": " + why;
+            return std::nullopt;
+        }
+        out.rules.push_back(std::move(r));
+    }
+    return out;
+}
+
+void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLine,
+                 Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out) {
+    if (!persist.is_object()) persist = nlohmann::ordered_json::object();
+    for (const BonusRule& r : rules.rules) {
+        int inView = 0;
+        if (r.count > 0) {
+            inView = CountSymbol(out.matrix, r.symbol);
+            if (inView < r.count) continue;
+        } else if (static_cast<int>(rng.Below(1000)) >= r.perMille) {
+            continue;
+        }
+        BonusOutcome b = Play(r, inView, betPerLine, rng, persist);
+        if (r.pays) out.totalMiniGamePayout += b.totalPayout;
+        out.bonusResults.push_back(std::move(b));
+    }
+}
+
+}  // namespace Devserver

@@ -1,0 +1,51 @@
+#pragma once
+// The bonus results the server decides for a machine, from the rules kept beside its authoring
+// file (data/machines/bonus/<id>.json): which symbols in which count (or which chance per spin)
+// start which result id, and the values that game reads. Counters that live across spins (stars,
+// roses, letters) are kept in the player's machine data for that machine.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/Spinner.h"
+
+namespace Zeph::Data {
+class RandomGenerator;
+}
+
+namespace Devserver {
+
+struct BonusRule {
+    std::string name;
+    std::string game;        // how the values are made: pexa, icons, pick3, forest, prize, counter
+    std::string resultType;  // a MiniGameResultType name
+    int resultId = 0;
+    int symbol = 0;           // the symbol id counted anywhere in the window ...
+    int count = 0;            // ... at least this many times, or
+    int perMille = 0;         // the chance per spin, in thousandths
+    bool pays = false;        // TotalPayout is chips of the spin
+    std::vector<int> values;  // multiples of the bet per line the game reveals
+    std::string key;          // counter: its name in the machine data
+    int max = 0;              // counter: the count that fills it (then it starts again at 1)
+    std::string countIn;      // counter: "TotalPayout" or "BonusPayout"
+    int award = 0;            // counter: multiple of the bet paid when it fills
+};
+
+struct MachineBonusRules {
+    std::vector<BonusRule> rules;
+};
+
+// The rules of `machineId` under `dir`; an empty set when the machine has no file. nullopt, with
+// `error` set, when the file is there but cannot be used.
+std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const std::string& machineId,
+                                                std::string* error);
+
+// Adds the spin's bonus results to `out` (and their chips to its totalMiniGamePayout), reading
+// and updating the counters in `persist` (a JSON object).
+void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
+                 Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out);
+
+}  // namespace Devserver
