@@ -22,6 +22,9 @@
 #include "platform/anim/Clip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
+#include "platform/particles/ParticleEmitter.h"  // the gold shine's emitter class
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UI2DSprite.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResult.h"
@@ -117,6 +120,7 @@ class BonusIcons : public VegasGames {
             if (!clip) return icon;
             icon->AddComponent<Anim::Animation>()->AddClip(std::make_shared<const Anim::Clip>(*clip));
         }
+        icon->AddComponent<UI::UI2DSprite>()->sprite2D = "bonus_front";
         GameObject* label = GameObject::Create("label", icon);
         label->AddComponent<UI::UILabel>();
         label->SetActive(false);
@@ -167,19 +171,35 @@ TEST_F(BonusIcons, IconsTurnInScanOrderAndLeaveWildsOnTheReelsAndInTheMatrix) {
         std::int64_t sum;
     };
     const Turn turns[] = {{"80", 80}, {"200", 280}, {"400", 680}};
+    auto shapeAlpha = [this](std::int32_t reel, std::int32_t position) {
+        return machine_->Tile(reel, position)
+            ->FindChild("Shape")
+            ->GetComponent<Render::SpriteRenderer>()
+            ->color.a;
+    };
+    Run(0.25);                                // the checks below run 0.25 s after each event
+    EXPECT_FLOAT_EQ(shapeAlpha(2, 4), 0.0f);  // faded out under its icon
+    EXPECT_FLOAT_EQ(shapeAlpha(1, 3), 1.0f);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         Run(0.5);  // past the middle event of icon k
         EXPECT_EQ(LabelOf(icons[k]), turns[k].shown);
+        EXPECT_EQ(icons[k]->GetComponent<UI::UI2DSprite>()->sprite2D, "bonus_turned");
+        int shines = 0;
+        for (int i = 0; i < icons[k]->childCount(); ++i)
+            shines += icons[k]->GetChild(i)->name().rfind("gold", 0) == 0;
+        EXPECT_EQ(shines, 2);  // the shine and its replay
         EXPECT_EQ(machine_->TypeAt(k == 0 ? 0 : 2, k == 0 ? 3 : k == 1 ? 2 : 4), kBonus);
         Run(0.5);  // past its end
         EXPECT_EQ(Icons().size(), static_cast<std::size_t>(2 - k));
         EXPECT_EQ(game_->winTokens, turns[k].sum);
         EXPECT_EQ(machine_->TypeAt(k == 0 ? 0 : 2, k == 0 ? 3 : k == 1 ? 2 : 4), kWild);
     }
+    Run(0.5);                                 // 3.75 s
+    EXPECT_FLOAT_EQ(shapeAlpha(0, 3), 1.0f);  // faded back in over the wild
     EXPECT_EQ(sounds_, (std::vector<std::string>{"AppearBonus", "AppearBonus", "AppearBonus"}));
     // The win label counts from 0 each time, the last time to the whole sum.
-    Run(0.9);  // 3.9 s
+    Run(0.15);  // 3.9 s
     EXPECT_EQ(done_, 0);
     EXPECT_EQ(Code::GetId((*machine_->matrix)(1, 0)), Code::BONUS);
     Run(0.15);

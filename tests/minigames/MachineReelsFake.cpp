@@ -5,6 +5,7 @@
 #include "net/SlotProtoHandler.h"
 #include "net/protocol/slot.pb.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace TestSupport {
 
@@ -20,7 +21,7 @@ FakeMachine::FakeMachine(std::int32_t tilesPerReel) {
         for (std::int32_t p = 0; p < tilesPerReel; ++p) {
             Engine::GameObject* tile = Engine::GameObject::Create("ReelItem" + std::to_string(p + 1), reel);
             tile->AddComponent<FakeTile>();
-            Engine::GameObject::Create("Shape", tile);
+            Engine::GameObject::Create("Shape", tile)->AddComponent<Render::SpriteRenderer>();
             tile->transform().SetPosition({100.0f * static_cast<float>(r), 50.0f * static_cast<float>(p), 0});
             tiles.push_back(tile);
         }
