@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/runtime/GameMessageType.h"
+#include "minigames/framework/NumberText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -23,15 +24,6 @@ void SetText(UI::UILabel* label, std::string text) {
 }
 void Show(Engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
-}
-std::string Grouped(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
 }
 }  // namespace
 
@@ -55,7 +47,7 @@ bool UpgradeMyLevelGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult>
 void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
     open_ = true;
     SetText(_labelLevel, std::to_string(result.Multiplier()));
-    SetText(_labelBonusCoin, Grouped(result.TotalPayout()));
+    SetText(_labelBonusCoin, GroupedNumber(result.TotalPayout()));
     if (bigWinCheer_ && bigWinCheer_->IsTemplate() && _gameRoot) {
         if (Engine::GameObject* cheer = Engine::Instantiate(*bigWinCheer_->json(), _gameRoot)) {
             cheer->transform().SetLocalScale(cheer->transform().localScale() * 20.0f);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "minigames/framework/MachineScreen.h"
+#include "minigames/framework/NumberText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
@@ -19,16 +20,6 @@ constexpr double kCopiesSeconds = 1.0;
 constexpr double kFinishSeconds = 1.0;
 constexpr double kSlotInSeconds = 0.8;
 constexpr std::int32_t kAchievementForest = 16;
-
-std::string Grouped(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
-}
 
 void SetLabel(Engine::GameObject* parent, const char* child, const std::string& text) {
     if (!parent) return;
@@ -170,7 +161,7 @@ Engine::Routine ForestAdventureBonusTokenGame::SnakeEnd() {
 }
 
 void ForestAdventureBonusTokenGame::endAnim() {
-    view.winMoney = "$" + Grouped(_result->TotalPayout());
+    view.winMoney = "$" + GroupedNumber(_result->TotalPayout());
     view.resultDescribe = m_hasFoundMe ? find_DESC : unfind_DESC;
     view.dialogShown = true;
     if (m_resultDlg) {

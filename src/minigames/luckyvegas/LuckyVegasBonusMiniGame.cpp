@@ -4,6 +4,7 @@
 #include "core/runtime/GameMessageType.h"
 #include "core/util/Utilities.h"
 #include "minigames/framework/MachineScreen.h"
+#include "minigames/framework/NumberText.h"
 #include "minigames/luckyvegas/ItemAlpha.h"
 #include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
@@ -128,7 +129,7 @@ void LuckyVegasBonusMiniGame::SetBonusLabelCallback(Engine::GameObject* icon) {
     ++labelIndex;
     if (Engine::GameObject* label = icon->FindChild("label")) {
         label->SetActive(true);
-        Utilities::SetUILableText(label, N0(value));
+        Utilities::SetUILableText(label, GroupedNumber(value));
     }
     if (auto* sprite = icon->GetComponent<UI::UI2DSprite>()) sprite->sprite2D = spr2;
     if (gold && gold->json()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/store/DataKeys.h"
+#include "minigames/framework/NumberText.h"
 #include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/reels/PersistedCounters.h"
@@ -134,7 +135,7 @@ Engine::Routine LuckyVegasLighten::OnFinishMiniGame() {
         tweenWinBase = 0;
         TweenWin(win);
         co_await Engine::WaitForSeconds(4.5);
-        if (_mainWinLabel) _mainWinLabel->SetText(N0(win));
+        if (_mainWinLabel) _mainWinLabel->SetText(GroupedNumber(win));
         Tween::Fade(_MinigameWinLabel->gameObject(), 0, 0.6f);
         co_await Engine::WaitForSeconds(3.0);
     }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "minigames/framework/NumberText.h"
+
 namespace Zeph::MiniGame::Pexa {
 
 std::optional<std::int32_t> RoundFor(std::int32_t onTable) {
@@ -60,13 +62,7 @@ std::int32_t CalculateOffer(const std::vector<std::int32_t>& valuesOnTable, floa
 }
 
 std::string N0(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
+    return GroupedNumber(value);
 }
 
 std::string CasesToRemoveText(std::int32_t count) {

@@ -2,7 +2,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/TweenLabelNumber.h"
 
 namespace Zeph::MiniGame {
 
@@ -18,10 +17,6 @@ Engine::GameObject* CreateParticle(const Engine::GameObject* prefab, Engine::Gam
     fx->transform().SetLocalScale(scale);
     fx->SetActive(true);
     return fx;
-}
-
-std::string N0(std::int64_t value) {
-    return CountUpFinalText(value, "#,##0");
 }
 
 }  // namespace Zeph::MiniGame

@@ -1,8 +1,5 @@
 #pragma once
-// Effect instances and amount texts of the machines' bonus games.
-#include <cstdint>
-#include <string>
-
+// Effect instances of the machines' bonus games.
 #include "platform/engine/Math.h"
 
 namespace Engine {
@@ -15,8 +12,5 @@ namespace Zeph::MiniGame {
 // with local scale `scale`, shown. Null without a template. Nothing here destroys it.
 Engine::GameObject* CreateParticle(const Engine::GameObject* prefab, Engine::GameObject* parent,
                                    Engine::Vector3 pos, Engine::Vector3 scale, bool isLocalPos);
-
-// An amount as "#,##0".
-std::string N0(std::int64_t value);
 
 }  // namespace Zeph::MiniGame

@@ -1,6 +1,6 @@
 #include "minigames/zerirev/ZerirevPrizePotGame.h"
 
-#include "minigames/reels/Effects.h"
+#include "minigames/framework/NumberText.h"
 #include "minigames/reels/PersistedCounters.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -17,7 +17,7 @@ void ZerirevPrizePotGame::Start() {
     lPrizePot = _lData < 0 ? 0 : _lData;
     if (!_labelPrizePot) return;
     _labelPrizePot->SetText("");
-    _labelPrizePot->SetText(lPrizePot == 0 ? "0" : N0(lPrizePot));
+    _labelPrizePot->SetText(lPrizePot == 0 ? "0" : GroupedNumber(lPrizePot));
 }
 
 bool ZerirevPrizePotGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
