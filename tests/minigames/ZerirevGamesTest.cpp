@@ -191,6 +191,19 @@ TEST_F(ZerirevGames, RedRoseFliesFromTheRightMostReelIntoItsBox) {
     EXPECT_TRUE(fx.front()->activeSelf());
 }
 
+TEST_F(ZerirevGames, AFlightWhoseBoxAndCopyAreTakenAwayStillEnds) {
+    ZerirevRedRoseFly* game = MakeRedRose();
+    Step(1, kFrame);
+    machine_->Set(4, 2, kRed);
+    Play(Result(504, 0, 3));
+    Run(0.5);
+    Engine::Destroy(game->_listStars[2]);
+    for (GameObject* copy : ChildrenNamed(fxCamera_, "ReelItemPrefab")) Engine::Destroy(copy);
+    Run(0.55);
+    EXPECT_EQ(done_, 1);
+    EXPECT_EQ(game->_redRoseLabel->text(), "3/5");
+}
+
 TEST_F(ZerirevGames, BlueRoseShowsTheServerCountEvenWhenItJumps) {
     TestSupport::HoldPersistData(R"({"Zerirev_KB":4})");
     ZerirevFlyBlueRose* game = MakeBlueRose();

@@ -97,7 +97,7 @@ void LuckyVegasBonusMiniGame::GetMiniGameIconItemPos(const std::vector<Found>& f
         if (auto* anim = icon->GetComponent<Anim::Animation>()) anim->Stop();
         icons.push_back(icon);
         ItemTweenAlpha(f.tile->FindChild("Shape"), 1, 0, fadeOutTime);
-        tiles.push_back(f.tile);
+        tiles.emplace_back(f.tile);
     }
 }
 
@@ -147,10 +147,11 @@ void LuckyVegasBonusMiniGame::BonusAnimEndCallback(Engine::GameObject* icon) {
     Engine::Destroy(icon);
     winTokens += std::int64_t{ValueAt(finishNum)} * _result->BonusPayout();
     TweenWin(winTokens);
-    Engine::GameObject* tile = tiles[static_cast<std::size_t>(finishNum)];
-    tile->SetActive(true);
-    ItemTweenAlpha(tile->FindChild("Shape"), 0, 1, fadeDuring);
-    if (IMachineReels* reels = MachineReels()) reels->SetTileType(tile, kWildType);
+    if (Engine::GameObject* tile = tiles[static_cast<std::size_t>(finishNum)].get()) {
+        tile->SetActive(true);
+        ItemTweenAlpha(tile->FindChild("Shape"), 0, 1, fadeDuring);
+        if (IMachineReels* reels = MachineReels()) reels->SetTileType(tile, kWildType);
+    }
     ++finishNum;
     if (finishNum < wildCount)
         PalyRotationAnim(icons[static_cast<std::size_t>(finishNum)]);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UILabel.h"
 
@@ -35,7 +36,7 @@ class LuckyVegasBonusMiniGame : public MiniGame {
 
     // State of the result being played.
     std::vector<Engine::GameObject*> icons;  // in scan order
-    std::vector<Engine::GameObject*> tiles;  // the reel tiles under them, same order
+    std::vector<Engine::ObjectRef> tiles;    // the reel tiles under them, same order
     std::int32_t wildCount = 0;
     std::int32_t finishNum = 0;
     std::int32_t labelIndex = 0;

@@ -97,7 +97,10 @@ Engine::Routine LuckyVegasLighten::Fly() {
     const auto boxes = static_cast<std::int32_t>(_oldRotationList.size());
     _nStart = std::min(_result->BonusPayout(), boxes);
     const auto index = static_cast<std::size_t>(_nStart - 1);
-    Engine::GameObject* destination = _listBoxs[index];
+    // Held by reference: the scene may take the box, the tile or the copy away during the flight.
+    const Engine::ObjectRef destination(_listBoxs[index]);
+    const Engine::ObjectRef copy(_flyingCopy);
+    const Engine::ObjectRef item(_bonusItem);
     if (_flyingCopy) {
         _flyingCopy->SetActive(true);
         const Engine::Vector3 bend = thunkPos ? thunkPos->transform().position() : Engine::Vector3{};
@@ -112,10 +115,10 @@ Engine::Routine LuckyVegasLighten::Fly() {
             .SetEase(Tween::Ease::Linear);
     }
     co_await Engine::WaitForSeconds(kFlightSeconds);
-    destination->SetActive(true);
-    if (_flyingCopy) Engine::Destroy(_flyingCopy);
+    if (destination) destination->SetActive(true);
+    if (copy) Engine::Destroy(copy.get());
     _flyingCopy = nullptr;
-    if (IMachineReels* reels = MachineReels()) reels->SetTileType(_bonusItem, kWildType);
+    if (IMachineReels* reels = MachineReels(); reels && item) reels->SetTileType(item.get(), kWildType);
     if (_nStart == boxes) {
         Data::DataManager::Instance().SetGameDataLong(DataKeys::VegasC_S2, 0);
         StartCoroutine(OnFinishMiniGame());

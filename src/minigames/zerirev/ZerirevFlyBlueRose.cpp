@@ -53,10 +53,11 @@ bool ZerirevFlyBlueRose::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult>
 
 Engine::Routine ZerirevFlyBlueRose::Fly(std::int32_t count) {
     const Engine::Vector3 end = _flyEndPos ? _places.EndPosition(*_flyEndPos) : Engine::Vector3{};
+    const Engine::ObjectRef copy(_flyingCopy);  // the scene may take it away during the flight
     Zerirev::FlyRoseCopy(_flyingCopy, end);
     co_await Engine::WaitForSeconds(Zerirev::kFlightSeconds);
     CreateParticle(_pfxEnd, _places.fxCamera, end, {50, 50, 1}, false);
-    if (_flyingCopy) Engine::Destroy(_flyingCopy);
+    if (copy) Engine::Destroy(copy.get());
     _flyingCopy = nullptr;
     if (_blueRoseLabel) _blueRoseLabel->SetText(Count(count));
     ExitMiniGame();

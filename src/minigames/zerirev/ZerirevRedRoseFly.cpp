@@ -68,13 +68,15 @@ bool ZerirevRedRoseFly::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
 }
 
 Engine::Routine ZerirevRedRoseFly::Fly(std::int32_t box) {
-    Engine::GameObject* destination = _listStars[static_cast<std::size_t>(box - 1)];
+    // Held by reference: the scene may take the box or the copy away during the flight.
+    const Engine::ObjectRef destination(_listStars[static_cast<std::size_t>(box - 1)]);
+    const Engine::ObjectRef copy(_flyingCopy);
     const Engine::Vector3 end = _places.EndPosition(*destination);
     Zerirev::FlyRoseCopy(_flyingCopy, end);
     co_await Engine::WaitForSeconds(Zerirev::kFlightSeconds);
     CreateParticle(_endPFX, _places.fxCamera, end, _endScale, false);
-    destination->SetActive(true);
-    if (_flyingCopy) Engine::Destroy(_flyingCopy);
+    if (destination) destination->SetActive(true);
+    if (copy) Engine::Destroy(copy.get());
     _flyingCopy = nullptr;
     SetText(_redRoseLabel, Count(box));
     ExitMiniGame();
