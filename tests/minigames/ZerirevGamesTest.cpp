@@ -1,17 +1,25 @@
-// The Zerirev games on a fixed clock: red roses to five boxes and free play, blue roses to nine,
-// the blue-rose prize and the pot, and results they cannot play.
+// The Zerirev bonus games played on a fixed clock against a fake machine: the rose counters and
+// boxes from the persisted counts, each flight's end, free play, the prize and the pot, and the
+// results a game cannot play.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "minigames/framework/MachineScreen.h"
+#include "MachineReelsFake.h"
 #include "minigames/framework/MiniGameController.h"
-#include "minigames/zerirev/ZerirevGames.h"
+#include "minigames/zerirev/ZerirevBonusPrizeGame.h"
+#include "minigames/zerirev/ZerirevFlyBlueRose.h"
+#include "minigames/zerirev/ZerirevFreePlayGame.h"
+#include "minigames/zerirev/ZerirevPrizePotGame.h"
+#include "minigames/zerirev/ZerirevRedRoseFly.h"
+#include "net/SlotProtoHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UILabel.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -19,149 +27,370 @@
 namespace {
 
 using Engine::GameObject;
+using Engine::Vector3;
 using Zeph::Data::MiniGameResult;
+using namespace Zeph::MiniGame;
 
-struct Screen : Zeph::MiniGame::IMachineScreen {
-    void DisEnableBottomBts() override { ++hidden; }
-    void EnableBottomBts() override {}
-    void SetFreePlay(std::int32_t n) override { calls.push_back("SetFreePlay " + std::to_string(n)); }
-    void OnFreePlay(std::int32_t n) override { calls.push_back("OnFreePlay " + std::to_string(n)); }
-    std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override { return matrix; }
-    std::shared_ptr<Zeph::Data::SymbolMatrix> matrix = std::make_shared<Zeph::Data::SymbolMatrix>(3, 5);
-    int hidden = 0;
-    std::vector<std::string> calls;
-};
+constexpr double kFrame = 0.05;
+constexpr std::int32_t kRed = 17, kBlue = 18;
+
+UI::UILabel* MakeLabel(const char* name, GameObject* parent = nullptr) {
+    return GameObject::Create(name, parent)->AddComponent<UI::UILabel>();
+}
+
+std::shared_ptr<MiniGameResult> Result(std::int32_t id, std::int32_t bonus, std::int32_t total) {
+    auto r = std::make_shared<MiniGameResult>("", id);
+    r->BonusPayout(bonus);
+    r->TotalPayout(total);
+    return r;
+}
 
 class ZerirevGames : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        auto* c =
-            GameObject::Create("MiniGameController")->AddComponent<Zeph::MiniGame::MiniGameController>();
-        screen_ = std::make_shared<Screen>();
-        c->SetScreen(screen_);
+        Zeph::Net::SlotProtoHandler::ResetState();
+        fxCamera_ = GameObject::Create("effectCamera");
+        fxCamera_->transform().SetPosition({10, 0, 0});
+        GameObject::Create("renderCamera")->transform().SetPosition({3, 0, 0});
+        GameObject* mainCamera = GameObject::Create("mainCamera");
+        GameObject* gameMain = GameObject::Create("GameMain", mainCamera);
+        GameObject::Create("projectRect", gameMain)->transform().SetPosition({1, 1, 0});
+        blueLabel_ = MakeLabel("blueRoseLabel", gameMain);
+        tokenLabel_ = MakeLabel("tokenLabel", gameMain);
+        machine_ = std::make_shared<TestSupport::FakeMachine>(10);
+        GameObject::Create("MiniGameController")->AddComponent<MiniGameController>()->SetScreen(machine_);
+        Events::Messenger::AddListener<std::int32_t, std::int32_t, bool>(
+            "GAME_MSG_MORE_BONUS_EFFECT", [this](std::int32_t, std::int32_t, bool) { ++celebrations_; });
     }
     void TearDown() override {
+        Zeph::Net::SlotProtoHandler::ResetState();
         Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
-    void Play(std::int32_t id, std::int32_t bonus, std::int32_t total) {
-        auto r = std::make_shared<MiniGameResult>("", id);
-        r->BonusPayout(bonus);
-        r->TotalPayout(total);
-        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({r}, [this] { ++done_; });
+
+    // The red-rose game with five hidden boxes under its root, started (its first frame run).
+    ZerirevRedRoseFly* MakeRedRose() {
+        GameObject* obj = GameObject::Create("ZerirevRedRoseFly");
+        auto* game = obj->AddComponent<ZerirevRedRoseFly>();
+        game->_gameRoot = GameObject::Create("redRoot", obj);
+        for (int n = 1; n <= 5; ++n) {
+            GameObject* box = GameObject::Create("Box" + std::to_string(n), game->_gameRoot);
+            box->transform().SetPosition({20.0f * static_cast<float>(n), 300, 0});
+        }
+        game->_redRoseLabel = MakeLabel("redRoseLabel");
+        game->_endPFX = GameObject::Create("endPfx");
+        game->_endPFX->SetActive(false);
+        return game;
     }
-    template <class T>
-    T* Game(bool boxes) {
-        GameObject* obj = GameObject::Create("game");
-        obj->SetActive(false);
-        T* g = obj->template AddComponent<T>();
-        g->_gameRoot = GameObject::Create("root", obj);
-        if (boxes)
-            for (int i = 1; i <= 5; ++i)
-                GameObject::Create("Box" + std::to_string(i), g->_gameRoot)->SetActive(false);
-        obj->SetActive(true);
-        Step(1, 0.01);  // the start step
-        return g;
+    ZerirevFlyBlueRose* MakeBlueRose() {
+        auto* game = GameObject::Create("ZerirevFlyBlueRose")->AddComponent<ZerirevFlyBlueRose>();
+        game->_blueRoseLabel = blueLabel_;
+        game->_flyEndPos = GameObject::Create("blueEnd");
+        game->_flyEndPos->transform().SetPosition({0, 400, 0});
+        game->_pfxEnd = GameObject::Create("bluePfx");
+        game->_pfxEnd->SetActive(false);
+        return game;
     }
-    static std::vector<bool> Lit(const std::vector<GameObject*>& boxes) {
-        std::vector<bool> out;
-        for (auto* b : boxes)
-            out.push_back(b->activeSelf());
-        return out;
+    ZerirevPrizePotGame* MakePot() {
+        auto* game = GameObject::Create("ZerirevPrizePotGame")->AddComponent<ZerirevPrizePotGame>();
+        game->_labelPrizePot = MakeLabel("prizePot");
+        return game;
     }
 
-    std::shared_ptr<Screen> screen_;
-    int done_ = 0;
+    void Play(std::shared_ptr<MiniGameResult> r) { PlayAll({std::move(r)}); }
+    void PlayAll(Zeph::Data::MiniGameResultList list) {
+        MiniGameController::Instance()->ProcessMiniGame(list, [this] { ++done_; });
+    }
+    // Runs frames of 0.05 s for `seconds`.
+    static void Run(double seconds) { Step(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+    std::vector<GameObject*> ChildrenNamed(GameObject* parent, const std::string& name) const {
+        std::vector<GameObject*> found;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->name() == name && !parent->GetChild(i)->IsDestroying())
+                found.push_back(parent->GetChild(i));
+        return found;
+    }
+
+    GameObject* fxCamera_ = nullptr;
+    UI::UILabel* blueLabel_ = nullptr;
+    UI::UILabel* tokenLabel_ = nullptr;
+    std::shared_ptr<TestSupport::FakeMachine> machine_;
+    int done_ = 0, celebrations_ = 0;
 };
 
-TEST_F(ZerirevGames, RedRosesLightTheirBoxThenFreePlaySendsThemAway) {
-    auto* red = Game<Zeph::MiniGame::ZerirevRedRoseFly>(true);
-    EXPECT_EQ(red->redRoseText, "0/5");
-    (*screen_->matrix)(2, 3) = 18;
-    Play(504, 0, 3);
-    Step(9, 0.1);
+TEST_F(ZerirevGames, CountersStartFromThePersistedRecordOrZero) {
+    struct Case {
+        const char* persist;  // nullptr: no record held
+        const char *red, *blue, *pot;
+        int boxesShown;
+    };
+    for (const Case c :
+         {Case{R"({"s8_rc":2,"Zerirev_KB":4,"Zerirev_KBPOT":123456})", "2/5", "4/9", "123,456", 2},
+          Case{nullptr, "0/5", "0/9", "0", 0},
+          Case{R"({"s8_rc":"x","Zerirev_KB":-3,"Zerirev_KBPOT":-5})", "0/5", "0/9", "0", 0},
+          Case{"not json", "0/5", "0/9", "0", 0}}) {
+        SCOPED_TRACE(c.persist ? c.persist : "(none)");
+        Zeph::Net::SlotProtoHandler::ResetState();
+        if (c.persist) TestSupport::HoldPersistData(c.persist);
+        ZerirevRedRoseFly* red = MakeRedRose();
+        ZerirevFlyBlueRose* blue = MakeBlueRose();
+        ZerirevPrizePotGame* pot = MakePot();
+        Step(1, kFrame);
+        EXPECT_EQ(red->_redRoseLabel->text(), c.red);
+        EXPECT_EQ(blue->_blueRoseLabel->text(), c.blue);
+        EXPECT_EQ(pot->_labelPrizePot->text(), c.pot);
+        ASSERT_EQ(red->_listStars.size(), 5u);
+        for (int n = 0; n < 5; ++n)
+            EXPECT_EQ(red->_listStars[n]->activeSelf(), n < c.boxesShown) << n;
+        for (GameObject* o : {red->gameObject(), blue->gameObject(), pot->gameObject()})
+            Engine::Destroy(o);
+        Step(1, kFrame);
+    }
+}
+
+TEST_F(ZerirevGames, RedRoseFliesFromTheRightMostReelIntoItsBox) {
+    TestSupport::HoldPersistData(R"({"s8_rc":2})");
+    ZerirevRedRoseFly* game = MakeRedRose();
+    Step(1, kFrame);
+    // Red roses on reels 1 and 3 (the 3-row first reel's window is positions 2..4, the middle
+    // reel's 2..6); a blue one further right does not count.
+    machine_->Set(0, 3, kRed);
+    machine_->Set(2, 5, kRed);
+    machine_->Set(2, 6, kRed);
+    machine_->Set(4, 2, kBlue);
+    Play(Result(504, 0, 3));
+
+    const auto copies = ChildrenNamed(fxCamera_, "ReelItemPrefab");
+    ASSERT_EQ(copies.size(), 1u);
+    GameObject* copy = copies.front();
+    // Start: the rose's world position + effect camera - render camera + play area.
+    const Vector3 rose = machine_->Tile(2, 5)->transform().position();
+    const Vector3 expected = rose + Vector3{10, 0, 0} - Vector3{3, 0, 0} + Vector3{1, 1, 0};
+    EXPECT_EQ(copy->transform().position(), expected);
+    EXPECT_EQ(copy->GetComponent<TestSupport::FakeTile>()->type, kRed);
+    EXPECT_EQ(copy->GetComponent<TestSupport::FakeTile>()->visibleCalls, 1);
+    EXPECT_TRUE(copy->activeSelf());
+
+    Run(0.9);
     EXPECT_EQ(done_, 0);
-    Step(2, 0.1);
+    EXPECT_FALSE(game->_listStars[2]->activeSelf());
+    EXPECT_EQ(game->_redRoseLabel->text(), "2/5");
+    Run(0.15);
     EXPECT_EQ(done_, 1);
-    EXPECT_EQ(red->redRoseText, "3/5");
-    EXPECT_EQ(Lit(red->_listStars), (std::vector<bool>{false, false, true, false, false}));
-    Play(504, 0, 5);
-    Step(11, 0.1);
-    EXPECT_EQ(Lit(red->_listStars), (std::vector<bool>{false, false, true, false, true}));
-
-    // Free play of the same scene: a game of its own over the same boxes.
-    auto* free = GameObject::Create("free")->AddComponent<Zeph::MiniGame::ZerirevFreePlayGame>();
-    free->_listStars = red->_listStars;
-    Play(501, 7, 0);
-    Step(15, 0.1);
-    EXPECT_TRUE(screen_->calls.empty());
-    Step(3, 0.1);  // the last box lands 1.6 s after the accept
-    EXPECT_EQ(Lit(red->_listStars), (std::vector<bool>(5, false)));
-    EXPECT_EQ(free->redRoseText, "0/5");
-    EXPECT_EQ(screen_->calls, (std::vector<std::string>{"OnFreePlay 7", "SetFreePlay 0"}));
-    EXPECT_EQ(done_, 2);
-    Step(19, 0.1);
-    EXPECT_EQ(done_, 3);
+    EXPECT_TRUE(game->_listStars[2]->activeSelf());
+    EXPECT_FALSE(game->_listStars[3]->activeSelf());
+    EXPECT_EQ(game->_redRoseLabel->text(), "3/5");
+    EXPECT_TRUE(ChildrenNamed(fxCamera_, "ReelItemPrefab").empty());
+    // The arrival effect stands at the box + the effect camera, at its layout scale.
+    const auto fx = ChildrenNamed(fxCamera_, "endPfx");
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_EQ(fx.front()->transform().position(),
+              (game->_listStars[2]->transform().position() + Vector3{10, 0, 0}));
+    EXPECT_EQ(fx.front()->transform().localScale(), (Vector3{30, 30, 1}));
+    EXPECT_TRUE(fx.front()->activeSelf());
 }
 
-TEST_F(ZerirevGames, BlueRosesPrizeAndPot) {
-    auto* blue = Game<Zeph::MiniGame::ZerirevFlyBlueRose>(false);
-    EXPECT_EQ(blue->blueRoseText, "0/9");
-    (*screen_->matrix)(0, 4) = 19;
-    Play(505, 6, 0);  // not one more than before: shown as given
-    Step(11, 0.1);
-    EXPECT_EQ(blue->blueRoseText, "6/9");
+TEST_F(ZerirevGames, AFlightWhoseBoxAndCopyAreTakenAwayStillEnds) {
+    ZerirevRedRoseFly* game = MakeRedRose();
+    Step(1, kFrame);
+    machine_->Set(4, 2, kRed);
+    Play(Result(504, 0, 3));
+    Run(0.5);
+    Engine::Destroy(game->_listStars[2]);
+    for (GameObject* copy : ChildrenNamed(fxCamera_, "ReelItemPrefab")) Engine::Destroy(copy);
+    Run(0.55);
     EXPECT_EQ(done_, 1);
-
-    auto* prize = Game<Zeph::MiniGame::ZerirevBonusPrizeGame>(false);
-    Play(503, 0, 5);
-    EXPECT_EQ(prize->blueRoseText, "0/9");
-    Step(31, 0.1);
-    EXPECT_EQ(prize->awardText, "2");
-    EXPECT_EQ(prize->tokenText, "5");
-    Step(38, 0.1);
-    EXPECT_EQ(done_, 1);
-    Step(3, 0.1);
-    EXPECT_EQ(done_, 2);
-    EXPECT_EQ(prize->awardText, "5");
-    EXPECT_EQ(prize->tokenText, "0");
-
-    auto* pot = Game<Zeph::MiniGame::ZerirevPrizePotGame>(false);
-    EXPECT_EQ(pot->potText, "0");
-    Play(502, 1000, 250);
-    Step(6, 0.1);
-    EXPECT_EQ(done_, 3);
-    EXPECT_EQ(pot->potText, "1,250");
-    Play(502, 1000, 0);  // nothing added: the pot stays
-    Step(6, 0.1);
-    EXPECT_EQ(done_, 4);
-    EXPECT_EQ(pot->potText, "1,250");
-    Play(502, 2'000'000'000, 2'000'000'000);  // summed without wrapping
-    Step(6, 0.1);
-    EXPECT_EQ(pot->potText, "4,000,000,000");
+    EXPECT_EQ(game->_redRoseLabel->text(), "3/5");
 }
 
-TEST_F(ZerirevGames, RoseResultsTheyCannotPlayEndAtOnce) {
-    TestSupport::LogCapture logs;
-    auto* red = Game<Zeph::MiniGame::ZerirevRedRoseFly>(true);
-    auto* blue = Game<Zeph::MiniGame::ZerirevFlyBlueRose>(false);
-    Play(504, 0, 2);
-    Play(505, 2, 0);
+TEST_F(ZerirevGames, BlueRoseShowsTheServerCountEvenWhenItJumps) {
+    TestSupport::HoldPersistData(R"({"Zerirev_KB":4})");
+    ZerirevFlyBlueRose* game = MakeBlueRose();
+    Step(1, kFrame);
+    machine_->Set(1, 4, kBlue);
+    Play(Result(505, 7, 0));
+    Run(0.9);
+    EXPECT_EQ(game->_blueRoseLabel->text(), "4/9");
+    EXPECT_EQ(done_, 0);
+    Run(0.15);
+    EXPECT_EQ(game->_blueRoseLabel->text(), "7/9");
+    EXPECT_EQ(done_, 1);
+    const auto fx = ChildrenNamed(fxCamera_, "bluePfx");
+    ASSERT_EQ(fx.size(), 1u);
+    EXPECT_EQ(fx.front()->transform().position(), (Vector3{10, 400, 0}));
+    EXPECT_EQ(fx.front()->transform().localScale(), (Vector3{50, 50, 1}));
+}
+
+TEST_F(ZerirevGames, ResultsTheRoseGamesCannotPlayMoveTheChainOnAtOnce) {
+    ZerirevRedRoseFly* red = MakeRedRose();
+    ZerirevFlyBlueRose* blue = MakeBlueRose();
+    Step(1, kFrame);
+    struct Case {
+        bool redRose, blueRose;
+        std::int32_t id, bonus, total;
+        const char* logged;
+    };
+    for (const Case c : {Case{true, true, 504, 0, 0, "red-rose count 0 outside 1..5"},
+                         Case{true, true, 504, 0, 6, "red-rose count 6 outside 1..5"},
+                         Case{true, true, 504, 0, -1, "red-rose count -1"},
+                         Case{false, true, 504, 0, 3, "no red rose in view"},
+                         Case{true, true, 505, 10, 0, "blue-rose count 10 outside 0..9"},
+                         Case{true, true, 505, -1, 0, "blue-rose count -1"},
+                         Case{true, false, 505, 3, 0, "no blue rose in view"}}) {
+        SCOPED_TRACE(c.logged);
+        machine_->Set(3, 3, c.redRose ? kRed : 1);
+        machine_->Set(4, 3, c.blueRose ? kBlue : 1);
+        TestSupport::LogCapture logs;
+        const int before = done_;
+        Play(Result(c.id, c.bonus, c.total));
+        EXPECT_EQ(done_, before + 1);
+        EXPECT_TRUE(logs.Contains(c.logged));
+        EXPECT_TRUE(ChildrenNamed(fxCamera_, "ReelItemPrefab").empty());
+    }
+    EXPECT_EQ(red->_redRoseLabel->text(), "0/5");
+    EXPECT_EQ(blue->_blueRoseLabel->text(), "0/9");
+
+    // One that cannot play in the middle of a chain: the next one still plays after it.
+    machine_->Set(3, 3, kRed);
+    PlayAll({Result(504, 0, 9), Result(504, 0, 1)});
+    Run(1.05);
+    EXPECT_EQ(red->_redRoseLabel->text(), "1/5");
+    EXPECT_TRUE(red->_listStars[0]->activeSelf());
+    EXPECT_EQ(done_, 8);
+}
+
+TEST_F(ZerirevGames, FreePlaySendsTheBoxesToTheSpinButtonAndStartsFreePlay) {
+    TestSupport::HoldPersistData(R"({"s8_rc":4})");
+    ZerirevRedRoseFly* red = MakeRedRose();
+    GameObject* obj = GameObject::Create("ZerirevFreePlayGame");
+    auto* game = obj->AddComponent<ZerirevFreePlayGame>();
+    game->_gameRoot = red->_gameRoot;  // the boxes are one set in the scene
+    game->_redRoseLabel = red->_redRoseLabel;
+    game->_spinButton = GameObject::Create("spinButton");
+    game->_spinButton->transform().SetPosition({500, -200, 0});
+    game->_bottom = GameObject::Create("Bottom");
+    GameObject* mini = GameObject::Create("freePlayMiniResult", game->_bottom);
+    mini->SetActive(false);
+    game->_freeSpinObject = GameObject::Create("freeSpin");
+    game->_freeSpinObject->SetActive(false);
+    game->_fxCamera = fxCamera_;
+    GameObject* fxFree = GameObject::Create("FxFreeGame", fxCamera_);
+    fxFree->SetActive(false);
+    Step(1, kFrame);
+
+    // The fifth red rose lights box 5.
+    machine_->Set(2, 4, kRed);
+    Play(Result(504, 0, 5));
+    Run(1.05);
+    ASSERT_EQ(done_, 1);
+    for (GameObject* box : red->_listStars)
+        EXPECT_TRUE(box->activeSelf());
+    EXPECT_EQ(red->_redRoseLabel->text(), "5/5");
+    const Vector3 box1Home = red->_listStars[0]->transform().localPosition();
+
+    Play(Result(501, 8, 0));
+    Run(1.0);  // the first box is in flight
+    EXPECT_NE(red->_listStars[0]->transform().localPosition(), box1Home);
+    Run(0.55);  // 1.55 s: the last box has not landed yet
+    EXPECT_TRUE(red->_listStars[4]->activeSelf());
+    EXPECT_EQ(red->_redRoseLabel->text(), "5/5");
+    EXPECT_TRUE(machine_->onFreePlay.empty());
+    Run(0.1);  // 1.65 s
+    for (GameObject* box : red->_listStars)
+        EXPECT_FALSE(box->activeSelf());
+    EXPECT_EQ(red->_listStars[0]->transform().localPosition(), box1Home);
+    EXPECT_EQ(red->_redRoseLabel->text(), "0/5");
+    EXPECT_EQ(machine_->onFreePlay, (std::vector<std::int32_t>{8}));
+    EXPECT_EQ(machine_->setFreePlay, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(machine_->bottomHidden, 1);
+    EXPECT_TRUE(mini->activeSelf());
+    EXPECT_TRUE(game->_freeSpinObject->activeSelf());
+    EXPECT_EQ(celebrations_, 1);
+    Run(1.9);  // 3.55 s
+    EXPECT_EQ(done_, 1);
+    EXPECT_FALSE(fxFree->activeSelf());
+    Run(0.1);  // 3.65 s
     EXPECT_EQ(done_, 2);
-    EXPECT_TRUE(logs.Contains("no red rose in view"));
-    EXPECT_TRUE(logs.Contains("no blue rose in view"));
-    (*screen_->matrix)(1, 1) = 18;
-    (*screen_->matrix)(1, 2) = 19;
-    for (std::int32_t n : {0, 6})
-        Play(504, 0, n);
-    for (std::int32_t n : {-1, 10})
-        Play(505, n, 0);
-    EXPECT_EQ(done_, 6);
-    EXPECT_TRUE(logs.Contains("red rose 6 of 5 boxes"));
-    EXPECT_TRUE(logs.Contains("blue rose count 10"));
-    EXPECT_EQ(Lit(red->_listStars), (std::vector<bool>(5, false)));
-    EXPECT_EQ(blue->blueRoseText, "0/9");
+    EXPECT_TRUE(fxFree->activeSelf());
+}
+
+TEST_F(ZerirevGames, FreePlayWithoutBoxesStillStartsAndExits) {
+    auto* game = GameObject::Create("ZerirevFreePlayGame")->AddComponent<ZerirevFreePlayGame>();
+    game->_gameRoot = GameObject::Create("empty");
+    Play(Result(501, 8, 0));
+    EXPECT_EQ(machine_->onFreePlay, (std::vector<std::int32_t>{8}));
+    Run(2.05);
+    EXPECT_EQ(done_, 1);
+}
+
+TEST_F(ZerirevGames, PrizePotCountsUpByTheAmountAdded) {
+    ZerirevPrizePotGame* pot = MakePot();
+    Step(1, kFrame);
+    Play(Result(502, 1000, 250));
+    Step(1, kFrame);
+    EXPECT_EQ(pot->lPrizePot, 1250);
+    Run(0.4);
+    EXPECT_EQ(done_, 0);
+    Run(0.1);
+    EXPECT_EQ(done_, 1);
+    EXPECT_EQ(pot->_labelPrizePot->text(), "1,250");
+
+    // Nothing added: the pot stays; the game still takes its time.
+    Play(Result(502, 5000, 0));
+    Run(0.45);
+    EXPECT_EQ(done_, 1);
+    Run(0.1);
+    EXPECT_EQ(done_, 2);
+    EXPECT_EQ(pot->_labelPrizePot->text(), "1,250");
+    EXPECT_EQ(pot->lPrizePot, 1250);
+
+    // Two large values: summed wide, never a negative pot.
+    Play(Result(502, 2'000'000'000, 2'000'000'000));
+    Run(0.55);
+    EXPECT_EQ(pot->lPrizePot, 4'000'000'000);
+    EXPECT_EQ(pot->_labelPrizePot->text(), "4,000,000,000");
+}
+
+TEST_F(ZerirevGames, BonusPrizeCountsTheAwardUpAndTheTokensDown) {
+    GameObject* obj = GameObject::Create("ZerirevBonusPrizeGame");
+    auto* game = obj->AddComponent<ZerirevBonusPrizeGame>();
+    game->_fxCamera = fxCamera_;
+    game->_prefabBox = GameObject::Create("boxFx");
+    game->FxMiddlePrefeb = GameObject::Create("middleFx");
+    game->UILabelPrefeb = GameObject::Create("awardLabel");
+    MakeLabel("label", game->UILabelPrefeb);
+    for (GameObject* t : {game->_prefabBox, game->FxMiddlePrefeb, game->UILabelPrefeb})
+        t->SetActive(false);
+    blueLabel_->SetText("9/9");
+    ASSERT_EQ(game->_blueRoseLabel, blueLabel_);
+    ASSERT_EQ(game->_tokenLabel, tokenLabel_);
+
+    Play(Result(503, 0, 5));
+    EXPECT_EQ(blueLabel_->text(), "0/9");
+    const auto first = ChildrenNamed(fxCamera_, "boxFx");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first.front()->transform().position(), (Vector3{-15.65f, -0.02f, 0}));
+    EXPECT_EQ(first.front()->transform().localScale(), (Vector3{100, 100, 1}));
+    Run(0.95);
+    EXPECT_TRUE(ChildrenNamed(fxCamera_, "middleFx").empty());
+    Run(0.1);
+    ASSERT_EQ(ChildrenNamed(fxCamera_, "middleFx").size(), 1u);
+    Run(1.9);  // 2.95 s
+    EXPECT_TRUE(ChildrenNamed(fxCamera_, "awardLabel").empty());
+    Run(0.1);  // 3.05 s: the award counts from half of 5 (2)
+    const auto award = ChildrenNamed(fxCamera_, "awardLabel");
+    ASSERT_EQ(award.size(), 1u);
+    EXPECT_TRUE(award.front()->activeSelf());
+    EXPECT_EQ(game->_awardLabel->text(), "2");
+    Run(3.9);  // 6.95 s
+    EXPECT_EQ(done_, 0);
+    Run(0.1);
+    EXPECT_EQ(done_, 1);
+    EXPECT_EQ(game->_awardLabel->text(), "5");
+    EXPECT_EQ(tokenLabel_->text(), "0");
+    // The award label stays on screen.
+    EXPECT_EQ(ChildrenNamed(fxCamera_, "awardLabel").size(), 1u);
 }
 
 }  // namespace

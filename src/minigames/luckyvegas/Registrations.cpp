@@ -1,12 +1,9 @@
 // The Revez Izozi games, by the class names scene files use.
-#include "minigames/luckyvegas/LuckyVegasGames.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Zeph::MiniGame {
 
 REGISTER_COMPONENT(PexaMiniGame);
-REGISTER_COMPONENT(LuckyVegasBonusMiniGame);
-REGISTER_COMPONENT(LuckyVegasLighten);
 
 }  // namespace Zeph::MiniGame

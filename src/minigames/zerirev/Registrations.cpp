@@ -1,5 +1,9 @@
 // The Zerirev games, by the class names scene files use.
-#include "minigames/zerirev/ZerirevGames.h"
+#include "minigames/zerirev/ZerirevBonusPrizeGame.h"
+#include "minigames/zerirev/ZerirevFlyBlueRose.h"
+#include "minigames/zerirev/ZerirevFreePlayGame.h"
+#include "minigames/zerirev/ZerirevPrizePotGame.h"
+#include "minigames/zerirev/ZerirevRedRoseFly.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace Zeph::MiniGame {

@@ -1,0 +1,96 @@
+#include "minigames/zerirev/ZerirevFreePlayGame.h"
+
+#include <string>
+
+#include "core/runtime/GameMessageType.h"
+#include "minigames/framework/MachineScreen.h"
+#include "platform/engine/GameObject.h"
+#include "platform/events/Messenger.h"
+#include "platform/tween/ObjectTweens.h"
+#include "slotmath/result/MiniGameResultId.h"
+
+namespace Zeph::MiniGame {
+
+namespace {
+void ShowChild(Engine::GameObject* parent, const char* name) {
+    if (!parent) return;
+    if (Engine::GameObject* child = parent->FindChild(name)) child->SetActive(true);
+}
+}  // namespace
+
+void ZerirevFreePlayGame::Awake() {
+    MiniGame::Awake();
+    _resuldId = Data::MiniGameResultId::Zerirev_FreePlay;
+    CollectBoxes();
+}
+
+void ZerirevFreePlayGame::CollectBoxes() {
+    _listStars.clear();
+    _listOriginPosition.clear();
+    _listOriginScale.clear();
+    if (!_gameRoot) return;
+    for (std::int32_t n = 1;; ++n) {
+        Engine::GameObject* box = _gameRoot->FindChild("Box" + std::to_string(n));
+        if (!box) break;
+        _listStars.push_back(box);
+        _listOriginPosition.push_back(box->transform().localPosition());
+        _listOriginScale.push_back(box->transform().localScale());
+    }
+}
+
+bool ZerirevFreePlayGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
+                                           std::function<void()> next) {
+    if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
+    // A root set after creation (as code-built scenes do) is read at the first result.
+    if (_listStars.empty()) CollectBoxes();
+    // Without boxes no flight would ever end the game: free play starts at once.
+    if (_listStars.empty())
+        StartFreePlay();
+    else
+        StartCoroutine(SendBoxes());
+    return true;
+}
+
+Engine::Routine ZerirevFreePlayGame::SendBoxes() {
+    const Engine::Vector3 target = _spinButton ? _spinButton->transform().position() : Engine::Vector3{};
+    for (std::size_t i = 0; i < _listStars.size(); ++i) {
+        co_await Engine::WaitForSeconds(kBoxInterval);
+        Engine::GameObject* box = _listStars[i];
+        const auto index = static_cast<std::int32_t>(i);
+        Tween::Path(box, {Engine::Vector3{}, target}, static_cast<float>(kBoxFlight))
+            .SetEase(Tween::Ease::InOutSine)
+            .OnComplete([this, index] { OnTweenToSpinButton(index); });
+        Tween::Scale(box, Engine::Vector3{1, 1, 1}, 0.45f).SetEase(Tween::Ease::Linear);
+        Tween::Scale(box, Engine::Vector3{1, 1, 1}, 0.55f).SetDelay(0.45f).SetEase(Tween::Ease::OutCubic);
+    }
+}
+
+void ZerirevFreePlayGame::OnTweenToSpinButton(std::int32_t index) {
+    if (index < 0 || index >= static_cast<std::int32_t>(_listStars.size())) return;
+    const auto i = static_cast<std::size_t>(index);
+    Engine::GameObject* box = _listStars[i];
+    box->transform().SetLocalPosition(_listOriginPosition[i]);
+    box->transform().SetLocalScale(_listOriginScale[i]);
+    box->SetActive(false);
+    if (index + 1 == static_cast<std::int32_t>(_listStars.size())) StartFreePlay();
+}
+
+void ZerirevFreePlayGame::StartFreePlay() {
+    if (_redRoseLabel) _redRoseLabel->SetText("0/5");
+    Screen().DisEnableBottomBts();
+    ShowChild(_bottom, "freePlayMiniResult");
+    if (_freeSpinObject) _freeSpinObject->SetActive(true);
+    Screen().OnFreePlay(_result->BonusPayout());
+    Screen().SetFreePlay(0);
+    Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(GameMessageType::MSG_MORE_BONUS_EFFECT, 0,
+                                                                   0, false);
+    StartCoroutine(Finish());
+}
+
+Engine::Routine ZerirevFreePlayGame::Finish() {
+    co_await Engine::WaitForSeconds(kCelebrationSeconds);
+    ShowChild(_fxCamera, "FxFreeGame");
+    ExitMiniGame();
+}
+
+}  // namespace Zeph::MiniGame

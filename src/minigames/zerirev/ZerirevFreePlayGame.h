@@ -1,0 +1,42 @@
+#pragma once
+// The Zerirev free-play start: the five red-rose boxes fly to the spin button, the red counter
+// returns to "0/5", the screen lays its wild reels (OnFreePlay with the result's BonusPayout) and
+// enters free play under the free-spins celebration; the game exits 2 s after the last box lands.
+#include <cstdint>
+#include <vector>
+
+#include "minigames/framework/MiniGame.h"
+#include "platform/ui/UILabel.h"
+
+namespace Zeph::MiniGame {
+
+class ZerirevFreePlayGame : public MiniGame {
+  public:
+    static constexpr double kBoxInterval = 0.1;
+    static constexpr double kBoxFlight = 1.1;
+    static constexpr double kCelebrationSeconds = 2.0;
+
+    // Layout fields.
+    Engine::GameObject* _fxCamera = nullptr;        // its child "FxFreeGame" is shown at the end
+    Engine::GameObject* _freeSpinObject = nullptr;  // the free-spin display
+    Engine::GameObject* _bottom = nullptr;          // its child "freePlayMiniResult" is shown
+    Engine::GameObject* _spinButton = nullptr;      // where the boxes fly
+    UI::UILabel* _redRoseLabel = nullptr;
+
+    // Boxes "Box1", "Box2", ... of _gameRoot, collected when the game is created.
+    std::vector<Engine::GameObject*> _listStars;
+    std::vector<Engine::Vector3> _listOriginPosition, _listOriginScale;
+
+    void Awake() override;
+    bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+    // End of box `index`'s flight.
+    void OnTweenToSpinButton(std::int32_t index);
+
+  private:
+    void CollectBoxes();
+    Engine::Routine SendBoxes();
+    void StartFreePlay();
+    Engine::Routine Finish();
+};
+
+}  // namespace Zeph::MiniGame
