@@ -182,8 +182,12 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby)
-    : store_(store), staticDir_(std::move(staticDir)), lobby_(std::move(lobby)) {}
+HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby,
+                 std::string giftCode)
+    : store_(store),
+      staticDir_(std::move(staticDir)),
+      lobby_(std::move(lobby)),
+      giftCode_(std::move(giftCode)) {}
 
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
@@ -362,6 +366,31 @@ void HttpApi::Register(httplib::Server& server) {
                                     {"receiveBonus", bonus},
                                     {"receiveBonusTotal", bonus},
                                     {"chips", chips}}));
+             });
+
+    // The gift code is compared here, never in the client; an account redeems a code once.
+    PostForm(server, "/api/giftcode",
+             [&store, code = giftCode_](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const std::string entered = req.get_param_value("code");
+                 if (entered.empty() || entered.size() > Rules::kMaxGiftCodeBytes || entered != code) {
+                     Engine::Log::Warning("gift code from uid " + player->uidText() +
+                                          " refused: not the gift code");
+                     Send(res, ErrorReply(ApiCode::kRefused, "unknown gift code"));
+                     return;
+                 }
+                 switch (store.RedeemGiftCode(player->uid, entered, Rules::kGiftCodeChips)) {
+                     case GiftCodeStatus::Paid:
+                         Send(res, OkReply({{"paid", 1}, {"amount", Rules::kGiftCodeChips}}));
+                         return;
+                     case GiftCodeStatus::AlreadyUsed:
+                         Send(res, OkReply({{"paid", 0}, {"amount", 0}}));
+                         return;
+                     default:
+                         Send(res, ErrorReply(ApiCode::kStorage, "gift code failed"));
+                         return;
+                 }
              });
 
     // Shop, purchases, VIP.

@@ -50,6 +50,8 @@ CREATE TABLE IF NOT EXISTS player_days(
     bytes INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0,
     purchased INTEGER NOT NULL DEFAULT 0, start_exp INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(uid, day));
 CREATE TABLE IF NOT EXISTS purchase_proofs(proof TEXT PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS gift_codes(uid INTEGER NOT NULL, code TEXT NOT NULL, at INTEGER NOT NULL,
+    PRIMARY KEY(uid, code));
 CREATE TABLE IF NOT EXISTS reports(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
     kind TEXT NOT NULL, data TEXT NOT NULL);
 )sql";
@@ -521,6 +523,25 @@ RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof
     auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
     p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, packChips));
     return i->Run() && p->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
+}
+
+GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips) {
+    std::lock_guard lock(mutex_);
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return GiftCodeStatus::UnknownPlayer;
+    {
+        auto seen = statements_.Use("SELECT 1 FROM gift_codes WHERE uid = ?1 AND code = ?2");
+        seen->Bind(1, uid).Bind(2, code);
+        if (seen->Step()) return GiftCodeStatus::AlreadyUsed;
+    }
+    if (!DayLocked(uid, player->exp)) return GiftCodeStatus::StorageError;
+    auto i = statements_.Use("INSERT INTO gift_codes(uid, code, at) VALUES(?1, ?2, ?3)");
+    i->Bind(1, uid).Bind(2, code).Bind(3, clock_());
+    // Like a purchase, the code widens what the day's change lines may credit.
+    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
+    p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, chips));
+    return i->Run() && p->Run() && tx.Commit() ? GiftCodeStatus::Paid : GiftCodeStatus::StorageError;
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {

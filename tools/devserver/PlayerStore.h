@@ -55,6 +55,8 @@ using LineAllowance = std::function<int64_t(int64_t dayStartExp, int64_t expAfte
 
 // Records a player keeps (usage lines, reports, purchase proofs). AlreadyStored: the very proof was
 // received before. OverLimit: the day's count or size for the player is used up.
+enum class GiftCodeStatus { Paid, AlreadyUsed, UnknownPlayer, StorageError };
+
 enum class RecordStatus { Stored, AlreadyStored, OverLimit, UnknownPlayer, StorageError };
 
 struct UpdateOutcome {
@@ -140,6 +142,9 @@ class PlayerStore {
     RecordStatus AddReport(int64_t uid, const std::string& kind, const std::string& data);
     // Kept once per proof (its text is its identity); packChips adds to the day's line allowance.
     RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips);
+    // A gift code entered by the player (already checked against the server's code): the first
+    // redemption of a code by an account lets the change log credit `chips` today.
+    GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);
     int CountUsageLines(int64_t uid);
     int CountReports();
 

@@ -1,0 +1,44 @@
+#include "lobby/rewards/ComePlayNewSlot.h"
+
+#include "lobby/rewards/ScreenScale.h"
+#include "lobby/rewards/WidgetLookup.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Transform.h"
+#include "platform/events/Messenger.h"
+#include "platform/ui/UISprite.h"
+
+std::optional<std::string> ComePlayNewSlot::PictureOf(const std::string& slotId) {
+    if (slotId.empty() || slotId[0] != 's') return std::nullopt;
+    return "00" + slotId.substr(1) + "_x";
+}
+
+void ComePlayNewSlot::Awake() {
+    RegisterMessage("OnPlayNewSlot", &ComePlayNewSlot::OnPlayNewSlot);
+    RegisterMessage("OnClose", &ComePlayNewSlot::OnClose);
+    slotSprite_ = Widget<UI::UISprite>(gameObject(), "slotSprite");
+}
+
+void ComePlayNewSlot::Start() {
+    const float scale = DialogScale();
+    transform().SetLocalScale({scale, scale, scale});
+}
+
+void ComePlayNewSlot::Show() {
+    if (SlotMachineId.empty()) {
+        OnClose();
+        return;
+    }
+    if (const auto picture = PictureOf(SlotMachineId); picture && slotSprite_)
+        slotSprite_->spriteName = *picture;
+    gameObject()->SetActive(true);
+    Engine::Destroy(gameObject(), kShowSeconds);
+}
+
+void ComePlayNewSlot::OnPlayNewSlot() {
+    Events::Messenger::Broadcast<std::string>("LoadNewSlotInGame", SlotMachineId);
+    Engine::Destroy(gameObject(), kPlayCloseDelay);
+}
+
+void ComePlayNewSlot::OnClose() {
+    Engine::Destroy(gameObject());
+}

@@ -1,0 +1,91 @@
+// The gift code is the server's to check: a wrong code pays nothing, a right one lets the change
+// log credit its chips once per account, however often it is entered.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "devserver/GameRules.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/Settings.h"
+#include "devserver/TestServer.h"
+#include "devserver/UpdateLine.h"
+
+namespace Devserver {
+namespace {
+
+using DevserverTest::Session;
+using nlohmann::json;
+
+class GiftCodeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
+        ASSERT_TRUE(server);
+        // Nothing but the gift code may be credited, so a line shows what the code allows.
+        server->store().SetLineAllowance([](int64_t, int64_t, int) { return int64_t{0}; });
+    }
+
+    json Post(const std::string& path, const std::string& body, const Session& s) {
+        auto client = DevserverTest::HttpClient(server->httpPort());
+        httplib::Headers headers{{"Cookie", s.cookie()}};
+        auto res = client.Post(path, headers, body, "application/x-www-form-urlencoded");
+        if (!res) return json();
+        EXPECT_EQ(res->status, 200) << path;
+        return json::parse(res->body, nullptr, false);
+    }
+    json Credit(const Session& s, int64_t delta, const std::string& id) {
+        return Post("/api/user/update", "data=" + Scramble(std::to_string(delta) + ";" + id + ";0;0", s.skey),
+                    s);
+    }
+    int64_t Chips(const Session& s) { return server->store().Find(std::stoll(s.uid))->chips; }
+
+    DevserverTest::TempDir dir;
+    std::unique_ptr<Server> server;
+};
+
+TEST_F(GiftCodeTest, WrongCodesAreRefusedAndAllowNothing) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    for (const std::string& code :
+         std::vector<std::string>{"", "marzelle30k", "MARZELLE30K1", std::string(100, 'A')}) {
+        const json reply = Post("/api/giftcode", "code=" + code, *me);
+        EXPECT_EQ(reply["code"], 403) << code;
+    }
+    EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000001")["code"], 403);
+    EXPECT_EQ(Chips(*me), Rules::kStartChips);
+}
+
+TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    const auto other = DevserverTest::Login(server->httpPort(), "phone-2");
+    ASSERT_TRUE(me && other);
+    const std::string body = std::string("code=") + Rules::kDefaultGiftCode;
+    json reply = Post("/api/giftcode", body, *me);
+    ASSERT_EQ(reply["code"], 0);
+    EXPECT_EQ(reply["data"]["paid"], 1);
+    EXPECT_EQ(reply["data"]["amount"], Rules::kGiftCodeChips);
+    for (int again = 0; again < 3; ++again) {
+        reply = Post("/api/giftcode", body, *me);
+        ASSERT_EQ(reply["code"], 0);
+        EXPECT_EQ(reply["data"]["paid"], 0);
+    }
+    // The message's claim goes through the change log: its chips pass once, not twice.
+    EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000001")["code"], 0);
+    EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000002")["code"], 403);
+    EXPECT_EQ(Chips(*me), Rules::kStartChips + Rules::kGiftCodeChips);
+
+    reply = Post("/api/giftcode", body, *other);
+    EXPECT_EQ(reply["data"]["paid"], 1);
+}
+
+TEST(GiftCodeSettings, TheCodeIsASettingWithTheBuiltInDefault) {
+    std::string error;
+    EXPECT_EQ(ParseSettings({}, &error)->giftCode, Rules::kDefaultGiftCode);
+    EXPECT_EQ(ParseSettings({"--gift-code", "SPRING"}, &error)->giftCode, "SPRING");
+    EXPECT_FALSE(ParseSettings({"--gift-code", std::string(65, 'x')}, &error));
+}
+
+}  // namespace
+}  // namespace Devserver
