@@ -75,6 +75,8 @@ void TournamentUI::Show() {
         }
         return;
     }
+    // Active first, so that each row wakes and finds its widgets as it is made.
+    scrollViewRoot_->SetActive(true);
     const auto& list = ToutnamentModel::Inst().items();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Engine::GameObject* row = Engine::Resources::Instantiate(itemTemplate, scrollViewRoot_);
@@ -94,7 +96,6 @@ void TournamentUI::Show() {
         }
         _items.push_back(row);
     }
-    scrollViewRoot_->SetActive(true);
 }
 
 void TournamentUI::Update() {
