@@ -286,7 +286,7 @@ def reward_pictures(pal):
         mid = -90 + 20 * i + 10
         tx, ty = c + 0.72 * r * math.cos(math.radians(mid)), c + 0.72 * r * math.sin(math.radians(mid))
         body += (f'<g transform="rotate({mid + 90:.1f} {tx:.1f} {ty:.1f})">' +
-                 text(round(tx), round(ty), f"{prize:,}", 26 if prize < 1000 else 22, stroke="#1b1b1b") + '</g>')
+                 text(round(tx), round(ty), f"{prize:,}", 26 if prize < 1000 else 19, stroke="#1b1b1b") + '</g>')
     body += f'<circle cx="{c}" cy="{c}" r="46" fill="{pal["hub"]}" stroke="{pal["rim"]}" stroke-width="6"/>'
     pics["wheel_disc"] = (512, 512, body, [0, 0, 0, 0])
     pics["wheel_pointer"] = (64, 96, f'<polygon points="6,6 58,6 32,90" fill="{pal["hub"]}" stroke="#1b1b1b" stroke-width="4"/>', [0, 0, 0, 0])
