@@ -1,5 +1,6 @@
-// The gift code is the server's to check: a wrong code pays nothing, a right one lets the change
-// log credit its chips once per account, however often it is entered.
+// Rewards the client credits through its change log, checked by the server: the gift code (the
+// server's to compare) lets its chips pass once per account, however often it is entered, and
+// the seven-day prize passes on the day of its streak only.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/Settings.h"
 #include "devserver/TestServer.h"
@@ -23,7 +25,7 @@ class GiftCodeTest : public ::testing::Test {
     void SetUp() override {
         server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
         ASSERT_TRUE(server);
-        // Nothing but the gift code may be credited, so a line shows what the code allows.
+        // Only the rewards under test may be credited, so a line shows what each allows.
         server->store().SetLineAllowance([](int64_t, int64_t, int) { return int64_t{0}; });
     }
 
@@ -48,13 +50,27 @@ class GiftCodeTest : public ::testing::Test {
 TEST_F(GiftCodeTest, WrongCodesAreRefusedAndAllowNothing) {
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
+    // The first login's seven-day prize (day 1) is taken first, so what follows shows the code alone.
+    ASSERT_EQ(Credit(*me, Daily7Prize(1), "100000000000000009")["code"], 0);
     for (const std::string& code :
          std::vector<std::string>{"", "marzelle30k", "MARZELLE30K1", std::string(100, 'A')}) {
         const json reply = Post("/api/giftcode", "code=" + code, *me);
         EXPECT_EQ(reply["code"], 403) << code;
     }
     EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000001")["code"], 403);
-    EXPECT_EQ(Chips(*me), Rules::kStartChips);
+    EXPECT_EQ(Chips(*me), Rules::kStartChips + Daily7Prize(1));
+}
+
+TEST_F(GiftCodeTest, TheSevenDayPrizePassesOnItsStreaksDayAndNoMore) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    // The first login issues streak day 1: its prize, not the largest one.
+    EXPECT_EQ(Credit(*me, Daily7Prize(7), "100000000000000001")["code"], 403);
+    EXPECT_EQ(Credit(*me, Daily7Prize(1), "100000000000000002")["code"], 0);
+    EXPECT_EQ(Credit(*me, 1, "100000000000000003")["code"], 403);  // collected: nothing more today
+    EXPECT_EQ(Chips(*me), Rules::kStartChips + Daily7Prize(1));
+    EXPECT_EQ(Daily7Prize(0), 0);
+    EXPECT_EQ(Daily7Prize(8), 0);
 }
 
 TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
@@ -71,10 +87,11 @@ TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
         ASSERT_EQ(reply["code"], 0);
         EXPECT_EQ(reply["data"]["paid"], 0);
     }
-    // The message's claim goes through the change log: its chips pass once, not twice.
-    EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000001")["code"], 0);
+    // The message's claim goes through the change log: its chips (beside the day-1 prize of the
+    // login) pass once, not twice.
+    EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips + Daily7Prize(1), "100000000000000001")["code"], 0);
     EXPECT_EQ(Credit(*me, Rules::kGiftCodeChips, "100000000000000002")["code"], 403);
-    EXPECT_EQ(Chips(*me), Rules::kStartChips + Rules::kGiftCodeChips);
+    EXPECT_EQ(Chips(*me), Rules::kStartChips + Rules::kGiftCodeChips + Daily7Prize(1));
 
     reply = Post("/api/giftcode", body, *other);
     EXPECT_EQ(reply["data"]["paid"], 1);

@@ -214,10 +214,15 @@ int LevelOfExp(int64_t exp) {
 
 }  // namespace
 
+int64_t Daily7Prize(int streak) {
+    if (streak < 1 || streak > static_cast<int>(std::size(kDaily7Prizes))) return 0;
+    return kDaily7Prizes[streak - 1];
+}
+
+// The seven-day prize is not part of this: it is allowed once, on the day of its streak (PlayerStore).
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
-    int64_t allowed = *std::max_element(std::begin(kDaily7Prizes), std::end(kDaily7Prizes));
     const int vip = VipLevelOf(vipPoints);
-    allowed += Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
+    int64_t allowed = Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
     for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
         allowed += LevelUpBonus(level);
     return allowed;

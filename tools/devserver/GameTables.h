@@ -44,6 +44,8 @@ nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::s
 // prize, the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
 // from the day's starting experience to expAfter.
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
+// The seven-day prize of a login streak (1 to 7; 0 outside).
+int64_t Daily7Prize(int streak);
 // Chips of a shop pack by its id ("coin0" ..); 0 for none.
 int64_t PackChips(const std::string& skuId);
 

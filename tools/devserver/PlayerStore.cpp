@@ -265,8 +265,10 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     if (credit > 0) {
         const int64_t expAfter = std::max(player->exp, line.reportedExp);
         const int64_t allowed = AddHeld(
-            allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
-            day->purchased);
+            AddHeld(
+                allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
+                day->purchased),
+            SevenDayAllowanceLocked(uid));
         if (credit > allowed - std::min(allowed, day->credited)) {
             Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
                                  " refused: credits " + std::to_string(credit) + " with " +
@@ -452,6 +454,13 @@ bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const 
     auto u = statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
     u->Bind(1, uid).Bind(2, machine).Bind(3, json);
     return u->Run();
+}
+
+int64_t PlayerStore::SevenDayAllowanceLocked(int64_t uid) {
+    auto s = statements_.Use("SELECT last_login_day, streak FROM players WHERE uid = ?1");
+    s->Bind(1, uid);
+    if (!s->Step() || s->Int(0) != Today()) return 0;
+    return Daily7Prize(static_cast<int>(s->Int(1)));
 }
 
 std::optional<PlayerStore::Day> PlayerStore::DayLocked(int64_t uid, int64_t exp) {

@@ -108,7 +108,8 @@ class PlayerStore {
 
     // Applies a merged update line once per line id: chips += delta (held at 0), experience never
     // goes down, the extra configuration is replaced when given. text is the line as received.
-    // A positive delta counts against the day's allowance, and experience rises at most by
+    // A positive delta counts against the day's allowance (the rewards' limits, the seven-day
+    // prize of a streak issued today, purchases and gift codes), and experience rises at most by
     // Rules::kMaxLineExpGain over the stored value; a line beyond either is OverLimit.
     UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
     void SetLineAllowance(LineAllowance allowance) { allowance_ = std::move(allowance); }
@@ -161,6 +162,9 @@ class PlayerStore {
         int64_t purchased = 0;
         int64_t startExp = 0;
     };
+    // The seven-day prize the player may be credited today: the prize of the streak the login
+    // issued today, else 0.
+    int64_t SevenDayAllowanceLocked(int64_t uid);
     // The player's day (created with the given experience as its start).
     std::optional<Day> DayLocked(int64_t uid, int64_t exp);
     std::optional<LoginOutcome> StartSession(int64_t uid, bool isNew);
