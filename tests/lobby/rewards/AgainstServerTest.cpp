@@ -12,6 +12,7 @@
 #include "core/util/Utilities.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
+#include "lobby/rewards/ActiveGiftCode.h"
 #include "lobby/rewards/DailyBonus.h"
 #include "lobby/rewards/FreeBonusOnline.h"
 #include "lobby/rewards/RewardHooks.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
+#include "platform/host/Keyboard.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -132,6 +135,40 @@ TEST_F(RewardsAgainstServer, SevenDayCollectIsStoredByTheServer) {
     EXPECT_EQ(agent->getUserChip(), start + 60000);
     Upload();
     EXPECT_EQ(Stored(), start + 60000);
+}
+
+TEST_F(RewardsAgainstServer, TheGiftCodeIsJudgedByTheServerAndPaysOncePerAccount) {
+    Engine::GameObject* panel = Engine::Resources::Instantiate("Prefabs/GiftCodePanel");
+    ASSERT_NE(panel, nullptr);
+    auto* gift = panel->GetComponent<ActiveGiftCode>();
+    TestSupport::LogCapture logs;
+    const auto enter = [&](const std::string& code) {
+        panel->SetActive(true);
+        gift->OnActiveGiftCode();
+        EXPECT_EQ(Host::Keyboard::placeholder(), "Enter Gift Code:");
+        Host::Keyboard::SetText(code);
+        Host::Keyboard::Done();
+    };
+    enter("NOT-A-CODE");
+    ASSERT_TRUE(FramesUntil([&] { return logs.Contains("gift code not accepted"); }));
+    EXPECT_EQ(agent->GetUserExtraConfString("Gift_code"), std::nullopt);
+    EXPECT_TRUE(panel->activeSelf());
+
+    enter("MARZELLE30K");
+    ASSERT_TRUE(FramesUntil([&] { return agent->GetUserExtraConfString("Gift_code").has_value(); }));
+    EXPECT_EQ(agent->GetUserExtraConfString("Gift_code"), "MARZELLE30K");
+    const auto message = agent->GetUserExtraConfString("Gift_Message");
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->find("\"rewards_amount\":30000"), std::string::npos);
+    EXPECT_FALSE(panel->activeSelf());
+    const auto firstTime = agent->GetUserExtraConfString("gift_code_active_time");
+
+    // Entered again: the server pays nothing more and no second message is made.
+    agent->UnsetUserExtraConf("Gift_Message");
+    enter("MARZELLE30K");
+    ASSERT_TRUE(FramesUntil([&] { return logs.Contains("gift code already used by this account"); }));
+    EXPECT_EQ(agent->GetUserExtraConfString("Gift_Message"), std::nullopt);
+    EXPECT_EQ(agent->GetUserExtraConfString("gift_code_active_time"), firstTime);
 }
 
 }  // namespace

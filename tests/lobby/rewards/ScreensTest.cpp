@@ -15,6 +15,8 @@
 #include "lobby/rewards/RewardHooks.h"
 #include "lobby/rewards/TournamentUI.h"
 #include "lobby/rewards/ToutnamentModel.h"
+#include "lobby/rewards/VipWelcome.h"
+#include "lobby/rewards/VipWelcomeRules.h"
 #include "lobby/rewards/WheelGameDrag.h"
 #include "lobby/rewards/WheelGameInLobby.h"
 #include "platform/engine/GameObject.h"
@@ -280,6 +282,40 @@ TEST_F(RewardScreens, WheelSpinChargesThenCreditsThePrizeWithOptionAndVip) {
 }
 
 // --- pop-ups, tournaments
+
+TEST_F(RewardScreens, VipWelcomeOffersLastMonthsBonusAndClaimSettlesIt) {
+    RewardHooks::Get().vipLevel = [] { return 2; };
+    RewardHooks::Get().monthlyVipPercent = [](std::int32_t level) { return level == 2 ? 10 : 0; };
+    RewardHooks::Get().dailyFreeSpins = [](std::int32_t) { return 3; };
+    const DateTime march15(2026, 3, 15, 9, 0, 0, DateTimeKind::Utc);
+    agent->SetUserExtraConf(VipWelcome::VIP_DATA_DATE, VipMonthly::DateCode(march15));
+    agent->SetUserExtraConfLong(VipWelcome::VIP_DATA_KEY, 100000);
+    SetClock(DateTime(2026, 4, 2, 9, 0, 0, DateTimeKind::Utc).ToUnixSeconds());
+    LocalStorageHelper::UpdateMiscIntConf(VipWelcome::kPresentFreeSpins, 2);
+
+    Engine::GameObject* go = Engine::Resources::Instantiate(VipWelcome::kTemplate);
+    ASSERT_NE(go, nullptr);
+    auto* dlg = go->GetComponent<VipWelcome>();
+    dlg->Show();
+    EXPECT_TRUE(dlg->IsShowing());
+    EXPECT_EQ(LabelText(go, "labelCoins"), "10000");
+    EXPECT_FALSE(go->FindChild("labelInfoClaim")->activeSelf());
+    EXPECT_EQ(LabelText(go, "labelFreeSpins"), "3");
+    dlg->OnClaim();
+    EXPECT_EQ(agent->getUserChip(), 110000);
+    EXPECT_EQ(agent->GetUserExtraConfLong(VipWelcome::VIP_DATA_KEY), 0);
+    EXPECT_EQ(agent->GetUserExtraConf(VipWelcome::VIP_DATA_DATE), VipMonthly::DateCode(DateTime::UtcNow()));
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf(VipWelcome::kPresentFreeSpins), 5);
+
+    // Two months later with purchases since: nothing offered, the days to the first are shown.
+    agent->SetUserExtraConfLong(VipWelcome::VIP_DATA_KEY, 5000);
+    SetClock(DateTime(2026, 6, 2, 9, 0, 0, DateTimeKind::Utc).ToUnixSeconds());
+    Engine::GameObject* again = Engine::Resources::Instantiate(VipWelcome::kTemplate);
+    again->GetComponent<VipWelcome>()->Show();
+    EXPECT_EQ(LabelText(again, "labelInfoClaim"), "29 days to claim.");
+    EXPECT_FALSE(again->FindChild("labelCoins")->activeSelf());
+    EXPECT_EQ(agent->GetUserExtraConfLong(VipWelcome::VIP_DATA_KEY), 0);
+}
 
 TEST_F(RewardScreens, SmallRulesOfThePopUps) {
     EXPECT_EQ(ComePlayNewSlot::PictureOf("s7"), "007_x");
