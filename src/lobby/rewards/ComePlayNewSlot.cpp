@@ -3,6 +3,8 @@
 #include "lobby/rewards/ScreenScale.h"
 #include "lobby/rewards/WidgetLookup.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
 #include "platform/ui/UISprite.h"
@@ -10,6 +12,17 @@
 std::optional<std::string> ComePlayNewSlot::PictureOf(const std::string& slotId) {
     if (slotId.empty() || slotId[0] != 's') return std::nullopt;
     return "00" + slotId.substr(1) + "_x";
+}
+
+ComePlayNewSlot* ComePlayNewSlot::Open(Engine::GameObject* parent, std::string slotId,
+                                       std::int32_t unlockLevel) {
+    Engine::GameObject* go = Engine::Resources::Instantiate(kTemplate, parent);
+    ComePlayNewSlot* offer = go ? go->GetComponent<ComePlayNewSlot>() : nullptr;
+    if (offer == nullptr) return nullptr;
+    offer->SlotMachineId = std::move(slotId);
+    offer->UnlockLevel = unlockLevel;
+    offer->Show();
+    return offer;
 }
 
 void ComePlayNewSlot::Awake() {

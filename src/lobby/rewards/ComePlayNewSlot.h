@@ -8,6 +8,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace UI {
 class UISprite;
 }
@@ -24,6 +27,9 @@ class ComePlayNewSlot : public Engine::Component {
     // "00" + the id without its leading "s" + "_x" ("s7" -> "007_x"); none for other ids.
     static std::optional<std::string> PictureOf(const std::string& slotId);
 
+    // Creates the offer under the machine screen's object and shows it; null when the template
+    // cannot be made.
+    static ComePlayNewSlot* Open(Engine::GameObject* parent, std::string slotId, std::int32_t unlockLevel);
     void Awake() override;
     void Start() override;
     void Show();

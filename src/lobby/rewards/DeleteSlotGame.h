@@ -19,6 +19,9 @@ class DeleteSlotGame : public Engine::Component {
     // The tile's badge (LobbyItemSlot.SetDownloadFlagState with true).
     std::function<void()> onDeleted;
 
+    // Creates the dialog under the UI root for a downloaded machine; null without a UI root.
+    static DeleteSlotGame* Open(std::string slotName, std::string slotId, std::int32_t ver,
+                                std::function<void()> onDeleted);
     void Awake() override;
     void Start() override;
     void OnDeleteSlotGame();

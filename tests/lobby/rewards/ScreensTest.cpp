@@ -1,6 +1,10 @@
 // The reward screens built from their data, on a fixed clock, with frames driven by hand.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/util/DeviceClock.h"
@@ -31,6 +35,17 @@
 #include "support/RefusingPort.h"
 
 namespace {
+
+// Frames until done() holds, within a real-time deadline (for answers from the network).
+bool FramesUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        Engine::Frame(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // 2026-12-29 07:00:00 UTC.
 constexpr std::int64_t kNow = 1798527600;
@@ -278,6 +293,24 @@ TEST_F(RewardScreens, WheelSpinChargesThenCreditsThePrizeWithOptionAndVip) {
 
     screen->OnSetAdditionalBonus("9");  // beyond the options: no spin
     screen->OnSetAdditionalBonus("x");
+    EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
+}
+
+TEST_F(RewardScreens, AFailedUploadBeforeTheEleventhTurnChargesNothing) {
+    agent->Uid = "7";
+    agent->Skey = "k";
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step();
+    auto* screen = Engine::GameObject::Find("UI Root/WheelGame")->GetComponent<WheelGameInLobby>();
+    std::vector<std::int32_t> errors;
+    Events::Messenger::AddListener<std::int32_t>("MSG_ON_ERROR",
+                                                 [&](std::int32_t code) { errors.push_back(code); });
+    screen->_playTime = Wheel::MAX_PLAY_TIME;
+    screen->OnSpin();
+    const bool answered = FramesUntil([&] { return !errors.empty(); });
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(errors, std::vector<std::int32_t>{200});
+    EXPECT_EQ(agent->getUserChip(), 100000);
     EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
 }
 
