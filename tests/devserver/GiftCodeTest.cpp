@@ -97,6 +97,21 @@ TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
     EXPECT_EQ(reply["data"]["paid"], 1);
 }
 
+TEST_F(GiftCodeTest, APurchaseAllowsItsPackWithTheVipExtraOfTheLevel) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    ASSERT_EQ(Credit(*me, Daily7Prize(1), "100000000000000009")["code"], 0);
+    ASSERT_TRUE(server->store().SetVipPoints(std::stoll(me->uid), 2000));  // VIP 2: 20 % of the base
+    const int64_t withExtra = PackChipsWithVipExtra("coin1", 2000);
+    EXPECT_EQ(withExtra, PackChips("coin1") + 110000 / 5);  // coin1: 110,000 base chips
+    const std::string proof =
+        "type=2&signature=sig&purchase=%7B%22productId%22%3A%22coin1%22%2C%22orderId%22%3A%22V-1%22%7D";
+    EXPECT_EQ(Post("/api/shop/verify", proof, *me)["code"], 0);
+    EXPECT_EQ(Credit(*me, withExtra + 1, "100000000000000001")["code"], 403);
+    EXPECT_EQ(Credit(*me, withExtra, "100000000000000002")["code"], 0);
+    EXPECT_EQ(PackChipsWithVipExtra("no-such-pack", 2000), 0);
+}
+
 TEST(GiftCodeSettings, TheCodeIsASettingWithTheBuiltInDefault) {
     std::string error;
     EXPECT_EQ(ParseSettings({}, &error)->giftCode, Rules::kDefaultGiftCode);

@@ -235,6 +235,20 @@ int64_t PackChips(const std::string& skuId) {
     return 0;
 }
 
+int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints) {
+    const ojson shop = ShopTable();
+    const int level = VipLevelOf(vipPoints);
+    double mul = 0;
+    for (const auto& r : kVipRows)
+        if (r.level == level) mul = r.mul;
+    for (const auto& sku : shop["skus"]) {
+        if (sku["id"] != skuId) continue;
+        const int64_t base = sku["baseChip"].get<int64_t>();
+        return base + sku["addChip"].get<int64_t>() + static_cast<int64_t>(static_cast<double>(base) * mul);
+    }
+    return 0;
+}
+
 int VipLevelOf(int vipPoints) {
     int level = 0;
     for (const auto& r : kVipRows)

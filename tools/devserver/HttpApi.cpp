@@ -401,7 +401,7 @@ void HttpApi::Register(httplib::Server& server) {
     });
     PostForm(server, "/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
         // No store to ask on this machine: the proof is kept once, nothing is credited here (the
-        // client credits the pack through its change log, which the pack's chips allow).
+        // client credits the pack and its VIP extra through its change log, which they allow).
         const auto player = Session(store, req, res);
         if (!player) return;
         const std::string purchase = req.get_param_value("purchase");
@@ -410,9 +410,10 @@ void HttpApi::Register(httplib::Server& server) {
             return;
         }
         const auto data = ojson::parse(purchase, nullptr, false);
-        const int64_t chips = data.is_object() && data.contains("productId") && data["productId"].is_string()
-                                  ? PackChips(data["productId"].get<std::string>())
-                                  : 0;
+        const int64_t chips =
+            data.is_object() && data.contains("productId") && data["productId"].is_string()
+                ? PackChipsWithVipExtra(data["productId"].get<std::string>(), player->vipPoints)
+                : 0;
         SendRecordStatus(res, store.AddPurchaseProof(player->uid,
                                                      req.get_param_value("type") + ";" + purchase + ";" +
                                                          req.get_param_value("signature"),
