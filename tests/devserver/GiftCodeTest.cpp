@@ -11,6 +11,7 @@
 #include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/Settings.h"
+#include "devserver/Sqlite.h"
 #include "devserver/TestServer.h"
 #include "devserver/UpdateLine.h"
 
@@ -110,6 +111,37 @@ TEST_F(GiftCodeTest, APurchaseAllowsItsPackWithTheVipExtraOfTheLevel) {
     EXPECT_EQ(Credit(*me, withExtra + 1, "100000000000000001")["code"], 403);
     EXPECT_EQ(Credit(*me, withExtra, "100000000000000002")["code"], 0);
     EXPECT_EQ(PackChipsWithVipExtra("no-such-pack", 2000), 0);
+}
+
+TEST_F(GiftCodeTest, TheMonthlyVipBonusPassesOnceAMonthAsAShareOfLastMonthsPurchases) {
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
+    ASSERT_TRUE(me);
+    const int64_t uid = std::stoll(me->uid);
+    ASSERT_EQ(Credit(*me, Daily7Prize(1), "100000000000000009")["code"], 0);
+    ASSERT_TRUE(server->store().SetVipPoints(uid, 2000));  // VIP 2
+    const int percent = MonthlyVipPercent(2000);
+    ASSERT_GT(percent, 0);
+    {
+        // A million chips bought on the last day of last month.
+        SqliteDb db(dir.File("players.db"));
+        const int64_t lastMonthsDay = FirstDayOfMonth(MonthOfDay(server->store().Now() / 86400)) - 1;
+        SqliteStatement i(db, "INSERT INTO player_days(uid, day, purchased) VALUES(?1, ?2, 1000000)");
+        i.Bind(1, uid).Bind(2, lastMonthsDay);
+        ASSERT_TRUE(i.Run());
+    }
+    const int64_t share = 1000000 * percent / 100;
+    EXPECT_EQ(Credit(*me, share + 1, "100000000000000001")["code"], 403);
+    EXPECT_EQ(Credit(*me, share, "100000000000000002")["code"], 0);
+    EXPECT_EQ(Credit(*me, 1, "100000000000000003")["code"], 403);  // once a month
+}
+
+TEST(GameCalendar, MonthsOfDayNumbers) {
+    EXPECT_EQ(MonthOfDay(0), 1970 * 12);
+    EXPECT_EQ(MonthOfDay(20788), 2026 * 12 + 11);  // 2026-12-01
+    EXPECT_EQ(MonthOfDay(20787), 2026 * 12 + 10);  // 2026-11-30
+    EXPECT_EQ(FirstDayOfMonth(2026 * 12 + 11), 20788);
+    EXPECT_EQ(FirstDayOfMonth(2027 * 12), 20819);      // a year boundary
+    EXPECT_EQ(FirstDayOfMonth(2024 * 12 + 2), 19783);  // after a leap February
 }
 
 TEST(GiftCodeSettings, TheCodeIsASettingWithTheBuiltInDefault) {

@@ -249,6 +249,37 @@ int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints) {
     return 0;
 }
 
+int MonthlyVipPercent(int vipPoints) {
+    const int level = VipLevelOf(vipPoints);
+    for (const auto& r : kVipRows)
+        if (r.level == level) return r.evpr;
+    return 0;
+}
+
+// Civil dates from day numbers (the proleptic Gregorian calendar).
+int64_t MonthOfDay(int64_t day) {
+    const int64_t z = day + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return year * 12 + month - 1;
+}
+
+int64_t FirstDayOfMonth(int64_t monthNumber) {
+    int64_t year = monthNumber / 12;
+    const int64_t month = monthNumber % 12 + 1;
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yoe = year - era * 400;
+    const int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
 int VipLevelOf(int vipPoints) {
     int level = 0;
     for (const auto& r : kVipRows)

@@ -52,6 +52,13 @@ int64_t PackChips(const std::string& skuId);
 // (the "mul" share of the pack's base chips).
 int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints);
 
+// The monthly VIP bonus percent ("evpr") of a VIP level.
+int MonthlyVipPercent(int vipPoints);
+// Calendar months of UTC day numbers (days since 1970-01-01): year x 12 + month - 1, and the
+// first day of a month so numbered.
+int64_t MonthOfDay(int64_t day);
+int64_t FirstDayOfMonth(int64_t month);
+
 // VIP level reached with the given points (0 when none).
 int VipLevelOf(int vipPoints);
 // Online-bonus cap and speed for a VIP level.

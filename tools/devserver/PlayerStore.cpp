@@ -50,6 +50,7 @@ CREATE TABLE IF NOT EXISTS player_days(
     bytes INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0,
     purchased INTEGER NOT NULL DEFAULT 0, start_exp INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(uid, day));
 CREATE TABLE IF NOT EXISTS purchase_proofs(proof TEXT PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS vip_months(uid INTEGER NOT NULL, month INTEGER NOT NULL, PRIMARY KEY(uid, month));
 CREATE TABLE IF NOT EXISTS gift_codes(uid INTEGER NOT NULL, code TEXT NOT NULL, at INTEGER NOT NULL,
     PRIMARY KEY(uid, code));
 CREATE TABLE IF NOT EXISTS reports(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
@@ -264,11 +265,29 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     const int64_t credit = std::max<int64_t>(0, line.chipDelta);
     if (credit > 0) {
         const int64_t expAfter = std::max(player->exp, line.reportedExp);
-        const int64_t allowed = AddHeld(
+        int64_t allowed = AddHeld(
             AddHeld(
                 allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
                 day->purchased),
             SevenDayAllowanceLocked(uid));
+        // The monthly VIP bonus (a share of last month's purchases) is allowed once a month,
+        // on the first line that needs it.
+        bool monthlyUsed = false;
+        if (credit > allowed - std::min(allowed, day->credited)) {
+            const int64_t share = MonthlyVipShareLocked(uid, player->vipPoints);
+            if (share > 0 &&
+                credit <= AddHeld(allowed, share) - std::min(AddHeld(allowed, share), day->credited)) {
+                allowed = AddHeld(allowed, share);
+                monthlyUsed = true;
+            }
+        }
+        if (monthlyUsed) {
+            auto m = statements_.Use("INSERT INTO vip_months(uid, month) VALUES(?1, ?2)");
+            m->Bind(1, uid).Bind(2, MonthOfDay(Today()));
+            if (!m->Run()) return {UpdateStatus::StorageError};
+            Engine::Log::Info("update line " + line.lineId + " of uid " + player->uidText() +
+                              ": this month's VIP bonus allowed");
+        }
         if (credit > allowed - std::min(allowed, day->credited)) {
             Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
                                  " refused: credits " + std::to_string(credit) + " with " +
@@ -454,6 +473,20 @@ bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const 
     auto u = statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
     u->Bind(1, uid).Bind(2, machine).Bind(3, json);
     return u->Run();
+}
+
+int64_t PlayerStore::MonthlyVipShareLocked(int64_t uid, int vipPoints) {
+    const int64_t month = MonthOfDay(Today());
+    {
+        auto used = statements_.Use("SELECT 1 FROM vip_months WHERE uid = ?1 AND month = ?2");
+        used->Bind(1, uid).Bind(2, month);
+        if (used->Step()) return 0;
+    }
+    auto s = statements_.Use(
+        "SELECT IFNULL(SUM(purchased), 0) FROM player_days WHERE uid = ?1 AND day >= ?2 AND day < ?3");
+    s->Bind(1, uid).Bind(2, FirstDayOfMonth(month - 1)).Bind(3, FirstDayOfMonth(month));
+    if (!s->Step()) return 0;
+    return s->Int(0) * MonthlyVipPercent(vipPoints) / 100;
 }
 
 int64_t PlayerStore::SevenDayAllowanceLocked(int64_t uid) {

@@ -165,6 +165,9 @@ class PlayerStore {
     // The seven-day prize the player may be credited today: the prize of the streak the login
     // issued today, else 0.
     int64_t SevenDayAllowanceLocked(int64_t uid);
+    // The monthly VIP bonus the player may still be credited this month: last month's purchases
+    // times the level's percent, or 0 once this month's was allowed.
+    int64_t MonthlyVipShareLocked(int64_t uid, int vipPoints);
     // The player's day (created with the given experience as its start).
     std::optional<Day> DayLocked(int64_t uid, int64_t exp);
     std::optional<LoginOutcome> StartSession(int64_t uid, bool isNew);
