@@ -285,6 +285,54 @@ def ui_pictures():
     return pics
 
 
+def reward_pictures(pal):
+    """The lobby rewards: the bonus wheel, the online-bonus boxes, VIP badges and the seven-day tiles."""
+    pics = {}
+    prizes = pal["wheel_prizes"]
+    cols = pal["wheel_colors"]
+    r, c = 250, 256
+    body = f'<circle cx="{c}" cy="{c}" r="{r + 4}" fill="{pal["rim"]}"/>'
+    # Sector i spans 20 i to 20 i + 20 degrees, counted clockwise from the pointer at the top.
+    for i, prize in enumerate(prizes):
+        a0, a1 = math.radians(-90 + 20 * i), math.radians(-90 + 20 * (i + 1))
+        x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
+        x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)
+        body += (f'<path d="M{c},{c} L{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}Z" fill="{cols[i % len(cols)]}" '
+                 f'stroke="{pal["rim"]}" stroke-width="3"/>')
+        mid = -90 + 20 * i + 10
+        tx, ty = c + 0.72 * r * math.cos(math.radians(mid)), c + 0.72 * r * math.sin(math.radians(mid))
+        body += (f'<g transform="rotate({mid + 90:.1f} {tx:.1f} {ty:.1f})">' +
+                 text(round(tx), round(ty), f"{prize:,}", 26 if prize < 1000 else 19, stroke="#1b1b1b") + '</g>')
+    body += f'<circle cx="{c}" cy="{c}" r="46" fill="{pal["hub"]}" stroke="{pal["rim"]}" stroke-width="6"/>'
+    pics["wheel_disc"] = (512, 512, body, [0, 0, 0, 0])
+    pics["wheel_pointer"] = (64, 96, f'<polygon points="6,6 58,6 32,90" fill="{pal["hub"]}" stroke="#1b1b1b" stroke-width="4"/>', [0, 0, 0, 0])
+    pics["wheel_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gwheel)"/>'
+                                   f'<g opacity="0.12">{motif("stars", 1136, 640, pal["hub"])}</g>', [0, 0, 0, 0],
+                        gradient("gwheel", pal["bg_top"], pal["bg_bottom"]))
+    # The treasure box fills from an empty chest (stage 0) to an overflowing one (stage 3).
+    for stage in range(4):
+        coins = "".join(f'<circle cx="{40 + 20 * k}" cy="{62 - 8 * (k % 2)}" r="11" fill="#f1c40f" stroke="#b7950b" stroke-width="3"/>'
+                        for k in range(2 * stage + (1 if stage else 0)) if 40 + 20 * k <= 120)
+        body = (coins + '<rect x="20" y="60" width="120" height="70" rx="10" fill="#935116" stroke="#4d2600" stroke-width="5"/>'
+                '<rect x="20" y="84" width="120" height="10" fill="#f4d03f"/>' + text(80, 112, str(stage + 1), 28, stroke="#4d2600"))
+        pics[f"OnlineBonus{stage + 1}"] = (160, 140, body, [0, 0, 0, 0])
+    for level in range(6):
+        col = pal["vip_colors"][level]
+        pics[f"vip{level}a"] = (96, 96, f'<polygon points="{star_points(48, 50, 44, 22, 6)}" fill="{col}" stroke="#1b1b1b" stroke-width="3"/>'
+                                        + text(48, 52, f"V{level}", 26, stroke="#1b1b1b"), [0, 0, 0, 0])
+    pics["daily_tile"] = (140, 180, f'<rect x="4" y="4" width="132" height="172" rx="18" fill="{pal["tile"]}" stroke="{pal["hub"]}" stroke-width="5"/>'
+                                    '<circle cx="70" cy="80" r="34" fill="#f1c40f" stroke="#b7950b" stroke-width="5"/>'
+                                    + text(70, 82, "$", 36, fill="#b7950b"), [0, 0, 0, 0])
+    pics["daily_glow"] = (200, 200, f'<polygon points="{star_points(100, 100, 98, 40, 12)}" fill="{pal["hub"]}" opacity="0.55"/>', [0, 0, 0, 0])
+    pics["daily_glow_dim"] = (200, 200, f'<polygon points="{star_points(100, 100, 98, 40, 12)}" fill="#85929e" opacity="0.35"/>', [0, 0, 0, 0])
+    pics["daily_collected"] = (140, 60, '<rect x="4" y="4" width="132" height="52" rx="10" fill="none" stroke="#e74c3c" stroke-width="6"/>'
+                                        + text(70, 31, "COLLECTED", 20, fill="#e74c3c"), [0, 0, 0, 0])
+    pics["daily_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gdaily)"/>'
+                                   f'<g opacity="0.12">{motif("diamonds", 1136, 640, pal["hub"])}</g>', [0, 0, 0, 0],
+                        gradient("gdaily", pal["bg_top"], pal["bg_bottom"]))
+    return pics
+
+
 def pack(pics, width=2048, pad=2):
     """Shelf packing, tallest first; returns {name: (x, y)} and the atlas height."""
     order = sorted(pics, key=lambda n: (-pics[n][1], n))
@@ -305,6 +353,8 @@ def run(themes_path, out, svg_only):
     themes = json.load(open(themes_path))
     COLORS = themes["symbol_colors"]
     groups = {"ui": ui_pictures()}
+    if "rewards" in themes:
+        groups["rewards"] = reward_pictures(themes["rewards"])
     for mid, theme in themes["machines"].items():
         groups[mid] = machine_pictures(mid, theme)
     index = {"atlases": {}, "pictures": {}}

@@ -1,5 +1,6 @@
 #pragma once
 // The house rules of the local server, in one place.
+#include <cstddef>
 #include <cstdint>
 
 namespace Devserver::Rules {
@@ -21,5 +22,8 @@ inline constexpr int64_t kLargestWheelPrize =
 inline constexpr int kMaxRecordsPerDay = 2000;  // usage lines, reports and proofs of a player
 inline constexpr int kMaxRecordBytesPerDay = 2 * 1024 * 1024;  // their bytes per player and UTC day
 inline constexpr int64_t kMaxLineExpGain = 1000000;  // experience an update line may add to the stored value
+inline constexpr const char* kDefaultGiftCode = "MARZELLE30K";  // the gift code unless --gift-code says
+inline constexpr int64_t kGiftCodeChips = 30000;  // what a gift code lets the change log credit, once
+inline constexpr size_t kMaxGiftCodeBytes = 64;
 
 }  // namespace Devserver::Rules

@@ -217,10 +217,15 @@ int LevelOfExp(int64_t exp) {
 
 }  // namespace
 
+int64_t Daily7Prize(int streak) {
+    if (streak < 1 || streak > static_cast<int>(std::size(kDaily7Prizes))) return 0;
+    return kDaily7Prizes[streak - 1];
+}
+
+// The seven-day prize is not part of this: it is allowed once, on the day of its streak (PlayerStore).
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
-    int64_t allowed = *std::max_element(std::begin(kDaily7Prizes), std::end(kDaily7Prizes));
     const int vip = VipLevelOf(vipPoints);
-    allowed += Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
+    int64_t allowed = Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
     for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
         allowed += LevelUpBonus(level);
     return allowed;
@@ -231,6 +236,51 @@ int64_t PackChips(const std::string& skuId) {
     for (const auto& sku : shop["skus"])
         if (sku["id"] == skuId) return sku["baseChip"].get<int64_t>() + sku["addChip"].get<int64_t>();
     return 0;
+}
+
+int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints) {
+    const ojson shop = ShopTable();
+    const int level = VipLevelOf(vipPoints);
+    double mul = 0;
+    for (const auto& r : kVipRows)
+        if (r.level == level) mul = r.mul;
+    for (const auto& sku : shop["skus"]) {
+        if (sku["id"] != skuId) continue;
+        const int64_t base = sku["baseChip"].get<int64_t>();
+        return base + sku["addChip"].get<int64_t>() + static_cast<int64_t>(static_cast<double>(base) * mul);
+    }
+    return 0;
+}
+
+int MonthlyVipPercent(int vipPoints) {
+    const int level = VipLevelOf(vipPoints);
+    for (const auto& r : kVipRows)
+        if (r.level == level) return r.evpr;
+    return 0;
+}
+
+// Civil dates from day numbers (the proleptic Gregorian calendar).
+int64_t MonthOfDay(int64_t day) {
+    const int64_t z = day + 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    return year * 12 + month - 1;
+}
+
+int64_t FirstDayOfMonth(int64_t monthNumber) {
+    int64_t year = monthNumber / 12;
+    const int64_t month = monthNumber % 12 + 1;
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yoe = year - era * 400;
+    const int64_t doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 int VipLevelOf(int vipPoints) {

@@ -45,12 +45,24 @@ nlohmann::ordered_json ShopTable();
 // The table itself, or {} when the client's version equals the table's "ver".
 nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
 
-// What update lines may credit a player in one UTC day before purchases: the largest seven-day
-// prize, the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
+// What update lines may credit a player in one UTC day before purchases, gift codes and the
+// seven-day prize: the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
 // from the day's starting experience to expAfter.
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
+// The seven-day prize of a login streak (1 to 7; 0 outside).
+int64_t Daily7Prize(int streak);
 // Chips of a shop pack by its id ("coin0" ..); 0 for none.
 int64_t PackChips(const std::string& skuId);
+// What the client credits for a pack bought at a VIP level: the pack and the level's VIP extra
+// (the "mul" share of the pack's base chips).
+int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints);
+
+// The monthly VIP bonus percent ("evpr") of a VIP level.
+int MonthlyVipPercent(int vipPoints);
+// Calendar months of UTC day numbers (days since 1970-01-01): year x 12 + month - 1, and the
+// first day of a month so numbered.
+int64_t MonthOfDay(int64_t day);
+int64_t FirstDayOfMonth(int64_t month);
 
 // VIP level reached with the given points (0 when none).
 int VipLevelOf(int vipPoints);

@@ -182,8 +182,12 @@ bool ReadFile(const std::string& path, std::string& out) {
 
 }  // namespace
 
-HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby)
-    : store_(store), staticDir_(std::move(staticDir)), lobby_(std::move(lobby)) {}
+HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby,
+                 std::string giftCode)
+    : store_(store),
+      staticDir_(std::move(staticDir)),
+      lobby_(std::move(lobby)),
+      giftCode_(std::move(giftCode)) {}
 
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
@@ -364,6 +368,31 @@ void HttpApi::Register(httplib::Server& server) {
                                     {"chips", chips}}));
              });
 
+    // The gift code is compared here, never in the client; an account redeems a code once.
+    PostForm(server, "/api/giftcode",
+             [&store, code = giftCode_](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const std::string entered = req.get_param_value("code");
+                 if (entered.empty() || entered.size() > Rules::kMaxGiftCodeBytes || entered != code) {
+                     Engine::Log::Warning("gift code from uid " + player->uidText() +
+                                          " refused: not the gift code");
+                     Send(res, ErrorReply(ApiCode::kRefused, "unknown gift code"));
+                     return;
+                 }
+                 switch (store.RedeemGiftCode(player->uid, entered, Rules::kGiftCodeChips)) {
+                     case GiftCodeStatus::Paid:
+                         Send(res, OkReply({{"paid", 1}, {"amount", Rules::kGiftCodeChips}}));
+                         return;
+                     case GiftCodeStatus::AlreadyUsed:
+                         Send(res, OkReply({{"paid", 0}, {"amount", 0}}));
+                         return;
+                     default:
+                         Send(res, ErrorReply(ApiCode::kStorage, "gift code failed"));
+                         return;
+                 }
+             });
+
     // Shop, purchases, VIP.
     server.Get("/api/shop",
                [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(ShopTable())); });
@@ -372,7 +401,7 @@ void HttpApi::Register(httplib::Server& server) {
     });
     PostForm(server, "/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
         // No store to ask on this machine: the proof is kept once, nothing is credited here (the
-        // client credits the pack through its change log, which the pack's chips allow).
+        // client credits the pack and its VIP extra through its change log, which they allow).
         const auto player = Session(store, req, res);
         if (!player) return;
         const std::string purchase = req.get_param_value("purchase");
@@ -381,9 +410,10 @@ void HttpApi::Register(httplib::Server& server) {
             return;
         }
         const auto data = ojson::parse(purchase, nullptr, false);
-        const int64_t chips = data.is_object() && data.contains("productId") && data["productId"].is_string()
-                                  ? PackChips(data["productId"].get<std::string>())
-                                  : 0;
+        const int64_t chips =
+            data.is_object() && data.contains("productId") && data["productId"].is_string()
+                ? PackChipsWithVipExtra(data["productId"].get<std::string>(), player->vipPoints)
+                : 0;
         SendRecordStatus(res, store.AddPurchaseProof(player->uid,
                                                      req.get_param_value("type") + ";" + purchase + ";" +
                                                          req.get_param_value("signature"),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 
 namespace httplib {
@@ -17,13 +18,15 @@ class PlayerStore;
 class HttpApi {
   public:
     // staticDir holds gd/, gab_android/ and face/ for the downloads; lobby, the machines' tiles.
-    HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby);
+    HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby,
+            std::string giftCode = Rules::kDefaultGiftCode);
     void Register(httplib::Server& server);
 
   private:
     PlayerStore& store_;
     std::string staticDir_;
     std::vector<MachineInfo> lobby_;
+    std::string giftCode_;
 };
 
 // The asset-bundle file extension of "/static/gab_android/" + id + "_" + version + extension.

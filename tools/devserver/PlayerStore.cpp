@@ -50,6 +50,9 @@ CREATE TABLE IF NOT EXISTS player_days(
     bytes INTEGER NOT NULL DEFAULT 0, credited INTEGER NOT NULL DEFAULT 0,
     purchased INTEGER NOT NULL DEFAULT 0, start_exp INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(uid, day));
 CREATE TABLE IF NOT EXISTS purchase_proofs(proof TEXT PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS vip_months(uid INTEGER NOT NULL, month INTEGER NOT NULL, PRIMARY KEY(uid, month));
+CREATE TABLE IF NOT EXISTS gift_codes(uid INTEGER NOT NULL, code TEXT NOT NULL, at INTEGER NOT NULL,
+    PRIMARY KEY(uid, code));
 CREATE TABLE IF NOT EXISTS reports(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
     kind TEXT NOT NULL, data TEXT NOT NULL);
 )sql";
@@ -270,9 +273,29 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     const int64_t credit = std::max<int64_t>(0, line.chipDelta);
     if (credit > 0) {
         const int64_t expAfter = std::max(player->exp, line.reportedExp);
-        const int64_t allowed = AddHeld(
-            allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
-            day->purchased);
+        int64_t allowed = AddHeld(
+            AddHeld(
+                allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
+                day->purchased),
+            SevenDayAllowanceLocked(uid));
+        // The monthly VIP bonus (a share of last month's purchases) is allowed once a month,
+        // on the first line that needs it.
+        bool monthlyUsed = false;
+        if (credit > allowed - std::min(allowed, day->credited)) {
+            const int64_t share = MonthlyVipShareLocked(uid, player->vipPoints);
+            if (share > 0 &&
+                credit <= AddHeld(allowed, share) - std::min(AddHeld(allowed, share), day->credited)) {
+                allowed = AddHeld(allowed, share);
+                monthlyUsed = true;
+            }
+        }
+        if (monthlyUsed) {
+            auto m = statements_.Use("INSERT INTO vip_months(uid, month) VALUES(?1, ?2)");
+            m->Bind(1, uid).Bind(2, MonthOfDay(Today()));
+            if (!m->Run()) return {UpdateStatus::StorageError};
+            Engine::Log::Info("update line " + line.lineId + " of uid " + player->uidText() +
+                              ": this month's VIP bonus allowed");
+        }
         if (credit > allowed - std::min(allowed, day->credited)) {
             Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
                                  " refused: credits " + std::to_string(credit) + " with " +
@@ -420,6 +443,27 @@ bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const 
     return u->Run();
 }
 
+int64_t PlayerStore::MonthlyVipShareLocked(int64_t uid, int vipPoints) {
+    const int64_t month = MonthOfDay(Today());
+    {
+        auto used = statements_.Use("SELECT 1 FROM vip_months WHERE uid = ?1 AND month = ?2");
+        used->Bind(1, uid).Bind(2, month);
+        if (used->Step()) return 0;
+    }
+    auto s = statements_.Use(
+        "SELECT IFNULL(SUM(purchased), 0) FROM player_days WHERE uid = ?1 AND day >= ?2 AND day < ?3");
+    s->Bind(1, uid).Bind(2, FirstDayOfMonth(month - 1)).Bind(3, FirstDayOfMonth(month));
+    if (!s->Step()) return 0;
+    return s->Int(0) * MonthlyVipPercent(vipPoints) / 100;
+}
+
+int64_t PlayerStore::SevenDayAllowanceLocked(int64_t uid) {
+    auto s = statements_.Use("SELECT last_login_day, streak FROM players WHERE uid = ?1");
+    s->Bind(1, uid);
+    if (!s->Step() || s->Int(0) != Today()) return 0;
+    return Daily7Prize(static_cast<int>(s->Int(1)));
+}
+
 std::optional<PlayerStore::Day> PlayerStore::DayLocked(int64_t uid, int64_t exp) {
     {
         auto i = statements_.Use("INSERT OR IGNORE INTO player_days(uid, day, start_exp) VALUES(?1, ?2, ?3)");
@@ -489,6 +533,25 @@ RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof
     auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
     p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, packChips));
     return i->Run() && p->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
+}
+
+GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips) {
+    std::lock_guard lock(mutex_);
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return GiftCodeStatus::UnknownPlayer;
+    {
+        auto seen = statements_.Use("SELECT 1 FROM gift_codes WHERE uid = ?1 AND code = ?2");
+        seen->Bind(1, uid).Bind(2, code);
+        if (seen->Step()) return GiftCodeStatus::AlreadyUsed;
+    }
+    if (!DayLocked(uid, player->exp)) return GiftCodeStatus::StorageError;
+    auto i = statements_.Use("INSERT INTO gift_codes(uid, code, at) VALUES(?1, ?2, ?3)");
+    i->Bind(1, uid).Bind(2, code).Bind(3, clock_());
+    // Like a purchase, the code widens what the day's change lines may credit.
+    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
+    p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, chips));
+    return i->Run() && p->Run() && tx.Commit() ? GiftCodeStatus::Paid : GiftCodeStatus::StorageError;
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {

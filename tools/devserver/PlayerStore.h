@@ -57,6 +57,8 @@ using LineAllowance = std::function<int64_t(int64_t dayStartExp, int64_t expAfte
 
 // Records a player keeps (usage lines, reports, purchase proofs). AlreadyStored: the very proof was
 // received before. OverLimit: the day's count or size for the player is used up.
+enum class GiftCodeStatus { Paid, AlreadyUsed, UnknownPlayer, StorageError };
+
 enum class RecordStatus { Stored, AlreadyStored, OverLimit, UnknownPlayer, StorageError };
 
 struct UpdateOutcome {
@@ -108,7 +110,8 @@ class PlayerStore {
 
     // Applies a merged update line once per line id: chips += delta (held at 0), experience never
     // goes down, the extra configuration is replaced when given. text is the line as received.
-    // A positive delta counts against the day's allowance, and experience rises at most by
+    // A positive delta counts against the day's allowance (the rewards' limits, the seven-day
+    // prize of a streak issued today, purchases and gift codes), and experience rises at most by
     // Rules::kMaxLineExpGain over the stored value; a line beyond either is OverLimit.
     UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
     void SetLineAllowance(LineAllowance allowance) { allowance_ = std::move(allowance); }
@@ -148,6 +151,9 @@ class PlayerStore {
     RecordStatus AddReport(int64_t uid, const std::string& kind, const std::string& data);
     // Kept once per proof (its text is its identity); packChips adds to the day's line allowance.
     RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips);
+    // A gift code entered by the player (already checked against the server's code): the first
+    // redemption of a code by an account lets the change log credit `chips` today.
+    GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);
     int CountUsageLines(int64_t uid);
     int CountReports();
 
@@ -164,6 +170,12 @@ class PlayerStore {
         int64_t purchased = 0;
         int64_t startExp = 0;
     };
+    // The seven-day prize the player may be credited today: the prize of the streak the login
+    // issued today, else 0.
+    int64_t SevenDayAllowanceLocked(int64_t uid);
+    // The monthly VIP bonus the player may still be credited this month: last month's purchases
+    // times the level's percent, or 0 once this month's was allowed.
+    int64_t MonthlyVipShareLocked(int64_t uid, int vipPoints);
     // The player's day (created with the given experience as its start).
     std::optional<Day> DayLocked(int64_t uid, int64_t exp);
     std::optional<LoginOutcome> StartSession(int64_t uid, bool isNew);

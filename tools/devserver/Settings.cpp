@@ -19,8 +19,8 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
 
 std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
-           "[--static-dir DIR] [--machine-data DIR] [--seed N] [--new-player-level N] [--new-player-chips "
-           "N]\n";
+           "[--static-dir DIR] [--machine-data DIR] [--seed N] [--gift-code CODE] [--new-player-level N] "
+           "[--new-player-chips N]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -47,6 +47,12 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
             s.staticDir = value;
         } else if (flag == "--machine-data") {
             s.machineDataDir = value;
+        } else if (flag == "--gift-code") {
+            if (value.empty() || value.size() > Rules::kMaxGiftCodeBytes) {
+                *error = "bad gift code";
+                return std::nullopt;
+            }
+            s.giftCode = value;
         } else if (flag == "--seed") {
             uint64_t seed = 0;
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "devserver/GameRules.h"
+
 namespace Devserver {
 
 struct Settings {
@@ -25,6 +27,8 @@ struct Settings {
     // A connection that sends nothing for this long is closed, freeing its seat (the client
     // sends a heartbeat every 6 s).
     int idleTimeoutMs = 60000;
+    // The gift code players may enter (checked here, never in the client); each account redeems it once.
+    std::string giftCode = Rules::kDefaultGiftCode;
 };
 
 // nullopt (with *error set) for an unknown flag, a missing value or a bad port.

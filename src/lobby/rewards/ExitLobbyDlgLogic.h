@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+// The dialog that asks before the app closes. Children: "yes", "no".
+class ExitLobbyDlgLogic : public Engine::Component {
+  public:
+    void Awake() override;
+    void Yes();
+    void No();
+    void SetStatus(bool shown) { gameObject()->SetActive(shown); }
+    bool GetStatus() const { return gameObject()->activeSelf(); }
+};
+REGISTER_COMPONENT(ExitLobbyDlgLogic);

@@ -1,0 +1,6 @@
+#include "lobby/rewards/RewardHooks.h"
+
+RewardHooks& RewardHooks::Get() {
+    static RewardHooks hooks;
+    return hooks;
+}
