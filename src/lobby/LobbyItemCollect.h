@@ -10,10 +10,9 @@
 #include "core/util/DateTime.h"
 #include "lobby/FreeChipsClaim.h"
 #include "lobby/LobbyItemBase.h"
+#include "lobby/rewards/LobbyItemCollectStatus.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/ui/PointerHandler.h"
-
-enum class LobbyItemCollectStatus : std::int32_t { DownCount = 0, Ready = 1, Disabled = 2 };
 
 class LobbyItemCollect : public LobbyItemBase, public ICollectTimer, public UI::PointerHandler {
   public:
