@@ -27,6 +27,14 @@ std::vector<std::shared_ptr<AssetBundle::Request>>& Pending() {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
+    // The download layout's header ("MZAB" and its format byte) comes before the gzip stream.
+    if (bytes.size() >= 5 && bytes.substr(0, 4) == "MZAB") {
+        if (bytes[4] != 1) {
+            Log::Error("AssetBundle: unknown bundle format");
+            return nullptr;
+        }
+        bytes.remove_prefix(5);
+    }
     std::optional<std::string> inflated;
     if (Compress::IsGzip(bytes)) {
         inflated = Compress::Gunzip(bytes, kMaxInflated);
