@@ -6,6 +6,7 @@
 #include "core/runtime/ClientLinks.h"
 #include "lobby/AgentMachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
+#include "presentation/DialogAnimationLink.h"
 
 namespace App {
 namespace {
@@ -39,7 +40,7 @@ class NotificationLink final : public INotificationSender {
 
 void WireClientLinks() {
     ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
-                       std::make_shared<NotificationLink>()});
+                       std::make_shared<NotificationLink>(), std::make_shared<DialogAnimationLink>()});
     // Until the machine screen takes over this entry, the data agent loads the machine's scene.
     MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
 }

@@ -26,6 +26,7 @@ std::vector<std::string> Missing() {
     if (!l.session) out.emplace_back("session");
     if (!l.sound) out.emplace_back("sound");
     if (!l.notifications) out.emplace_back("notifications");
+    if (!l.dialogs) out.emplace_back("dialogs");
     return out;
 }
 
@@ -39,6 +40,10 @@ ISoundReset* Sound() {
 
 INotificationSender* Notifications() {
     return Current().links.notifications.get();
+}
+
+IDialogAnimation* DialogAnimation() {
+    return Current().links.dialogs.get();
 }
 
 void SetLobbyView(ILobbyView* lobby) {
