@@ -35,16 +35,16 @@ TEST(ClientLinksTest, NamesEveryMissingLinkUntilWired) {
     Engine::Reset();
     EXPECT_EQ(ClientLinks::Missing(),
               (std::vector<std::string>{"session", "sound", "notifications", "dialogs"}));
-    ClientLinks::Wire(
-        {std::make_shared<Session>(), nullptr, std::make_shared<Notifier>(), std::make_shared<Dialogs>()});
+    ClientLinks::Wire({std::make_shared<Session>(), nullptr, std::make_shared<Notifier>()});
+    ClientLinks::WireDialogAnimation(std::make_shared<Dialogs>());
     EXPECT_EQ(ClientLinks::Missing(), (std::vector<std::string>{"sound"}));
-    ClientLinks::Wire({std::make_shared<Session>(), std::make_shared<Sound>(), std::make_shared<Notifier>(),
-                       std::make_shared<Dialogs>()});
+    ClientLinks::Wire({std::make_shared<Session>(), std::make_shared<Sound>(), std::make_shared<Notifier>()});
     EXPECT_TRUE(ClientLinks::Missing().empty());
     ASSERT_NE(ClientLinks::Session(), nullptr);
 
     Engine::Reset();
     EXPECT_EQ(ClientLinks::Session(), nullptr);
+    EXPECT_EQ(ClientLinks::DialogAnimation(), nullptr);
     EXPECT_EQ(ClientLinks::Missing().size(), 4u);
 }
 

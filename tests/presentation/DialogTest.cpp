@@ -177,7 +177,7 @@ TEST_F(Dialogs, ScaleFadeWithoutACallbackSendsNothingAndShowPunchReachesItsTarge
 }
 
 TEST_F(Dialogs, DialogBaseSettlesThroughTheWiredAnimationAndHidesWithItsListeners) {
-    ClientLinks::Wire({nullptr, nullptr, nullptr, std::make_shared<DialogAnimationLink>()});
+    ClientLinks::WireDialogAnimation(std::make_shared<DialogAnimationLink>());
     auto* holder = GameObject::Create("dlg");
     auto* widget = holder->AddComponent<UI::UIWidget>();
     widget->SetAlpha(0);

@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     Links links;
+    std::shared_ptr<IDialogAnimation> dialogs;
     ILobbyView* lobby = nullptr;
 };
 
@@ -20,13 +21,17 @@ void Wire(Links links) {
     Current().links = std::move(links);
 }
 
+void WireDialogAnimation(std::shared_ptr<IDialogAnimation> dialogs) {
+    Current().dialogs = std::move(dialogs);
+}
+
 std::vector<std::string> Missing() {
     const Links& l = Current().links;
     std::vector<std::string> out;
     if (!l.session) out.emplace_back("session");
     if (!l.sound) out.emplace_back("sound");
     if (!l.notifications) out.emplace_back("notifications");
-    if (!l.dialogs) out.emplace_back("dialogs");
+    if (!Current().dialogs) out.emplace_back("dialogs");
     return out;
 }
 
@@ -43,7 +48,7 @@ INotificationSender* Notifications() {
 }
 
 IDialogAnimation* DialogAnimation() {
-    return Current().links.dialogs.get();
+    return Current().dialogs.get();
 }
 
 void SetLobbyView(ILobbyView* lobby) {

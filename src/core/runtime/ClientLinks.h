@@ -75,11 +75,12 @@ struct Links {
     std::shared_ptr<IGameSession> session;
     std::shared_ptr<ISoundReset> sound;
     std::shared_ptr<INotificationSender> notifications;
-    std::shared_ptr<IDialogAnimation> dialogs;
 };
 
 // Sets the start-up links (replacing any earlier ones).
 void Wire(Links links);
+// Sets the dialog animations (replacing any earlier ones); a start-up link of its own.
+void WireDialogAnimation(std::shared_ptr<IDialogAnimation> dialogs);
 // The names of the start-up links left empty ("session", "sound", "notifications", "dialogs");
 // empty when every link is wired.
 std::vector<std::string> Missing();

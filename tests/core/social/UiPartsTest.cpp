@@ -158,7 +158,7 @@ struct RecordingAnimation : IDialogAnimation {
 
 std::shared_ptr<RecordingAnimation> WireAnimation() {
     auto animation = std::make_shared<RecordingAnimation>();
-    ClientLinks::Wire({nullptr, nullptr, nullptr, animation});
+    ClientLinks::WireDialogAnimation(animation);
     return animation;
 }
 
