@@ -6,6 +6,8 @@
 #include "core/runtime/ClientLinks.h"
 #include "lobby/AgentMachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
+#include "presentation/DialogAnimationLink.h"
+#include "presentation/SoundManager.h"
 
 namespace App {
 namespace {
@@ -21,11 +23,9 @@ class SocketSessionLink final : public IGameSession {
     void Close() override { StarmoorCasinoSDK::CloseSocket(); }
 };
 
-// No sound manager is part of this build yet: no clip is ever loaded, so there is nothing to
-// unload.
-class NoSoundLink final : public ISoundReset {
+class SoundResetLink final : public ISoundReset {
   public:
-    void ResetSound() override {}
+    void ResetSound() override { SoundManager::Inst().Reset(); }
 };
 
 class NotificationLink final : public INotificationSender {
@@ -38,8 +38,9 @@ class NotificationLink final : public INotificationSender {
 }  // namespace
 
 void WireClientLinks() {
-    ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<NoSoundLink>(),
+    ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<SoundResetLink>(),
                        std::make_shared<NotificationLink>()});
+    ClientLinks::WireDialogAnimation(std::make_shared<DialogAnimationLink>());
     // Until the machine screen takes over this entry, the data agent loads the machine's scene.
     MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
 }

@@ -14,5 +14,11 @@ class Strings {
     static std::string getString(StringEnum key);
 
   private:
-    static const std::map<StringEnum, std::string>& curDict();
+    // Fills the table on first use; it is kept for the process.
+    static void Init();
+
+    static inline bool inited = false;
+    static inline std::map<StringEnum, std::string> en;
+    static inline const std::map<StringEnum, std::string>* curDict = nullptr;
+    static constexpr const char* int2string = "{0:n0}";
 };

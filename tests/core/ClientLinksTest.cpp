@@ -25,10 +25,18 @@ struct Notifier : INotificationSender {
     void SendNotification(std::int32_t, std::int64_t, const std::string&) override {}
 };
 
+struct Dialogs : IDialogAnimation {
+    void ShowWithPunch(Engine::GameObject*, Engine::Vector3, Engine::Vector3, Engine::Vector3,
+                       const std::string&, bool) override {}
+    void ScaleFade(Engine::GameObject*, Engine::Vector3, const std::string&) override {}
+};
+
 TEST(ClientLinksTest, NamesEveryMissingLinkUntilWired) {
     Engine::Reset();
-    EXPECT_EQ(ClientLinks::Missing(), (std::vector<std::string>{"session", "sound", "notifications"}));
+    EXPECT_EQ(ClientLinks::Missing(),
+              (std::vector<std::string>{"session", "sound", "notifications", "dialogs"}));
     ClientLinks::Wire({std::make_shared<Session>(), nullptr, std::make_shared<Notifier>()});
+    ClientLinks::WireDialogAnimation(std::make_shared<Dialogs>());
     EXPECT_EQ(ClientLinks::Missing(), (std::vector<std::string>{"sound"}));
     ClientLinks::Wire({std::make_shared<Session>(), std::make_shared<Sound>(), std::make_shared<Notifier>()});
     EXPECT_TRUE(ClientLinks::Missing().empty());
@@ -36,7 +44,8 @@ TEST(ClientLinksTest, NamesEveryMissingLinkUntilWired) {
 
     Engine::Reset();
     EXPECT_EQ(ClientLinks::Session(), nullptr);
-    EXPECT_EQ(ClientLinks::Missing().size(), 3u);
+    EXPECT_EQ(ClientLinks::DialogAnimation(), nullptr);
+    EXPECT_EQ(ClientLinks::Missing().size(), 4u);
 }
 
 // The socket session is ticked by the data agent every frame, in every run that wired it (not

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/ClientLinks.h"
+#include "core/ui/DialogBase.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Clip.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/UIWidget.h"
 #include "presentation/AnimEventListener.h"
 #include "presentation/AnimationUtil.h"
+#include "presentation/DialogAnimationLink.h"
 #include "presentation/PrefebFactory.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -171,6 +174,33 @@ TEST_F(Dialogs, ScaleFadeWithoutACallbackSendsNothingAndShowPunchReachesItsTarge
     EXPECT_EQ(dialog->transform().localScale(), (Vector3{2, 2, 2}));
     EXPECT_EQ(probe->shown, 0);
     EXPECT_EQ(otherProbe->shown, 1);
+}
+
+TEST_F(Dialogs, DialogBaseSettlesThroughTheWiredAnimationAndHidesWithItsListeners) {
+    ClientLinks::WireDialogAnimation(std::make_shared<DialogAnimationLink>());
+    auto* holder = GameObject::Create("dlg");
+    auto* widget = holder->AddComponent<UI::UIWidget>();
+    widget->SetAlpha(0);
+    auto* dialog = holder->AddComponent<DialogBase>();
+    dialog->Show();
+    dialog->DoShowAnimation();
+    EXPECT_EQ(dialog->showAnimState(), DialogBase::ShowAnimState::IN_PROGRESS);
+    Step(12, 0.1);
+    EXPECT_EQ(dialog->showAnimState(), DialogBase::ShowAnimState::FINISHED);
+    EXPECT_EQ(holder->transform().localScale(), DialogBase::AFTER_PUNCH_SCALE);
+    EXPECT_FLOAT_EQ(widget->alpha(), 1.f);
+
+    int fired = 0;
+    struct Counter {
+        int* n;
+        void Hit(DialogBase*, const ListenerUserData&) { ++*n; }
+    } counter{&fired};
+    dialog->AddHideListener({&counter, &Counter::Hit});
+    dialog->DoHideAnimation();
+    Step(5, 0.1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(holder->transform().localScale(), DialogBase::START_SCALE);
+    EXPECT_FLOAT_EQ(holder->transform().position().z, DialogBase::HIDDEN_POSITION.z);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A coin flight and a star flight as the player sees them: the test scene is loaded, both
-// flights start on a fixed 1/30 s clock with fixed seeds, and the frame at 1.2 s (coins and
-// stars in the air) is drawn offscreen and compared with its reference picture.
+// A coin flight, a star flight and a dialog punch as the player sees them: the test scene is
+// loaded, both flights start on a fixed 1/30 s clock with fixed seeds, a dialog punches in
+// a little before 1.2 s, and the frame at 1.2 s (coins and stars in the air, the dialog still
+// at its punch scale) is drawn offscreen and compared with its reference picture.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,7 +20,9 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/Toolkit.h"
+#include "presentation/AnimationUtil.h"
 #include "presentation/GameClock.h"
+#include "presentation/PrefebFactory.h"
 #include "presentation/UserExpEffects.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
@@ -61,7 +64,7 @@ class FxGolden : public TestSupport::EngineTest {
     std::unique_ptr<Render::SdlBackend> backend_;
 };
 
-TEST_F(FxGolden, CoinAndStarFlightsMatchTheirReference) {
+TEST_F(FxGolden, CoinAndStarFlightsAndADialogPunchMatchTheirReference) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene("FxFlights"));
     Step(1, 1.0 / 30);
     Dispatcher::main();
@@ -73,7 +76,13 @@ TEST_F(FxGolden, CoinAndStarFlightsMatchTheirReference) {
     Events::Messenger::Broadcast<int, int>(GameMessageType::GAME_MSG_BONUS_PAYOUT_COIN, 40000, 100);
     Events::Messenger::Broadcast<int, std::function<void()>>(GameMessageType::GAME_MSG_PLAY_EXP_EFFECT,
                                                              100000, std::function<void()>([] {}));
-    Step(36, 1.0 / 30);
+    Step(31, 1.0 / 30);
+    Engine::GameObject* dialog = PrefebFactory::CreateInRoot("FxDialog", 1);
+    ASSERT_NE(dialog, nullptr);
+    dialog->transform().SetLocalPosition({300, 110, 0});
+    AnimationUtil::ShowWithPunch(dialog, {0.01f, 0.01f, 0.01f}, {1.15f, 1.15f, 1.15f}, {1, 1, 1}, "", false);
+    Step(5, 1.0 / 30);
+    EXPECT_GT(dialog->transform().localScale().x, 1.05f);  // still punched, not yet settled
     const auto frame = Draw();
     ASSERT_TRUE(frame);
     const auto result = TestSupport::CompareWithGolden("fx_flights", frame.get());

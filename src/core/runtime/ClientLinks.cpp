@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     Links links;
+    std::shared_ptr<IDialogAnimation> dialogs;
     ILobbyView* lobby = nullptr;
 };
 
@@ -20,12 +21,17 @@ void Wire(Links links) {
     Current().links = std::move(links);
 }
 
+void WireDialogAnimation(std::shared_ptr<IDialogAnimation> dialogs) {
+    Current().dialogs = std::move(dialogs);
+}
+
 std::vector<std::string> Missing() {
     const Links& l = Current().links;
     std::vector<std::string> out;
     if (!l.session) out.emplace_back("session");
     if (!l.sound) out.emplace_back("sound");
     if (!l.notifications) out.emplace_back("notifications");
+    if (!Current().dialogs) out.emplace_back("dialogs");
     return out;
 }
 
@@ -39,6 +45,10 @@ ISoundReset* Sound() {
 
 INotificationSender* Notifications() {
     return Current().links.notifications.get();
+}
+
+IDialogAnimation* DialogAnimation() {
+    return Current().dialogs.get();
 }
 
 void SetLobbyView(ILobbyView* lobby) {

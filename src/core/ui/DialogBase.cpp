@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "core/runtime/ClientLinks.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "platform/tween/ObjectTweens.h"
-#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
-#include "platform/ui/UIWidget.h"
 
 DialogBase::DialogBase() {
     RegisterMessage("OnHideAnimFinished", &DialogBase::OnHideAnimFinished);
@@ -72,35 +71,25 @@ void DialogBase::FireHideListeners() {
 
 namespace {
 
-// Only a dialog drawn by a widget or panel has an alpha to fade.
-bool HasAlpha(const Engine::GameObject* object) {
-    return object->GetComponent<UI::UIWidget>() != nullptr || object->GetComponent<UI::UIPanel>() != nullptr;
+// The effects live in the toolkit above core; the client wires them before its first frame.
+IDialogAnimation* Animation() {
+    IDialogAnimation* animation = ClientLinks::DialogAnimation();
+    if (!animation) Engine::Log::Error("DialogBase: no dialog animation is wired");
+    return animation;
 }
 
 }  // namespace
 
 void DialogBase::DoShowAnimation() {
     m_showAnimState = ShowAnimState::IN_PROGRESS;
-    Engine::GameObject* self = gameObject();
-    // Fade in, punch the scale from START_SCALE up to END_SCALE and drift a little. The
-    // after-punch scale is where a settling step would end; this animation leaves the state
-    // IN_PROGRESS until OnShowAnimFinished is called some other way.
-    if (HasAlpha(self)) {
-        Tween::Fade(self, 0, 0);
-        Tween::Fade(self, 1, kFadeSeconds);
-    }
-    transform().SetLocalScale(START_SCALE);
-    Tween::Scale(self, END_SCALE, kPunchSeconds);
-    Tween::Move(self, transform().position() + kDrift, kDriftSeconds);
+    if (IDialogAnimation* animation = Animation())
+        animation->ShowWithPunch(gameObject(), START_SCALE, END_SCALE, AFTER_PUNCH_SCALE,
+                                 "OnShowAnimFinished", false);
 }
 
 void DialogBase::DoHideAnimation() {
-    Engine::GameObject* self = gameObject();
-    if (HasAlpha(self)) Tween::Fade(self, 0, kFadeSeconds);
-    Engine::ComponentRef<DialogBase> me(this);
-    Tween::Scale(self, START_SCALE, kFadeSeconds).OnComplete([me] {
-        if (me) me->gameObject()->SendMessage("OnHideAnimFinished");
-    });
+    if (IDialogAnimation* animation = Animation())
+        animation->ScaleFade(gameObject(), START_SCALE, "OnHideAnimFinished");
 }
 
 void DialogBase::SetShownPosition() {

@@ -24,10 +24,6 @@ class DialogBase : public Engine::Component {
     static constexpr Engine::Vector3 AFTER_PUNCH_SCALE{500, 500, 500};
     // The UI camera sits at the origin and never moves: 1000 units behind it.
     static constexpr Engine::Vector3 HIDDEN_POSITION{0, 0, -1000};
-    static constexpr float kFadeSeconds = 0.25f;
-    static constexpr float kPunchSeconds = 0.25f;
-    static constexpr float kDriftSeconds = 1.5f;
-    static constexpr Engine::Vector3 kDrift{0.02f, 0.02f, 0.02f};
 
     DialogBase();
 

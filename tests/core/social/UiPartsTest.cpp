@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/runtime/ClientLinks.h"
 #include "core/social/SocialFixture.h"
 #include "core/ui/DialogBase.h"
 #include "core/ui/PulseScale.h"
 #include "core/ui/UiUtils.h"
 #include "core/ui/uiRootCtrl.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -132,7 +137,33 @@ TEST_F(UiParts, HideListenersRefuseDuplicatesAndMatchUserDataByIdentity) {
     EXPECT_FALSE(dialog->RemoveHideListener({&log, &HideLog::Second}, sameValue));
 }
 
+// Stands in for the toolkit's dialog effects: records the show, and lands a hide at once.
+struct RecordingAnimation : IDialogAnimation {
+    struct Call {
+        Engine::GameObject* obj;
+        Engine::Vector3 start, punch, after;
+        std::string callback;
+        bool noFade;
+    };
+    void ShowWithPunch(Engine::GameObject* obj, Engine::Vector3 start, Engine::Vector3 punch,
+                       Engine::Vector3 after, const std::string& callback, bool noFade) override {
+        shows.push_back({obj, start, punch, after, callback, noFade});
+    }
+    void ScaleFade(Engine::GameObject* obj, Engine::Vector3 scale, const std::string& callback) override {
+        obj->transform().SetLocalScale(scale);
+        obj->SendMessage(callback);
+    }
+    std::vector<Call> shows;
+};
+
+std::shared_ptr<RecordingAnimation> WireAnimation() {
+    auto animation = std::make_shared<RecordingAnimation>();
+    ClientLinks::WireDialogAnimation(animation);
+    return animation;
+}
+
 TEST_F(UiParts, HideAnimationEndsBehindTheCameraWithListenersCalledInOrder) {
+    WireAnimation();
     Engine::GameObject* holder = Engine::GameObject::Create("dlg");
     holder->transform().SetPosition({10, 20, 0});
     auto* dialog = holder->AddComponent<DialogBase>();
@@ -154,14 +185,21 @@ TEST_F(UiParts, HideAnimationEndsBehindTheCameraWithListenersCalledInOrder) {
     EXPECT_EQ(log.calls.size(), 2u);
 }
 
-TEST_F(UiParts, ShowAnimationStaysInProgressUntilToldItFinished) {
+TEST_F(UiParts, ShowAnimationAsksForThePunchAndWaitsForItsMessage) {
+    const auto animation = WireAnimation();
     Engine::GameObject* holder = Engine::GameObject::Create("dlg");
     auto* dialog = holder->AddComponent<DialogBase>();
     EXPECT_EQ(dialog->showAnimState(), DialogBase::ShowAnimState::NOT_CALLED);
     dialog->DoShowAnimation();
-    Step(20, 0.1);
     EXPECT_EQ(dialog->showAnimState(), DialogBase::ShowAnimState::IN_PROGRESS);
-    EXPECT_NEAR(holder->transform().localScale().x, 520, 1e-2);
+    ASSERT_EQ(animation->shows.size(), 1u);
+    const RecordingAnimation::Call& call = animation->shows[0];
+    EXPECT_EQ(call.obj, holder);
+    EXPECT_EQ(call.start, DialogBase::START_SCALE);
+    EXPECT_EQ(call.punch, DialogBase::END_SCALE);
+    EXPECT_EQ(call.after, DialogBase::AFTER_PUNCH_SCALE);
+    EXPECT_EQ(call.callback, "OnShowAnimFinished");
+    EXPECT_FALSE(call.noFade);
     holder->SendMessage("OnShowAnimFinished");
     EXPECT_EQ(dialog->showAnimState(), DialogBase::ShowAnimState::FINISHED);
 }
