@@ -235,6 +235,7 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
     std::int32_t scatterCells = 0;
     std::int32_t bonusCells = 0;
     std::int16_t* cells = matrix.Data();
+    std::uint32_t mulOr = 0;
     RandomGenerator draw = random;
     for (std::int32_t r = 0; r < REELS; ++r) {
         const DecodedEntry* strip = _decoded[r].data() + draw.Below(_stripLength[r]);
@@ -244,13 +245,14 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
             cells[i] = entry.code;
             set[i] = entry.set;
             mul[i] = entry.mul;
+            mulOr |= entry.mul;
             scatterCells += entry.kind & KIND_SCATTER;
             bonusCells += (entry.kind & KIND_BONUS) != 0;
         }
     }
     random = draw;
-    winsEnd = EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, winsEnd, scatters, bonuses,
-                           bonusLine);
+    winsEnd = EvaluateSets(betLines, set, mulOr > 1 ? mul : nullptr, scatterCells, bonusCells, lineWins,
+                           winsEnd, scatters, bonuses, bonusLine);
 }
 
 bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -389,9 +391,12 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             // Leading wilds keep every bit; otherwise at most one symbol is left.
             const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
             if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
-            std::int64_t product = mul[at[0]];
-            for (std::int32_t c = 1; c < k; ++c)
-                product *= mul[at[c]];
+            std::int64_t product = 1;
+            if (mul) {
+                product = mul[at[0]];
+                for (std::int32_t c = 1; c < k; ++c)
+                    product *= mul[at[c]];
+            }
             const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
             const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneCodes::JACKPOT_ROW;
             const std::int64_t packed = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);

@@ -110,7 +110,8 @@ class CorvaneSlotLinePlay {
     static constexpr std::uint8_t KIND_BONUS = 2;
     // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
     bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
-    // The line evaluation over decoded cells (row by row, as the matrix). Clears the line wins below
+    // The line evaluation over decoded cells (row by row, as the matrix); mul may be null when no
+    // cell multiplies. Clears the line wins below
     // winsEnd (the rest are 0 already) and answers one past the last line it won.
     std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
                               std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
