@@ -165,11 +165,16 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
 void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lines) {
     _payLines = std::move(lines);
     _lineCells.clear();
+    _linePacked.clear();
     for (const auto& line : _payLines) {
         std::array<std::int32_t, REELS> cells{};
-        for (std::int32_t c = 0; c < REELS; ++c)
+        std::uint64_t packed = 0;
+        for (std::int32_t c = 0; c < REELS; ++c) {
             cells[c] = line[c] * REELS + c;
+            packed |= static_cast<std::uint64_t>(std::min(cells[c], 255)) << (8 * c);
+        }
         _lineCells.push_back(cells);
+        _linePacked.push_back(packed);
     }
     _activeLine = static_cast<std::int32_t>(_payLines.size());
 }
@@ -374,8 +379,8 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             live = last - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last - first)) - 1;
         } else {
             for (std::int32_t l = first; l < last; ++l) {
-                const auto& at = _lineCells[l];
-                const std::uint32_t run = set[at[0]] & set[at[1]] & set[at[2]];
+                const std::uint64_t at = _linePacked[l];
+                const std::uint32_t run = set[at & 255] & set[(at >> 8) & 255] & set[(at >> 16) & 255];
                 live |= static_cast<std::uint64_t>(run != 0) << (l - first);
             }
         }

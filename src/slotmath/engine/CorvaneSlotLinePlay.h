@@ -143,6 +143,9 @@ class CorvaneSlotLinePlay {
     std::int32_t _matrixRows = 3;
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
+    // The same offsets one byte each (byte c for reel c), for the fast path: one load per line.
+    // Only read when the matrix has at most MAX_CELLS cells, so every offset fits its byte.
+    std::vector<std::uint64_t> _linePacked;
     std::array<std::array<std::int32_t, REELS>, PAY_TABLE_ROWS> _pay{};
     // Fast path: every cell becomes a set of the line symbols it continues (bit = symbol id; a wild
     // continues every paying symbol and other wilds), so a line's run is the AND of its cells' sets.
