@@ -386,7 +386,10 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
         }
         for (; live != 0; live &= live - 1) {
             const std::int32_t l = first + std::countr_zero(live);
-            const auto& at = _lineCells[l];
+            const std::uint64_t packedCells = _linePacked[l];
+            std::uint32_t at[REELS];
+            for (std::int32_t c = 0; c < REELS; ++c)
+                at[c] = static_cast<std::uint32_t>(packedCells >> (8 * c)) & 255;
             std::uint32_t run[REELS];
             run[0] = set[at[0]];
             for (std::int32_t c = 1; c < REELS; ++c)
