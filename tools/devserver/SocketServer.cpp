@@ -12,6 +12,8 @@ namespace Devserver {
 
 // A slow reader may hold this many unsent frames before its connection is dropped.
 inline constexpr size_t kMaxQueuedFrames = 4096;
+// At most this many queued frames go out in one write.
+inline constexpr size_t kFramesPerWrite = 64;
 // A failed accept is tried again after this long.
 inline constexpr std::chrono::milliseconds kAcceptRetry{100};
 // Stop waits this long for connections to end before it stops the loop.
@@ -35,6 +37,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
                 self->Finish();
                 return;
             }
+            self->NoteActivity();
             self->ArmIdleTimer();
             self->Read();
         });
@@ -58,12 +61,19 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     }
 
   private:
+    // A read only notes its time: re-arming the timer on every frame would cancel a wait and queue
+    // its handler each time. The wait, when it ends, waits again for what is left.
+    void NoteActivity() { lastActivity_ = std::chrono::steady_clock::now(); }
+
     void ArmIdleTimer() {
         if (closed_.load() || stopping_->load()) return;
-        idle_.expires_after(idleTimeout_);
+        idle_.expires_at(lastActivity_ + idleTimeout_);
         idle_.async_wait([self = shared_from_this()](asio::error_code ec) {
             if (ec || self->closed_.load()) return;
-            if (std::chrono::steady_clock::now() < self->idle_.expiry()) return;  // re-armed meanwhile
+            if (std::chrono::steady_clock::now() < self->lastActivity_ + self->idleTimeout_) {
+                self->ArmIdleTimer();  // heard from since the wait began
+                return;
+            }
             Engine::Log::Warning("socket: connection silent for " +
                                  std::to_string(self->idleTimeout_.count()) + " ms; closing it");
             // A peer that neither sends nor reads may hold a write for ever: close at once.
@@ -87,7 +97,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             Finish();
             return;
         }
-        ArmIdleTimer();
+        NoteActivity();
         frames_.clear();
         if (reader_.Feed(buffer_.data(), n, frames_) == FrameReader::Status::Oversize) {
             Engine::Log::Error("socket: frame longer than " + std::to_string(kMaxFrameBody) +
@@ -117,10 +127,15 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         if (!writing_) Write();
     }
 
+    // Every frame queued so far leaves in one write (a reply and the table's notices together).
     void Write() {
         writing_ = true;
+        inFlight_ = std::min(queue_.size(), kFramesPerWrite);
+        buffers_.clear();
+        for (size_t i = 0; i < inFlight_; ++i)
+            buffers_.push_back(asio::buffer(queue_[i]));
         asio::async_write(
-            socket_, asio::buffer(queue_.front()),
+            socket_, buffers_,
             asio::bind_executor(
                 strand_, [self = shared_from_this()](asio::error_code ec, size_t) { self->OnWritten(ec); }));
     }
@@ -131,7 +146,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             Shutdown();
             return;
         }
-        queue_.pop_front();
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(inFlight_));
+        inFlight_ = 0;
         if (!queue_.empty()) {
             Write();
         } else if (closeAfterWrite_) {
@@ -169,13 +185,18 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     asio::strand<asio::any_io_executor> strand_;
     asio::steady_timer idle_;
     std::chrono::milliseconds idleTimeout_;
+    std::chrono::steady_clock::time_point lastActivity_;  // on the strand only
     GameWorld& world_;
     std::shared_ptr<std::atomic<bool>> stopping_;
     std::unique_ptr<ClientSession> session_;
     std::array<char, 8192> buffer_{};
     FrameReader reader_;
     std::vector<RawFrame> frames_;
+    // Queued frames; the first inFlight_ are being written from buffers_ (a deque's push_back
+    // leaves the elements, and so the buffers, where they are).
     std::deque<std::string> queue_;
+    std::vector<asio::const_buffer> buffers_;
+    size_t inFlight_ = 0;
     bool writing_ = false;
     bool closeAfterWrite_ = false;
     bool overflowed_ = false;
@@ -214,12 +235,18 @@ bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int thre
         return false;
     }
     port_ = acceptor_.local_endpoint().port();
-    Accept();
     const int count = std::max(1, threads);
+    for (int i = 1; i < count; ++i)
+        moreLoops_.push_back(std::make_unique<asio::io_context>(1));
+    keepRunning_.push_back(asio::make_work_guard(io_));
+    for (const auto& loop : moreLoops_)
+        keepRunning_.push_back(asio::make_work_guard(*loop));
+    Accept();
     threadsRunning_ = count;
     for (int i = 0; i < count; ++i) {
-        threads_.emplace_back([this] {
-            io_.run();
+        asio::io_context& loop = i == 0 ? io_ : *moreLoops_[static_cast<size_t>(i - 1)];
+        threads_.emplace_back([this, &loop] {
+            loop.run();
             std::lock_guard lock(runMutex_);
             --threadsRunning_;
             runEnded_.notify_all();
@@ -229,9 +256,15 @@ bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int thre
     return true;
 }
 
+asio::io_context& SocketServer::NextLoop() {
+    const size_t i = nextLoop_++ % (moreLoops_.size() + 1);
+    return i == 0 ? io_ : *moreLoops_[i - 1];
+}
+
 void SocketServer::Accept() {
     if (stopping_->load()) return;
-    acceptor_.async_accept(asio::make_strand(io_), [this](asio::error_code ec, asio::ip::tcp::socket socket) {
+    acceptor_.async_accept(asio::make_strand(NextLoop()), [this](asio::error_code ec,
+                                                                 asio::ip::tcp::socket socket) {
         if (ec) {
             OnAcceptError(ec);
             return;
@@ -281,6 +314,8 @@ void SocketServer::Stop() {
         acceptor_.close(ignored);
         retry_.cancel();
     });
+    // Now a loop ends once its connections have.
+    keepRunning_.clear();
     // Closed sockets end their reads and writes, and then nothing is left to run. Should anything
     // still be pending after the grace time, the loop is stopped outright.
     {
@@ -288,6 +323,8 @@ void SocketServer::Stop() {
         if (!runEnded_.wait_for(lock, kStopGrace, [this] { return threadsRunning_ == 0; })) {
             Engine::Log::Warning("socket: connections still busy at stop; stopping the loop");
             io_.stop();
+            for (const auto& loop : moreLoops_)
+                loop->stop();
         }
     }
     for (auto& t : threads_)

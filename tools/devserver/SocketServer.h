@@ -1,6 +1,9 @@
 #pragma once
 // The TCP side: an asio acceptor and one connection per client, each reading frames in order and
-// writing queued frames one after another on its own strand.
+// writing queued frames one after another on its own strand. Every thread runs a loop of its own and
+// each connection lives on one of them, so a client's read, spin and reply stay on one thread and
+// no thread is woken for another's work.
+#include <asio/executor_work_guard.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/steady_timer.hpp>
@@ -37,8 +40,17 @@ class SocketServer {
     void Accept();
     void OnAcceptError(const asio::error_code& ec);
 
+    using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
+    // The next connection's loop, taken in turn.
+    asio::io_context& NextLoop();
+
     GameWorld& world_;
-    asio::io_context io_;
+    // The first loop also runs the acceptor; the others are made by Start.
+    asio::io_context io_{1};
+    std::vector<std::unique_ptr<asio::io_context>> moreLoops_;
+    // Keep the loops running while no connection is open; released by Stop.
+    std::vector<WorkGuard> keepRunning_;
+    size_t nextLoop_ = 0;  // touched by the accept chain only
     // The acceptor, its retry timer and its close run on one strand.
     asio::strand<asio::io_context::executor_type> acceptStrand_;
     asio::ip::tcp::acceptor acceptor_;

@@ -165,11 +165,16 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
 void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lines) {
     _payLines = std::move(lines);
     _lineCells.clear();
+    _linePacked.clear();
     for (const auto& line : _payLines) {
         std::array<std::int32_t, REELS> cells{};
-        for (std::int32_t c = 0; c < REELS; ++c)
+        std::uint64_t packed = 0;
+        for (std::int32_t c = 0; c < REELS; ++c) {
             cells[c] = line[c] * REELS + c;
+            packed |= static_cast<std::uint64_t>(std::min(cells[c], 255)) << (8 * c);
+        }
         _lineCells.push_back(cells);
+        _linePacked.push_back(packed);
     }
     _activeLine = static_cast<std::int32_t>(_payLines.size());
 }
@@ -235,6 +240,7 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
     std::int32_t scatterCells = 0;
     std::int32_t bonusCells = 0;
     std::int16_t* cells = matrix.Data();
+    std::uint32_t mulOr = 0;
     RandomGenerator draw = random;
     for (std::int32_t r = 0; r < REELS; ++r) {
         const DecodedEntry* strip = _decoded[r].data() + draw.Below(_stripLength[r]);
@@ -244,13 +250,14 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
             cells[i] = entry.code;
             set[i] = entry.set;
             mul[i] = entry.mul;
+            mulOr |= entry.mul;
             scatterCells += entry.kind & KIND_SCATTER;
             bonusCells += (entry.kind & KIND_BONUS) != 0;
         }
     }
     random = draw;
-    winsEnd = EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins, winsEnd, scatters, bonuses,
-                           bonusLine);
+    winsEnd = EvaluateSets(betLines, set, mulOr > 1 ? mul : nullptr, scatterCells, bonusCells, lineWins,
+                           winsEnd, scatters, bonuses, bonusLine);
 }
 
 bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -372,14 +379,17 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             live = last - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last - first)) - 1;
         } else {
             for (std::int32_t l = first; l < last; ++l) {
-                const auto& at = _lineCells[l];
-                const std::uint32_t run = set[at[0]] & set[at[1]] & set[at[2]];
+                const std::uint64_t at = _linePacked[l];
+                const std::uint32_t run = set[at & 255] & set[(at >> 8) & 255] & set[(at >> 16) & 255];
                 live |= static_cast<std::uint64_t>(run != 0) << (l - first);
             }
         }
         for (; live != 0; live &= live - 1) {
             const std::int32_t l = first + std::countr_zero(live);
-            const auto& at = _lineCells[l];
+            const std::uint64_t packedCells = _linePacked[l];
+            std::uint32_t at[REELS];
+            for (std::int32_t c = 0; c < REELS; ++c)
+                at[c] = static_cast<std::uint32_t>(packedCells >> (8 * c)) & 255;
             std::uint32_t run[REELS];
             run[0] = set[at[0]];
             for (std::int32_t c = 1; c < REELS; ++c)
@@ -389,9 +399,12 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             // Leading wilds keep every bit; otherwise at most one symbol is left.
             const std::int32_t id = (symbols & kWildBit) ? WILD : std::countr_zero(symbols | kNoSymbolBit);
             if (_bonusMustOnActivePayLine && id == BONUS) NoteBonusRun(k, l, bonuses, bonusLine);
-            std::int64_t product = mul[at[0]];
-            for (std::int32_t c = 1; c < k; ++c)
-                product *= mul[at[c]];
+            std::int64_t product = 1;
+            if (mul) {
+                product = mul[at[0]];
+                for (std::int32_t c = 1; c < k; ++c)
+                    product *= mul[at[c]];
+            }
             const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
             const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneCodes::JACKPOT_ROW;
             const std::int64_t packed = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);

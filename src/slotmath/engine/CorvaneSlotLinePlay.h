@@ -110,7 +110,8 @@ class CorvaneSlotLinePlay {
     static constexpr std::uint8_t KIND_BONUS = 2;
     // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
     bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
-    // The line evaluation over decoded cells (row by row, as the matrix). Clears the line wins below
+    // The line evaluation over decoded cells (row by row, as the matrix); mul may be null when no
+    // cell multiplies. Clears the line wins below
     // winsEnd (the rest are 0 already) and answers one past the last line it won.
     std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
                               std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
@@ -142,6 +143,9 @@ class CorvaneSlotLinePlay {
     std::int32_t _matrixRows = 3;
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
+    // The same offsets one byte each (byte c for reel c), for the fast path: one load per line.
+    // Only read when the matrix has at most MAX_CELLS cells, so every offset fits its byte.
+    std::vector<std::uint64_t> _linePacked;
     std::array<std::array<std::int32_t, REELS>, PAY_TABLE_ROWS> _pay{};
     // Fast path: every cell becomes a set of the line symbols it continues (bit = symbol id; a wild
     // continues every paying symbol and other wilds), so a line's run is the AND of its cells' sets.

@@ -183,6 +183,8 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     }
 
     CorvaneSpin(result);
+    // Only the line play writes the kept line wins; past its end they are all 0.
+    result.LineWinsEnd(_lineWinsEnd);
     if (_debugMode) {
         DebugMiniGame(result);
     } else {

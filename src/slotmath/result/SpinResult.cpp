@@ -1,5 +1,7 @@
 #include "slotmath/result/SpinResult.h"
 
+#include <algorithm>
+
 #include "slotmath/result/Arithmetic.h"
 #include "slotmath/result/CorvaneCodes.h"
 
@@ -32,6 +34,7 @@ void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
     _isFreeSpin = false;
     _hasTrustC = false;
     _freeCount = 0;
+    _lineWinsEnd = kAllLineWins;
 }
 
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
@@ -53,8 +56,11 @@ void SpinResult::CalculatePayout() {
     // sum times the bet per line, in 64 bits so a large bet on a large multiple cannot wrap.
     std::int64_t totalLine = 0;
     if (_lineWins) {
-        for (const std::int64_t win : *_lineWins)
-            totalLine += CorvaneCodes::CORVANE_LINE_GET_DATA(win);
+        const std::size_t end =
+            std::min(_lineWins->size(), static_cast<std::size_t>(std::max(_lineWinsEnd, 0)));
+        const std::int64_t* wins = _lineWins->data();
+        for (std::size_t l = 0; l < end; ++l)
+            totalLine += CorvaneCodes::CORVANE_LINE_GET_DATA(wins[l]);
     }
     _totalLine = totalLine;
     _totalLinePayout = totalLine * _betUnit;

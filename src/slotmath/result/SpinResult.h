@@ -1,6 +1,7 @@
 #pragma once
 // The one implementation of ISpinResult: a plain in-memory record of one spin.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,9 @@ class SpinResult final : public ISpinResult {
     // As newly constructed with these arguments, but still referring to the matrix and line-win
     // arrays it was given, so a record can serve spin after spin without allocating.
     void Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
+    // The line wins from end on are known to be 0 (an engine that keeps its line wins knows where
+    // the last win lies), so CalculatePayout need not read them. Reset forgets it.
+    void LineWinsEnd(std::int32_t end) { _lineWinsEnd = end; }
 
     const std::optional<MiniGameResultList>& MiniGameResults() const override { return _miniGameResults; }
     void MiniGameResults(std::optional<MiniGameResultList> value) override {
@@ -83,6 +87,8 @@ class SpinResult final : public ISpinResult {
     bool _isFreeSpin = false;
     bool _hasTrustC = false;
     std::int32_t _freeCount = 0;
+    std::int32_t _lineWinsEnd = kAllLineWins;
+    static constexpr std::int32_t kAllLineWins = std::numeric_limits<std::int32_t>::max();
 };
 
 }  // namespace Zeph::Data

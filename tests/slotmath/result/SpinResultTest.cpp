@@ -110,6 +110,29 @@ TEST(SpinResult, LineTotalsAndRepeatedCalculation) {
     EXPECT_EQ(result.TotalPayout(), 500);
 }
 
+// An engine's bound on its line wins skips only entries it knows are 0, and a reset record reads
+// all of its line wins again.
+TEST(SpinResult, LineWinsEndBoundsTheTotalUntilReset) {
+    SpinResult result(1, 1, 3);
+    result.LineWins(std::make_shared<LineWinArray>(
+        LineWinArray{CorvaneCodes::PackLineWin(20, 2, 3), 0, CorvaneCodes::PackLineWin(5, 0, 3)}));
+    result.LineWinsEnd(1);
+    result.CalculatePayout();
+    EXPECT_EQ(result.TotalLine(), 20);
+
+    result.Reset(2, 1, 3);
+    result.CalculatePayout();
+    EXPECT_EQ(result.TotalLine(), 25);
+
+    // A bound past the array or below 0 reads what is there and nothing else.
+    for (const std::int32_t end : {100, -1}) {
+        result.Reset(3, 1, 3);
+        result.LineWinsEnd(end);
+        result.CalculatePayout();
+        EXPECT_EQ(result.TotalLine(), end > 0 ? 25 : 0) << end;
+    }
+}
+
 TEST(SpinResult, LinePayoutDoesNotWrapAt32Bits) {
     SpinResult result(1, 1'000'000, 1);
     result.LineWins(std::make_shared<LineWinArray>(LineWinArray{CorvaneCodes::PackLineWin(5000, 8, 5)}));
