@@ -26,6 +26,8 @@ void Joint2D::OnDisable() {
 void Joint2D::Forget() {
     handle_.value = {};
     epoch_.value = 0;
+    made_own_.value = {};
+    made_connected_.value = {};
 }
 
 PhysicsWorld* Joint2D::LiveWorld() const {
@@ -45,10 +47,8 @@ Vec2 Joint2D::AnchorWorld() const {
 
 JointHandle Joint2D::joint() {
     if (hasJoint()) return handle_.value;
-    PhysicsScene& scene = PhysicsScene::Current();
-    // Made once per world: a joint that went with one of its bodies stays gone.
-    if (epoch_.value != 0 && epoch_.value == scene.epoch()) return {};
     if (!isActiveAndEnabled()) return {};
+    PhysicsScene& scene = PhysicsScene::Current();
     RigidBody2D* own = gameObject()->GetComponent<RigidBody2D>();
     const BodyHandle a = own ? own->body() : BodyHandle{};
     if (!a) return {};
@@ -57,11 +57,18 @@ JointHandle Joint2D::joint() {
         RigidBody2D* body = other->GetComponent<RigidBody2D>();
         b = body ? body->body() : BodyHandle{};
         if (!b) return {};
+    } else if (made_to_object_.value) {
+        return {};  // its connected object was destroyed
     } else {
         b = scene.ground();
     }
+    // A joint that went with one of these very bodies is not made again behind the caller.
+    if (epoch_.value == scene.epoch() && a == made_own_.value && b == made_connected_.value) return {};
     handle_.value = Create(scene.world(), b, a, AnchorWorld());
     epoch_.value = scene.epoch();
+    made_own_.value = a;
+    made_connected_.value = b;
+    made_to_object_.value = connectedBody.get() != nullptr;
     if (!handle_.value)
         Engine::Log::Warning(className() + " on '" + gameObject()->path() + "': the joint could not be made");
     return handle_.value;
@@ -70,6 +77,7 @@ JointHandle Joint2D::joint() {
 void Joint2D::SetConnectedBody(Engine::GameObject* other) {
     if (hasJoint()) PhysicsScene::Current().world().DestroyJoint(handle_.value);
     Forget();
+    made_to_object_.value = false;
     connectedBody = other;
 }
 

@@ -171,6 +171,32 @@ TEST_F(PhysicsScenes, DistanceJointFromDataKeepsItsLength) {
     EXPECT_NEAR(weight->transform().position().y, -1.5f, 0.02f);
 }
 
+TEST_F(PhysicsScenes, JointsComeBackWithTheirBodiesAndGoWithTheConnectedObject) {
+    GameObject* post = GameObject::Create("post");
+    post->AddComponent<RigidBody2D>()->bodyType = BodyType::Static;
+    GameObject* arm = GameObject::Create("arm");
+    arm->transform().SetPosition({1, 0, 0});
+    arm->AddComponent<RigidBody2D>();
+    arm->AddComponent<Collider2D>();
+    auto* hinge = arm->AddComponent<HingeJoint2D>();
+    hinge->connectedBody = post;
+    Step(1, kStep);
+    ASSERT_TRUE(hinge->hasJoint());
+
+    // The arm's body made again: the hinge is made again with it.
+    arm->GetComponent<RigidBody2D>()->SetEnabled(false);
+    EXPECT_FALSE(hinge->hasJoint());
+    arm->GetComponent<RigidBody2D>()->SetEnabled(true);
+    Step(1, kStep);
+    EXPECT_TRUE(hinge->hasJoint());
+
+    // The post destroyed: the arm falls free instead of hanging from the world.
+    Engine::DestroyImmediate(post);
+    Step(50, kStep);
+    EXPECT_FALSE(hinge->hasJoint());
+    EXPECT_LT(arm->transform().position().y, -1);
+}
+
 TEST_F(PhysicsScenes, InterpolatedBodiesShowBetweenStepsAndTransformsMovedByHandTeleport) {
     GameObject* o = GameObject::Create("puck");
     auto* body = o->AddComponent<RigidBody2D>();
