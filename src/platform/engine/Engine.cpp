@@ -89,7 +89,9 @@ void Frame(double dt) {
         steps += 1;
     }
     if (steps == kMaxFixedSteps) world.fixed_accumulator = 0;
+    world.RunHooks(FramePhase::FixedStepsDone);
 
+    world.RunHooks(FramePhase::AnimateTweens);
     world.RunHooks(FramePhase::AnimateClips);
     world.RunHooks(FramePhase::AnimateParticles);
     world.RunHooks(FramePhase::Draw);
@@ -158,6 +160,12 @@ GameObject* Instantiate(const nlohmann::json& object_template, GameObject* paren
     auto tree = detail::BuildTree(object_template);
     if (!tree) return nullptr;
     return World::Get().Adopt(std::move(tree), parent);
+}
+
+float FixedStepAlpha() {
+    const double step = Time::fixedDeltaTime();
+    const double alpha = World::Get().fixed_accumulator / step;
+    return static_cast<float>(std::clamp(alpha, 0.0, 1.0));
 }
 
 HookId AddFrameHook(FramePhase phase, std::function<void()> hook) {

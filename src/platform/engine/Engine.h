@@ -3,8 +3,8 @@
 //
 // One frame, Engine::Frame(dt):
 //   clock advance -> input -> Start of new components -> Update -> routines resumed ->
-//   LateUpdate -> fixed steps (FixedUpdate, then physics hooks) -> Animate (clip hooks, then
-//   particle hooks, each on the frame's scaled dt) -> draw hooks ->
+//   LateUpdate -> fixed steps (FixedUpdate, then physics hooks) -> FixedStepsDone -> Animate (tween,
+//   then clip, then particle hooks, each on the frame's scaled dt) -> draw hooks ->
 //   end-of-frame routines -> deferred destroys -> a requested scene load.
 // Everything here runs on the main thread.
 #include <cstdint>
@@ -50,15 +50,29 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr
 GameObject* Instantiate(const nlohmann::json& object_template, GameObject* parent = nullptr);
 
 // Hooks for the frame phases that other layers fill in (input polling, physics, animation,
-// drawing). The two Animate phases run in this order whatever order their hooks were added in.
+// drawing). The Animate phases (tweens, clips, particles) run in this order whatever order their
+// hooks were added in.
 // A hook removed while hooks run is skipped from then on; one added runs from the next walk of
 // them. An empty hook is refused (id 0).
-enum class FramePhase { Input, FixedStep, AnimateClips, AnimateParticles, Draw };
+// FixedStepsDone runs once a frame right after the frame's fixed steps (also when none ran).
+enum class FramePhase {
+    Input,
+    FixedStep,
+    FixedStepsDone,
+    AnimateTweens,
+    AnimateClips,
+    AnimateParticles,
+    Draw
+};
 using HookId = std::uint64_t;
 HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
 void RemoveFrameHook(HookId id);
 // False once the hook was removed or the engine reset (which drops every hook).
 bool HasFrameHook(HookId id);
+
+// How far game time has run into the next fixed step, in [0, 1]: the share of a step still
+// waiting after this frame's steps (for drawing physics bodies between their last two steps).
+float FixedStepAlpha();
 
 // Application notifications to every awake component.
 void NotifyPause(bool paused);

@@ -1,6 +1,9 @@
 #include "platform/engine/Fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -43,6 +46,32 @@ std::string RelativePath(const GameObject& from, const GameObject& to) {
 
 }  // namespace
 
+std::optional<PointList> ParsePointsText(std::string_view text) {
+    PointList read;
+    std::istringstream in{std::string(text)};
+    std::string item;
+    while (in >> item) {
+        const auto commas = std::count(item.begin(), item.end(), ',');
+        if (commas < 1 || commas > 2) return std::nullopt;
+        float v[3] = {0, 0, 0};
+        int n = 0;
+        std::size_t at = 0;
+        while (n < 3) {
+            const std::size_t comma = item.find(',', at);
+            const std::string part =
+                item.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+            char* end = nullptr;
+            const float f = std::strtof(part.c_str(), &end);
+            if (part.empty() || end != part.c_str() + part.size() || !std::isfinite(f)) return std::nullopt;
+            v[n++] = f;
+            if (comma == std::string::npos) break;
+            at = comma + 1;
+        }
+        read.push_back({v[0], v[1], v[2]});
+    }
+    return read;
+}
+
 const char* FieldTypeName(FieldType type) {
     switch (type) {
         case FieldType::Bool:
@@ -71,6 +100,12 @@ const char* FieldTypeName(FieldType type) {
             return "a material path";
         case FieldType::Template:
             return "a template path";
+        case FieldType::NumberList:
+            return "a list of numbers";
+        case FieldType::StringList:
+            return "a list of texts";
+        case FieldType::PointList:
+            return "a list of points [[x, y], ...]";
     }
     return "a value";
 }
@@ -117,6 +152,38 @@ std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
             break;
         case FieldType::ObjectRef:
             break;  // references are resolved by the builder
+        case FieldType::NumberList:
+            if (AllNumbers(v, 0, v.size())) {
+                NumberList out;
+                for (const auto& n : v)
+                    out.push_back(n.get<float>());
+                return FieldValue(std::move(out));
+            }
+            break;
+        case FieldType::StringList:
+            if (v.is_array() &&
+                std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_string(); })) {
+                StringList out;
+                for (const auto& n : v)
+                    out.push_back(n.get<std::string>());
+                return FieldValue(std::move(out));
+            }
+            break;
+        case FieldType::PointList:
+            if (v.is_string()) {
+                if (auto points = ParsePointsText(v.get<std::string>()))
+                    return FieldValue(std::move(*points));
+                break;
+            }
+            if (v.is_array() && std::all_of(v.begin(), v.end(),
+                                            [](const nlohmann::json& p) { return AllNumbers(p, 2, 3); })) {
+                PointList out;
+                for (const auto& p : v)
+                    out.push_back(
+                        {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.f});
+                return FieldValue(std::move(out));
+            }
+            break;
     }
     return std::nullopt;
 }
@@ -133,7 +200,13 @@ nlohmann::json Field::ToJson(const FieldValue& value) const {
                 return ColorToJson(v);
             else if constexpr (std::is_same_v<V, ObjectRef>)
                 return nullptr;  // WriteFields handles them
-            else if constexpr (std::is_same_v<V, int>) {
+            else if constexpr (std::is_same_v<V, PointList>) {
+                nlohmann::json out = nlohmann::json::array();
+                for (const Vector3& p : v)
+                    out.push_back(p.z == 0 ? nlohmann::json::array({p.x, p.y})
+                                           : nlohmann::json::array({p.x, p.y, p.z}));
+                return out;
+            } else if constexpr (std::is_same_v<V, int>) {
                 if (type == FieldType::Enum && v >= 0 && v < static_cast<int>(enumNames.size()))
                     return enumNames[v];
                 return v;

@@ -50,16 +50,26 @@ enum class FieldType {
     Vector2,
     Vector3,
     Color,
-    Enum,       // an int index; data holds the name
-    ObjectRef,  // data holds {"ref": "path"}
-    Picture,    // a String naming a picture (checked against the picture assets)
-    Sound,      // a String naming a sound resource
-    Material,   // a String naming a material resource
-    Template,   // a String naming an object template resource
+    Enum,        // an int index; data holds the name
+    ObjectRef,   // data holds {"ref": "path"}
+    Picture,     // a String naming a picture (checked against the picture assets)
+    Sound,       // a String naming a sound resource
+    Material,    // a String naming a material resource
+    Template,    // a String naming an object template resource
+    NumberList,  // [1, 2.5, ...]
+    StringList,  // ["a", "b", ...]
+    PointList,   // [[x, y], [x, y, z], ...]; the older text "x,y x,y,z" is read too
 };
 const char* FieldTypeName(FieldType type);
 
-using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, ObjectRef>;
+using NumberList = std::vector<float>;
+using StringList = std::vector<std::string>;
+using PointList = std::vector<Vector3>;
+using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, ObjectRef, NumberList,
+                                StringList, PointList>;
+
+// Points written as text, "x,y" or "x,y,z" separated by spaces; none when any item is not one.
+std::optional<PointList> ParsePointsText(std::string_view text);
 
 struct Field {
     std::string name;
@@ -140,6 +150,12 @@ constexpr FieldType TypeOf() {
         return FieldType::Color;
     else if constexpr (std::is_same_v<V, ObjectRef>)
         return FieldType::ObjectRef;
+    else if constexpr (std::is_same_v<V, NumberList>)
+        return FieldType::NumberList;
+    else if constexpr (std::is_same_v<V, StringList>)
+        return FieldType::StringList;
+    else if constexpr (std::is_same_v<V, PointList>)
+        return FieldType::PointList;
     else
         static_assert(sizeof(V) == 0, "no field type for this member");
 }

@@ -36,6 +36,7 @@ struct State {
     std::optional<std::string> requested;  // LoadScene asked for inside a frame
     std::vector<Background> background;
     std::map<int, std::function<void(const std::string&)>> loaded_listeners;
+    std::map<int, std::function<void(const std::string&)>> leave_listeners;
     struct BundleScene {
         std::shared_ptr<const nlohmann::json> data;
         const AssetBundle* owner;
@@ -91,6 +92,10 @@ std::optional<Source> ReadSource(std::string_view name) {
 
 void Activate(const std::string& name, const Source& source) {
     World& world = World::Get();
+    State& s = TheState();
+    auto leaving = s.leave_listeners;  // a listener may add or remove listeners
+    for (auto& [id, fn] : leaving)
+        fn(s.active);
     // Everything not kept goes first, with its whole lifecycle.
     std::vector<Ref<GameObject>> doomed;
     for (auto& root : world.roots) {
@@ -99,14 +104,14 @@ void Activate(const std::string& name, const Source& source) {
     for (auto& ref : doomed) {
         if (GameObject* o = ref.get()) world.DestroyObjectNow(*o);
     }
-    State& s = TheState();
     s.active = name;
     if (source.builder) {
         source.builder();
     } else if (source.data) {
         std::vector<std::unique_ptr<GameObject>> trees;
         for (const auto& node : (*source.data)["objects"]) {
-            if (auto tree = detail::BuildTreeFrom(node, "scenes/" + name + ".json")) trees.push_back(std::move(tree));
+            if (auto tree = detail::BuildTreeFrom(node, "scenes/" + name + ".json"))
+                trees.push_back(std::move(tree));
         }
         world.AdoptAll(std::move(trees));
     }
@@ -166,6 +171,17 @@ int SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)>
 
 void SceneManager::RemoveSceneLoadedListener(int id) {
     TheState().loaded_listeners.erase(id);
+}
+
+int SceneManager::AddSceneLeaveListener(std::function<void(const std::string&)> listener) {
+    State& s = TheState();
+    const int id = s.next_listener++;
+    s.leave_listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLeaveListener(int id) {
+    TheState().leave_listeners.erase(id);
 }
 
 // Background loads advance at the end of each frame: the first end of frame reads the scene

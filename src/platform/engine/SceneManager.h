@@ -49,6 +49,10 @@ class SceneManager {
     // Called after each scene load, with the new scene's name. Returns an id for removal.
     static int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     static void RemoveSceneLoadedListener(int id);
+    // Called when a scene is left (a load is about to destroy its objects), with the name of
+    // the scene being left, before any of its objects goes. Returns an id for removal.
+    static int AddSceneLeaveListener(std::function<void(const std::string&)> listener);
+    static void RemoveSceneLeaveListener(int id);
 };
 
 }  // namespace Engine

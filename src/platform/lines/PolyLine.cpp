@@ -50,30 +50,9 @@ std::vector<Engine::Vector2> PolyLine::WorldPoints() const {
 }
 
 bool PolyLine::SetPointsText(std::string_view text) {
-    std::vector<Engine::Vector3> read;
-    std::istringstream in{std::string(text)};
-    std::string item;
-    while (in >> item) {
-        const auto commas = std::count(item.begin(), item.end(), ',');
-        if (commas < 1 || commas > 2) return false;
-        float v[3] = {0, 0, 0};
-        int n = 0;
-        std::size_t at = 0;
-        while (n < 3) {
-            const std::size_t comma = item.find(',', at);
-            const std::string part =
-                item.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-            char* end = nullptr;
-            const float f = std::strtof(part.c_str(), &end);
-            if (part.empty() || end != part.c_str() + part.size() || !std::isfinite(f)) return false;
-            v[n++] = f;
-            if (comma == std::string::npos) break;
-            at = comma + 1;
-        }
-        if (n < 2) return false;
-        read.push_back({v[0], v[1], v[2]});
-    }
-    points = std::move(read);
+    auto read = Engine::ParsePointsText(text);
+    if (!read) return false;
+    points = std::move(*read);
     return true;
 }
 
@@ -160,12 +139,7 @@ const Engine::FieldTable& PolyLine::Fields() {
                 }
             },
             Engine::FieldType::Material),
-        Engine::Property<PolyLine, std::string>(
-            "points", [](const PolyLine& l) { return l.PointsText(); },
-            [](PolyLine& l, std::string text) {
-                if (!l.SetPointsText(text))
-                    Engine::Log::Warning("PolyLine: points '" + text + "' kept the previous ones");
-            }),
+        Engine::Member("points", &PolyLine::points),
         Engine::Member("weld", &PolyLine::weld),
         Engine::Member("endCap", &PolyLine::endCap),
         Engine::Member("texture", &PolyLine::texture, Engine::FieldType::Picture),

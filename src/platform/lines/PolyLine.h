@@ -7,8 +7,9 @@
 // Data: {"type": "PolyLine", "settings": {"width": 20, "color": "ffffff", "material":
 //        "Games/RuzavEzirud/Materials/redLine", "weld": true, "endCap": "red",
 //        "sortingLayerName": "Default", "sortingOrder": 1, "layer": 1, "textureScale": 0,
-//        "points": "0,0 100,40 200,40"}}
-// Points in data are "x,y" or "x,y,z" separated by spaces.
+//        "points": [[0, 0], [100, 40], [200, 40]]}}
+// Points in data are lists of 2 or 3 numbers; the older text form "0,0 100,40 200,40,1" is
+// read too.
 #include <string>
 #include <vector>
 

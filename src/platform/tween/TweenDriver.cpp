@@ -16,8 +16,16 @@ bool& Making() {
 }
 }  // namespace
 
-void TweenDriver::Update() {
-    Tween::Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
+void TweenDriver::OnEnable() {
+    if (hook_ && Engine::HasFrameHook(hook_)) return;
+    hook_ = Engine::AddFrameHook(Engine::FramePhase::AnimateTweens, [] {
+        Tween::Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
+    });
+}
+
+void TweenDriver::OnDisable() {
+    Engine::RemoveFrameHook(hook_);
+    hook_ = 0;
 }
 
 void TweenDriver::OnDestroy() {

@@ -255,5 +255,39 @@ TEST_F(LineScene, SetFromSceneData) {
     EXPECT_TRUE(Draw().empty());
 }
 
+// Points as a list (what data holds now) and as the older text, which still loads; a list that
+// is not of points is logged and keeps the default; the list form is what is written back.
+TEST_F(LineScene, PointsAsAListOrAsTheOlderText) {
+    struct Case {
+        const char* points;
+        std::size_t count;
+        float lastY;
+    };
+    for (const Case& c :
+         {Case{R"([[0, 0], [74.6, 25], [223.6, -5.5, 1]])", 3, -5.5f},
+          Case{R"("0,0 74.6,25 223.6,-5.5,1")", 3, -5.5f}, Case{R"([])", 0, 0},
+          Case{R"([[0, 0], [1]])", 0, 0}, Case{R"("0,0 1")", 0, 0}, Case{R"([[0, "a"]])", 0, 0}}) {
+        TestSupport::LogCapture log;
+        GameObject* o = Engine::Instantiate(nlohmann::json::parse(
+            std::string(R"({"name": "l", "components": [{"type": "PolyLine", "settings": {"points": )") +
+            c.points + "}}]}"));
+        ASSERT_NE(o, nullptr) << c.points;
+        const auto* line = o->GetComponent<PolyLine>();
+        ASSERT_EQ(line->points.size(), c.count) << c.points;
+        if (c.count) {
+            EXPECT_FLOAT_EQ(line->points.back().y, c.lastY) << c.points;
+        }
+        const bool bad = c.count == 0 && std::string(c.points) != "[]";
+        EXPECT_EQ(log.Contains("field \"points\" must be a list of points"), bad) << c.points;
+        if (c.count == 3) {
+            const nlohmann::json written = Engine::WriteFields(*line, PolyLine::Fields())["points"];
+            ASSERT_TRUE(written.is_array() && written.size() == 3) << written;
+            EXPECT_EQ(written[0], nlohmann::json::parse("[0.0, 0.0]"));  // z 0 is left out
+            EXPECT_EQ(written[2].size(), 3u);
+        }
+        Engine::DestroyImmediate(o);
+    }
+}
+
 }  // namespace
 }  // namespace Lines

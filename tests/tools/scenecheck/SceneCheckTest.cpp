@@ -24,6 +24,8 @@ TEST(SceneCheck, ReportsEachProblemWithFileAndObjectPath) {
         "object 'Root/C' SpriteRenderer: picture 'no_picture' (field \"picture\") has no asset",
         "no template 'Prefabs/Missing'",
         "template cycle scenes/Broken.json -> Prefabs/Loop -> Prefabs/Loop",
+        "object 'Root/F' RigidBody2D: field \"bodyType\" must be one of the names",
+        "object 'Root/F' Collider2D: field \"points\" must be a list of points",
     };
     for (const char* e : expected)
         EXPECT_TRUE(HasFinding(report, e)) << e;
