@@ -152,7 +152,9 @@ void DataStoreAgent::GetGameAssetBundle(
         return;
     }
     const std::string key = BundleKey(gameId, ver);
-    if (const auto it = loadedAssetBundle.find(key); it != loadedAssetBundle.end()) {
+    // A bundle the engine has unloaded since (an engine reset) is read again.
+    if (const auto it = loadedAssetBundle.find(key);
+        it != loadedAssetBundle.end() && it->second->isLoaded()) {
         callback(it->second);
         return;
     }
