@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/lobby/AssetBundle.h"
 #include "core/lobby/LobbyData.h"
 #include "core/web/WebServiceClient.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!back.LoadFromJSONObj(lobby->ToJSONObj())) __builtin_trap();
     }
     const Bytes bytes(data, data + size);
-    if (const auto bundle = AssetBundle::LoadFromMemory(bytes)) (void)bundle->LoadAsset("Data/x");
+    if (const auto bundle = Engine::AssetBundle::Read(bytes)) (void)bundle->LoadAsset("Data/x");
     return 0;
 }

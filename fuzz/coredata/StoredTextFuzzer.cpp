@@ -1,5 +1,6 @@
 // Stored and received texts that the data layer decodes: Base64 files, log lines, player
 // records, date texts, packed machine data. None of them may crash, whatever their bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,7 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     if (const auto decoded = Utilities::Decrypt(text)) (void)Utilities::Encrypt(*decoded);
-    (void)DateTime::Parse(text);
+    if (const auto date = DateTime::Parse(text)) {
+        // Whatever is read writes back and reads again as the same value.
+        if (DateTime::Parse(date->ToRoundTripString()) != date) __builtin_trap();
+        (void)date->Format(text.substr(0, std::min<std::size_t>(text.size(), 64)));
+    }
     (void)JsonHelper::FormatJson(text);
 
     const Json parsed = JsonText::Parse(text);

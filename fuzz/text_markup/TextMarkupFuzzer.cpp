@@ -1,4 +1,4 @@
-// Chat lines, nicknames and server notices reach the label markup and the text formats from
+// Chat lines, nicknames and server notices reach the label markup and the number formats from
 // outside: neither may crash or loop on any input, and markup removal must agree with parsing.
 #include <cstddef>
 #include <cstdint>
@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text/DateFormat.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Markup.h"
 
@@ -27,11 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)Text::FormatNumber(-98765.4321, format);
     (void)Text::FormatComposite(input, {std::int64_t{42}, 3.25, std::string("x")});
 
-    if (const auto date = Text::ParseIsoDate(input)) {
-        // Whatever is read writes back and reads again as the same value.
-        if (Text::ParseIsoDate(Text::FormatDate(*date, "o")) != date) std::abort();
-    }
-    (void)Text::ParseCompactDate(input);
-    (void)Text::FormatDate(Text::FromUnixSeconds(1797732394), format);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/tween/Ease.h"
+#include "platform/ease/Ease.h"
 #include "presentation/PauseTween.h"
 #include "presentation/TweenExt.h"
 #include "support/EngineTest.h"

@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <charconv>
-#include <ctime>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/util/DateTime.h"
 #include "devserver/ApiReply.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
@@ -90,12 +90,7 @@ std::optional<int64_t> ParseInt(const std::string& text) {
 }
 
 std::string Iso8601(int64_t utcSeconds) {
-    const std::time_t t = static_cast<std::time_t>(utcSeconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[40];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S.0000000Z", &tm);
-    return buf;
+    return DateTime::FromUnixSeconds(utcSeconds).ToRoundTripString();
 }
 
 // Dotted version compare: true when a < b.

@@ -160,12 +160,9 @@ Report CheckDataDir(const fs::path& dataDir, const fs::path& pictureDir) {
         if (!inScenes && !inResources && !isBundle) continue;
         if (isBundle) {
             ++report.files;
-            const auto bundle = Engine::AssetBundle::LoadFromMemory(ReadFile(file));
-            if (!bundle) {
-                report.findings.push_back(rel + ": not a readable asset bundle");
-                continue;
-            }
-            bundle->Unload();
+            std::string error;
+            if (!Engine::AssetBundle::Read(ReadFile(file), &error))
+                report.findings.push_back(rel + ": not a readable asset bundle (" + error + ")");
             continue;
         }
         const auto data = nlohmann::json::parse(ReadFile(file), nullptr, false);

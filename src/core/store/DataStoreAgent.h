@@ -20,7 +20,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/lobby/AssetBundle.h"
 #include "core/lobby/LobbyData.h"
 #include "core/lobby/PromoItemData.h"
 #include "core/store/ChangeLog.h"
@@ -31,6 +30,7 @@
 #include "core/util/DateTime.h"
 #include "core/util/JsonHelper.h"
 #include "core/web/WebServiceRecords.h"
+#include "platform/engine/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Ref.h"
@@ -203,7 +203,7 @@ class DataStoreAgent : public Engine::Component {
                                         std::optional<std::string> downloadURL, ProgressCallback onProgress,
                                         DoneCallback callback, const void* requester = nullptr);
     void GetGameAssetBundle(std::string_view gameId,
-                            const std::function<void(std::shared_ptr<AssetBundle>)>& callback);
+                            const std::function<void(std::shared_ptr<Engine::AssetBundle>)>& callback);
     void DisposeGameAssetBundle();
     std::optional<Bytes> GetGameData(std::string_view gameId) const;
     static std::optional<Bytes> GetCachedGameData(std::string_view gameId, std::int32_t ver);
@@ -273,7 +273,7 @@ class DataStoreAgent : public Engine::Component {
                                    std::function<void(const std::optional<Bytes>&)> callback);
     void UpdateSceneProgress();
 
-    std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> loadedAssetBundle;
+    std::map<std::string, std::shared_ptr<Engine::AssetBundle>, std::less<>> loadedAssetBundle;
     std::vector<GabDownloadContext> gabToDownload;
     std::optional<GabDownloadContext> _ctx;
     std::optional<std::vector<PromoItemData>> promoItems;  // built-in items, made on first use

@@ -16,10 +16,12 @@ std::string BundleKey(std::string_view gameId, std::int32_t ver) {
     return std::string(gameId) + "_" + std::to_string(ver);
 }
 
-// The bundle in `bytes` when it reads as one and is the bundle of this machine and version.
-std::shared_ptr<AssetBundle> CheckedBundle(const Bytes& bytes, std::string_view gameId, std::int32_t ver) {
+// The bundle in `bytes` (not loaded) when it reads as one and is the bundle of this machine and
+// version.
+std::shared_ptr<Engine::AssetBundle> CheckedBundle(const Bytes& bytes, std::string_view gameId,
+                                                   std::int32_t ver) {
     std::string error;
-    auto bundle = AssetBundle::LoadFromMemory(bytes, &error);
+    auto bundle = Engine::AssetBundle::Read(bytes, &error);
     if (!bundle) {
         Engine::Log::Error("bad asset bundle " + BundleKey(gameId, ver) + ": " + error);
         return nullptr;
@@ -132,8 +134,8 @@ void DataStoreAgent::FinishDownload(const GabDownloadContext& ctx, const std::op
     }
 }
 
-void DataStoreAgent::GetGameAssetBundle(std::string_view gameId,
-                                        const std::function<void(std::shared_ptr<AssetBundle>)>& callback) {
+void DataStoreAgent::GetGameAssetBundle(
+    std::string_view gameId, const std::function<void(std::shared_ptr<Engine::AssetBundle>)>& callback) {
     const auto lobby = GetLobbyData();
     if (!lobby) {
         Engine::Log::Warning("dont have lobby data");
@@ -150,7 +152,9 @@ void DataStoreAgent::GetGameAssetBundle(std::string_view gameId,
         return;
     }
     const std::string key = BundleKey(gameId, ver);
-    if (const auto it = loadedAssetBundle.find(key); it != loadedAssetBundle.end()) {
+    // A bundle the engine has unloaded since (an engine reset) is read again.
+    if (const auto it = loadedAssetBundle.find(key);
+        it != loadedAssetBundle.end() && it->second->isLoaded()) {
         callback(it->second);
         return;
     }
@@ -167,7 +171,13 @@ void DataStoreAgent::GetGameAssetBundle(std::string_view gameId,
         callback(nullptr);
         return;
     }
-    AssetBundle::RegisterScenes(bundle);
+    // A good file stays even when its scenes cannot be added now (the same machine is loaded
+    // by someone else).
+    if (std::string error; !bundle->Load(&error)) {
+        Engine::Log::Error("asset bundle " + key + " not loaded: " + error);
+        callback(nullptr);
+        return;
+    }
     loadedAssetBundle[key] = bundle;
     callback(bundle);
 }

@@ -58,7 +58,7 @@ void DataStoreAgent::LoadScene(std::string gameId, std::int32_t /*scale: no effe
     if (IsBuiltinGame(gameId)) {
         loadable = Engine::SceneManager::HasScene(*sceneName);
     } else {
-        GetGameAssetBundle(gameId, [&](std::shared_ptr<AssetBundle> bundle) {
+        GetGameAssetBundle(gameId, [&](std::shared_ptr<Engine::AssetBundle> bundle) {
             loadable = bundle && bundle->HasScene(*sceneName) && Engine::SceneManager::HasScene(*sceneName);
         });
     }

@@ -1,6 +1,10 @@
 #include "platform/engine/AssetBundle.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <optional>
 
 #include "platform/compress/Gzip.h"
 #include "platform/engine/Engine.h"
@@ -11,8 +15,7 @@ namespace Engine {
 
 namespace {
 
-// Downloaded bytes are outside input: a small archive must not inflate without bound.
-constexpr std::size_t kMaxInflated = 256 * Compress::kMiB;
+constexpr std::size_t kHeaderSize = 5;
 
 std::vector<std::weak_ptr<AssetBundle>>& Loaded() {
     static std::vector<std::weak_ptr<AssetBundle>> loaded;
@@ -24,59 +27,149 @@ std::vector<std::shared_ptr<AssetBundle::Request>>& Pending() {
     return pending;
 }
 
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// A scene name: letters, digits and "_" only, so that it can never point into a folder.
+bool PlainSceneName(std::string_view name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// A resource path: relative, "/"-separated segments of letters, digits, "_", "-" and ".",
+// never "." or "..".
+bool PlainResourcePath(std::string_view path) {
+    if (path.empty() || path.size() > 200) return false;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (char c : segment)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.')
+                return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::int32_t> Int32Of(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > std::uint64_t(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    if (!value.is_number_integer()) return std::nullopt;
+    const auto v = value.get<std::int64_t>();
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(v);
+}
+
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes) {
-    // The download layout's header ("MZAB" and its format byte) comes before the gzip stream.
-    if (bytes.size() >= 5 && bytes.substr(0, 4) == "MZAB") {
-        if (bytes[4] != 1) {
-            Log::Error("AssetBundle: unknown bundle format");
-            return nullptr;
-        }
-        bytes.remove_prefix(5);
-    }
-    std::optional<std::string> inflated;
-    if (Compress::IsGzip(bytes)) {
-        inflated = Compress::Gunzip(bytes, kMaxInflated);
-        if (!inflated) {
-            Log::Error("AssetBundle: the archive is damaged");
-            return nullptr;
-        }
-        bytes = *inflated;
-    }
-    auto data = nlohmann::json::parse(bytes, nullptr, false);
-    if (data.is_discarded() || !data.is_object() || !data.contains("name") || !data["name"].is_string()) {
-        Log::Error("AssetBundle: the bytes are not a bundle");
+std::shared_ptr<AssetBundle> AssetBundle::Read(std::string_view bytes, std::string* error) {
+    if (bytes.size() < kHeaderSize || std::memcmp(bytes.data(), MAGIC, 4) != 0) {
+        SetError(error, "no asset bundle header");
         return nullptr;
     }
-    const auto scenes = data.value("scenes", nlohmann::json::object());
-    const auto resources = data.value("resources", nlohmann::json::object());
-    if (!scenes.is_object() || !resources.is_object()) {
-        Log::Error("AssetBundle: \"scenes\" and \"resources\" must be objects");
+    const auto format = static_cast<std::uint8_t>(bytes[4]);
+    if (format != FORMAT_VERSION) {
+        SetError(error, "asset bundle format " + std::to_string(format) + " unknown");
         return nullptr;
     }
-    for (const auto& [scene, content] : scenes.items()) {
-        if (!content.is_object() || !content.contains("objects") || !content["objects"].is_array()) {
-            Log::Error("AssetBundle: scene '" + scene + "' is not a scene ({\"objects\": [...]})");
-            return nullptr;
-        }
+    const auto text = Compress::Gunzip(bytes.substr(kHeaderSize), MAX_CONTENT_BYTES);
+    if (!text) {
+        SetError(error, "asset bundle content does not inflate");
+        return nullptr;
     }
-    const std::string name = data["name"].get<std::string>();
-    for (const auto& bundle : GetAllLoadedAssetBundles()) {
-        if (bundle->name() == name) {
-            Log::Error("AssetBundle: '" + name + "' is already loaded");
-            return nullptr;
-        }
+    const auto content = nlohmann::json::parse(*text, nullptr, false);
+    const auto member = [&content](const char* key) -> const nlohmann::json* {
+        if (!content.is_object()) return nullptr;
+        const auto it = content.find(key);
+        return it == content.end() ? nullptr : &*it;
+    };
+    const nlohmann::json* id = member("id");
+    const nlohmann::json* version = member("version");
+    const nlohmann::json* scenes = member("scenes");
+    const nlohmann::json* resources = member("resources");
+    if (!id || !id->is_string() || !version || !version->is_number_integer() || !scenes ||
+        !scenes->is_object()) {
+        SetError(error, "asset bundle content is not {id, version, scenes}");
+        return nullptr;
+    }
+    const auto ver = Int32Of(*version);
+    if (!ver) {
+        SetError(error, "asset bundle version out of range");
+        return nullptr;
     }
     auto bundle = std::shared_ptr<AssetBundle>(new AssetBundle());
-    bundle->name_ = name;
-    bundle->scenes_ = scenes;
-    bundle->resources_ = resources;
-    bundle->loaded_ = true;
-    for (const auto& [scene, content] : scenes.items())
-        SceneLoads::AddBundleScene(scene, std::make_shared<const nlohmann::json>(content), bundle.get());
-    Loaded().push_back(bundle);
+    bundle->gameId_ = id->get<std::string>();
+    bundle->version_ = *ver;
+    for (const auto& [name, scene] : scenes->items()) {
+        if (!PlainSceneName(name) || !scene.is_object() || !scene.contains("objects") ||
+            !scene["objects"].is_array()) {
+            SetError(error, "asset bundle scene '" + name + "' refused");
+            return nullptr;
+        }
+    }
+    bundle->scenes_ = *scenes;
+    if (resources) {
+        if (!resources->is_object()) {
+            SetError(error, "asset bundle resources are no object");
+            return nullptr;
+        }
+        for (const auto& [path, value] : resources->items()) {
+            if (!PlainResourcePath(path)) {
+                SetError(error, "asset bundle resource '" + path + "' refused");
+                return nullptr;
+            }
+        }
+        bundle->resources_ = *resources;
+    }
     return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::Read(std::span<const std::uint8_t> bytes, std::string* error) {
+    return Read(AsText(bytes), error);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes, std::string* error) {
+    std::string reason;
+    auto bundle = Read(bytes, &reason);
+    if (bundle && !bundle->Load(&reason)) bundle.reset();
+    if (!bundle) {
+        Log::Error("AssetBundle: " + reason);
+        SetError(error, std::move(reason));
+    }
+    return bundle;
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes,
+                                                         std::string* error) {
+    return LoadFromMemory(AsText(bytes), error);
+}
+
+bool AssetBundle::Load(std::string* error) {
+    if (loaded_) return true;
+    for (const auto& bundle : GetAllLoadedAssetBundles()) {
+        if (bundle->gameId() == gameId_) {
+            SetError(error, "'" + gameId_ + "' is already loaded");
+            return false;
+        }
+    }
+    loaded_ = true;
+    for (const auto& [scene, content] : scenes_.items())
+        SceneLoads::AddBundleScene(scene, std::make_shared<const nlohmann::json>(content), this);
+    Loaded().push_back(weak_from_this());
+    return true;
 }
 
 std::shared_ptr<AssetBundle::Request> AssetBundle::LoadFromMemoryAsync(std::string bytes) {
@@ -96,8 +189,19 @@ void SceneLoads::FinishBundleRequests() {
     }
 }
 
-std::string AssetBundle::Build(const nlohmann::json& contents) {
-    return Compress::Gzip(contents.dump());
+std::vector<std::uint8_t> AssetBundle::Pack(std::string_view gameId, std::int32_t version,
+                                            const nlohmann::json& scenes, const nlohmann::json& resources) {
+    nlohmann::json content = nlohmann::json::object();
+    content["id"] = std::string(gameId);
+    content["version"] = version;
+    content["scenes"] = scenes;
+    content["resources"] = resources;
+    std::vector<std::uint8_t> out(MAGIC, MAGIC + 4);
+    out.push_back(FORMAT_VERSION);
+    const std::string packed =
+        Compress::Gzip(content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    out.insert(out.end(), packed.begin(), packed.end());
+    return out;
 }
 
 AssetBundle::~AssetBundle() {
@@ -125,8 +229,7 @@ void AssetBundle::Unload() {
     if (!loaded_) return;
     loaded_ = false;
     SceneLoads::RemoveBundleScenes(this);
-    auto& loaded = Loaded();
-    std::erase_if(loaded, [this](const std::weak_ptr<AssetBundle>& w) {
+    std::erase_if(Loaded(), [this](const std::weak_ptr<AssetBundle>& w) {
         auto b = w.lock();
         return !b || b.get() == this;
     });

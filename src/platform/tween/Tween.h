@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/engine/Ref.h"
-#include "platform/tween/Ease.h"
+#include "platform/ease/Ease.h"
 
 namespace Tween {
 

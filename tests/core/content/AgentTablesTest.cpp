@@ -1,65 +1,12 @@
-// The asset-bundle format and the data agent's fixed and configured tables (no network).
+// The data agent's fixed and configured tables (no network).
 #include <gtest/gtest.h>
 
-#include "core/lobby/AssetBundle.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {
-
-Json Scene(const char* objectName) {
-    return JsonText::Parse(std::string(R"({"objects":[{"name":")") + objectName + R"("}]})");
-}
-
-TEST(AssetBundleFormat, PackedBundleReadsBack) {
-    Json scenes = Json::object();
-    scenes["LuckyVegas"] = Scene("Reels");
-    const Bytes bytes =
-        AssetBundle::Pack("s2", 3, scenes, JsonText::Parse(R"({"Slots/s2/paytable":{"x":1}})"));
-    const auto bundle = AssetBundle::LoadFromMemory(bytes);
-    ASSERT_TRUE(bundle);
-    EXPECT_EQ(bundle->gameId(), "s2");
-    EXPECT_EQ(bundle->version(), 3);
-    EXPECT_TRUE(bundle->HasScene("LuckyVegas"));
-    ASSERT_TRUE(bundle->LoadAsset("Slots/s2/paytable"));
-    EXPECT_EQ((*bundle->LoadAsset("Slots/s2/paytable"))["x"], 1);
-    EXPECT_FALSE(bundle->LoadAsset("missing"));
-}
-
-TEST(AssetBundleFormat, BytesThatAreNoBundleAreRefused) {
-    Json good = Json::object();
-    good["LuckyVegas"] = Scene("Reels");
-    const Bytes valid = AssetBundle::Pack("s2", 3, good, Json::object());
-    Bytes truncated(valid.begin(), valid.begin() + static_cast<long>(valid.size() / 2));
-    Bytes wrongVersion = valid;
-    wrongVersion[4] = 9;
-    Json badScene = Json::object();
-    badScene["../Lobby"] = Scene("x");
-    Json noObjects = Json::object();
-    noObjects["LuckyVegas"] = Json::object();
-    const struct {
-        const char* name;
-        Bytes bytes;
-    } cases[] = {
-        {"empty", {}},
-        {"other file", {'P', 'K', 3, 4, 0, 0}},
-        {"truncated", truncated},
-        {"unknown format", wrongVersion},
-        {"scene name with path", AssetBundle::Pack("s2", 3, badScene, Json::object())},
-        {"scene without objects", AssetBundle::Pack("s2", 3, noObjects, Json::object())},
-        {"resource outside", AssetBundle::Pack("s2", 3, good, JsonText::Parse(R"({"../x":1})"))},
-        {"absolute resource", AssetBundle::Pack("s2", 3, good, JsonText::Parse(R"({"/etc/x":1})"))},
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(AssetBundle::LoadFromMemory(c.bytes, &error)) << c.name;
-        EXPECT_FALSE(error.empty()) << c.name;
-    }
-}
 
 class AgentTablesTest : public TestSupport::EngineTest {
   protected:
@@ -73,19 +20,6 @@ class AgentTablesTest : public TestSupport::EngineTest {
     }
     DataStoreAgent& Agent() { return *DataStoreAgent::Instance(); }
 };
-
-TEST_F(AgentTablesTest, BundleScenesBuildTheirObjectsOnlyWhileLoaded) {
-    Json scenes = Json::object();
-    scenes["BundleScene"] = Scene("FromBundle");
-    auto bundle = AssetBundle::LoadFromMemory(AssetBundle::Pack("s2", 1, scenes, Json::object()));
-    ASSERT_TRUE(bundle);
-    AssetBundle::RegisterScenes(bundle);
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("BundleScene"));
-    EXPECT_TRUE(Engine::GameObject::Find("FromBundle"));
-    bundle->Unload();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("BundleScene"));
-    EXPECT_FALSE(Engine::GameObject::Find("FromBundle"));
-}
 
 TEST_F(AgentTablesTest, OnlineBonusStagesRowsAndGuards) {
     DataStoreAgent& agent = Agent();

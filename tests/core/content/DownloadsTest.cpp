@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "core/content/ContentFixture.h"
-#include "core/lobby/AssetBundle.h"
 #include "core/store/GameDataScramble.h"
 #include "core/store/PurchaseProof.h"
 #include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"
+#include "platform/engine/AssetBundle.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using TestSupport::LogCapture;
 std::string BundleBody(const std::string& gameId, std::int32_t ver) {
     Json scenes = Json::object();
     scenes["Scene" + gameId] = JsonText::Parse(R"({"objects":[{"name":"Root"}]})");
-    const Bytes bytes = AssetBundle::Pack(gameId, ver, scenes, Json::object());
+    const Bytes bytes = Engine::AssetBundle::Pack(gameId, ver, scenes, Json::object());
     return std::string(bytes.begin(), bytes.end());
 }
 

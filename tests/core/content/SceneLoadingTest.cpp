@@ -209,7 +209,8 @@ TEST_F(SceneLoadingTest, MachineThatCannotLoadLeavesTheLobbyAsItWas) {
 TEST_F(SceneLoadingTest, CachedBundleSceneLoadsFromTheBundle) {
     Json scenes = Json::object();
     scenes["LuckyVegas"] = JsonText::Parse(R"({"objects":[{"name":"VegasReels"}]})");
-    LocalStorageHelper::UpdateGameAssetBundle("s2", 2, AssetBundle::Pack("s2", 2, scenes, Json::object()));
+    LocalStorageHelper::UpdateGameAssetBundle("s2", 2,
+                                              Engine::AssetBundle::Pack("s2", 2, scenes, Json::object()));
     Agent().LoadScene("s2", 1);
     for (int i = 0; i < 15 && Engine::SceneManager::activeSceneName() != "LuckyVegas"; ++i)
         Frame();

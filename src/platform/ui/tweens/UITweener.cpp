@@ -3,50 +3,35 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ease/Ease.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Settings.h"
 
 namespace UI {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
-float Bounce(float v) {
-    if (v < 0.363636f) return 7.5685f * v * v;
-    if (v < 0.727272f) {
-        v -= 0.545454f;
-        return 7.5625f * v * v + 0.75f;
+Tween::Ease CurveOf(TweenMethod method) {
+    switch (method) {
+        case TweenMethod::Linear:
+            return Tween::Ease::Linear;
+        case TweenMethod::EaseIn:
+            return Tween::Ease::ToolkitEaseIn;
+        case TweenMethod::EaseOut:
+            return Tween::Ease::ToolkitEaseOut;
+        case TweenMethod::EaseInOut:
+            return Tween::Ease::ToolkitEaseInOut;
+        case TweenMethod::BounceIn:
+            return Tween::Ease::ToolkitBounceIn;
+        case TweenMethod::BounceOut:
+            return Tween::Ease::ToolkitBounceOut;
     }
-    if (v < 0.909090f) {
-        v -= 0.818181f;
-        return 7.5625f * v * v + 0.9375f;
-    }
-    v -= 0.9545454f;
-    return 7.5625f * v * v + 0.984375f;
+    return Tween::Ease::Linear;
 }
 
 }  // namespace
 
 float UITweener::Curve(TweenMethod method, float f) {
-    f = std::clamp(f, 0.f, 1.f);
-    if (f == 0.f || f == 1.f) return f;
-    switch (method) {
-        case TweenMethod::Linear:
-            return f;
-        case TweenMethod::EaseIn:
-            return 1 - std::sin(0.5f * kPi * (1 - f));
-        case TweenMethod::EaseOut:
-            return std::sin(0.5f * kPi * f);
-        case TweenMethod::EaseInOut: {
-            const float v = f - std::sin(f * 2 * kPi) / (2 * kPi);
-            return std::clamp(v, 0.f, 1.f);
-        }
-        case TweenMethod::BounceIn:
-            return 1 - Bounce(1 - f);
-        case TweenMethod::BounceOut:
-            return Bounce(f);
-    }
-    return f;
+    return Tween::Evaluate(CurveOf(method), f);
 }
 
 double UITweener::amountPerDelta() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The standard easing curves. Every curve maps 0 to 0 and 1 to 1; Back and Elastic overshoot
-// in between, which is their purpose.
+// The one set of easing curves, for the tweens and the UI toolkit's tweeners alike. Every curve
+// maps 0 to 0 and 1 to 1; Back and Elastic overshoot in between, which is their purpose.
 #include <optional>
 #include <string_view>
 
@@ -39,6 +39,12 @@ enum class Ease {
     OutBounce,
     InOutBounce,
     Spring,
+    // The UI toolkit's own curves, by its own definitions (its Linear is Linear above).
+    ToolkitEaseIn,
+    ToolkitEaseOut,
+    ToolkitEaseInOut,
+    ToolkitBounceIn,
+    ToolkitBounceOut,
 };
 
 // The eased fraction for a linear fraction t in [0, 1] (t outside is clamped).

@@ -1,4 +1,4 @@
-#include "platform/tween/Ease.h"
+#include "platform/ease/Ease.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +25,21 @@ float OutBounce(float t) {
     }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
+}
+
+// The toolkit's bounce: its own breakpoints and first-arc factor.
+float ToolkitBounce(float v) {
+    if (v < 0.363636f) return 7.5685f * v * v;
+    if (v < 0.727272f) {
+        v -= 0.545454f;
+        return 7.5625f * v * v + 0.75f;
+    }
+    if (v < 0.909090f) {
+        v -= 0.818181f;
+        return 7.5625f * v * v + 0.9375f;
+    }
+    v -= 0.9545454f;
+    return 7.5625f * v * v + 0.984375f;
 }
 
 float OutElastic(float t) {
@@ -108,6 +123,16 @@ float Evaluate(Ease ease, float t) {
         case Ease::Spring:
             return (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1 - t, 2.2f) + t) *
                    (1 + 1.2f * (1 - t));
+        case Ease::ToolkitEaseIn:
+            return 1 - std::sin(0.5f * kPi * (1 - t));
+        case Ease::ToolkitEaseOut:
+            return std::sin(0.5f * kPi * t);
+        case Ease::ToolkitEaseInOut:
+            return std::clamp(t - std::sin(t * 2 * kPi) / (2 * kPi), 0.f, 1.f);
+        case Ease::ToolkitBounceIn:
+            return 1 - ToolkitBounce(1 - t);
+        case Ease::ToolkitBounceOut:
+            return ToolkitBounce(t);
     }
     return t;
 }
@@ -118,22 +143,43 @@ std::optional<Ease> EaseFromName(std::string_view name) {
         Ease ease;
     };
     static constexpr Entry kNames[] = {
-        {"linear", Ease::Linear},           {"inquad", Ease::InQuad},
-        {"outquad", Ease::OutQuad},         {"inoutquad", Ease::InOutQuad},
-        {"incubic", Ease::InCubic},         {"outcubic", Ease::OutCubic},
-        {"inoutcubic", Ease::InOutCubic},   {"inquart", Ease::InQuart},
-        {"outquart", Ease::OutQuart},       {"inoutquart", Ease::InOutQuart},
-        {"inquint", Ease::InQuint},         {"outquint", Ease::OutQuint},
-        {"inoutquint", Ease::InOutQuint},   {"insine", Ease::InSine},
-        {"outsine", Ease::OutSine},         {"inoutsine", Ease::InOutSine},
-        {"inexpo", Ease::InExpo},           {"outexpo", Ease::OutExpo},
-        {"inoutexpo", Ease::InOutExpo},     {"incirc", Ease::InCirc},
-        {"outcirc", Ease::OutCirc},         {"inoutcirc", Ease::InOutCirc},
-        {"inback", Ease::InBack},           {"outback", Ease::OutBack},
-        {"inoutback", Ease::InOutBack},     {"inelastic", Ease::InElastic},
-        {"outelastic", Ease::OutElastic},   {"inoutelastic", Ease::InOutElastic},
-        {"inbounce", Ease::InBounce},       {"outbounce", Ease::OutBounce},
-        {"inoutbounce", Ease::InOutBounce}, {"spring", Ease::Spring},
+        {"linear", Ease::Linear},
+        {"inquad", Ease::InQuad},
+        {"outquad", Ease::OutQuad},
+        {"inoutquad", Ease::InOutQuad},
+        {"incubic", Ease::InCubic},
+        {"outcubic", Ease::OutCubic},
+        {"inoutcubic", Ease::InOutCubic},
+        {"inquart", Ease::InQuart},
+        {"outquart", Ease::OutQuart},
+        {"inoutquart", Ease::InOutQuart},
+        {"inquint", Ease::InQuint},
+        {"outquint", Ease::OutQuint},
+        {"inoutquint", Ease::InOutQuint},
+        {"insine", Ease::InSine},
+        {"outsine", Ease::OutSine},
+        {"inoutsine", Ease::InOutSine},
+        {"inexpo", Ease::InExpo},
+        {"outexpo", Ease::OutExpo},
+        {"inoutexpo", Ease::InOutExpo},
+        {"incirc", Ease::InCirc},
+        {"outcirc", Ease::OutCirc},
+        {"inoutcirc", Ease::InOutCirc},
+        {"inback", Ease::InBack},
+        {"outback", Ease::OutBack},
+        {"inoutback", Ease::InOutBack},
+        {"inelastic", Ease::InElastic},
+        {"outelastic", Ease::OutElastic},
+        {"inoutelastic", Ease::InOutElastic},
+        {"inbounce", Ease::InBounce},
+        {"outbounce", Ease::OutBounce},
+        {"inoutbounce", Ease::InOutBounce},
+        {"spring", Ease::Spring},
+        {"toolkiteasein", Ease::ToolkitEaseIn},
+        {"toolkiteaseout", Ease::ToolkitEaseOut},
+        {"toolkiteaseinout", Ease::ToolkitEaseInOut},
+        {"toolkitbouncein", Ease::ToolkitBounceIn},
+        {"toolkitbounceout", Ease::ToolkitBounceOut},
     };
     std::string key;
     for (const char c : name)
