@@ -35,6 +35,7 @@ class AutoplaySession {
         Tables,
         Socket,
         MachineData,
+        Download,
         EnterMachine,
         Spin,
         Upload,
@@ -46,6 +47,8 @@ class AutoplaySession {
     void Finish();
     bool TimedOut() const;
     void StartTables();
+    // True when the player's level has opened the machine; else says so and ends the session.
+    bool CheckUnlocked();
     void StartSpin();
     void PollSpin();
     void StartUpload();
@@ -59,7 +62,9 @@ class AutoplaySession {
     int tablesPending_ = 0;
     std::int32_t dataVersion_ = 1;
     std::int32_t betUnit_ = 1;
-    std::int32_t betLines_ = 0;  // the flag's, else the machine's own pay lines
+    std::int32_t betLines_ = 0;      // the flag's, else the machine's own pay lines
+    std::int32_t unlockLevel_ = 0;   // the machine's tile: the level that opens it
+    std::int32_t sceneVersion_ = 1;  // the machine's bundle, for a machine not built in
 
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows

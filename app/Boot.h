@@ -9,7 +9,8 @@ namespace App {
 // (an unattended session drives the services itself).
 bool Boot(const Engine::Settings& settings, bool startScene = true);
 // Runs frames until the frame limit or a quit, then shuts the engine down. Returns the number
-// of frames run.
-long long RunAndShutDown(const Engine::Settings& settings);
+// of frames run. `realTime` false steps the game clock a fixed frame per frame, as fast as the
+// frames come.
+long long RunAndShutDown(const Engine::Settings& settings, bool realTime = true);
 
 }  // namespace App

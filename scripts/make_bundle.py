@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Packs a machine's asset bundle from data/bundles/<id>/: its scenes (scenes/*.json) and
-resources (resources/**.json by relative path), as the engine's bundle loader reads it: a gzip
-stream of {"name": "<id>_<version>", "id", "version", "scenes", "resources"}.
+resources (resources/**.json by relative path), as the client downloads it: "MZAB", format 1,
+then a gzip stream of {"name": "<id>_<version>", "id", "version", "scenes", "resources"} (the
+engine's bundle loader reads the stream after the header).
 
     make_bundle.py <data/bundles/<id>> <id> <version> <out.gab>
 """
@@ -30,7 +31,7 @@ def main():
     body = json.dumps(bundle, separators=(",", ":")).encode("utf-8")
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "wb") as f:
-        f.write(gzip.compress(body, mtime=0))
+        f.write(b"MZAB" + bytes([1]) + gzip.compress(body, mtime=0))
 
 
 if __name__ == "__main__":
