@@ -74,7 +74,7 @@ long long RunAndShutDown(const Engine::Settings& settings, bool realTime) {
         if (g_stop_requested) Engine::Application::Quit();
     });
     const auto frames =
-        Engine::RunLoop({.max_frames = settings.frames, .real_time = realTime, .fixed_step = 1.0 / 60});
+        Engine::RunLoop({.max_frames = settings.frames, .real_time = realTime, .fixed_step = kFrameStep});
     Engine::Log::Info("marzelle: stopped after " + std::to_string(frames) + " frames");
     Engine::Reset();
     return frames;

@@ -4,6 +4,9 @@
 
 namespace App {
 
+// The game clock's step per frame when frames do not follow real time.
+inline constexpr double kFrameStep = 1.0 / 60;
+
 // Applies the settings to the engine, creates the process-wide services that must exist before
 // any worker thread runs, and loads the start-up scene when there is one and startScene is set
 // (an unattended session drives the services itself).

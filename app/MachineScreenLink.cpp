@@ -6,6 +6,7 @@
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/reels/MachineReels.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "presentation/PayoutCoinsController.h"
@@ -112,8 +113,10 @@ Zeph::Data::ConfigDataWins CurrentWins() {
 void JoinScene() {
     SlotBase* screen = SlotBase::Inst();
     if (!screen) return;
-    if (auto* controller = Zeph::MiniGame::MiniGameController::Instance())
-        controller->SetScreen(std::make_shared<SlotScreenAdapter>(screen));
+    auto* controller = Zeph::MiniGame::MiniGameController::Instance();
+    if (controller) controller->SetScreen(std::make_shared<SlotScreenAdapter>(screen));
+    Engine::Log::Info("machine screen " + screen->machineId +
+                      (controller ? " joined to its bonus games" : " has no bonus games"));
     for (Engine::GameObject* root : Engine::GameObject::Roots())
         for (auto* effect : root->GetComponentsInChildren<Zeph::Slot::MoreBonusEffect>(true))
             effect->SetWinsSource(CurrentWins);

@@ -176,7 +176,7 @@ TEST_F(E2eSession, EveryMachineKeepsTheBalancesEqual) {
         ASSERT_TRUE(server);
         std::map<std::string, std::string> played;
         std::string errors;
-        ASSERT_EQ(RunClient({"--autoplay", "4", "--machine", machine}, &played, &errors), 0) << errors;
+        ASSERT_EQ(RunClient({"--autoplay", "4", "--fast", "--machine", machine}, &played, &errors), 0) << errors;
         EXPECT_EQ(Number(played, "spins"), 4);
         const std::int64_t after = Number(played, "balance after");
         EXPECT_EQ(Number(played, "balance before") + Number(played, "net of spins"), after);
