@@ -25,6 +25,10 @@ AutoplayFlagsOutcome ExtractAutoplayFlags(const std::vector<std::string>& args) 
     AutoplayFlagsOutcome out;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--fast") {
+            out.options.fast = true;
+            continue;
+        }
         const bool ours =
             flag == "--autoplay" || flag == "--machine" || flag == "--bet-lines" || flag == "--bet";
         if (!ours) {
@@ -62,7 +66,8 @@ std::string AutoplayUsage() {
     return "  --autoplay N         play N spins without a player, print a summary and quit\n"
            "  --machine ID         the machine of --autoplay (default s3)\n"
            "  --bet-lines N        lines bet per spin (default: the machine's pay lines)\n"
-           "  --bet N              bet per line (default: the machine's minimum bet)\n";
+           "  --bet N              bet per line (default: the machine's minimum bet)\n"
+           "  --fast               run the game clock as fast as the frames allow (no real-time waits)\n";
 }
 
 }  // namespace App

@@ -5,6 +5,7 @@
 //   --machine ID     the machine to play (default "s3")
 //   --bet-lines N    lines bet per spin (default: the machine's own pay lines)
 //   --bet N          bet per line (default: the machine's minimum bet in the lobby, at least 1)
+//   --fast           the game clock steps a fixed frame per frame, as fast as frames come
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct AutoplayOptions {
     std::string machine = kDefaultMachine;
     std::int32_t betLines = 0;  // 0: the machine's own pay lines
     std::int32_t betUnit = 0;   // 0: from the lobby
+    bool fast = false;          // frames at a fixed step without real-time waits
 };
 
 struct AutoplayFlagsOutcome {

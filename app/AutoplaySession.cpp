@@ -6,10 +6,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <thread>
 
+#include "Boot.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
+#include "lobby/MachineEntry.h"
 #include "net/SlotProtoHandler.h"
 #include "net/SpinExchange.h"
 #include "net/SpinResultFromAck.h"
@@ -18,6 +21,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "slotmath/config/WebDataFile.h"
+#include "slotmath/data/DataManager.h"
+#include "slotmath/data/GameManager.h"
 
 namespace App {
 
@@ -105,8 +110,19 @@ void AutoplaySession::Finish() {
     Engine::Application::Quit();
 }
 
+void AutoplaySession::PaceNetworkFrame() {
+    const auto now = Clock::now();
+    if (options_.fast && step_ != Step::Spin) {
+        const auto step =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
+        if (now < lastTick_ + step) std::this_thread::sleep_until(lastTick_ + step);
+    }
+    lastTick_ = Clock::now();
+}
+
 void AutoplaySession::Tick() {
     if (step_ == Step::Done) return;
+    PaceNetworkFrame();
     // The data agent ticks the socket session each frame (its start-up link).
     if (waiting_ && TimedOut()) {
         Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
@@ -177,6 +193,8 @@ void AutoplaySession::Tick() {
                 if (tile->dataVersion > 0) dataVersion_ = tile->dataVersion;
                 betUnit_ = options_.betUnit > 0 ? options_.betUnit : std::max(1, tile->minBet);
                 betLines_ = options_.betLines;
+                unlockLevel_ = tile->unlockLevel;
+                if (tile->sceneVersion > 0) sceneVersion_ = tile->sceneVersion;
                 Enter(Step::Tables);
             });
             break;
@@ -186,7 +204,7 @@ void AutoplaySession::Tick() {
                 waiting_ = true;
                 StartTables();
             } else if (tablesPending_ == 0) {
-                Enter(Step::Socket);
+                if (CheckUnlocked()) Enter(Step::Socket);
             }
             break;
 
@@ -217,20 +235,36 @@ void AutoplaySession::Tick() {
                             betLines_ = AutoplayOptions::kFallbackBetLines;
                         }
                     }
-                    Enter(Step::EnterMachine);
+                    Enter(Step::Download);
                 });
             break;
+
+        case Step::Download: {
+            if (waiting_) break;
+            // A machine not built in plays from its bundle: fetched as the lobby's tile does.
+            const std::string& id = options_.machine;
+            if (DataStoreAgent::IsBuiltinGame(id) || !DataStoreAgent::GetLevelName(id) ||
+                DataStoreAgent::IsGameAssetBundleCached(id, sceneVersion_)) {
+                Enter(Step::EnterMachine);
+                break;
+            }
+            waiting_ = true;
+            agent->FetchAndCacheRemoteAssetBundle(id, sceneVersion_, std::nullopt, nullptr, [this](bool ok) {
+                if (step_ != Step::Download) return;
+                if (!ok) return Fail("the bundle of " + options_.machine + " did not download");
+                Enter(Step::EnterMachine);
+            });
+            break;
+        }
 
         case Step::EnterMachine:
             if (!waiting_) {
                 waiting_ = true;
                 SlotProtoHandler::ClearRoomPlayerInfo();
-                // The machine's scene asks for the seat as it loads; a build without the scene
-                // (headless) asks for it directly.
-                const auto scene = DataStoreAgent::GetLevelName(options_.machine);
-                if (scene && Engine::SceneManager::HasScene(*scene)) {
-                    agent->LoadScene(options_.machine, 1);
-                } else {
+                // The machine is entered as the lobby's tile enters it, and its scene asks for
+                // the seat as it loads; a machine without a scene asks for it directly.
+                IMachineEntry* entry = MachineEntry::Current();
+                if (!entry || !entry->EnterMachine(options_.machine)) {
                     Engine::Log::Info("autoplay: no scene for " + options_.machine +
                                       "; taking the seat directly");
                     StarmoorCasinoSDK::SendInitGameReq(kGameType, options_.machine);
@@ -275,6 +309,21 @@ void AutoplaySession::StartTables() {
     web->GetOnlineBonusConfig("0", done("online-bonus"));
     web->GetWheelGameConfig(done("wheel"));
     web->GetDaily7Config(done("seven-day"));
+}
+
+bool AutoplaySession::CheckUnlocked() {
+    // The level as the lobby reads it: the level table's row for the player's experience. A
+    // player whose row is missing is taken as unlocked, as the lobby does.
+    Zeph::Data::GameManager::Instance();  // binds the level table to the data agent
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    const auto row =
+        agent ? Zeph::Data::DataManager::Instance().GetLevelData(agent->getUserExp()) : std::nullopt;
+    if (!row || row->empty() || (*row)[0] >= unlockLevel_) return true;
+    const std::string message =
+        "machine " + options_.machine + " is locked until level " + std::to_string(unlockLevel_);
+    std::fputs((message + "\n").c_str(), stdout);
+    Fail(message);
+    return false;
 }
 
 void AutoplaySession::StartSpin() {

@@ -35,6 +35,7 @@ class AutoplaySession {
         Tables,
         Socket,
         MachineData,
+        Download,
         EnterMachine,
         Spin,
         Upload,
@@ -42,10 +43,15 @@ class AutoplaySession {
     };
 
     void Enter(Step next);
+    // With --fast, keeps a frame of the network steps at least one game step long in wall time:
+    // the HTTP exchanges time out on the game clock.
+    void PaceNetworkFrame();
     void Fail(const std::string& why);
     void Finish();
     bool TimedOut() const;
     void StartTables();
+    // True when the player's level has opened the machine; else says so and ends the session.
+    bool CheckUnlocked();
     void StartSpin();
     void PollSpin();
     void StartUpload();
@@ -56,10 +62,13 @@ class AutoplaySession {
     bool waiting_ = false;  // the current step's request is out
     bool failed_ = false;
     std::chrono::steady_clock::time_point stepStart_;
+    std::chrono::steady_clock::time_point lastTick_;
     int tablesPending_ = 0;
     std::int32_t dataVersion_ = 1;
     std::int32_t betUnit_ = 1;
-    std::int32_t betLines_ = 0;  // the flag's, else the machine's own pay lines
+    std::int32_t betLines_ = 0;      // the flag's, else the machine's own pay lines
+    std::int32_t unlockLevel_ = 0;   // the machine's tile: the level that opens it
+    std::int32_t sceneVersion_ = 1;  // the machine's bundle, for a machine not built in
 
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows

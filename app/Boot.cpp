@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "AllComponents.h"  // every class a scene may name
 #include "Links.h"
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
-#include "lobby/LobbyComponents.h"  // the classes the start-up and lobby scenes name
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Driver.h"
@@ -67,14 +67,14 @@ bool Boot(const Engine::Settings& settings, bool startScene) {
     return true;
 }
 
-long long RunAndShutDown(const Engine::Settings& settings) {
+long long RunAndShutDown(const Engine::Settings& settings, bool realTime) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::AddFrameHook(Engine::FramePhase::Input, [] {
         if (g_stop_requested) Engine::Application::Quit();
     });
     const auto frames =
-        Engine::RunLoop({.max_frames = settings.frames, .real_time = true, .fixed_step = 1.0 / 60});
+        Engine::RunLoop({.max_frames = settings.frames, .real_time = realTime, .fixed_step = kFrameStep});
     Engine::Log::Info("marzelle: stopped after " + std::to_string(frames) + " frames");
     Engine::Reset();
     return frames;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "MachineScreenLink.h"
 #include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
 #include "lobby/AgentMachineEntry.h"
@@ -41,8 +42,10 @@ void WireClientLinks() {
     ClientLinks::Wire({std::make_shared<SocketSessionLink>(), std::make_shared<SoundResetLink>(),
                        std::make_shared<NotificationLink>()});
     ClientLinks::WireDialogAnimation(std::make_shared<DialogAnimationLink>());
-    // Until the machine screen takes over this entry, the data agent loads the machine's scene.
+    // The lobby enters a machine through the data agent's scene loading: the built-in scene, or
+    // the one in the machine's downloaded bundle; the machine screen then joins the bonus games.
     MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
+    WireMachineScreen();
 }
 
 std::string CheckClientLinks() {

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     Engine::Application::SetTargetFrameRate(kAutoplayFrameRate);
     App::AutoplaySession session(settings, autoplay.options);
     Engine::AddFrameHook(Engine::FramePhase::Input, [&session] { session.Tick(); });
-    App::RunAndShutDown(settings);
+    App::RunAndShutDown(settings, !autoplay.options.fast);
     Zeph::Net::StarmoorCasinoSDK::CloseSocket();
     // Stopped by a signal or the frame limit before the session ended: not a success.
     return session.Finished() ? session.ExitStatus() : 1;

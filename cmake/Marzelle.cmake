@@ -124,3 +124,19 @@ function(marzelle_fuzzer name)
     set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600)
     file(MAKE_DIRECTORY ${work})
 endfunction()
+
+# Writes `out`: a header including every header under src/ that registers a component class, so
+# that a program loading any scene knows each class the scene may name.
+function(marzelle_component_header out)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h)
+    set(includes "")
+    foreach(header IN LISTS headers)
+        file(STRINGS ${header} registers REGEX "^[ \t]*REGISTER_COMPONENT(_AS)?\\(")
+        if(registers)
+            file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${header})
+            string(APPEND includes "#include \"${rel}\"\n")
+        endif()
+    endforeach()
+    file(CONFIGURE OUTPUT ${out}
+         CONTENT "#pragma once\n// Generated: every header that registers a component class.\n${includes}")
+endfunction()

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -40,10 +41,13 @@ int UnusedPort() {
 
 class E2eSession : public ::testing::Test {
   protected:
-    // Starts the server on the test's player file and free ports.
+    // Starts the server on the test's player file and free ports. New players start at level
+    // 60, where every machine is open, unless the test gives a level of its own.
     std::unique_ptr<Process> StartServer(std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"--http-port", "0",    "--socket-port",
                                          "0",           "--db", dir_.File("players.db")};
+        if (std::find(extra.begin(), extra.end(), "--new-player-level") == extra.end())
+            args.insert(args.end(), {"--new-player-level", "60"});
         args.insert(args.end(), extra.begin(), extra.end());
         auto server = std::make_unique<Process>(MARZELLE_SERVER_PROGRAM, args, dir_.File("server.out"),
                                                 dir_.File("server.err"));
@@ -160,6 +164,36 @@ TEST_F(E2eSession, RefusedBetEndsTheSessionWithAnErrorAndCostsNothing) {
     std::map<std::string, std::string> again;
     ASSERT_EQ(RunClient({"--autoplay", "0"}, &again), 0);
     EXPECT_EQ(Number(again, "balance before"), Number(first, "balance before"));
+}
+
+// Every machine with a scene, entered through the lobby's entry (the bundle downloaded for a
+// machine not built in), with free spins and bonus games as the seeded server deals them. One
+// player plays them all, each machine against a fresh server on the same player file.
+TEST_F(E2eSession, EveryMachineKeepsTheBalancesEqual) {
+    for (const char* machine : {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9"}) {
+        SCOPED_TRACE(machine);
+        const auto server = StartServer({"--seed", "7"});
+        ASSERT_TRUE(server);
+        std::map<std::string, std::string> played;
+        std::string errors;
+        ASSERT_EQ(RunClient({"--autoplay", "4", "--fast", "--machine", machine}, &played, &errors), 0) << errors;
+        EXPECT_EQ(Number(played, "spins"), 4);
+        const std::int64_t after = Number(played, "balance after");
+        EXPECT_EQ(Number(played, "balance before") + Number(played, "net of spins"), after);
+        EXPECT_EQ(Number(played, "server balance"), after);
+        EXPECT_EQ(server->Wait(kStartMs, SIGTERM), 0);
+    }
+}
+
+TEST_F(E2eSession, LockedMachineIsNotEntered) {
+    const auto server = StartServer({"--new-player-level", "1"});
+    ASSERT_TRUE(server);
+    const auto client = SpawnClient({"--autoplay", "3", "--machine", "s10"});
+    const auto status = client->Wait(kSessionMs);
+    ASSERT_TRUE(status) << client->Err();
+    EXPECT_EQ(*status, 1);
+    EXPECT_NE(client->Out().find("machine s10 is locked until level 25"), std::string::npos) << client->Out();
+    EXPECT_EQ(Number(ParseSummary(client->Out()), "spins"), 0);
 }
 
 TEST_F(E2eSession, NoServerEndsTheSessionWithAnError) {

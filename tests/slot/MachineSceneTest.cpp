@@ -94,6 +94,8 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
         std::ifstream in(file, std::ios::binary);
         ASSERT_TRUE(in) << file;
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The served file is the download format: a 5-byte header ("MZAB", format) before the stream.
+        ASSERT_EQ(bytes.substr(0, 4), "MZAB");
         auto bundle = Engine::AssetBundle::LoadFromMemory(bytes);
         ASSERT_TRUE(bundle);
         ASSERT_TRUE(Engine::SceneManager::LoadScene(c.scene));

@@ -105,6 +105,8 @@ class SlotBase : public Engine::Component {
     Engine::GameObject* GameRoot() const { return gameRoot_; }
     Engine::GameObject* Bottom() const { return bottom_; }
     Engine::GameObject* ButtonSpin() const { return btnSpin_; }
+    // The tile "ReelItemNN" of reel `reel` (0 to 4); null when there is none.
+    Engine::GameObject* Tile(std::int32_t reel, std::int32_t item) const;
     const Data::ConfigDataWins& Wins() const { return rules_.wins; }
     std::shared_ptr<Data::SymbolMatrix> ResultMatrix() const;
     void DisEnableBottomBts();
@@ -160,7 +162,6 @@ class SlotBase : public Engine::Component {
   protected:
     // The reel objects "Reel01".."Reel05" and their tiles.
     Engine::GameObject* ReelObject(std::int32_t reel) const;
-    Engine::GameObject* Tile(std::int32_t reel, std::int32_t item) const;
     void SetTilePicture(std::int32_t reel, std::int32_t item, std::int32_t picture);
     void SendToReel(std::int32_t reel, const char* step, const LineParam& param);
     ReelItem* Item(std::int32_t reel, std::int32_t tile) const;
