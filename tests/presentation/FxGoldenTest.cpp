@@ -26,6 +26,7 @@
 #include "presentation/UserExpEffects.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
@@ -36,32 +37,18 @@ class FxGolden : public TestSupport::EngineTest {
         auto roots = Engine::Application::contentRoots();
         roots.insert(roots.begin(), PRESENTATION_TEST_ROOT);
         Engine::Application::SetContentRoots(roots);
-        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
         GameClock::SetPaused(false);
         std::string error;
-        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
-                                             Render::DefaultPictureDir(), &error))
-            << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
-        backend_->SetView([](int) { return App::UiView(); });
+        ASSERT_TRUE(screen_.Open(&error)) << error;
     }
     void TearDown() override {
-        backend_.reset();
-        video_.reset();
+        screen_.Close();
         EngineTest::TearDown();
     }
     Render::SurfacePtr Draw() {
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
-        return video_->ReadFrame();
+        return screen_.Draw();
     }
-    std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    TestSupport::OffscreenScreen screen_;
 };
 
 TEST_F(FxGolden, CoinAndStarFlightsAndADialogPunchMatchTheirReference) {

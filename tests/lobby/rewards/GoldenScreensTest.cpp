@@ -25,6 +25,7 @@
 #include "platform/ui/Toolkit.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
 #include "support/RefusingPort.h"
 
 namespace {
@@ -37,15 +38,8 @@ class RewardGoldens : public TestSupport::EngineTest {
             [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
         LocalStorageHelper::SetRootDirectory(dataDir().string());
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
-        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
         std::string error;
-        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
-                                             Render::DefaultPictureDir(), &error))
-            << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
-        backend_->SetView([](int) { return App::UiView(); });
+        ASSERT_TRUE(screen_.Open(&error)) << error;
         agent_ = DataStoreAgent::Instance();
         UserData user;
         user.id = "7";
@@ -53,8 +47,7 @@ class RewardGoldens : public TestSupport::EngineTest {
         agent_->UpdateUserData(user);
     }
     void TearDown() override {
-        backend_.reset();
-        video_.reset();
+        screen_.Close();
         Events::Messenger::Cleanup();
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});
@@ -64,15 +57,9 @@ class RewardGoldens : public TestSupport::EngineTest {
     Render::SurfacePtr Show(const std::string& scene, int frames) {
         EXPECT_TRUE(Engine::SceneManager::LoadScene(scene));
         Step(frames, 1.0 / 60);
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
-        return video_->ReadFrame();
+        return screen_.Draw();
     }
-    std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    TestSupport::OffscreenScreen screen_;
     DataStoreAgent* agent_ = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "platform/ui/UIRoot.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
 #include "support/RefusingPort.h"
 
 namespace {
@@ -35,37 +36,23 @@ class LobbyScreens : public TestSupport::EngineTest {
         LocalStorageHelper::SetRootDirectory(dataDir().string());
         // A server that refuses every connection: start-up stays at its retry state.
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
-        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
         std::string error;
-        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
-                                             Render::DefaultPictureDir(), &error))
-            << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
-        backend_->SetView([](int) { return App::UiView(); });
+        ASSERT_TRUE(screen_.Open(&error)) << error;
     }
     void TearDown() override {
-        backend_.reset();
-        video_.reset();
+        screen_.Close();
         EngineTest::TearDown();
         LocalStorageHelper::SetRootDirectory("");
     }
     Render::SurfacePtr Draw() {
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
-        return video_->ReadFrame();
+        return screen_.Draw();
     }
     UI::UILabel* Label(const char* path) {
         UI::UIRoot* root = UI::UIRoot::Current();
         Engine::GameObject* o = root ? root->gameObject()->FindChild(path) : nullptr;
         return o ? o->GetComponent<UI::UILabel>() : nullptr;
     }
-    std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    TestSupport::OffscreenScreen screen_;
 };
 
 TEST_F(LobbyScreens, StartUpScreenWhileTheServerIsUnreachable) {

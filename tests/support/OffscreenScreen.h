@@ -1,0 +1,30 @@
+#pragma once
+// What every screenshot test draws with: the design-size offscreen surface, the picture atlases
+// the build made, the client's UI view, and one call that collects, draws and reads a frame.
+#include <memory>
+#include <string>
+
+#include "platform/render/sdl/SdlBackend.h"
+#include "platform/render/sdl/SdlVideo.h"
+
+namespace TestSupport {
+
+class OffscreenScreen {
+  public:
+    // Sets the design screen size, opens the offscreen video and loads the picture index;
+    // false with the reason in `error`.
+    bool Open(std::string* error);
+    // Releases the backend and the surface (before the engine is reset).
+    void Close();
+    // Collects the render list of the current scene, draws it and reads the frame back.
+    Render::SurfacePtr Draw();
+
+    Render::SdlVideo& video() { return *video_; }
+    Render::SdlBackend& backend() { return *backend_; }
+
+  private:
+    std::unique_ptr<Render::SdlVideo> video_;
+    std::unique_ptr<Render::SdlBackend> backend_;
+};
+
+}  // namespace TestSupport
