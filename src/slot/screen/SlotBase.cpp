@@ -256,7 +256,7 @@ void SlotBase::InitArena() {
         Engine::Log::Warning("machine screen without a reel root");
         return;
     }
-    const std::int32_t tiles = (!s10 && _line == Data::SLOTLINE::LINE4X5) ? 8 : 6;
+    const std::int32_t tiles = RollTiles();
     for (std::int32_t r = 0; r < kReels; ++r) {
         const float x =
             s10 ? static_cast<float>(_reelX[static_cast<std::size_t>(r)]) : r * cellSize.x * 320.0f;
@@ -279,6 +279,11 @@ void SlotBase::InitArena() {
         _lineManager->InitialVecMatrix3X5(size);
         if (const Data::IntListList* lines = Paylines()) _lineManager->getLinePositionData(gameRoot_, *lines);
     }
+}
+
+std::int32_t SlotBase::RollTiles() const {
+    const bool fourRows = _slotGameName != Data::SlotGameName::s10 && _line == Data::SLOTLINE::LINE4X5;
+    return fourRows ? kFourRowTiles : 6;
 }
 
 Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
