@@ -288,7 +288,7 @@ std::int32_t SlotBase::RollTiles() const {
 
 Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
     if (!baseRoot_) return nullptr;
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "Reel%02d", r + 1);
     Engine::GameObject* object = baseRoot_->FindChild(name);
     if (!object) object = Engine::GameObject::Create(name, baseRoot_);
@@ -302,7 +302,7 @@ Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
 }
 
 ReelItem* SlotBase::BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", k + 1);
     Engine::GameObject* tile = reel->gameObject()->FindChild(name);
     if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel->gameObject());
@@ -335,7 +335,7 @@ void SlotBase::ClearChoice() {
 
 Engine::GameObject* SlotBase::ReelObject(std::int32_t reel) const {
     if (!baseRoot_) return nullptr;
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "Reel%02d", reel + 1);
     return baseRoot_->FindChild(name);
 }
@@ -343,7 +343,7 @@ Engine::GameObject* SlotBase::ReelObject(std::int32_t reel) const {
 Engine::GameObject* SlotBase::Tile(std::int32_t reel, std::int32_t item) const {
     Engine::GameObject* r = ReelObject(reel);
     if (!r) return nullptr;
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", item);
     return r->FindChild(name);
 }
