@@ -137,7 +137,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         bottom,
         mini,
     ])
-    # The pay-line drawer's line root and the effects camera, at the scene's top.
+    # The pay-line drawer's line root and the effects camera.
     celebration = {"type": "MoreBonusEffect", "settings": {
         "_bigWinObject": {"ref": "BigWin"}, "_5OfAKindObject": {"ref": "FiveOfAKind"},
         "_megaWinObject": {"ref": "MegaWin"}, "_freeSpins": {"ref": "FreeSpins"}, "_jackpotObject": {"ref": "Jackpot"},
@@ -146,7 +146,9 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     banners = [{"prefab": f"Prefabs/MoreBonus/{n}", "name": n} for n in ("BigWin", "FiveOfAKind", "MegaWin", "FreeSpins", "Jackpot")]
     camera = obj("mainCamera", None, None, [obj("GameMain", None, None, [obj("LineRoot")])])
     effects = obj("effectCamera", None, [celebration], banners)
-    return {"objects": [root, camera, effects]}
+    # Under the UI root, where the pay-line drawer looks for them.
+    root["children"] += [camera, effects]
+    return {"objects": [root]}
 
 
 def main():

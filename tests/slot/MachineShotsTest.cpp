@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "UiView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
@@ -35,6 +37,17 @@ using namespace ScreenTest;
 // A line win: `payout` bet-per-line units for `count` of symbol row `row`.
 std::int64_t LineWin(std::int64_t payout, std::int64_t count, std::int64_t row) {
     return payout | ((count - 1) << 32) | (row << 48);
+}
+
+// The machine's pay lines, as its machine file gives them.
+Zeph::Data::IntListList MachinePayLines(const std::string& id) {
+    std::ifstream in(std::filesystem::path(MARZELLE_DATA_DIR) / "machines" / (id + ".json"));
+    const auto machine = nlohmann::json::parse(in, nullptr, false);
+    Zeph::Data::IntListList lines;
+    if (machine.is_object() && machine.contains("payLines"))
+        for (const auto& line : machine["payLines"])
+            lines.push_back(line.get<std::vector<std::int32_t>>());
+    return lines;
 }
 
 struct Shot {
@@ -98,6 +111,8 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
             server_.sentAt = Engine::Time::timeAsDouble();
         };
         services.storedReply = [this] { return server_.Visible(); };
+        paylines_ = MachinePayLines(*shot.bundle ? shot.bundle : "s3");
+        services.paylines = [this] { return &paylines_; };
         services.clearReply = [] {};
         services.storeChip = [](std::int64_t) {};
         services.usageLine = [](const std::string&) {};
@@ -154,7 +169,10 @@ TEST_P(MachineShots, MatchesItsPicture) {
     if (shot.spin) {
         screen->ButtonSpin()->GetComponent<UI::UIButton>()->OnClick();
         ASSERT_TRUE(RunUntil([&] { return screen->result() && !screen->rollRunning(); }, 8.0));
-        Frames(15);  // half a second into the presentation
+        Frames(45);  // the lines come in a second after the reels stop
+        if (shot.linePayout > 0) {
+            EXPECT_GT(Lines::LineLibrary::Current().count(), 0);
+        }
     }
     const auto frame = Draw();
     ASSERT_TRUE(frame);
