@@ -22,9 +22,12 @@ MACHINES = {
     "s7": ("MythsOfGreece", 7, 1, 3, "SlotMachine"),
     "s8": ("Zerirev", 6, 0, 5, "SlotZerirev"),
     "s9": ("Witch", 11, 0, 5, "SlotWitch"),
+    "s10": ("IceFire", 10, 2, 4, "SlotMachine"),
 }
 
 CELL_X, CELL_Y, CELL_SCALE = 0.45, 0.4, 0.4  # reel pitch, tile pitch, tile scale (x 320 px)
+# Four rows fit the same window with smaller tiles.
+CELL_Y_4, CELL_SCALE_4 = 0.3, 0.3
 
 
 def obj(name, pos=None, comps=None, children=None, active=True):
@@ -67,6 +70,7 @@ def value_box(name, pos, caption, label_name, up=None, down=None):
 
 
 def scene(mid, scene_name, game_name, line, rows, screen):
+    cell_y, cell_scale = (CELL_Y_4, CELL_SCALE_4) if rows == 4 else (CELL_Y, CELL_SCALE)
     auto_buttons = [button(str(n), [0, 60 + 56 * i, 0], "btn_blue", 110, 48, "", str(n), depth=40)
                     for i, n in enumerate((10, 25, 50, 100))]
     for b in auto_buttons:
@@ -99,7 +103,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     game_main = obj("gameMain", [0, 30, 0], None, [
         obj("frame", None, [sprite(f"{mid}/frame", 780, 430, 2, "Sliced")]),
         obj("projectRect", None, [{"type": "UITexture", "settings": {"width": 746, "height": 394, "depth": 1}}]),
-        obj("reels", [-(reels_w / 2) + CELL_X * 160, -CELL_Y * 320 * 3, 0]),
+        obj("reels", [-(reels_w / 2) + CELL_X * 160, -cell_y * 320 * ((2 + (rows - 1) / 2) if rows == 4 else 3), 0]),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         obj("waiting", None, [label("Connecting...", 28, 400, 40, 60)], active=False),
     ])
@@ -125,7 +129,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
             "baseRoot": "mainbg/gameMain/reels", "bottom": "Bottom", "gameMain": "mainbg/gameMain",
             "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem", "tileSpriteSet": f"{mid}/tile_",
-            "cellSize": [CELL_X, CELL_Y, 0.5], "cellScale": [CELL_SCALE, CELL_SCALE, CELL_SCALE]}},
+            "cellSize": [CELL_X, cell_y, 0.5], "cellScale": [cell_scale, cell_scale, cell_scale]}},
         {"type": "ActivityProcessor"},
     ], [
         obj("mainbg", None, [sprite(f"{mid}/bg", 1136, 640, 0)], [game_main]),
@@ -133,7 +137,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         bottom,
         mini,
     ])
-    # The pay-line drawer's line root and the effects camera, at the scene's top.
+    # The pay-line drawer's line root and the effects camera.
     celebration = {"type": "MoreBonusEffect", "settings": {
         "_bigWinObject": {"ref": "BigWin"}, "_5OfAKindObject": {"ref": "FiveOfAKind"},
         "_megaWinObject": {"ref": "MegaWin"}, "_freeSpins": {"ref": "FreeSpins"}, "_jackpotObject": {"ref": "Jackpot"},
@@ -142,7 +146,9 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     banners = [{"prefab": f"Prefabs/MoreBonus/{n}", "name": n} for n in ("BigWin", "FiveOfAKind", "MegaWin", "FreeSpins", "Jackpot")]
     camera = obj("mainCamera", None, None, [obj("GameMain", None, None, [obj("LineRoot")])])
     effects = obj("effectCamera", None, [celebration], banners)
-    return {"objects": [root, camera, effects]}
+    # Under the UI root, where the pay-line drawer looks for them.
+    root["children"] += [camera, effects]
+    return {"objects": [root]}
 
 
 def main():

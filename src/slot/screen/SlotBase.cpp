@@ -256,7 +256,7 @@ void SlotBase::InitArena() {
         Engine::Log::Warning("machine screen without a reel root");
         return;
     }
-    const std::int32_t tiles = (!s10 && _line == Data::SLOTLINE::LINE4X5) ? 8 : 6;
+    const std::int32_t tiles = RollTiles();
     for (std::int32_t r = 0; r < kReels; ++r) {
         const float x =
             s10 ? static_cast<float>(_reelX[static_cast<std::size_t>(r)]) : r * cellSize.x * 320.0f;
@@ -281,9 +281,14 @@ void SlotBase::InitArena() {
     }
 }
 
+std::int32_t SlotBase::RollTiles() const {
+    const bool fourRows = _slotGameName != Data::SlotGameName::s10 && _line == Data::SLOTLINE::LINE4X5;
+    return fourRows ? kFourRowTiles : 6;
+}
+
 Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
     if (!baseRoot_) return nullptr;
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "Reel%02d", r + 1);
     Engine::GameObject* object = baseRoot_->FindChild(name);
     if (!object) object = Engine::GameObject::Create(name, baseRoot_);
@@ -297,7 +302,7 @@ Reel* SlotBase::BuildReel(std::int32_t r, Engine::Vector3 position) {
 }
 
 ReelItem* SlotBase::BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture) {
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", k + 1);
     Engine::GameObject* tile = reel->gameObject()->FindChild(name);
     if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel->gameObject());
@@ -330,7 +335,7 @@ void SlotBase::ClearChoice() {
 
 Engine::GameObject* SlotBase::ReelObject(std::int32_t reel) const {
     if (!baseRoot_) return nullptr;
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "Reel%02d", reel + 1);
     return baseRoot_->FindChild(name);
 }
@@ -338,7 +343,7 @@ Engine::GameObject* SlotBase::ReelObject(std::int32_t reel) const {
 Engine::GameObject* SlotBase::Tile(std::int32_t reel, std::int32_t item) const {
     Engine::GameObject* r = ReelObject(reel);
     if (!r) return nullptr;
-    char name[16];
+    char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", item);
     return r->FindChild(name);
 }

@@ -50,6 +50,8 @@ class SlotBase : public Engine::Component {
     static constexpr std::int32_t kStepsApart = 6;
     static constexpr std::int32_t kExtension = 12;
     static constexpr std::int32_t kReels = 5;
+    // Tiles a reel of the four-row layout (two hidden above and below the window).
+    static constexpr std::int32_t kFourRowTiles = 8;
     static constexpr float kAutoSpinTimeScale = 1.5f;
 
     SlotBase();
@@ -93,6 +95,11 @@ class SlotBase : public Engine::Component {
                                        std::function<void(std::int32_t)> step,
                                        std::function<void()> beforeLast, std::function<void()> stop);
     virtual Engine::Routine DoRollFirstOnNetwork();
+    // Tiles a reel of this layout rolls: every roll is a whole number of turns of it, so the
+    // tiles stop where they were built and the visible rows are found by tile name.
+    std::int32_t RollTiles() const;
+    // Tile name (1-based) of a visible row (0 the top row).
+    std::int32_t RowItem(std::int32_t row) const { return shape.rows + 2 - row; }
     virtual void DoRollOnNetWork();
     virtual void OnRollOver();
     virtual float getDrawLineDelayTime();

@@ -139,17 +139,17 @@ Engine::Routine SlotBase::HighLightAndDrawLine(std::int32_t lineIndex) {
     const Data::IntListList* lines = Paylines();
     for (std::int32_t i = 0; i < kReels; ++i) {
         if (i >= count || !lines || static_cast<std::size_t>(lineIndex) >= lines->size()) {
-            for (std::int32_t item : {5, 4, 3})
-                if (ReelItem* t = Item(i, item)) t->SetSlotTileColorDarken();
+            for (std::int32_t row = 0; row < shape.rows; ++row)
+                if (ReelItem* t = Item(i, RowItem(row))) t->SetSlotTileColorDarken();
             continue;
         }
         const auto& line = (*lines)[static_cast<std::size_t>(lineIndex)];
         if (static_cast<std::size_t>(i) >= line.size()) continue;
-        const std::int32_t b = std::clamp(line[static_cast<std::size_t>(i)], 0, 2);
-        for (std::int32_t item : {5, 4, 3}) {
-            ReelItem* t = Item(i, item);
+        const std::int32_t b = std::clamp(line[static_cast<std::size_t>(i)], 0, shape.rows - 1);
+        for (std::int32_t row = 0; row < shape.rows; ++row) {
+            ReelItem* t = Item(i, RowItem(row));
             if (!t) continue;
-            if (item == 5 - b) {
+            if (row == b) {
                 t->ResumeSlotTileColor();
                 if (_result->Matrix()->Contains(b, i)) t->SetSlotTileAnim((*_result->Matrix())(b, i));
                 t->ShowChoice(1.0f, nullptr);
@@ -171,8 +171,8 @@ const std::vector<std::vector<Engine::Vector3>>& SlotBase::ListLineData() const 
 
 void SlotBase::ResumeLineTilesColor() {
     for (std::int32_t r = 0; r < kReels; ++r)
-        for (std::int32_t item : {5, 4, 3})
-            if (ReelItem* t = Item(r, item)) {
+        for (std::int32_t row = 0; row < shape.rows; ++row)
+            if (ReelItem* t = Item(r, RowItem(row))) {
                 t->ResumeSlotTileColor();
                 t->ResumeSlotTileFluxayShader();
             }

@@ -96,7 +96,7 @@ Engine::Routine SlotBase::DoRollFirstOnNetwork() {
     LineParam lift;
     lift.moveType = LineParam::kLift;
     lift.curIndex = 0;
-    lift.rollCount = first ? first->childCount() : 6;
+    lift.rollCount = first ? first->childCount() : RollTiles();
     for (std::int32_t i = 0; i < kReels; ++i) {
         lift.idx = i;
         SendToReel(i, "UpAllItems", lift);
@@ -108,14 +108,17 @@ Engine::Routine SlotBase::DoRollFirstOnNetwork() {
 void SlotBase::DoRollOnNetWork() {
     rollRunning_ = true;
     auto shared = std::make_shared<LineParam>();
-    shared->rollCount = 6;
+    const std::int32_t tiles = RollTiles();
+    shared->rollCount = tiles;
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "RollReel", false);
     for (std::int32_t i = 0; i < kReels; ++i) {
         shared->curIndex = 0;
         auto step = [this, i, shared](std::int32_t count) {
-            if (count >= 3 && count <= 5 && _result && _result->Matrix()) {
+            // The tile named `count` is out of sight now and ends on its row.
+            if (count >= 3 && count <= RowItem(0) && _result && _result->Matrix()) {
                 const auto& m = *_result->Matrix();
-                if (m.Contains(5 - count, i)) SetTilePicture(i, count, m(5 - count, i) - 1);
+                const std::int32_t row = RowItem(0) - count;
+                if (m.Contains(row, i)) SetTilePicture(i, count, m(row, i) - 1);
             }
             shared->idx = i;
             shared->curIndex = count;
@@ -134,7 +137,9 @@ void SlotBase::DoRollOnNetWork() {
                 OnRollOver();
             }
         };
-        StartCoroutine(RepeatLoop(kStepSeconds, kFirstStepCount + kStepsApart * i, step, beforeLast, stop));
+        // Three-row reels: 12 + 6 i steps; longer reels as many whole turns of their tiles.
+        const std::int32_t steps = tiles == 6 ? kFirstStepCount + kStepsApart * i : tiles * (2 + i);
+        StartCoroutine(RepeatLoop(kStepSeconds, steps, step, beforeLast, stop));
     }
 }
 
@@ -142,8 +147,10 @@ Engine::Routine SlotBase::RepeatLoop(double stepTime, std::int32_t count,
                                      std::function<void(std::int32_t)> step, std::function<void()> beforeLast,
                                      std::function<void()> stop) {
     // While the reply is missing a reel near its stop gets more steps, up to the spin's limit.
-    if (!_isForceStop && !_result && count <= kStepsApart && Now() < _startSpinTime + SPIN_TIME_OUT)
-        count += extensionSteps_;
+    const std::int32_t tiles = RollTiles();
+    const std::int32_t apart = tiles == 6 ? kStepsApart : tiles;
+    if (!_isForceStop && !_result && count <= apart && Now() < _startSpinTime + SPIN_TIME_OUT)
+        count += tiles == 6 ? extensionSteps_ : 2 * tiles;
     if (count > 1)
         step(count);
     else
