@@ -28,6 +28,7 @@
 #include "slot/reels/ReelItem.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
 
 namespace Zeph::Slot {
 namespace {
@@ -43,20 +44,12 @@ class SlotScreens : public TestSupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         Lines::LineLibrary::Reset();
-        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
         std::string error;
-        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
-                                             Render::DefaultPictureDir(), &error))
-            << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
-        backend_->SetView([](int) { return App::UiView(); });
+        ASSERT_TRUE(screen_.Open(&error)) << error;
         BuildMachine();
     }
     void TearDown() override {
-        backend_.reset();
-        video_.reset();
+        screen_.Close();
         Lines::LineLibrary::Reset();
         EngineTest::TearDown();
     }
@@ -115,18 +108,12 @@ class SlotScreens : public TestSupport::EngineTest {
     }
 
     Render::SurfacePtr Draw() {
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
-        return video_->ReadFrame();
+        return screen_.Draw();
     }
 
     Engine::GameObject* game_ = nullptr;
     SlotLineManager* lines_ = nullptr;
-    std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    TestSupport::OffscreenScreen screen_;
 };
 
 TEST_F(SlotScreens, AMachineWithThreePayLinesDrawn) {
