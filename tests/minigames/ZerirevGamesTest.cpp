@@ -292,11 +292,11 @@ TEST_F(ZerirevGames, FreePlaySendsTheBoxesToTheSpinButtonAndStartsFreePlay) {
     Play(Result(501, 8, 0));
     Run(1.0);  // the first box is in flight
     EXPECT_NE(red->_listStars[0]->transform().localPosition(), box1Home);
-    Run(0.55);  // 1.55 s: the last box has not landed yet
+    Run(0.5);  // 1.5 s: the last box (sent at 0.5 s, flying 1.1 s) has not landed yet
     EXPECT_TRUE(red->_listStars[4]->activeSelf());
     EXPECT_EQ(red->_redRoseLabel->text(), "5/5");
     EXPECT_TRUE(machine_->onFreePlay.empty());
-    Run(0.1);  // 1.65 s
+    Run(0.15);  // 1.65 s
     for (GameObject* box : red->_listStars)
         EXPECT_FALSE(box->activeSelf());
     EXPECT_EQ(red->_listStars[0]->transform().localPosition(), box1Home);
@@ -307,10 +307,10 @@ TEST_F(ZerirevGames, FreePlaySendsTheBoxesToTheSpinButtonAndStartsFreePlay) {
     EXPECT_TRUE(mini->activeSelf());
     EXPECT_TRUE(game->_freeSpinObject->activeSelf());
     EXPECT_EQ(celebrations_, 1);
-    Run(1.9);  // 3.55 s
+    Run(1.85);  // 3.5 s: the celebration (2 s after the last landing) still runs
     EXPECT_EQ(done_, 1);
     EXPECT_FALSE(fxFree->activeSelf());
-    Run(0.1);  // 3.65 s
+    Run(0.15);  // 3.65 s
     EXPECT_EQ(done_, 2);
     EXPECT_TRUE(fxFree->activeSelf());
 }

@@ -14,6 +14,8 @@
 #include "e2e/SessionText.h"
 #include "lobby/AgentMachineEntry.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/rewards/DailyBonus.h"
+#include "slot/screen/SlotMachine.h"  // registers the screen the bundled scenes name
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -75,16 +77,27 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
         return later && later->GetComponent<UI::UIButton>()->isEnabled();
     })) << "the start-up gates never opened";
     Find("btnLater")->GetComponent<UI::UIButton>()->OnClick();
-    ASSERT_TRUE(StepUntil([] {
+    // The first login of the day passes the seven-day bonus scene: its prize is collected.
+    bool collected = false;
+    ASSERT_TRUE(StepUntil([&] {
+        if (!collected && Engine::SceneManager::activeSceneName() == DailyBonus::kSceneName) {
+            Engine::GameObject* screen = Engine::GameObject::Find("UI Root/DailyBonus");
+            if (screen && screen->GetComponent<DailyBonus>()) {
+                screen->GetComponent<DailyBonus>()->OnClickGetIt();
+                collected = true;
+            }
+        }
         return Engine::SceneManager::activeSceneName() == "Lobby" && LobbyManager::Instance();
     })) << "the lobby never showed";
+    EXPECT_TRUE(collected) << "a fresh player's first login shows the seven-day bonus";
     Step(2, 1.0 / 30);
 
     DataStoreAgent* agent = DataStoreAgent::Instance();
     ASSERT_TRUE(agent);
     EXPECT_FALSE(agent->Uid.empty());
     ASSERT_GT(agent->userCoins, 0);  // the server's balance from the login
-    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(), Text::Thousands(agent->userCoins));
+    // The header shows the balance the agent holds: the server's, plus the seven-day prize.
+    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(), Text::Thousands(agent->getUserChip()));
     // The server's machines, less the social and collect entries, padded to an even grid.
     const auto lobby = LobbySceneCtrl::Instance()->lobbyData();
     ASSERT_TRUE(lobby && lobby->items);
