@@ -8,7 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/tween/Ease.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "presentation/TweenExt.h"
