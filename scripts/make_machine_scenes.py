@@ -28,6 +28,8 @@ MACHINES = {
 CELL_X, CELL_Y, CELL_SCALE = 0.45, 0.4, 0.4  # reel pitch, tile pitch, tile scale (x 320 px)
 # Four rows fit the same window with smaller tiles.
 CELL_Y_4, CELL_SCALE_4 = 0.3, 0.3
+WINDOW_W, WINDOW_H = 746, 394  # the reel window (play area)
+GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 
 
 def obj(name, pos=None, comps=None, children=None, active=True):
@@ -100,10 +102,17 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         obj("freePlayMiniResult", [0, 80, 0], None, [obj("freeTotalWinLabel", None, [label("", 24, 300, 30, 27)])], active=False),
     ])
     reels_w = 5 * CELL_X * 320
-    game_main = obj("gameMain", [0, 30, 0], None, [
+    reels_at = [-(reels_w / 2) + CELL_X * 160, -cell_y * 320 * ((2 + (rows - 1) / 2) if rows == 4 else 3), 0]
+    # The reel window clips the tiles rolling outside it; the play area's bottom-left corner is
+    # the pay lines' origin.
+    window = {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip",
+                                              "clipCenter": [-reels_at[0], -reels_at[1], 0],
+                                              "clipSize": [WINDOW_W, WINDOW_H, 0]}}
+    game_main = obj("gameMain", GAME_MAIN_AT, None, [
         obj("frame", None, [sprite(f"{mid}/frame", 780, 430, 2, "Sliced")]),
-        obj("projectRect", None, [{"type": "UITexture", "settings": {"width": 746, "height": 394, "depth": 1}}]),
-        obj("reels", [-(reels_w / 2) + CELL_X * 160, -cell_y * 320 * ((2 + (rows - 1) / 2) if rows == 4 else 3), 0]),
+        obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0], [{"type": "UITexture", "settings": {
+            "width": WINDOW_W, "height": WINDOW_H, "depth": 1, "pivot": "BottomLeft"}}]),
+        obj("reels", reels_at, [window]),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         obj("waiting", None, [label("Connecting...", 28, 400, 40, 60)], active=False),
     ])
@@ -144,7 +153,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         "_fxBigWinPrefab": "Fx/BigWinFx", "_fx5OfAKindPrefab": "Fx/FiveOfAKindFx", "_fxMegaWinPrefab": "Fx/MegaWinFx",
         "_fxFreeSpinsPrefab": "Fx/FreeSpinsFx", "_fxJackpotPrefab": "Fx/JackpotFx"}}
     banners = [{"prefab": f"Prefabs/MoreBonus/{n}", "name": n} for n in ("BigWin", "FiveOfAKind", "MegaWin", "FreeSpins", "Jackpot")]
-    camera = obj("mainCamera", None, None, [obj("GameMain", None, None, [obj("LineRoot")])])
+    # The line root sits where the play area does, so line points land on their cells.
+    camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, [obj("LineRoot")])])
     effects = obj("effectCamera", None, [celebration], banners)
     # Under the UI root, where the pay-line drawer looks for them.
     root["children"] += [camera, effects]

@@ -1,8 +1,8 @@
 // The machine screens as the game loads them, drawn offscreen at the design size on a fixed
 // clock against a scripted reply, and compared with their reference pictures in tests/golden
-// (`make golden` rewrites them): at rest, and with the reply's winning lines on show.
-// The pictures show the screens as they draw today: nothing masks the reel window yet, so the
-// tiles above and below it show over the bars; rewrite them when the mask lands.
+// (`make golden` rewrites them): at rest, and with the reply's winning lines on show. The
+// render list is checked too: the reel window cuts the tiles, which fill their cells, and the
+// pay lines run through the cells of their rows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +27,9 @@
 #include "platform/ui/UIButton.h"
 #include "slot/ScreenFixture.h"
 #include "slot/lines/LineCamera.h"
+#include "slot/lines/SlotLineManager.h"
+#include "slot/reels/Reel.h"
+#include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotZerirev.h"
 #include "support/GoldenImage.h"
 
@@ -178,6 +181,69 @@ TEST_P(MachineShots, MatchesItsPicture) {
     ASSERT_TRUE(frame);
     const auto result = TestSupport::CompareWithGolden(shot.golden, frame.get());
     EXPECT_TRUE(result.matches) << result.message;
+}
+
+Engine::Vector2 WorldAt(const Engine::GameObject& o, Engine::Vector3 local = {}) {
+    const Engine::Vector3 p = o.transform().TransformPoint(local);
+    return {p.x, p.y};
+}
+
+TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
+    const Shot& shot = GetParam();
+    SlotBase* screen = Load(shot);
+    ASSERT_NE(screen, nullptr);
+    const Engine::GameObject* area = screen->GameRoot();
+    ASSERT_NE(area, nullptr);
+    const Engine::Vector2 a = WorldAt(*area);
+    const Engine::Vector2 b = WorldAt(*area, {746, 394, 0});
+    Render::RenderList list;
+    Render::Collect(list);
+    int tiles = 0;
+    for (const auto* reel : area->parent()->FindChild("reels")->GetComponentsInChildren<Zeph::Slot::Reel>()) {
+        // A tile's picture fills one unit: the scene's tile scale gives its size on screen.
+        const float cell =
+            WorldAt(*reel->gameObject(), {0, screen->cellScale.y, 0}).y - WorldAt(*reel->gameObject()).y;
+        for (const auto& item : reel->items) {
+            const Render::Command* c = list.Find(item->gameObject()->path() + "/Shape");
+            if (!c) continue;
+            ++tiles;
+            EXPECT_TRUE(c->clipped) << c->path;
+            EXPECT_NEAR(c->clip.xMin, a.x, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.yMin, a.y, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.xMax, b.x, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.yMax, b.y, 0.5f) << c->path;
+            EXPECT_NEAR(c->transform.Bounds(c->rect).height(), cell, cell * 0.02f) << c->path;
+        }
+    }
+    EXPECT_GT(tiles, 0);
+}
+
+TEST_F(MachineShots, PayLinesRunThroughTheCellsOfTheirRows) {
+    SlotBase* screen = Load(kShots[0]);
+    ASSERT_NE(screen, nullptr);
+    const auto* lines = screen->gameObject()->GetComponent<Zeph::Slot::SlotLineManager>();
+    ASSERT_NE(lines, nullptr);
+    ASSERT_GE(lines->lineCount(), 3);
+    const Engine::GameObject* lineRoot = screen->gameObject()->FindChild("mainCamera/GameMain/LineRoot");
+    ASSERT_NE(lineRoot, nullptr);
+    const auto reels =
+        screen->GameRoot()->parent()->FindChild("reels")->GetComponentsInChildren<Zeph::Slot::Reel>();
+    ASSERT_EQ(reels.size(), 5u);
+    // Lines 0, 1 and 2 are the middle, top and bottom rows: tile positions 3, 4 and 2.
+    const int positions[] = {3, 4, 2};
+    for (int line = 0; line < 3; ++line) {
+        const auto& points = lines->ListLineData()[static_cast<std::size_t>(line)];
+        ASSERT_EQ(points.size(), 7u);
+        for (std::size_t r = 0; r < 5; ++r) {
+            const auto* tile = reels[r]->items[static_cast<std::size_t>(positions[line])]->gameObject();
+            const Engine::Vector2 cell = WorldAt(*tile);
+            const Engine::Vector2 point = WorldAt(*lineRoot, points[r + 1]);
+            const float pitch =
+                WorldAt(*reels[r]->items[1]->gameObject()).y - WorldAt(*reels[r]->items[0]->gameObject()).y;
+            EXPECT_NEAR(point.x, cell.x, pitch * 0.2f) << "line " << line << " reel " << r;
+            EXPECT_NEAR(point.y, cell.y, pitch * 0.2f) << "line " << line << " reel " << r;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineShots, ::testing::ValuesIn(kShots),

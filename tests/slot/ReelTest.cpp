@@ -192,11 +192,11 @@ TEST_F(Reels, TheOutlineRunsAroundThePictureForItsTimeThenTheActionRuns) {
     ReelItem* tile = reel->item(1);
     const auto& path = tile->outlinePath();
     ASSERT_EQ(path.size(), 9u);
-    // Twice around the 1.6 x 1.6 picture from its bottom-left corner, closed, at depth -1.
-    EXPECT_NEAR(path[0].x, 10 - 0.8f, 1e-5);
-    EXPECT_NEAR(path[0].y, kHeight - 0.8f, 1e-5);
-    EXPECT_NEAR(path[2].x, 10 + 0.8f, 1e-5);
-    EXPECT_NEAR(path[2].y, kHeight + 0.8f, 1e-5);
+    // Twice around the picture, which fills one unit, from its bottom-left corner, closed, at depth -1.
+    EXPECT_NEAR(path[0].x, 10 - 0.5f, 1e-5);
+    EXPECT_NEAR(path[0].y, kHeight - 0.5f, 1e-5);
+    EXPECT_NEAR(path[2].x, 10 + 0.5f, 1e-5);
+    EXPECT_NEAR(path[2].y, kHeight + 0.5f, 1e-5);
     EXPECT_EQ(path[4], path[0]);
     EXPECT_EQ(path[8], path[0]);
     EXPECT_FLOAT_EQ(path[5].z, -1);

@@ -20,15 +20,16 @@ struct SceneName {
     const char* gameId;
     const char* scene;
 };
-constexpr std::array<SceneName, 9> kSceneNames = {{{"s1", "RuzavEzirud"},
-                                                   {"s2", "LuckyVegas"},
-                                                   {"s3", "Pirate"},
-                                                   {"s4", "CandyMagic"},
-                                                   {"s5", "ForestAdventure"},
-                                                   {"s6", "Classic7"},
-                                                   {"s7", "MythsOfGreece"},
-                                                   {"s8", "Zerirev"},
-                                                   {"s9", "Witch"}}};
+constexpr std::array<SceneName, 10> kSceneNames = {{{"s1", "RuzavEzirud"},
+                                                    {"s2", "LuckyVegas"},
+                                                    {"s3", "Pirate"},
+                                                    {"s4", "CandyMagic"},
+                                                    {"s5", "ForestAdventure"},
+                                                    {"s6", "Classic7"},
+                                                    {"s7", "MythsOfGreece"},
+                                                    {"s8", "Zerirev"},
+                                                    {"s9", "Witch"},
+                                                    {"s10", "IceFire"}}};
 
 std::optional<std::int32_t> IntOfText(const Json* value) {
     return value ? JsonValue::ToInt32(*value) : std::nullopt;

@@ -43,9 +43,6 @@ void SpriteRenderer::Collect(Collector& out) const {
     c.material = material_.get();
     c.key.layer = out.context().layers.IndexOf(sortingLayerName);
     c.key.order = sortingOrder;
-    // Panels do not clip sprite renderers.
-    c.clipped = false;
-    c.clip = {};
 }
 
 const Engine::FieldTable& SpriteRenderer::Fields() {

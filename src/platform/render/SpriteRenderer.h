@@ -2,7 +2,8 @@
 // A picture drawn in world space: by name (PictureRegistry), in a colour with alpha, through a
 // material, on a sorting layer (by name) at an order within it. Its world size is the picture's
 // pixels / pixelsPerUnit, placed by the picture's pivot, under the object's full transform.
-// Sprite renderers are not widgets: panels neither clip nor fade them.
+// Sprite renderers are not widgets: panels do not fade them, but a clipping panel above them
+// cuts them to its window (the reel window hides the tiles outside it).
 #include <string>
 #include <vector>
 
