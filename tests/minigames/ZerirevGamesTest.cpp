@@ -198,7 +198,8 @@ TEST_F(ZerirevGames, AFlightWhoseBoxAndCopyAreTakenAwayStillEnds) {
     Play(Result(504, 0, 3));
     Run(0.5);
     Engine::Destroy(game->_listStars[2]);
-    for (GameObject* copy : ChildrenNamed(fxCamera_, "ReelItemPrefab")) Engine::Destroy(copy);
+    for (GameObject* copy : ChildrenNamed(fxCamera_, "ReelItemPrefab"))
+        Engine::Destroy(copy);
     Run(0.55);
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(game->_redRoseLabel->text(), "3/5");

@@ -32,6 +32,7 @@
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotZerirev.h"
 #include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
 
 namespace {
 
@@ -70,20 +71,12 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
         ScreenFixture::SetUp();
         Lines::LineLibrary::Reset();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
-        Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
         std::string error;
-        video_ = Render::SdlVideo::Open({.offscreen = true}, &error);
-        ASSERT_TRUE(video_) << error;
-        ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
-                                             Render::DefaultPictureDir(), &error))
-            << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
-        backend_->SetView([](int) { return App::UiView(); });
+        ASSERT_TRUE(screen_.Open(&error)) << error;
     }
     void TearDown() override {
         if (bundle_) bundle_->Unload();
-        backend_.reset();
-        video_.reset();
+        screen_.Close();
         Lines::LineLibrary::Reset();
         ScreenFixture::TearDown();
     }
@@ -135,18 +128,10 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
         return screen;
     }
 
-    Render::SurfacePtr Draw() {
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
-        return video_->ReadFrame();
-    }
+    Render::SurfacePtr Draw() { return screen_.Draw(); }
 
     std::shared_ptr<Engine::AssetBundle> bundle_;
-    std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    TestSupport::OffscreenScreen screen_;
 };
 
 const char* const k3x5 = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7]]";

@@ -107,9 +107,7 @@ class SlotScreens : public TestSupport::EngineTest {
         lines_->getLinePositionData(Engine::GameObject::Create("origin", game_), SlotTest::kPayLines);
     }
 
-    Render::SurfacePtr Draw() {
-        return screen_.Draw();
-    }
+    Render::SurfacePtr Draw() { return screen_.Draw(); }
 
     Engine::GameObject* game_ = nullptr;
     SlotLineManager* lines_ = nullptr;

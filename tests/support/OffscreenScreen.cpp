@@ -12,7 +12,8 @@ bool OffscreenScreen::Open(std::string* error) {
     Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
     video_ = Render::SdlVideo::Open({.offscreen = true}, error);
     if (!video_) return false;
-    if (!Render::LoadPictureIndex(Render::RenderContext::Current().pictures, Render::DefaultPictureDir(), error))
+    if (!Render::LoadPictureIndex(Render::RenderContext::Current().pictures, Render::DefaultPictureDir(),
+                                  error))
         return false;
     backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
     backend_->SetView([](int) { return App::UiView(); });

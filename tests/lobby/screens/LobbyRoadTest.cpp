@@ -15,7 +15,6 @@
 #include "lobby/AgentMachineEntry.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/rewards/DailyBonus.h"
-#include "slot/screen/SlotMachine.h"  // registers the screen the bundled scenes name
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
+#include "slot/screen/SlotMachine.h"  // registers the screen the bundled scenes name
 #include "support/EngineTest.h"
 
 namespace {
@@ -97,7 +97,8 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     EXPECT_FALSE(agent->Uid.empty());
     ASSERT_GT(agent->userCoins, 0);  // the server's balance from the login
     // The header shows the balance the agent holds: the server's, plus the seven-day prize.
-    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(), Text::Thousands(agent->getUserChip()));
+    EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(),
+              Text::Thousands(agent->getUserChip()));
     // The server's machines, less the social and collect entries, padded to an even grid.
     const auto lobby = LobbySceneCtrl::Instance()->lobbyData();
     ASSERT_TRUE(lobby && lobby->items);
