@@ -67,7 +67,8 @@ TEST_F(AgentTablesTest, FixedTables) {
     EXPECT_FALSE(DataStoreAgent::getMainSpriteName("slot", false));
     EXPECT_EQ(DataStoreAgent::getMainSpriteName(std::nullopt, false), "");
     EXPECT_EQ(DataStoreAgent::GetLevelName("s2"), "LuckyVegas");
-    EXPECT_FALSE(DataStoreAgent::GetLevelName("s10"));
+    EXPECT_EQ(DataStoreAgent::GetLevelName("s10"), "IceFire");
+    EXPECT_FALSE(DataStoreAgent::GetLevelName("s11"));
     EXPECT_EQ(DataStoreAgent::getLevelByGameId("s7"), 7);
     EXPECT_EQ(DataStoreAgent::getLevelByGameId("slot"), -1);
     EXPECT_EQ(DataStoreAgent::GetVipLevelImgae(3), "vip3a");

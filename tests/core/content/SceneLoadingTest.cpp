@@ -189,10 +189,10 @@ TEST_F(SceneLoadingTest, BuiltInMachineSendsInitGameAndActivatesAfterNinetyPerce
 
 TEST_F(SceneLoadingTest, MachineThatCannotLoadLeavesTheLobbyAsItWas) {
     StartSession();
-    // "s2" is not built in and its bundle of the lobby's version 2 is not stored; "s10" has no
-    // scene at all; a stored bundle that does not read is deleted.
+    // "s2" and "s10" are not built in and their bundles are not stored; "s11" has no scene at
+    // all; a stored bundle that does not read is deleted.
     LocalStorageHelper::UpdateGameAssetBundle("s4", 1, Bytes{'x'});
-    for (const char* id : {"s2", "s10", "s4"})
+    for (const char* id : {"s2", "s10", "s11", "s4"})
         Agent().LoadScene(id, 1);
     for (int i = 0; i < 5; ++i)
         Frame();
@@ -202,7 +202,8 @@ TEST_F(SceneLoadingTest, MachineThatCannotLoadLeavesTheLobbyAsItWas) {
     EXPECT_EQ(Engine::SceneManager::activeSceneName(), "Lobby");
     EXPECT_FALSE(Agent().isLoading);
     EXPECT_FALSE(LocalStorageHelper::GetMiscIntConf("s2"));
-    EXPECT_EQ(prompts_.size(), 2u);  // "s10" is no machine with a scene: nothing to tell
+    EXPECT_FALSE(LocalStorageHelper::GetMiscIntConf("s10"));
+    EXPECT_EQ(prompts_.size(), 3u);  // "s11" is no machine with a scene: nothing to tell
     EXPECT_FALSE(LocalStorageHelper::GameAssetBundleFileExist("s4", 1));
 }
 
