@@ -35,10 +35,11 @@ std::optional<ConfigDict> ConfigHelper::ParseJsonByResourcePath(std::string_view
         Engine::Log::Error("ConfigHelper: no resource " + std::string(path));
         return std::nullopt;
     }
-    auto parsed = nlohmann::ordered_json::parse(resource->text(), nullptr, false);
-    if (!parsed.is_object()) {
+    // The resource keeps its parsed form: take that rather than parsing the text again.
+    const auto* parsed = resource->json();
+    if (!parsed || !parsed->is_object()) {
         Engine::Log::Error("ConfigHelper: the resource " + std::string(path) + " is no JSON object");
         return std::nullopt;
     }
-    return ConfigDict(std::move(parsed));
+    return ConfigDict(*parsed);
 }
