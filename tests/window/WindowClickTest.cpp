@@ -1,17 +1,19 @@
-// Runs in a real window (under Xvfb in CI): a pointer click sent through SDL's event queue at a
-// button's drawn place in a window that is not the design size reaches that button only.
+// A real window on the program's own X display: a pointer click sent through SDL's event queue at
+// a button's drawn place in a window that is not the design size reaches that button only.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/render/Collect.h"
+#include "platform/render/FrameDraw.h"
 #include "platform/render/PictureIndex.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/UiFixture.h"
+#include "window/Xvfb.h"
 
 namespace {
 
@@ -20,11 +22,20 @@ using Engine::GameObject;
 class WindowClick : public UiTesting::UiFixture {};
 
 TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
-    Engine::Application::SetScreenSize(1136, 640);
     std::string error;
-    const auto video = Render::SdlVideo::Open({.offscreen = false, .windowWidth = 900, .windowHeight = 700}, &error);
+    switch (WindowTest::RequireDisplay(&error)) {
+        case WindowTest::DisplayState::Missing:
+            GTEST_SKIP() << error;
+        case WindowTest::DisplayState::Failed:
+            FAIL() << error;
+        case WindowTest::DisplayState::Ready:
+            break;
+    }
+    Engine::Application::SetScreenSize(1136, 640);
+    const auto video =
+        Render::SdlVideo::Open({.offscreen = false, .windowWidth = 900, .windowHeight = 700}, &error);
     ASSERT_TRUE(video) << error;
-    Render::SdlBackend backend(*video, Render::RenderContext::Current().pictures);
+    auto backend = std::make_shared<Render::SdlBackend>(*video, Render::RenderContext::Current().pictures);
     auto* button = Child(root(), "button", {250, -120, 0});
     AddWidget(button, 120, 60, 5)->spriteName = "btn_spin";
     auto* other = Child(root(), "other", {-250, 120, 0});
@@ -33,11 +44,8 @@ TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
     UI::UIEventListener::Get(button)->onClick = [&](GameObject*) { clicks.push_back("button"); };
     UI::UIEventListener::Get(other)->onClick = [&](GameObject*) { clicks.push_back("other"); };
 
-    Render::RenderList list;
-    Render::Collect(list);
-    video->BeginFrame();
-    backend.Submit(list);
-    video->Present();
+    Render::FrameDraw frames(backend, Render::FrameDraw::When::OnRequest);
+    frames.Draw();
     Render::PumpEvents(video->letterbox());  // the window's own first events (exposure, size)
 
     const Render::Letterbox box = video->letterbox();
