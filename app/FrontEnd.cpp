@@ -8,7 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Collect.h"
 #include "platform/render/PictureIndex.h"
 #include "platform/render/RenderContext.h"
 #include "platform/render/sdl/SdlBackend.h"
@@ -53,8 +52,12 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
     std::string indexError;
     if (!Render::LoadPictureIndex(context.pictures, Render::DefaultPictureDir(), &indexError))
         Engine::Log::Warning(indexError + "; pictures draw as placeholders");
-    front->backend_ = std::make_unique<Render::SdlBackend>(*front->video_, context.pictures);
+    front->backend_ = std::make_shared<Render::SdlBackend>(*front->video_, context.pictures);
     front->backend_->SetView([](int) { return UiView(); });
+    // Its Draw hook comes before the screenshot hook below, so a shot is of this frame.
+    front->frames_ = std::make_unique<Render::FrameDraw>(
+        front->backend_,
+        options.window ? Render::FrameDraw::When::EveryFrame : Render::FrameDraw::When::OnRequest);
     Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
 
     FrontEnd* self = front.get();
@@ -80,6 +83,7 @@ FrontEnd::~FrontEnd() {
     if (Engine::HasFrameHook(inputHook_)) Engine::RemoveFrameHook(inputHook_);
     if (Engine::HasFrameHook(drawHook_)) Engine::RemoveFrameHook(drawHook_);
     if (sceneListener_ >= 0) Engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
+    frames_.reset();
     backend_.reset();
     video_.reset();
 }
@@ -99,23 +103,26 @@ void FrontEnd::OnInput() {
 void FrontEnd::OnDraw() {
     const bool sceneShot = shotFrame_ >= 0 && Engine::Time::frameCount() >= shotFrame_;
     const bool shot = !options_.screenshotDir.empty() && (sceneShot || keyShot_);
-    if (options_.window || shot) Draw();
-    if (shot) SaveShot(sceneShot ? pendingScene_ : "frame");
+    if (shot) {
+        DrawIfStale();
+        SaveShot(sceneShot ? pendingScene_ : "frame");
+    }
     if (sceneShot) shotFrame_ = -1;
     keyShot_ = false;
 }
 
-void FrontEnd::Draw() {
-    Render::Collect(list_);  // the list's slots are reused from frame to frame
-    video_->BeginFrame();
-    backend_->Submit(list_);
-    video_->Present();
-    drawnFrame_ = Engine::Time::frameCount();
+void FrontEnd::DrawIfStale() {
+    if (!frames_->drawnThisFrame()) frames_->Draw();
+}
+
+Render::Letterbox FrontEnd::letterbox() const {
+    return video_->letterbox();
 }
 
 std::optional<ZephSocialKitFacebook::ScreenPixels> FrontEnd::ReadScreen() {
     if (!video_) return std::nullopt;
-    if (!options_.window && drawnFrame_ != Engine::Time::frameCount()) Draw();
+    // In the window the last frame shown is the picture, even between frames.
+    if (!options_.window) DrawIfStale();
     auto rgb = video_->ReadRgb();
     if (rgb.empty()) return std::nullopt;
     return ZephSocialKitFacebook::ScreenPixels{Render::SdlVideo::kDesignWidth,

@@ -1,7 +1,8 @@
 #pragma once
 // What the player sees: the game window, or the offscreen frame of a headless run that leaves
 // screenshots. Created after the engine has booted; its hooks read SDL's events first thing in
-// a frame and draw the render list in the frame's draw phase. Screenshots (1136 x 640 PNG) are
+// a frame, and frames are drawn through the render library's one frame draw (every frame in the
+// window, offscreen only when a picture is asked for). Screenshots (1136 x 640 PNG) are
 // written to the screenshot folder a few frames after every change of the active scene, so the
 // new screen has built, and on F12 in the window. While it runs, the social kit's screenshot
 // reads the last drawn frame from it (offscreen, the frame is drawn when asked for).
@@ -12,7 +13,8 @@
 
 #include "core/facades/ZephSocialKitFacebook.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/RenderList.h"
+#include "platform/render/FrameDraw.h"
+#include "platform/render/sdl/Letterbox.h"
 
 namespace Render {
 class SdlVideo;
@@ -41,6 +43,8 @@ class FrontEnd {
     int screenshots() const { return shots_; }
     // The frame as the player sees it now, at the design size; nothing when it cannot be read.
     std::optional<ZephSocialKitFacebook::ScreenPixels> ReadScreen();
+    // The window's mapping of the design screen (the design size offscreen).
+    Render::Letterbox letterbox() const;
 
     struct Private {};
     FrontEnd(Private, FrontEndOptions options);
@@ -48,18 +52,17 @@ class FrontEnd {
   private:
     void OnInput();
     void OnDraw();
-    void Draw();
+    void DrawIfStale();  // offscreen, the frame is drawn once a frame at most
     void SaveShot(const std::string& label);
 
     FrontEndOptions options_;
     std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
-    Render::RenderList list_;
+    std::shared_ptr<Render::SdlBackend> backend_;
+    std::unique_ptr<Render::FrameDraw> frames_;
     Engine::HookId inputHook_ = 0, drawHook_ = 0;
     int sceneListener_ = -1;
     std::string pendingScene_;
     std::int64_t shotFrame_ = -1;  // frame at which the pending scene shot is taken
-    std::int64_t drawnFrame_ = -1;
     bool keyShot_ = false;
     int shots_ = 0;
 };

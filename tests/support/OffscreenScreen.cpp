@@ -2,7 +2,6 @@
 
 #include "UiView.h"
 #include "platform/engine/Application.h"
-#include "platform/render/Collect.h"
 #include "platform/render/PictureIndex.h"
 #include "platform/render/RenderContext.h"
 
@@ -15,22 +14,20 @@ bool OffscreenScreen::Open(std::string* error) {
     if (!Render::LoadPictureIndex(Render::RenderContext::Current().pictures, Render::DefaultPictureDir(),
                                   error))
         return false;
-    backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
+    backend_ = std::make_shared<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
     backend_->SetView([](int) { return App::UiView(); });
+    frames_ = std::make_unique<Render::FrameDraw>(backend_, Render::FrameDraw::When::OnRequest);
     return true;
 }
 
 void OffscreenScreen::Close() {
+    frames_.reset();
     backend_.reset();
     video_.reset();
 }
 
 Render::SurfacePtr OffscreenScreen::Draw() {
-    Render::RenderList list;
-    Render::Collect(list);
-    video_->BeginFrame();
-    backend_->Submit(list);
-    video_->Present();
+    frames_->Draw();
     return video_->ReadFrame();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What every screenshot test draws with: the design-size offscreen surface, the picture atlases
-// the build made, the client's UI view, and one call that collects, draws and reads a frame.
+// the build made, the client's UI view, and one call that draws a frame through the frame draw
+// the client's window and headless screenshots use, and reads it back.
 #include <memory>
 #include <string>
 
+#include "platform/render/FrameDraw.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 
@@ -24,7 +26,8 @@ class OffscreenScreen {
 
   private:
     std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    std::shared_ptr<Render::SdlBackend> backend_;
+    std::unique_ptr<Render::FrameDraw> frames_;
 };
 
 }  // namespace TestSupport

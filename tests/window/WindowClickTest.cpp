@@ -1,17 +1,21 @@
-// Runs in a real window (under Xvfb in CI): a pointer click sent through SDL's event queue at a
-// button's drawn place in a window that is not the design size reaches that button only.
+// A real window on the program's own X display: a pointer click sent through SDL's event queue at
+// a button's drawn place reaches that button only, in windows that are not the design size and
+// after the window is resized.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
-#include "platform/render/Collect.h"
+#include "platform/render/FrameDraw.h"
 #include "platform/render/PictureIndex.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/UiFixture.h"
+#include "window/Xvfb.h"
 
 namespace {
 
@@ -20,11 +24,20 @@ using Engine::GameObject;
 class WindowClick : public UiTesting::UiFixture {};
 
 TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
-    Engine::Application::SetScreenSize(1136, 640);
     std::string error;
-    const auto video = Render::SdlVideo::Open({.offscreen = false, .windowWidth = 900, .windowHeight = 700}, &error);
+    switch (WindowTest::RequireDisplay(&error)) {
+        case WindowTest::DisplayState::Missing:
+            GTEST_SKIP() << error;
+        case WindowTest::DisplayState::Failed:
+            FAIL() << error;
+        case WindowTest::DisplayState::Ready:
+            break;
+    }
+    Engine::Application::SetScreenSize(1136, 640);
+    const auto video =
+        Render::SdlVideo::Open({.offscreen = false, .windowWidth = 900, .windowHeight = 700}, &error);
     ASSERT_TRUE(video) << error;
-    Render::SdlBackend backend(*video, Render::RenderContext::Current().pictures);
+    auto backend = std::make_shared<Render::SdlBackend>(*video, Render::RenderContext::Current().pictures);
     auto* button = Child(root(), "button", {250, -120, 0});
     AddWidget(button, 120, 60, 5)->spriteName = "btn_spin";
     auto* other = Child(root(), "other", {-250, 120, 0});
@@ -33,27 +46,46 @@ TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
     UI::UIEventListener::Get(button)->onClick = [&](GameObject*) { clicks.push_back("button"); };
     UI::UIEventListener::Get(other)->onClick = [&](GameObject*) { clicks.push_back("other"); };
 
-    Render::RenderList list;
-    Render::Collect(list);
-    video->BeginFrame();
-    backend.Submit(list);
-    video->Present();
-    Render::PumpEvents(video->letterbox());  // the window's own first events (exposure, size)
+    Render::FrameDraw frames(backend, Render::FrameDraw::When::OnRequest);
+    SDL_Window* window = SDL_RenderGetWindow(video->renderer());
+    ASSERT_TRUE(window);
 
-    const Render::Letterbox box = video->letterbox();
-    ASSERT_GT(box.windowWidth, 0);
-    const auto at = box.ToWindow({568 + 250, 320 - 120});
-    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(at.x);
-        e.button.y = static_cast<int>(at.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1);
+    // A window taller than the design screen (bars above and below), then one wider (bars left
+    // and right): each click goes where its button is drawn now.
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{900, 700}, Size{1400, 500}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        SDL_SetWindowSize(window, size.width, size.height);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (video->letterbox().windowWidth != size.width ||
+               video->letterbox().windowHeight != size.height) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never took its new size";
+            SDL_WaitEventTimeout(nullptr, 50);  // the X server's answer, left in the queue
+            Render::PumpEvents(video->letterbox());
+        }
+        frames.Draw();
+        const Render::Letterbox box = video->letterbox();
+        const auto click = [&](Engine::Vector2 design) {
+            const auto at = box.ToWindow(design);
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event e{};
+                e.type = type;
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.x = static_cast<int>(at.x);
+                e.button.y = static_cast<int>(at.y);
+                ASSERT_EQ(SDL_PushEvent(&e), 1);
+            }
+            Render::PumpEvents(box);
+            Step();
+        };
+        clicks.clear();
+        click({568 + 250, 320 - 120});
+        click({568 - 250, 320 + 120});
+        click({-20, -20});  // in a bar, outside the drawn screen
+        EXPECT_EQ(clicks, (std::vector<std::string>{"button", "other"}));
     }
-    Render::PumpEvents(box);
-    Step();
-    EXPECT_EQ(clicks, std::vector<std::string>{"button"});
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The windowed client under Xvfb against the local game server: it opens its window at a size
-# other than the design size, shows the start-up screen and leaves its picture; then a pointer
-# click through SDL's queue reaches the button drawn under it. Every wait has a deadline.
-# Usage: under_xvfb.sh CLIENT SERVER CLICK_TEST WORKDIR. Exit 77 (skipped) without xvfb-run.
+# other than the design size, shows the start-up screen and leaves its picture. Every wait has a
+# deadline. Usage: under_xvfb.sh CLIENT SERVER WORKDIR. Exit 77 (skipped) without xvfb-run.
 set -euo pipefail
-client=$1 server=$2 click_test=$3 work=$4
+client=$1 server=$2 work=$3
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is not installed: skipped"
     exit 77
@@ -50,6 +49,3 @@ print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png") || { echo "$png is not 
 done
 ((count > 0)) || { echo "no screenshots written"; exit 1; }
 echo "$count screenshot(s) of 1136x640"
-
-# A click through SDL in a real window reaches the button drawn under it.
-timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$click_test"

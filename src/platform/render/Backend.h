@@ -7,6 +7,9 @@ namespace Render {
 class Backend {
   public:
     virtual ~Backend() = default;
+    // Around the lists of one frame: a backend with a target clears it first and shows it after.
+    virtual void BeginFrame() {}
+    virtual void EndFrame() {}
     virtual void Submit(const RenderList& list) = 0;
 };
 

@@ -273,4 +273,19 @@ TEST_F(RenderListTest, EachFrameIsCollectedAndSubmitted) {
     EXPECT_EQ(backend->lastFrame()[0].path, "root/tile");
 }
 
+TEST_F(RenderListTest, AFrameOnRequestIsDrawnOnlyWhenAskedFor) {
+    auto backend = std::make_shared<Render::NullBackend>();
+    Render::FrameDraw draw(backend, Render::FrameDraw::When::OnRequest);
+    Renderer(Child(GameObject::Create("root"), "tile"), "Default", 0);
+    Step(2);
+    EXPECT_EQ(backend->frames(), 0);
+    EXPECT_FALSE(draw.drawnThisFrame());
+    draw.Draw();
+    EXPECT_EQ(backend->frames(), 1);
+    EXPECT_TRUE(draw.drawnThisFrame());
+    ASSERT_EQ(draw.list().size(), 1u);
+    Step();
+    EXPECT_FALSE(draw.drawnThisFrame());
+}
+
 }  // namespace

@@ -32,6 +32,9 @@ class SdlBackend final : public Backend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
+    // The video's design-size frame: cleared first, shown in the window after.
+    void BeginFrame() override { video_.BeginFrame(); }
+    void EndFrame() override { video_.Present(); }
     void Submit(const RenderList& list) override;
     void SetView(View view) { view_ = std::move(view); }
 

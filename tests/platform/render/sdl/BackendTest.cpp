@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Input.h"
-#include "platform/render/Collect.h"
+#include "platform/render/FrameDraw.h"
 #include "platform/render/PictureIndex.h"
+#include "platform/render/RenderContext.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/ui/UiFixture.h"
@@ -36,23 +37,23 @@ class SdlBackendTest : public UiTesting::UiFixture {
         ASSERT_TRUE(Render::LoadPictureIndex(Render::RenderContext::Current().pictures,
                                              Render::DefaultPictureDir(), &error))
             << error;
-        backend_ = std::make_unique<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
+        backend_ = std::make_shared<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
+        frames_ = std::make_unique<Render::FrameDraw>(backend_, Render::FrameDraw::When::OnRequest);
     }
     void TearDown() override {
+        frames_.reset();
         backend_.reset();
         video_.reset();
         UiFixture::TearDown();
     }
+    // The way the client draws a frame.
     Render::SurfacePtr Draw() {
-        Render::RenderList list;
-        Render::Collect(list);
-        video_->BeginFrame();
-        backend_->Submit(list);
-        video_->Present();
+        frames_->Draw();
         return video_->ReadFrame();
     }
     std::unique_ptr<Render::SdlVideo> video_;
-    std::unique_ptr<Render::SdlBackend> backend_;
+    std::shared_ptr<Render::SdlBackend> backend_;
+    std::unique_ptr<Render::FrameDraw> frames_;
 };
 
 TEST_F(SdlBackendTest, DrawsColoursPicturesClipsAndPlaceholdersWhereTheListSays) {

@@ -1,0 +1,230 @@
+// The client's window under a private X display against the local game server, played the way
+// a person plays it: pointer presses and releases go through SDL's event queue at the place a
+// button is drawn in a window that is not the design size. Start-up screen, "Later" (guest), the
+// seven-day bonus a fresh player passes, the lobby, a machine's tile, one spin, the back button,
+// the lobby again; the frame at each stop matches its reference picture.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Boot.h"
+#include "FrontEnd.h"
+#include "UiView.h"
+#include "e2e/Process.h"
+#include "e2e/SessionText.h"
+#include "lobby/LobbyComponents.h"
+#include "net/StarmoorCasinoSDK.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/sdl/SdlHandles.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIRoot.h"
+#include "slot/reels/Reel.h"
+#include "slot/reels/ReelItem.h"
+#include "slot/screen/SlotBase.h"
+#include "support/GoldenImage.h"
+#include "window/Xvfb.h"
+
+namespace {
+
+using namespace E2eTest;
+using Clock = std::chrono::steady_clock;
+using Zeph::Slot::SlotBase;
+
+constexpr int kServerMs = 20000;
+constexpr auto kStepLimit = std::chrono::seconds(60);  // any one stop of the road
+// The game clock steps a fixed frame per frame (the test drives it), so what a picture shows
+// depends only on how many frames ran since its condition held.
+constexpr double kFrameStep = App::kFrameStep;
+// A screen that has just come up has built its widgets after its first frames (Awake, Start,
+// first layout), and a scene change asked for in a frame happens at its end, after its drawing.
+constexpr int kSettleFrames = 3;
+constexpr int kWindowWidth = 900, kWindowHeight = 700;
+constexpr const char* kMachine = "s1";  // built in, and open at a new player's level
+constexpr const char* kMachineScene = "RuzavEzirud";
+
+class WindowRoad : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why;
+        switch (WindowTest::RequireDisplay(&why)) {
+            case WindowTest::DisplayState::Missing:
+                GTEST_SKIP() << why;
+            case WindowTest::DisplayState::Failed:
+                FAIL() << why;
+            case WindowTest::DisplayState::Ready:
+                break;
+        }
+        // A fixed seed: the spin, and so its picture, is the same on every run.
+        server_ = std::make_unique<Process>(
+            MARZELLE_SERVER_PROGRAM,
+            std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db",
+                                     dir_.File("players.db"), "--seed", "18"},
+            dir_.File("server.out"), dir_.File("server.err"));
+        const auto ports = ParsePorts(server_->FirstLine(kServerMs));
+        ASSERT_TRUE(ports) << server_->Err();
+        Engine::Settings settings;
+        settings.httpPort = ports->http;
+        settings.socketPort = ports->socket;
+        settings.dataDir = dir_.File("client");
+        settings.windowWidth = kWindowWidth;
+        settings.windowHeight = kWindowHeight;
+        ASSERT_TRUE(App::Boot(settings));
+        std::string error;
+        App::FrontEndOptions window;
+        window.windowWidth = kWindowWidth;
+        window.windowHeight = kWindowHeight;
+        front_ = App::FrontEnd::Start(window, &error);
+        ASSERT_TRUE(front_) << error;
+    }
+    void TearDown() override {
+        front_.reset();
+        Zeph::Net::StarmoorCasinoSDK::CloseSocket();
+        Engine::Reset();
+        if (server_) {
+            EXPECT_EQ(server_->Wait(kServerMs, SIGTERM), 0);
+        }
+    }
+
+    static void Frame() { Engine::Frame(kFrameStep); }
+    // Frames until `done`, or false at the stop's deadline.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto deadline = Clock::now() + kStepLimit;
+        while (!done()) {
+            if (Clock::now() >= deadline) return false;
+            Frame();
+        }
+        return true;
+    }
+    static Engine::GameObject* Find(const std::string& path) {
+        UI::UIRoot* root = UI::UIRoot::Current();
+        Engine::GameObject* found = root ? root->gameObject()->FindChild(path) : nullptr;
+        return found ? found : Engine::GameObject::Find(path);
+    }
+    static bool Shown(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        return object && object->activeInHierarchy();
+    }
+    static bool ButtonReady(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        if (!object || !object->activeInHierarchy()) return false;
+        const UI::UIButton* button = object->GetComponent<UI::UIButton>();
+        return !button || button->isEnabled();
+    }
+    // Every tile of the machine's reels stands where it stood a frame before.
+    bool ReelsAtRest() {
+        std::vector<Engine::Vector3> now;
+        for (int reel = 1; reel <= 5; ++reel) {
+            Engine::GameObject* object = Engine::GameObject::Find("Reel0" + std::to_string(reel));
+            const Zeph::Slot::Reel* component = object ? object->GetComponent<Zeph::Slot::Reel>() : nullptr;
+            if (!component) return false;
+            for (const auto& item : component->items)
+                if (item) now.push_back(item->transform().position());
+        }
+        const bool still = !now.empty() && now == reelsBefore_;
+        reelsBefore_ = std::move(now);
+        return still;
+    }
+    static bool InScene(const std::string& scene) { return Engine::SceneManager::activeSceneName() == scene; }
+
+    // The middle of the object as drawn, in window pixels: through the UI view the window draws
+    // with and the window's letterbox.
+    SDL_Point WindowPoint(Engine::GameObject* object) const {
+        const Engine::Vector3 world = object->transform().position();
+        const Engine::Vector2 design = App::UiView().Apply({world.x, world.y});
+        const Engine::Vector2 window = front_->letterbox().ToWindow(design);
+        return {static_cast<int>(window.x + 0.5f), static_cast<int>(window.y + 0.5f)};
+    }
+    // A person's click: the pointer moves over the object, presses in one frame and lets go in
+    // the next.
+    void Click(const std::string& path) {
+        Engine::GameObject* object = Find(path);
+        ASSERT_TRUE(object) << path;
+        const SDL_Point at = WindowPoint(object);
+        ASSERT_TRUE(at.x >= 0 && at.x < kWindowWidth && at.y >= 0 && at.y < kWindowHeight)
+            << path << " is drawn outside the window";
+        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.x = at.x;
+                e.motion.y = at.y;
+            } else {
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = at.x;
+                e.button.y = at.y;
+            }
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+            if (type != SDL_MOUSEMOTION) Frame();
+        }
+    }
+    // The frame the window shows a few frames on against tests/golden/<name>.png.
+    void ExpectPicture(const std::string& name) {
+        for (int i = 0; i < kSettleFrames; ++i)
+            Frame();
+        auto screen = front_->ReadScreen();
+        ASSERT_TRUE(screen) << "the window's frame cannot be read";
+        Render::SurfacePtr frame(SDL_CreateRGBSurfaceWithFormatFrom(
+            screen->rgb.data(), screen->width, screen->height, 24, screen->width * 3, SDL_PIXELFORMAT_RGB24));
+        ASSERT_TRUE(frame) << SDL_GetError();
+        const auto result = TestSupport::CompareWithGolden(name, frame.get());
+        EXPECT_TRUE(result.matches) << name << ": " << result.message;
+    }
+
+    TempDir dir_;
+    std::unique_ptr<Process> server_;
+    std::unique_ptr<App::FrontEnd> front_;
+    std::vector<Engine::Vector3> reelsBefore_;
+};
+
+TEST_F(WindowRoad, APersonClicksFromTheStartUpScreenIntoAMachineAndBack) {
+    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }))
+        << "the start-up screen never offered \"Later\"";
+    ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_startup"));
+    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+
+    // A fresh player's first login of the day passes the seven-day bonus: its prize is taken.
+    ASSERT_TRUE(FramesUntil([] {
+        return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby");
+    })) << "no seven-day bonus and no lobby after \"Later\"";
+    ASSERT_TRUE(InScene("DailyBonus")) << "a fresh player's first login shows the seven-day bonus";
+    ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+
+    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }))
+        << "the lobby never showed the machine's tile";
+    ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_lobby"));
+    ASSERT_NO_FATAL_FAILURE(Click(tile));
+
+    ASSERT_TRUE(FramesUntil([] {
+        SlotBase* screen = SlotBase::Inst();
+        return InScene(kMachineScene) && screen && screen->spinButtonEnabled() &&
+               ButtonReady(std::string(kMachineScene) + "/Bottom/BtnSpin");
+    })) << "the machine never became ready to spin";
+    ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_machine"));
+    ASSERT_NO_FATAL_FAILURE(Click(std::string(kMachineScene) + "/Bottom/BtnSpin"));
+
+    ASSERT_TRUE(FramesUntil([] { return SlotBase::Inst() && SlotBase::Inst()->rollRunning(); }))
+        << "the click on spin started no spin";
+    ASSERT_TRUE(FramesUntil([this] {
+        SlotBase* screen = SlotBase::Inst();
+        return screen && !screen->rollRunning() && screen->result() && screen->spinButtonEnabled() &&
+               ReelsAtRest();
+    })) << "the spin never finished";
+    ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_spun"));
+    ASSERT_NO_FATAL_FAILURE(Click(std::string(kMachineScene) + "/Top/Back"));
+
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }))
+        << "the back button never led to the lobby";
+    ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_back"));
+}
+
+}  // namespace
