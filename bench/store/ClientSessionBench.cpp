@@ -43,7 +43,8 @@ void RunSession(benchmark::State& state, const std::string& base) {
             Process client(MARZELLE_CLIENT_PROGRAM,
                            {"--headless", "--server", "127.0.0.1", "--http-port", std::to_string(ports->http),
                             "--socket-port", std::to_string(ports->socket), "--data-dir", dir + "/client",
-                            "--log-level", "warn", "--autoplay", std::to_string(kSpins), "--bet", "1"},
+                            "--log-level", "warn", "--autoplay", std::to_string(kSpins), "--machine", "s1",
+                            "--bet", "1"},
                            serverDir + "/client.out", serverDir + "/client.err");
             if (client.Wait(kWaitMs) != 0) {
                 state.SkipWithError("client session failed");
