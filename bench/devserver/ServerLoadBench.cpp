@@ -61,12 +61,13 @@ class BlockingClient {
                 return true;
             }
             pending_.clear();
-            char buf[8192];
-            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+            // One read takes whatever has arrived (a reply and the table's notices), every frame
+            // of it parsed at once.
+            const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
             if (n <= 0)
                 ok_ = false;
             else
-                reader_.Feed(buf, static_cast<size_t>(n), pending_);
+                reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
         }
         return false;
     }
@@ -77,6 +78,7 @@ class BlockingClient {
     int32_t seq_ = 1;
     FrameReader reader_;
     std::vector<RawFrame> pending_;
+    std::vector<char> buffer_ = std::vector<char>(65536);
 };
 
 struct Cookies {

@@ -4,6 +4,7 @@
 // seeded engines on 1, 4, 8 and all cores at once in one process.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -25,6 +26,15 @@
 namespace {
 
 using namespace Zeph::Data;
+
+// The two machines measured on one core and on many: the 25-line s3 and the 15-line s6.
+struct MeasuredMachine {
+    const char* label;
+    SlotGameName name;
+    const char* id;
+};
+constexpr MeasuredMachine kMeasured[] = {{"s3_25_lines", SlotGameName::PIRATE, "s3"},
+                                         {"s6_15_lines", SlotGameName::CLASSIC7, "s6"}};
 
 std::shared_ptr<ConfigData> LoadMachine(const std::string& id) {
     std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/" + id + ".json", std::ios::binary);
@@ -184,8 +194,6 @@ void EngineAgainstReference(benchmark::State& state, SlotGameName name) {
     state.counters["ratio"] = seconds(referenceTime) / seconds(engineTime);
     state.counters["allocs_per_spin"] = static_cast<double>(allocations) / spins;
 }
-BENCHMARK_CAPTURE(EngineAgainstReference, s3_25_lines, SlotGameName::PIRATE)->MinTime(1.0);
-BENCHMARK_CAPTURE(EngineAgainstReference, s6_15_lines, SlotGameName::CLASSIC7)->MinTime(1.0);
 
 // The allocating call, one new result per spin, with the facade bound as in the game and unbound.
 void SpinMachine(benchmark::State& state, SlotGameName name, std::int32_t lines, bool bound) {
@@ -221,8 +229,8 @@ void EnginesOnThreads(benchmark::State& state, SlotGameName name, const char* id
     static const std::map<std::string, std::shared_ptr<ConfigData>> configs = [] {
         BindFacade(false);
         std::map<std::string, std::shared_ptr<ConfigData>> loaded;
-        for (const char* machine : {"s3", "s6"})
-            loaded[machine] = LoadMachine(machine);
+        for (const MeasuredMachine& m : kMeasured)
+            loaded[m.id] = LoadMachine(m.id);
         return loaded;
     }();
     const auto engine = MakeSlotEngine(name);
@@ -241,21 +249,23 @@ void EnginesOnThreads(benchmark::State& state, SlotGameName name, const char* id
     benchmark::DoNotOptimize(paid);
     state.SetItemsProcessed(state.iterations());
 }
-const int kAllCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-BENCHMARK_CAPTURE(EnginesOnThreads, s3_25_lines, SlotGameName::PIRATE, "s3")
-    ->Threads(1)
-    ->Threads(4)
-    ->Threads(8)
-    ->Threads(kAllCores)
-    ->UseRealTime()
-    ->MinTime(1.0);
-BENCHMARK_CAPTURE(EnginesOnThreads, s6_15_lines, SlotGameName::CLASSIC7, "s6")
-    ->Threads(1)
-    ->Threads(4)
-    ->Threads(8)
-    ->Threads(kAllCores)
-    ->UseRealTime()
-    ->MinTime(1.0);
+[[maybe_unused]] const bool kMeasuredRegistered = [] {
+    const int allCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (const MeasuredMachine& m : kMeasured) {
+        benchmark::RegisterBenchmark((std::string("EngineAgainstReference/") + m.label).c_str(),
+                                     EngineAgainstReference, m.name)
+            ->MinTime(1.0);
+        benchmark::RegisterBenchmark((std::string("EnginesOnThreads/") + m.label).c_str(), EnginesOnThreads,
+                                     m.name, m.id)
+            ->Threads(1)
+            ->Threads(4)
+            ->Threads(8)
+            ->Threads(allCores)
+            ->UseRealTime()
+            ->MinTime(1.0);
+    }
+    return true;
+}();
 
 // The reel set alone: one draw and the evaluation of 25 lines, without the result record.
 void DrawAndEvaluate(benchmark::State& state) {

@@ -53,6 +53,16 @@ void SendTo(const std::vector<SeatedPlayer>& players, uint32_t msgId,
         if (auto peer = p.peer.lock()) peer->Send(msgId, &body);
 }
 
+// A spin's notice to the rest of the table: serialized once, and free to wait for each
+// receiver's next frame.
+void NotifyOthers(const std::vector<std::shared_ptr<Peer>>& peers, uint32_t msgId,
+                  const google::protobuf::MessageLite& body) {
+    if (peers.empty()) return;
+    const std::string serialized = body.SerializeAsString();
+    for (const auto& peer : peers)
+        peer->SendNotice(msgId, serialized);
+}
+
 }  // namespace
 
 ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self)
@@ -421,13 +431,13 @@ void ClientSession::Spin(const std::string& body) {
     peer_.Send(ps::MSGID_SPIN_ACK, &ack);
 
     player_->chips = settled.chipsAfter;
-    world_.tables().SetChips(tableId_, seat_, settled.chipsAfter);
+    const auto others = world_.tables().SetChipsAndOtherPeers(tableId_, seat_, settled.chipsAfter);
     ps::SlotSpinResultNtf ntf;
     ntf.set_tableid(tableId_);
     ntf.set_seatno(seat_);
     ntf.set_betchips(cost);
     ntf.set_winchips(outcome.Win());
-    SendTo(world_.tables().Others(tableId_, seat_), ps::MSGID_SPIN_RESULT_NTF, ntf);
+    NotifyOthers(others, ps::MSGID_SPIN_RESULT_NTF, ntf);
 
     if (outcome.Win() > 0 && outcome.LineMultiple() >= spinner_->BigWinMultiple()) {
         psys::SysUserWinLargeChipsNtf banner;

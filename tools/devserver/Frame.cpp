@@ -63,13 +63,9 @@ std::optional<DecodedMessage> DecodeMessage(const std::string& payload) {
     return decoded;
 }
 
-std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* body, int32_t sequence) {
-    Zeph::Protocol::Message message;
-    auto* head = message.mutable_head();
-    head->set_version(1);
-    head->set_sequence(sequence);
-    head->set_timestamp(0);
-    if (body) message.set_body(body->SerializeAsString());
+namespace {
+
+std::string FrameOf(uint32_t msgId, const Zeph::Protocol::Message& message) {
     const std::string encoded = message.SerializeAsString();
     std::string frame;
     frame.reserve(kFrameHeaderBytes + encoded.size());
@@ -77,6 +73,29 @@ std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* bod
     WriteBigEndian(frame, msgId);
     frame += encoded;
     return frame;
+}
+
+Zeph::Protocol::Message MessageWithHead(int32_t sequence) {
+    Zeph::Protocol::Message message;
+    auto* head = message.mutable_head();
+    head->set_version(1);
+    head->set_sequence(sequence);
+    head->set_timestamp(0);
+    return message;
+}
+
+}  // namespace
+
+std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* body, int32_t sequence) {
+    Zeph::Protocol::Message message = MessageWithHead(sequence);
+    if (body) message.set_body(body->SerializeAsString());
+    return FrameOf(msgId, message);
+}
+
+std::string EncodeFrameOfBody(uint32_t msgId, const std::string& serializedBody, int32_t sequence) {
+    Zeph::Protocol::Message message = MessageWithHead(sequence);
+    message.set_body(serializedBody);
+    return FrameOf(msgId, message);
 }
 
 }  // namespace Devserver

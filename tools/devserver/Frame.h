@@ -47,5 +47,7 @@ std::optional<DecodedMessage> DecodeMessage(const std::string& payload);
 
 // One frame with head {version 1, sequence, timestamp 0}; body may be null (no body).
 std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* body, int32_t sequence);
+// The same frame from a body serialized already, so a notice to many is serialized once.
+std::string EncodeFrameOfBody(uint32_t msgId, const std::string& serializedBody, int32_t sequence);
 
 }  // namespace Devserver

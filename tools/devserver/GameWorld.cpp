@@ -1,6 +1,8 @@
 #include "devserver/GameWorld.h"
 
+#include <google/protobuf/message_lite.h>
 #include <algorithm>
+#include <string>
 
 namespace Devserver {
 
@@ -24,8 +26,10 @@ void GameWorld::Broadcast(uint32_t msgId, const google::protobuf::MessageLite& b
         for (const auto& w : online_)
             if (auto p = w.lock()) targets.push_back(std::move(p));
     }
+    if (targets.empty()) return;
+    const std::string serialized = body.SerializeAsString();
     for (const auto& p : targets)
-        p->Send(msgId, &body);
+        p->SendNotice(msgId, serialized);
 }
 
 }  // namespace Devserver

@@ -22,7 +22,8 @@ class GameWorld {
 
     void AddOnline(const std::weak_ptr<Peer>& peer);
     void RemoveOnline(const Peer* peer);
-    // Sends to every verified connection.
+    // Sends to every verified connection, as a notice: the body is serialized once, and each
+    // connection may hold it briefly to send with its next frame.
     void Broadcast(uint32_t msgId, const google::protobuf::MessageLite& body);
 
   private:

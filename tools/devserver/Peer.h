@@ -1,6 +1,7 @@
 #pragma once
 // One connected client as the game logic sees it: frames can be sent to it from any thread.
 #include <cstdint>
+#include <string>
 
 namespace google::protobuf {
 class MessageLite;
@@ -13,6 +14,10 @@ class Peer {
     virtual ~Peer() = default;
     // Queues one frame (body may be null for a bodiless message); thread-safe, never blocks.
     virtual void Send(uint32_t msgId, const google::protobuf::MessageLite* body) = 0;
+    // Queues a table notice from its serialized body; thread-safe, never blocks. A notice may be held
+    // a few milliseconds to leave in one write with the connection's next frame, so that a busy
+    // table's notices do not cost a write and a wake-up each; frames still leave in queued order.
+    virtual void SendNotice(uint32_t msgId, const std::string& serializedBody) = 0;
     // Ends the connection after the frames already queued.
     virtual void Close() = 0;
 };

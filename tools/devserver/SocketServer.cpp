@@ -2,6 +2,8 @@
 
 #include <asio.hpp>
 #include <deque>
+#include <mutex>
+#include <vector>
 
 #include "devserver/ClientSession.h"
 #include "devserver/Frame.h"
@@ -18,6 +20,9 @@ inline constexpr size_t kFramesPerWrite = 64;
 inline constexpr std::chrono::milliseconds kAcceptRetry{100};
 // Stop waits this long for connections to end before it stops the loop.
 inline constexpr std::chrono::milliseconds kStopGrace{500};
+// A table notice waits at most this long for a frame to leave with: at a busy table it rides with
+// the player's next reply, one write and one wake-up for all.
+inline constexpr std::chrono::milliseconds kNoticeHold{50};
 
 class Connection : public Peer, public std::enable_shared_from_this<Connection> {
   public:
@@ -26,6 +31,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         : socket_(std::move(socket)),
           strand_(asio::make_strand(socket_.get_executor())),
           idle_(strand_),
+          hold_(strand_),
           idleTimeout_(idleTimeout),
           world_(world),
           stopping_(std::move(stopping)) {}
@@ -45,14 +51,19 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     void Send(uint32_t msgId, const google::protobuf::MessageLite* body) override {
         if (stopping_->load() || closed_.load()) return;
-        std::string frame = EncodeFrame(msgId, body, sequence_.fetch_add(1));
-        asio::post(strand_, [self = shared_from_this(), frame = std::move(frame)]() mutable {
-            self->Queue(std::move(frame));
-        });
+        Post(EncodeFrame(msgId, body, sequence_.fetch_add(1)), true);
+    }
+
+    void SendNotice(uint32_t msgId, const std::string& serializedBody) override {
+        if (stopping_->load() || closed_.load()) return;
+        Post(EncodeFrameOfBody(msgId, serializedBody, sequence_.fetch_add(1)), false);
     }
 
     void Close() override {
-        asio::post(strand_, [self = shared_from_this()] { self->Shutdown(); });
+        asio::post(strand_, [self = shared_from_this()] {
+            self->FlushInbox(Take::Closing);
+            self->Shutdown();
+        });
     }
 
     // Called from the server's stop, on any thread.
@@ -113,7 +124,52 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         Read();
     }
 
-    void Queue(std::string frame) {
+    // Frames from any thread wait in the inbox, in the order sent, until the connection's strand
+    // takes them all at once. A frame that must leave now asks for that at once (one request for
+    // all the frames that come before it runs); a notice only asks for the hold's timer.
+    void Post(std::string frame, bool now) {
+        bool flush = false;
+        bool arm = false;
+        {
+            std::lock_guard lock(inboxMutex_);
+            inbox_.push_back(std::move(frame));
+            if (now) {
+                flush = !flushAsked_;
+                flushAsked_ = true;
+            } else if (!flushAsked_ && !holdArmed_) {
+                arm = holdArmed_ = true;
+            }
+        }
+        if (flush) asio::post(strand_, [self = shared_from_this()] { self->FlushInbox(Take::Flush); });
+        if (arm) asio::post(strand_, [self = shared_from_this()] { self->ArmHold(); });
+    }
+
+    void ArmHold() {
+        if (closed_.load()) return;
+        hold_.expires_after(kNoticeHold);
+        hold_.async_wait([self = shared_from_this()](asio::error_code) { self->FlushInbox(Take::HoldEnd); });
+    }
+
+    // Who takes the inbox: the flush a frame asked for, the end of a hold, or a close that lets
+    // what was sent before it leave first.
+    enum class Take { Flush, HoldEnd, Closing };
+
+    // Moves every waiting frame to the write queue and starts a write. A hold that is still running
+    // finds the inbox empty, or only notices that came since, when it ends.
+    void FlushInbox(Take who) {
+        {
+            std::lock_guard lock(inboxMutex_);
+            taken_.swap(inbox_);
+            if (who == Take::HoldEnd) holdArmed_ = false;
+            if (who == Take::Flush) flushAsked_ = false;
+        }
+        for (auto& frame : taken_)
+            Push(std::move(frame));
+        taken_.clear();
+        if (!writing_ && !overflowed_ && !queue_.empty() && !closed_.load()) Write();
+    }
+
+    void Push(std::string frame) {
         if (closed_.load() || overflowed_) return;
         if (queue_.size() >= kMaxQueuedFrames) {
             // Once per connection: every later frame of the burst is dropped without a line.
@@ -124,7 +180,6 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             return;
         }
         queue_.push_back(std::move(frame));
-        if (!writing_) Write();
     }
 
     // Every frame queued so far leaves in one write (a reply and the table's notices together).
@@ -169,6 +224,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     void CloseNow() {
         asio::error_code ignored;
         idle_.cancel();
+        hold_.cancel();
         socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
         socket_.close(ignored);
     }
@@ -176,6 +232,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     void Finish() {
         closed_ = true;
         idle_.cancel();
+        hold_.cancel();
         if (session_) session_->OnClosed();
         asio::error_code ignored;
         socket_.close(ignored);
@@ -184,6 +241,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     asio::ip::tcp::socket socket_;
     asio::strand<asio::any_io_executor> strand_;
     asio::steady_timer idle_;
+    asio::steady_timer hold_;  // ends a hold of table notices; on the strand only
     std::chrono::milliseconds idleTimeout_;
     std::chrono::steady_clock::time_point lastActivity_;  // on the strand only
     GameWorld& world_;
@@ -202,6 +260,13 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     bool overflowed_ = false;
     std::atomic<bool> closed_{false};
     std::atomic<int32_t> sequence_{1};
+    // Frames sent from any thread, waiting to join the write queue; flushAsked_ while a flush is
+    // posted, holdArmed_ while a hold's timer is asked for or running.
+    std::mutex inboxMutex_;
+    std::vector<std::string> inbox_;
+    bool flushAsked_ = false;
+    bool holdArmed_ = false;
+    std::vector<std::string> taken_;  // on the strand only: the inbox as last taken
 };
 
 SocketServer::SocketServer(GameWorld& world)

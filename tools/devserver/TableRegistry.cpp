@@ -61,4 +61,21 @@ void TableRegistry::SetChips(const std::string& tableId, int seat, int64_t chips
     if (auto& s = it->second.seats[static_cast<size_t>(seat)]) s->chips = chips;
 }
 
+std::vector<std::shared_ptr<Peer>> TableRegistry::SetChipsAndOtherPeers(const std::string& tableId, int seat,
+                                                                        int64_t chips) {
+    std::vector<std::shared_ptr<Peer>> peers;
+    std::lock_guard lock(mutex_);
+    const auto it = tables_.find(tableId);
+    if (it == tables_.end() || seat < 0 || seat >= Rules::kSeatsPerTable) return peers;
+    for (auto& s : it->second.seats) {
+        if (!s) continue;
+        if (s->seat == seat) {
+            s->chips = chips;
+        } else if (auto peer = s->peer.lock()) {
+            peers.push_back(std::move(peer));
+        }
+    }
+    return peers;
+}
+
 }  // namespace Devserver

@@ -38,6 +38,10 @@ class TableRegistry {
     // The other players at the table.
     std::vector<SeatedPlayer> Others(const std::string& tableId, int seat);
     void SetChips(const std::string& tableId, int seat, int64_t chips);
+    // A spin's end at a seat in one look-up: stores the seat's chips and returns the connections of
+    // the other players still connected, for the spin's notice.
+    std::vector<std::shared_ptr<Peer>> SetChipsAndOtherPeers(const std::string& tableId, int seat,
+                                                             int64_t chips);
 
   private:
     struct Table {

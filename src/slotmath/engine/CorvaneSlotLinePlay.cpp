@@ -147,18 +147,33 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
         for (std::size_t i = 0; i < ext.size(); ++i)
             ext[i] = strip[(i + n - 1) % n];
     }
-    // Decoded once here so a spin reads each cell's symbol set instead of working it out.
-    _decoded.assign(_extended.size(), {});
-    _stripsDecoded = true;
-    for (std::size_t r = 0; r < _extended.size(); ++r) {
-        if (r < _stripLength.size()) _stripLength[r] = static_cast<std::uint32_t>(_reels[r].size());
-        for (const std::int16_t code : _extended[r]) {
-            std::uint32_t set = 0;
-            std::int64_t mul = 1;
-            std::uint8_t kind = 0;
-            _stripsDecoded = DecodeCell(code, set, mul, kind) && _stripsDecoded;
-            _decoded[r].push_back({set, code, static_cast<std::uint8_t>(mul), kind});
+    // Decoded once here, stop by stop, so a spin reads each window's symbol sets instead of
+    // working them out.
+    _windows.assign(_extended.size(), {});
+    _stripsDecoded = _matrixRows <= MAX_ROWS;
+    for (std::size_t r = 0; r < _extended.size() && _stripsDecoded; ++r) {
+        const std::size_t n = _reels[r].size();
+        if (r < _stripLength.size()) _stripLength[r] = static_cast<std::uint32_t>(n);
+        _windows[r].resize(n);
+        for (std::size_t stop = 0; stop < n; ++stop) {
+            StopWindow& window = _windows[r][stop];
+            for (std::int32_t k = 0; k < _matrixRows; ++k) {
+                const std::int16_t code = _extended[r][stop + static_cast<std::size_t>(k)];
+                std::int64_t mul = 1;
+                std::uint8_t kind = 0;
+                _stripsDecoded = DecodeCell(code, window.set[k], mul, kind) && _stripsDecoded;
+                window.code[k] = code;
+                window.mulOr = static_cast<std::uint8_t>(window.mulOr | mul);
+                window.scatters = static_cast<std::uint8_t>(window.scatters + (kind & KIND_SCATTER));
+                window.bonuses = static_cast<std::uint8_t>(window.bonuses + ((kind & KIND_BONUS) != 0));
+            }
         }
+    }
+    if (!_stripsDecoded) _windows.clear();
+    _anyReelDraws = false;
+    for (std::size_t r = 0; r < _windows.size() && r < _windowsOf.size(); ++r) {
+        _windowsOf[r] = _windows[r].data();
+        _anyReelDraws = _anyReelDraws || _stripLength[r] > 1;
     }
 }
 
@@ -221,43 +236,65 @@ void CorvaneSlotLinePlay::spin(RandomGenerator& random, std::int32_t betLines, S
                                LineWinArray& lineWins, std::int32_t& scatters, std::int32_t& bonuses,
                                std::int32_t& bonusLine) const {
     auto winsEnd = static_cast<std::int32_t>(lineWins.size());
-    SpinKeptWins(random, betLines, matrix, lineWins, winsEnd, scatters, bonuses, bonusLine);
+    std::int64_t lineTotal = 0;
+    SpinKeptWins(random, betLines, matrix, lineWins, winsEnd, scatters, bonuses, bonusLine, lineTotal);
+}
+
+template <std::int32_t Rows>
+void CorvaneSlotLinePlay::DrawWindows(RandomGenerator& random, std::int16_t* cells, std::uint32_t* set,
+                                      std::uint32_t& mulOr, std::int32_t& scatterCells,
+                                      std::int32_t& bonusCells) const {
+    // The generator works on a local copy, which the compiler keeps in registers across the stores.
+    RandomGenerator draw = random;
+    // Seeded once for the five draws (a reel of one entry draws nothing, as Below would not).
+    if (_anyReelDraws) draw.EnsureSeeded();
+    const std::int32_t rows = Rows > 0 ? Rows : _matrixRows;
+    for (std::int32_t r = 0; r < REELS; ++r) {
+        const std::uint32_t length = _stripLength[r];
+        const StopWindow& window = _windowsOf[r][length > 1 ? draw.BelowSeeded(length) : 0];
+        for (std::int32_t k = 0; k < rows; ++k) {
+            cells[k * REELS + r] = window.code[k];
+            set[k * REELS + r] = window.set[k];
+        }
+        mulOr |= window.mulOr;
+        scatterCells += window.scatters;
+        bonusCells += window.bonuses;
+    }
+    random = draw;
 }
 
 void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
                                        LineWinArray& lineWins, std::int32_t& winsEnd, std::int32_t& scatters,
-                                       std::int32_t& bonuses, std::int32_t& bonusLine) const {
-    if (!_stripsDecoded || _matrixRows > MAX_ROWS || matrix.Rows() != _matrixRows || matrix.Cols() != REELS) {
+                                       std::int32_t& bonuses, std::int32_t& bonusLine,
+                                       std::int64_t& lineTotal) const {
+    if (!_stripsDecoded || matrix.Rows() != _matrixRows || matrix.Cols() != REELS) {
         GenerateMatrix(random, betLines, matrix);
         Evaluate(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
         winsEnd = static_cast<std::int32_t>(lineWins.size());
+        lineTotal = -1;
         return;
     }
-    // The same draw as GenerateMatrix, taking each entry's decoded set along with its code. The
-    // generator works on a local copy, which the compiler keeps in registers across the stores.
+    // The same draw as GenerateMatrix, taking each stop's decoded window along with its codes.
     std::uint32_t set[MAX_CELLS];
-    std::int64_t mul[MAX_CELLS];
     std::int32_t scatterCells = 0;
     std::int32_t bonusCells = 0;
     std::int16_t* cells = matrix.Data();
     std::uint32_t mulOr = 0;
-    RandomGenerator draw = random;
-    for (std::int32_t r = 0; r < REELS; ++r) {
-        const DecodedEntry* strip = _decoded[r].data() + draw.Below(_stripLength[r]);
-        for (std::int32_t k = 0; k < _matrixRows; ++k) {
-            const DecodedEntry entry = strip[k];
-            const std::int32_t i = k * REELS + r;
-            cells[i] = entry.code;
-            set[i] = entry.set;
-            mul[i] = entry.mul;
-            mulOr |= entry.mul;
-            scatterCells += entry.kind & KIND_SCATTER;
-            bonusCells += (entry.kind & KIND_BONUS) != 0;
-        }
+    if (_matrixRows == 3) {
+        DrawWindows<3>(random, cells, set, mulOr, scatterCells, bonusCells);
+    } else {
+        DrawWindows<0>(random, cells, set, mulOr, scatterCells, bonusCells);
     }
-    random = draw;
+    // Wild multipliers are rare: only a matrix that shows one reads them, from its codes.
+    std::int64_t mul[MAX_CELLS];
+    if (mulOr > 1) {
+        std::uint8_t kind = 0;
+        std::uint32_t unused = 0;
+        for (std::int32_t i = 0; i < _matrixRows * REELS; ++i)
+            DecodeCell(cells[i], unused, mul[i], kind);
+    }
     winsEnd = EvaluateSets(betLines, set, mulOr > 1 ? mul : nullptr, scatterCells, bonusCells, lineWins,
-                           winsEnd, scatters, bonuses, bonusLine);
+                           winsEnd, scatters, bonuses, bonusLine, lineTotal);
 }
 
 bool CorvaneSlotLinePlay::Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -346,15 +383,17 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
         scatterCells += kind & KIND_SCATTER;
         bonusCells += (kind & KIND_BONUS) != 0;
     }
+    std::int64_t lineTotal = 0;
     EvaluateSets(betLines, set, mul, scatterCells, bonusCells, lineWins,
-                 static_cast<std::int32_t>(lineWins.size()), scatters, bonuses, bonusLine);
+                 static_cast<std::int32_t>(lineWins.size()), scatters, bonuses, bonusLine, lineTotal);
 }
 
 std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
                                                const std::int64_t* mul, std::int32_t scatterCells,
                                                std::int32_t bonusCells, LineWinArray& lineWins,
                                                std::int32_t winsEnd, std::int32_t& scatters,
-                                               std::int32_t& bonuses, std::int32_t& bonusLine) const {
+                                               std::int32_t& bonuses, std::int32_t& bonusLine,
+                                               std::int64_t& lineTotal) const {
     using namespace SymbolCode;
     constexpr std::uint32_t kWildBit = 1u << WILD;
     // An empty run looks this symbol up, whose row of _value is all 0.
@@ -366,9 +405,13 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
     const auto lines = static_cast<std::int32_t>(
         std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
                                 static_cast<std::int64_t>(lineWins.size())}));
-    std::fill(lineWins.begin(),
-              lineWins.begin() + std::clamp<std::ptrdiff_t>(winsEnd, 0, std::ssize(lineWins)), 0);
+    // Usually a handful of entries: a plain loop, not a call.
+    std::int64_t* wins = lineWins.data();
+    const auto clearEnd = std::clamp<std::ptrdiff_t>(winsEnd, 0, std::ssize(lineWins));
+    for (std::ptrdiff_t l = 0; l < clearEnd; ++l)
+        wins[l] = 0;
     std::int32_t wonEnd = 0;
+    std::int64_t total = 0;
     // Two passes per 64 lines: first, without branches, which lines run past reel 3 (most end
     // within two reels, and such runs pay nothing unless the pay table says otherwise); then the
     // full evaluation of those lines only. One unpredictable branch per line would cost more.
@@ -378,6 +421,7 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
         if (_shortRunsCount) {
             live = last - first == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (last - first)) - 1;
         } else {
+#pragma GCC unroll 8
             for (std::int32_t l = first; l < last; ++l) {
                 const std::uint64_t at = _linePacked[l];
                 const std::uint32_t run = set[at & 255] & set[(at >> 8) & 255] & set[(at >> 16) & 255];
@@ -410,8 +454,10 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             const std::int64_t packed = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
             lineWins[l] = multiple == 0 ? 0 : packed;
             wonEnd = multiple == 0 ? wonEnd : l + 1;
+            total += multiple;
         }
     }
+    lineTotal = total;
     return wonEnd;
 }
 

@@ -59,10 +59,11 @@ class CorvaneSlotLinePlay {
               std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) const;
     // The spin of an engine that keeps its line wins from spin to spin: the entries from winsEnd up
     // are known to be 0 already, so only those below it are cleared; winsEnd comes back as one past
-    // the last line this spin won. Plays exactly as spin.
+    // the last line this spin won, and lineTotal as the sum of the line multiples (-1 when it was not
+    // worked out on the way). Plays exactly as spin.
     void SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
                       LineWinArray& lineWins, std::int32_t& winsEnd, std::int32_t& scatters,
-                      std::int32_t& bonuses, std::int32_t& bonusLine) const;
+                      std::int32_t& bonuses, std::int32_t& bonusLine, std::int64_t& lineTotal) const;
     // The draw alone: one uniform stop per reel; row k shows strip[(stop - 1 + k) mod length].
     void GenerateMatrix(std::int32_t betLines, SymbolMatrix& matrix) const {
         GenerateMatrix(Random::Shared(), betLines, matrix);
@@ -113,10 +114,11 @@ class CorvaneSlotLinePlay {
     // The line evaluation over decoded cells (row by row, as the matrix); mul may be null when no
     // cell multiplies. Clears the line wins below
     // winsEnd (the rest are 0 already) and answers one past the last line it won.
+    // lineTotal comes back as the sum of the line multiples won.
     std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
                               std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
                               std::int32_t winsEnd, std::int32_t& scatters, std::int32_t& bonuses,
-                              std::int32_t& bonusLine) const;
+                              std::int32_t& bonusLine, std::int64_t& lineTotal) const;
     // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
     // matrix is not the shape this set fills.
     bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -152,15 +154,22 @@ class CorvaneSlotLinePlay {
     // _value[id][k - 1] is what a run of k on symbol id pays before wild multipliers.
     std::array<std::array<std::int32_t, REELS>, 16> _value{};
     std::array<std::uint32_t, 256> _idSet{};
-    // One entry of an extended strip as a draw takes it: all of it in one 8-byte load.
-    struct DecodedEntry {
-        std::uint32_t set = 0;
-        std::int16_t code = 0;
-        std::uint8_t mul = 1;  // a wild's multiplier byte (at most 255), else 1
-        std::uint8_t kind = 0;
+    // One stop of a reel as a draw takes it: the rows it shows, decoded, with their scatter and
+    // bonus counts and wild multipliers summed up, so a reel is drawn with one aligned load.
+    struct alignas(32) StopWindow {
+        std::uint32_t set[MAX_ROWS] = {};
+        std::int16_t code[MAX_ROWS] = {};
+        std::uint8_t mulOr = 1;  // the OR of the rows' wild multipliers (1 when none multiplies)
+        std::uint8_t scatters = 0;
+        std::uint8_t bonuses = 0;
     };
-    // The extended strips decoded entry by entry; used when every entry decodes.
-    std::vector<std::vector<DecodedEntry>> _decoded;
+    // The windows of every stop of every reel; used when every strip entry decodes.
+    std::vector<std::vector<StopWindow>> _windows;
+    std::array<const StopWindow*, REELS> _windowsOf{};  // each reel's first window
+    bool _anyReelDraws = false;                         // a reel has more than one stop
+    template <std::int32_t Rows>
+    void DrawWindows(RandomGenerator& random, std::int16_t* cells, std::uint32_t* set, std::uint32_t& mulOr,
+                     std::int32_t& scatterCells, std::int32_t& bonusCells) const;
     std::array<std::uint32_t, REELS> _stripLength{};
     bool _stripsDecoded = false;
     // Whether a run of one or two can pay or count as a bonus run (rare in real pay tables).

@@ -28,19 +28,41 @@ class RandomGenerator {
     // A uniform integer in [0, bound); a bound of 0 or 1 answers 0.
     std::uint32_t Below(std::uint32_t bound) {
         if (bound <= 1) return 0;
-        // Lemire: the high word of x * bound is uniform once the few biased low words are rejected.
-        std::uint64_t product = (Next() >> 32) * bound;
-        if (static_cast<std::uint32_t>(product) < bound) {
-            const std::uint32_t threshold = (0u - bound) % bound;
-            while (static_cast<std::uint32_t>(product) < threshold)
-                product = (Next() >> 32) * bound;
-        }
-        return static_cast<std::uint32_t>(product >> 32);
+        EnsureSeeded();
+        return BelowSeeded(bound);
     }
 
     // 64 random bits.
     std::uint64_t Next() {
+        EnsureSeeded();
+        return Step();
+    }
+
+    // Seeds the stream from the clock now unless it has a seed, so that a run of draws can skip the
+    // check (BelowSeeded).
+    void EnsureSeeded() {
         if (!_seeded) SeedFromClock();
+    }
+    // Below for a stream known to be seeded and a bound above 1: the same numbers, no checks.
+    std::uint32_t BelowSeeded(std::uint32_t bound) {
+        // Lemire: the high word of x * bound is uniform once the few biased low words are rejected.
+        std::uint64_t product = (Step() >> 32) * bound;
+        if (static_cast<std::uint32_t>(product) < bound) {
+            const std::uint32_t threshold = (0u - bound) % bound;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = (Step() >> 32) * bound;
+        }
+        return static_cast<std::uint32_t>(product >> 32);
+    }
+
+    // Fixes the sequence: the same seed replays the same draws.
+    void SetSeed(std::uint64_t seed);
+    // The seed of the current sequence (after seeding from the clock, the clock's 16 bits).
+    std::uint64_t Seed();
+
+  private:
+    // One step of xoshiro256**.
+    std::uint64_t Step() {
         const std::uint64_t result = Rotl(_s[1] * 5, 7) * 9;
         const std::uint64_t t = _s[1] << 17;
         _s[2] ^= _s[0];
@@ -51,13 +73,6 @@ class RandomGenerator {
         _s[3] = Rotl(_s[3], 45);
         return result;
     }
-
-    // Fixes the sequence: the same seed replays the same draws.
-    void SetSeed(std::uint64_t seed);
-    // The seed of the current sequence (after seeding from the clock, the clock's 16 bits).
-    std::uint64_t Seed();
-
-  private:
     static constexpr std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     void SeedFromClock();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "platform/engine/Log.h"
 #include "slotmath/config/ConfigDataTag.h"
@@ -185,6 +186,7 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     CorvaneSpin(result);
     // Only the line play writes the kept line wins; past its end they are all 0.
     result.LineWinsEnd(_lineWinsEnd);
+    result.KnownLineTotal(_lineTotal);
     if (_debugMode) {
         DebugMiniGame(result);
     } else {
@@ -200,10 +202,21 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
 
 void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
                                  std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) {
-    play.SpinKeptWins(*_random, betLines, *_matrix, *_lineWins, _lineWinsEnd, scatters, bonuses, bonusLine);
+    play.SpinKeptWins(*_random, betLines, *_matrix, *_lineWins, _lineWinsEnd, scatters, bonuses, bonusLine,
+                      _lineTotal);
 }
 
 void SlotEngine::CorvaneSpin(ISpinResult& result) {
+    // The engine's own record is final: its fields are then read and written without a call.
+    if (typeid(result) == typeid(SpinResult)) {
+        CorvaneSpinOn(static_cast<SpinResult&>(result));
+    } else {
+        CorvaneSpinOn(result);
+    }
+}
+
+template <class Result>
+void SlotEngine::CorvaneSpinOn(Result& result) {
     std::int32_t scatters = 0;
     std::int32_t bonuses = 0;
     std::int32_t bonusLine = 0;
@@ -243,6 +256,15 @@ bool SlotEngine::ProcessPrizePot(ISpinResult&) {
 }
 
 void SlotEngine::CalculatePayout(ISpinResult& result) {
+    if (typeid(result) == typeid(SpinResult)) {
+        CalculatePayoutOn(static_cast<SpinResult&>(result));
+    } else {
+        CalculatePayoutOn(result);
+    }
+}
+
+template <class Result>
+void SlotEngine::CalculatePayoutOn(Result& result) {
     result.CalculatePayout();
     _hasDelayTokenTrustC = result.TrustC();
     if (result.FreeCount() > 0) {

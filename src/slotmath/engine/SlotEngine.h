@@ -141,6 +141,11 @@ class SlotEngine : public ISlotEngine {
     // ResetSlotLineData as a spin needs it: the draw writes every matrix cell and the reel set clears
     // the line wins the last spin won, so neither array is walked here.
     void ResetSpinFlags();
+    // CorvaneSpin and CalculatePayout on a record of a type known here or through the interface.
+    template <class Result>
+    void CorvaneSpinOn(Result& result);
+    template <class Result>
+    void CalculatePayoutOn(Result& result);
     void DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines, std::int32_t& scatters,
                          std::int32_t& bonuses, std::int32_t& bonusLine);
 
@@ -149,6 +154,8 @@ class SlotEngine : public ISlotEngine {
     ConfigDataWins _wins;
     // One past the last line win that may be non-zero; every entry from here up is 0.
     std::int32_t _lineWinsEnd = 0;
+    // The last draw's sum of line multiples; negative when the reel set did not work it out.
+    std::int64_t _lineTotal = -1;
 };
 
 }  // namespace Zeph::Data

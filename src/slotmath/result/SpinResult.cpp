@@ -35,6 +35,7 @@ void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
     _hasTrustC = false;
     _freeCount = 0;
     _lineWinsEnd = kAllLineWins;
+    _knownLineTotal = -1;
 }
 
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
@@ -55,7 +56,9 @@ void SpinResult::CalculatePayout() {
     // A line that did not win is 0 and adds 0: no branch on it, most lines lose. The chips are the
     // sum times the bet per line, in 64 bits so a large bet on a large multiple cannot wrap.
     std::int64_t totalLine = 0;
-    if (_lineWins) {
+    if (_knownLineTotal >= 0) {
+        totalLine = _knownLineTotal;
+    } else if (_lineWins) {
         const std::size_t end =
             std::min(_lineWins->size(), static_cast<std::size_t>(std::max(_lineWinsEnd, 0)));
         const std::int64_t* wins = _lineWins->data();

@@ -20,6 +20,10 @@ class SpinResult final : public ISpinResult {
     // The line wins from end on are known to be 0 (an engine that keeps its line wins knows where
     // the last win lies), so CalculatePayout need not read them. Reset forgets it.
     void LineWinsEnd(std::int32_t end) { _lineWinsEnd = end; }
+    // The sum of the line multiples, when the engine worked it out as it evaluated the lines:
+    // CalculatePayout then takes it instead of reading the line wins again. A negative total says
+    // nothing is known. Reset forgets it.
+    void KnownLineTotal(std::int64_t total) { _knownLineTotal = total; }
 
     const std::optional<MiniGameResultList>& MiniGameResults() const override { return _miniGameResults; }
     void MiniGameResults(std::optional<MiniGameResultList> value) override {
@@ -88,6 +92,7 @@ class SpinResult final : public ISpinResult {
     bool _hasTrustC = false;
     std::int32_t _freeCount = 0;
     std::int32_t _lineWinsEnd = kAllLineWins;
+    std::int64_t _knownLineTotal = -1;
     static constexpr std::int32_t kAllLineWins = std::numeric_limits<std::int32_t>::max();
 };
 
