@@ -144,6 +144,9 @@ TEST_F(SlotScreen, AutoSpinRunsItsCountAtOneAndAHalfSpeedThenStops) {
     GameObject* ten = buttons_->FindChild("10");
     ASSERT_NE(ten, nullptr);
     screen_->AutoSpinTimesBtnClick(ten);
+    // The count buttons fold away first.
+    EXPECT_EQ(server_.sent, 0u);
+    ASSERT_TRUE(RunUntil([&] { return screen_->autoSpinCounts() > 0; }, 1.0));
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
     Frames(30);
@@ -286,6 +289,7 @@ TEST_F(SlotScreen, BackKeyDuringASpinStopsAutoSpin) {
         server_.script.push_back({Reply(1'000'000, 250), 2.0});
     screen_->DoSetAutoSpinTimes();
     screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 1; }, 1.0));
     Frames(5);
     Engine::Input::QueueKey(Engine::KeyCode::Escape);
     Frames(1);
