@@ -32,14 +32,14 @@ void AutoplaySession::StartScreenSpins(SlotBase* screen) {
     press_ = Press::Ready;
     settled_ = nullptr;
     progressAt_ = Clock::now();
-    // The bet flags stand for the player's choice on the controls; without them the screen's own
-    // opening bet is played.
-    if (options_.betLines > 0 || options_.betUnit > 0) screen->SetBet(options_.betLines, options_.betUnit);
+    betSet_ = false;
     Engine::Log::Info("autoplay: playing " + options_.machine + " through its spin button");
 }
 
 bool AutoplaySession::ScreenAwaitsReply() const {
-    return screen_ && SlotBase::Inst() == screen_ && screen_->awaitingReply();
+    // Only until the reply is in: the screen's next poll then reads it at full speed.
+    return screen_ && SlotBase::Inst() == screen_ && screen_->awaitingReply() &&
+           !SlotProtoHandler::_spinAck();
 }
 
 void AutoplaySession::PlayOnScreen() {
@@ -53,7 +53,12 @@ void AutoplaySession::PlayOnScreen() {
 
     switch (press_) {
         case Press::Ready: {
-            if (!Idle(*screen)) return;
+            if (!screen->started() || !Idle(*screen)) return;
+            // The bet flags stand for the player's choice on the controls; without them the
+            // screen's own opening bet is played.
+            if (!betSet_ && (options_.betLines > 0 || options_.betUnit > 0))
+                screen->SetBet(options_.betLines, options_.betUnit);
+            betSet_ = true;
             if (tally_.spins >= *options_.spins) {
                 tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
                 return Enter(Step::Upload);

@@ -96,6 +96,7 @@ class AutoplaySession {
     Press press_ = Press::Ready;
     ButtonPress button_;
     int framesSincePress_ = 0;
+    bool betSet_ = false;
     std::int64_t startedBefore_ = 0;
     std::int64_t refusalsBefore_ = 0;
     std::shared_ptr<Zeph::Data::SpinResult> settled_;  // the screen's result last counted

@@ -237,6 +237,7 @@ void SlotBase::Start() {
     if (!_result && rules_.presentSpin > 0)
         Events::Messenger::Broadcast<std::shared_ptr<Data::ISpinResult>, std::int32_t, std::int32_t>(
             Msg::GAME_MSG_ON_SPIN_RESULT, nullptr, 1, rules_.presentSpin);
+    started_ = true;
 }
 
 void SlotBase::SetBetLabels() {

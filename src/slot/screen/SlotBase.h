@@ -176,6 +176,8 @@ class SlotBase : public Engine::Component {
     // A spin or its presentation is under way (from its start to the idle end of spin, a refusal
     // or a failure); the free-spin result panel holds it until the player leaves the panel.
     bool presenting() const { return presenting_; }
+    // The start step has run: bet, lines and balance are set.
+    bool started() const { return started_; }
     // The request is out and its reply not yet read.
     bool awaitingReply() const { return awaitingReply_; }
     // Spins started, and spins refused for too little cash (locally or by the server).
@@ -314,6 +316,7 @@ class SlotBase : public Engine::Component {
     std::optional<std::int64_t> autoTipLevel_;
     bool spinButtonEnabled_ = true;
     bool presenting_ = false;
+    bool started_ = false;
     bool awaitingReply_ = false;
     std::int64_t spinsStarted_ = 0;
     std::int64_t moneyRefusals_ = 0;
