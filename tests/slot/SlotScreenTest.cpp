@@ -219,6 +219,34 @@ TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
     EXPECT_EQ(levels, std::vector<std::int32_t>{2});
 }
 
+TEST_F(SlotScreen, ReachingTheFifthLevelOffersTheMachinesItOpens) {
+    // Levels 1 to 6, each 1000 experience long; 3900 is level 4, one paid spin reaches level 5.
+    Zeph::Data::DataManager::Instance().initLevelConfig = [](Zeph::Data::LevelTable& t) {
+        t.clear();
+        for (std::int64_t l = 1; l <= 6; ++l)
+            t.push_back({l, l * 1000, l * 500, 0, 0, 0, l * 100, l * 10});
+        return true;
+    };
+    exp_ = 3900;
+    Build();
+    std::vector<std::string> offered;
+    auto services = screen_->Services();
+    services.lobbyMachines = [] {
+        return std::vector<Zeph::Slot::MachineTile>{
+            {"s4", 3, 5, false, true}, {"s5", 3, 5, true, true}, {"s7", 3, 10, false, true}};
+    };
+    services.offerMachine = [&](GameObject*, const std::string& id, std::int32_t level) {
+        offered.push_back(id + "@" + std::to_string(level));
+    };
+    screen_->SetServices(std::move(services));
+    server_.script = {{Reply(100'000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 1 && !screen_->presenting(); }, 5.0));
+    EXPECT_TRUE(offered.empty());  // half a second after the level-up
+    Frames(20);
+    EXPECT_EQ(offered, std::vector<std::string>{"s4@5"});
+}
+
 TEST_F(SlotScreen, DelayedTokensAreCountedOnce) {
     Build();
     SlotSpinAck reply = Reply(50'000, 250);
