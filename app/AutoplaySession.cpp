@@ -20,6 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "slot/screen/SlotBase.h"
 #include "slotmath/config/WebDataFile.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
@@ -112,7 +113,7 @@ void AutoplaySession::Finish() {
 
 void AutoplaySession::PaceNetworkFrame() {
     const auto now = Clock::now();
-    if (options_.fast && step_ != Step::Spin) {
+    if (options_.fast && (step_ != Step::Spin || ScreenAwaitsReply())) {
         const auto step =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
         if (now < lastTick_ + step) std::this_thread::sleep_until(lastTick_ + step);
@@ -264,7 +265,8 @@ void AutoplaySession::Tick() {
                 // The machine is entered as the lobby's tile enters it, and its scene asks for
                 // the seat as it loads; a machine without a scene asks for it directly.
                 IMachineEntry* entry = MachineEntry::Current();
-                if (!entry || !entry->EnterMachine(options_.machine)) {
+                enteredScene_ = entry && entry->EnterMachine(options_.machine);
+                if (!enteredScene_) {
                     Engine::Log::Info("autoplay: no scene for " + options_.machine +
                                       "; taking the seat directly");
                     StarmoorCasinoSDK::SendInitGameReq(kGameType, options_.machine);
@@ -273,16 +275,25 @@ void AutoplaySession::Tick() {
                 const auto join = SlotProtoHandler::_joinTableAck();
                 if (!join || join->result() != 0)
                     return Fail("the server did not seat us at " + options_.machine);
+                // A machine entered through its scene is played on its screen, once it is up.
+                Zeph::Slot::SlotBase* screen = Zeph::Slot::SlotBase::Inst();
+                if (enteredScene_ && !screen) break;
                 Engine::Log::Info("autoplay: seated at table " + SlotProtoHandler::TableId() + " seat " +
                                   std::to_string(SlotProtoHandler::SeatNo()));
                 Enter(Step::Spin);
                 spinsStart_ = Clock::now();
-                StartSpin();
+                if (screen)
+                    StartScreenSpins(screen);
+                else
+                    StartSpin();
             }
             break;
 
         case Step::Spin:
-            PollSpin();
+            if (screen_)
+                PlayOnScreen();
+            else
+                PollSpin();
             break;
 
         case Step::Upload:
@@ -359,14 +370,10 @@ void AutoplaySession::PollSpin() {
     const std::int64_t cost = result->FreeSpin() ? 0 : result->PayToken();
     // The balance the screen ends the spin with, set once: each change of a player value is a
     // durable write. Experience grows by the cost and goes into the change log.
-    cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout());
+    cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout(), result->FreeSpin());
     agent->SetUserChip(cash_);
     if (cost > 0) agent->incUserExp(cost);
-    const double elapsed = SecondsSince(spinsStart_);
-    if (tally_.spins == SpinTally::kWindow) tally_.firstWindowSeconds = elapsed;
-    if (tally_.spins == *options_.spins - SpinTally::kWindow) lastWindowStart_ = elapsed;
-    if (tally_.spins == *options_.spins && *options_.spins >= SpinTally::kWindow)
-        tally_.lastWindowSeconds = elapsed - lastWindowStart_;
+    CountSpinTime();
     if (tally_.spins < *options_.spins) {
         StartSpin();
         return;
@@ -375,8 +382,20 @@ void AutoplaySession::PollSpin() {
     Enter(Step::Upload);
 }
 
+void AutoplaySession::CountSpinTime() {
+    const double elapsed = SecondsSince(spinsStart_);
+    if (tally_.spins == SpinTally::kWindow) tally_.firstWindowSeconds = elapsed;
+    if (tally_.spins == *options_.spins - SpinTally::kWindow) lastWindowStart_ = elapsed;
+    if (tally_.spins == *options_.spins && *options_.spins >= SpinTally::kWindow)
+        tally_.lastWindowSeconds = elapsed - lastWindowStart_;
+}
+
 void AutoplaySession::StartUpload() {
     DataStoreAgent* agent = DataStoreAgent::Instance();
+    // The balance the machine screen shows is the one the replies add up to.
+    if (screen_ && Zeph::Slot::SlotBase::Inst() == screen_ && screen_->slotData()._myCash != cash_)
+        return Fail("balances disagree: the screen shows " + std::to_string(screen_->slotData()._myCash) +
+                    ", the replies give " + std::to_string(cash_));
     waiting_ = true;
     agent->FlushLocalLogToServer(
         agent->getUserChip(), agent->getUserExp(),

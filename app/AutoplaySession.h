@@ -1,16 +1,27 @@
 #pragma once
 // The client's main job without a player: version check, guest login, lobby and tables, socket
-// session, entering a machine, a number of spins through the socket, the change-log upload and
-// a summary on stdout. Driven once per frame from the engine's frame loop; every wait has a
-// wall-clock limit, so a silent server ends the session with an error instead of a hang.
+// session, entering a machine, a number of spins, the change-log upload and a summary on stdout.
+// A machine with a screen is played through it: the session presses the spin button as a person
+// does and waits for each spin's presentation; a machine without one spins over the socket. Driven once per
+// frame from the engine's frame loop; every wait has a wall-clock limit, so a silent server ends the session
+// with an error instead of a hang.
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "AutoplayFlags.h"
+#include "SpinButtonPress.h"
 #include "SpinTally.h"
 #include "platform/engine/Settings.h"
+
+namespace Zeph::Data {
+class SpinResult;
+}
+namespace Zeph::Slot {
+class SlotBase;
+}
 
 namespace App {
 
@@ -54,6 +65,14 @@ class AutoplaySession {
     bool CheckUnlocked();
     void StartSpin();
     void PollSpin();
+    // The spins through the machine screen (AutoplayScreenSpins.cpp).
+    void StartScreenSpins(Zeph::Slot::SlotBase* screen);
+    void PlayOnScreen();
+    void SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinResult>& result);
+    void ScreenSpinFailed(const Zeph::Slot::SlotBase& screen);
+    bool ScreenAwaitsReply() const;
+    // The paid spin just settled: the speed windows of the summary.
+    void CountSpinTime();
     void StartUpload();
 
     Engine::Settings settings_;
@@ -69,6 +88,19 @@ class AutoplaySession {
     std::int32_t betLines_ = 0;      // the flag's, else the machine's own pay lines
     std::int32_t unlockLevel_ = 0;   // the machine's tile: the level that opens it
     std::int32_t sceneVersion_ = 1;  // the machine's bundle, for a machine not built in
+    bool enteredScene_ = false;      // the machine was entered through its scene
+
+    // The machine screen being played, and where its current press stands.
+    enum class Press { Ready, Pressed, Running };
+    Zeph::Slot::SlotBase* screen_ = nullptr;
+    Press press_ = Press::Ready;
+    ButtonPress button_;
+    int framesSincePress_ = 0;
+    bool betSet_ = false;
+    std::int64_t startedBefore_ = 0;
+    std::int64_t refusalsBefore_ = 0;
+    std::shared_ptr<Zeph::Data::SpinResult> settled_;  // the screen's result last counted
+    std::chrono::steady_clock::time_point progressAt_;
 
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "lobby/rewards/ComePlayNewSlot.h"
+#include "lobby/rewards/RewardHooks.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/reels/MachineReels.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +21,7 @@ namespace App {
 namespace {
 
 using Zeph::Slot::SlotBase;
+constexpr std::int32_t kMiniShopPack = 4;
 
 // Plays a batch through the scene's controller; a scene without one has no bonus games, so the
 // batch is over at once.
@@ -126,6 +129,15 @@ void JoinScene() {
 
 void WireMachineScreen() {
     Zeph::Slot::SetDefaultMiniGameChain(std::make_shared<ControllerChain>());
+    // The mini shop offers its fifth pack when the cash does not cover a spin.
+    Zeph::Slot::SetDefaultMiniShop([] {
+        if (const auto& open = RewardHooks::Get().openMiniShop) open(kMiniShopPack, [] {});
+    });
+    Zeph::Slot::SetDefaultMachineOffer(
+        [](Engine::GameObject* parent, const std::string& id, std::int32_t level) {
+            if (!ComePlayNewSlot::Open(parent, id, level))
+                Engine::Log::Warning("machine screen: cannot offer the new machine " + id);
+        });
     MachineWinThresholds::Of()->current = CurrentWins;
     Engine::SceneManager::AddSceneLoadedListener([](const std::string&) { JoinScene(); });
 }

@@ -4,10 +4,12 @@
 
 namespace App {
 
-std::int64_t SpinTally::Add(std::int64_t startingBalance, std::int64_t cost, std::int64_t payout) {
+std::int64_t SpinTally::Add(std::int64_t startingBalance, std::int64_t cost, std::int64_t payout,
+                            bool freeSpin) {
     const std::int64_t expected = spins == 0 ? balanceBefore : balanceAfter;
     if (startingBalance != expected) divergences += 1;
     spins += 1;
+    if (freeSpin) freeSpins += 1;
     if (payout > 0) wins += 1;
     if (payout > biggestWin) biggestWin = payout;
     net += payout - cost;
@@ -44,6 +46,7 @@ std::string FormatSummary(const std::string& machine, const std::string& player,
     out += line("balance before:", std::to_string(tally.balanceBefore));
     out += line("balance after:", std::to_string(tally.balanceAfter));
     out += line("spins:", std::to_string(tally.spins));
+    out += line("free spins:", std::to_string(tally.freeSpins));
     out += line("wins:", std::to_string(tally.wins));
     out += line("biggest win:", std::to_string(tally.biggestWin));
     out += line("net of spins:", std::to_string(tally.net));

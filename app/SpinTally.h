@@ -9,8 +9,9 @@ namespace App {
 struct SpinTally {
     std::int64_t balanceBefore = 0;  // the login's chips
     std::int64_t balanceAfter = 0;   // the balance the client shows after the last spin
-    std::int64_t spins = 0;
-    std::int64_t wins = 0;  // spins that paid anything
+    std::int64_t spins = 0;          // every settled spin
+    std::int64_t freeSpins = 0;      // of them, the ones the server gave free of charge
+    std::int64_t wins = 0;           // spins that paid anything
     std::int64_t biggestWin = 0;
     std::int64_t net = 0;          // the sum of every spin's payout minus its cost
     std::int64_t divergences = 0;  // replies whose starting balance was not the one we held
@@ -22,7 +23,8 @@ struct SpinTally {
 
     // One settled spin: the balance the reply started from, what it cost and what it paid.
     // Returns the balance after it.
-    std::int64_t Add(std::int64_t startingBalance, std::int64_t cost, std::int64_t payout);
+    std::int64_t Add(std::int64_t startingBalance, std::int64_t cost, std::int64_t payout,
+                     bool freeSpin = false);
     // A reply that played nothing (a bet above the balance): its balance is checked all the same.
     // Returns the balance now held.
     std::int64_t Refused(std::int64_t startingBalance);

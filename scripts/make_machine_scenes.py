@@ -29,6 +29,12 @@ CELL_X, CELL_Y, CELL_SCALE = 0.45, 0.4, 0.4  # reel pitch, tile pitch, tile scal
 # Four rows fit the same window with smaller tiles.
 CELL_Y_4, CELL_SCALE_4 = 0.3, 0.3
 WINDOW_W, WINDOW_H = 746, 394  # the reel window (play area)
+# The diamond arena of the five-row machines places its reels itself (0.488 x 320 px apart, tiles
+# 0.276 x 320 px apart, reels 3, 4, 5, 4 and 3 rows lifted by half a cell each step from the
+# middle): its tiles are scaled to sit in those cells and its window holds the five-row reel.
+DIAMOND_PITCH_X, DIAMOND_PITCH_Y = 0.488 * 320, 0.276 * 320
+DIAMOND_SCALE = 0.26
+DIAMOND_WINDOW_H = 442
 GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 
 
@@ -73,6 +79,10 @@ def value_box(name, pos, caption, label_name, up=None, down=None):
 
 def scene(mid, scene_name, game_name, line, rows, screen):
     cell_y, cell_scale = (CELL_Y_4, CELL_SCALE_4) if rows == 4 else (CELL_Y, CELL_SCALE)
+    diamond = rows == 5
+    if diamond:
+        cell_scale = DIAMOND_SCALE
+    window_h = DIAMOND_WINDOW_H if diamond else WINDOW_H
     auto_buttons = [button(str(n), [0, 60 + 56 * i, 0], "btn_blue", 110, 48, "", str(n), depth=40)
                     for i, n in enumerate((10, 25, 50, 100))]
     for b in auto_buttons:
@@ -103,15 +113,19 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     ])
     reels_w = 5 * CELL_X * 320
     reels_at = [-(reels_w / 2) + CELL_X * 160, -cell_y * 320 * ((2 + (rows - 1) / 2) if rows == 4 else 3), 0]
+    if diamond:
+        # Every reel's window is centred four cells above the reels' origin; the middle reel is
+        # the third of five.
+        reels_at = [round(-2 * DIAMOND_PITCH_X, 2), round(-4 * DIAMOND_PITCH_Y, 2), 0]
     # The reel window clips the tiles rolling outside it; the play area's bottom-left corner is
     # the pay lines' origin.
     window = {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip",
                                               "clipCenter": [-reels_at[0], -reels_at[1], 0],
-                                              "clipSize": [WINDOW_W, WINDOW_H, 0]}}
+                                              "clipSize": [WINDOW_W, window_h, 0]}}
     game_main = obj("gameMain", GAME_MAIN_AT, None, [
-        obj("frame", None, [sprite(f"{mid}/frame", 780, 430, 2, "Sliced")]),
-        obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0], [{"type": "UITexture", "settings": {
-            "width": WINDOW_W, "height": WINDOW_H, "depth": 1, "pivot": "BottomLeft"}}]),
+        obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
+        obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
+            "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         obj("waiting", None, [label("Connecting...", 28, 400, 40, 60)], active=False),

@@ -28,7 +28,7 @@ class KillTest : public ::testing::Test {
             std::vector<std::string>{
                 "--headless", "--server", "127.0.0.1", "--http-port", std::to_string(ports_.http),
                 "--socket-port", std::to_string(ports_.socket), "--data-dir", dir_.File("client"),
-                "--log-level", "warn", "--autoplay", std::to_string(spins), "--bet", "1"},
+                "--log-level", "warn", "--autoplay", std::to_string(spins), "--bet", "1", "--fast"},
             dir_.File(name + ".out"), dir_.File(name + ".err"));
     }
     std::size_t SpinsSettled() const { return ServerSpins(ReadFile(dir_.File("server.err"))).size(); }

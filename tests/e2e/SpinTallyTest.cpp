@@ -11,8 +11,9 @@ TEST(SpinTally, AddsEachSpinAndCatchesAReplyFromAnotherBalance) {
     tally.balanceBefore = tally.balanceAfter = 1000;
     EXPECT_EQ(tally.Add(1000, 100, 0), 900);
     EXPECT_EQ(tally.Add(900, 100, 350), 1150);
-    EXPECT_EQ(tally.Add(1150, 0, 40), 1190);  // a free spin
+    EXPECT_EQ(tally.Add(1150, 0, 40, true), 1190);  // a free spin
     EXPECT_EQ(tally.spins, 3);
+    EXPECT_EQ(tally.freeSpins, 1);
     EXPECT_EQ(tally.wins, 2);
     EXPECT_EQ(tally.biggestWin, 350);
     EXPECT_EQ(tally.net, 190);

@@ -5,6 +5,7 @@
 // pay lines run through the cells of their rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SpinButtonPress.h"
 #include "UiView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
@@ -25,11 +27,15 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "slot/ScreenFixture.h"
 #include "slot/lines/LineCamera.h"
 #include "slot/lines/SlotLineManager.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
+#include "slot/screen/ActivityProcessor.h"
+#include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
@@ -56,6 +62,7 @@ Zeph::Data::IntListList MachinePayLines(const std::string& id) {
 
 struct Shot {
     const char* golden;
+    const char* machine;
     const char* bundle;  // machine id of a downloaded machine, "" for a built-in one
     const char* scene;
     const char* matrix;
@@ -107,7 +114,7 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
             server_.sentAt = Engine::Time::timeAsDouble();
         };
         services.storedReply = [this] { return server_.Visible(); };
-        paylines_ = MachinePayLines(*shot.bundle ? shot.bundle : "s3");
+        paylines_ = MachinePayLines(shot.machine);
         services.paylines = [this] { return &paylines_; };
         services.clearReply = [] {};
         services.storeChip = [](std::int64_t) {};
@@ -138,13 +145,31 @@ const char* const k3x5 = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7]]";
 const char* const k5x5 = "[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[2,3,4,5,6],[7,8,1,2,3]]";
 const char* const k4x5 = "[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[8,7,6,5,4]]";
 
+// Four of symbol 6 on the first pay line (the middle row of a three-row machine).
+const std::vector<std::int64_t> kFourSixes = {LineWin(20, 4, 5)};
+
+// Every machine at rest, and mid-presentation with a winning line on show.
 const Shot kShots[] = {
-    {"machine_s3_rest", "", "Pirate", k3x5, {}, 0, false},
-    // Four of symbol 6 on the middle line.
-    {"machine_s3_lines", "", "Pirate", k3x5, {LineWin(20, 4, 5)}, 20, true},
-    {"machine_s8_rest", "s8", "Zerirev", k5x5, {}, 0, false},
-    {"machine_s8_spun", "s8", "Zerirev", k5x5, {}, 0, true},
-    {"machine_s10_rest", "s10", "IceFire", k4x5, {}, 0, false},
+    {"machine_s1_rest", "s1", "", "RuzavEzirud", k3x5, {}, 0, false},
+    {"machine_s1_lines", "s1", "", "RuzavEzirud", k3x5, kFourSixes, 20, true},
+    {"machine_s2_rest", "s2", "s2", "LuckyVegas", k3x5, {}, 0, false},
+    {"machine_s2_lines", "s2", "s2", "LuckyVegas", k3x5, kFourSixes, 20, true},
+    {"machine_s3_rest", "s3", "", "Pirate", k3x5, {}, 0, false},
+    {"machine_s3_lines", "s3", "", "Pirate", k3x5, kFourSixes, 20, true},
+    {"machine_s4_rest", "s4", "s4", "CandyMagic", k3x5, {}, 0, false},
+    {"machine_s4_lines", "s4", "s4", "CandyMagic", k3x5, kFourSixes, 20, true},
+    {"machine_s5_rest", "s5", "s5", "ForestAdventure", k3x5, {}, 0, false},
+    {"machine_s5_lines", "s5", "s5", "ForestAdventure", k3x5, kFourSixes, 20, true},
+    {"machine_s6_rest", "s6", "s6", "Classic7", k3x5, {}, 0, false},
+    {"machine_s6_lines", "s6", "s6", "Classic7", k3x5, kFourSixes, 20, true},
+    {"machine_s7_rest", "s7", "s7", "MythsOfGreece", k3x5, {}, 0, false},
+    {"machine_s7_lines", "s7", "s7", "MythsOfGreece", k3x5, kFourSixes, 20, true},
+    {"machine_s8_rest", "s8", "s8", "Zerirev", k5x5, {}, 0, false},
+    {"machine_s8_lines", "s8", "s8", "Zerirev", k5x5, kFourSixes, 20, true},
+    {"machine_s9_rest", "s9", "s9", "Witch", k5x5, {}, 0, false},
+    {"machine_s9_lines", "s9", "s9", "Witch", k5x5, kFourSixes, 20, true},
+    {"machine_s10_rest", "s10", "s10", "IceFire", k4x5, {}, 0, false},
+    {"machine_s10_lines", "s10", "s10", "IceFire", k4x5, kFourSixes, 20, true},
 };
 
 TEST_P(MachineShots, MatchesItsPicture) {
@@ -158,7 +183,8 @@ TEST_P(MachineShots, MatchesItsPicture) {
         screen->ButtonSpin()->GetComponent<UI::UIButton>()->OnClick();
         ASSERT_TRUE(RunUntil([&] { return screen->result() && !screen->rollRunning(); }, 8.0));
         Frames(45);  // the lines come in a second after the reels stop
-        if (shot.linePayout > 0) {
+        // Screens with a pay-line drawer draw the line; the others light its cells.
+        if (shot.linePayout > 0 && screen->gameObject()->GetComponent<Zeph::Slot::SlotLineManager>()) {
             EXPECT_GT(Lines::LineLibrary::Current().count(), 0);
         }
     }
@@ -179,8 +205,11 @@ TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
     ASSERT_NE(screen, nullptr);
     const Engine::GameObject* area = screen->GameRoot();
     ASSERT_NE(area, nullptr);
+    const auto* areaWidget = area->GetComponent<UI::UIWidget>();
+    ASSERT_NE(areaWidget, nullptr);
     const Engine::Vector2 a = WorldAt(*area);
-    const Engine::Vector2 b = WorldAt(*area, {746, 394, 0});
+    const Engine::Vector2 b =
+        WorldAt(*area, {static_cast<float>(areaWidget->width), static_cast<float>(areaWidget->height), 0});
     Render::RenderList list;
     Render::Collect(list);
     int tiles = 0;
@@ -188,10 +217,17 @@ TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
         // A tile's picture fills one unit: the scene's tile scale gives its size on screen.
         const float cell =
             WorldAt(*reel->gameObject(), {0, screen->cellScale.y, 0}).y - WorldAt(*reel->gameObject()).y;
+        const Render::Command* below = nullptr;
         for (const auto& item : reel->items) {
             const Render::Command* c = list.Find(item->gameObject()->path() + "/Shape");
             if (!c) continue;
             ++tiles;
+            // Tiles sit in their own cells: a tile's picture ends where the one above begins.
+            if (below) {
+                EXPECT_LE(below->transform.Bounds(below->rect).yMax, c->transform.Bounds(c->rect).yMin + 0.5f)
+                    << below->path << " overlaps " << c->path;
+            }
+            below = c;
             EXPECT_TRUE(c->clipped) << c->path;
             EXPECT_NEAR(c->clip.xMin, a.x, 0.5f) << c->path;
             EXPECT_NEAR(c->clip.yMin, a.y, 0.5f) << c->path;
@@ -204,7 +240,7 @@ TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
 }
 
 TEST_F(MachineShots, PayLinesRunThroughTheCellsOfTheirRows) {
-    SlotBase* screen = Load(kShots[0]);
+    SlotBase* screen = Load(kShots[4]);
     ASSERT_NE(screen, nullptr);
     const auto* lines = screen->gameObject()->GetComponent<Zeph::Slot::SlotLineManager>();
     ASSERT_NE(lines, nullptr);
@@ -229,6 +265,125 @@ TEST_F(MachineShots, PayLinesRunThroughTheCellsOfTheirRows) {
             EXPECT_NEAR(point.y, cell.y, pitch * 0.2f) << "line " << line << " reel " << r;
         }
     }
+}
+
+// The text and alpha the render list holds for an object of the scene ("" and -1 when it draws
+// nothing).
+struct Drawn {
+    std::string text;
+    float alpha = -1;
+};
+Drawn DrawnAt(const Engine::GameObject* o) {
+    Render::RenderList list;
+    Render::Collect(list);
+    const Render::Command* c = o ? list.Find(o->path()) : nullptr;
+    if (!c) return {};
+    Drawn d;
+    d.alpha = c->color.a;
+    for (const auto& line : c->text.lines)
+        d.text += line.text;
+    return d;
+}
+
+std::int64_t Amount(const std::string& text) {
+    std::string digits;
+    for (const char ch : text)
+        if (ch >= '0' && ch <= '9') digits += ch;
+    return digits.empty() ? -1 : std::stoll(digits);
+}
+
+TEST_F(MachineShots, SpinButtonPressedOnTheScreenStartsASpin) {
+    SlotBase* screen = Load(kShots[4]);
+    ASSERT_NE(screen, nullptr);
+    App::ButtonPress press;
+    std::string why;
+    const auto point = App::ButtonPress::OnScreen(screen->ButtonSpin(), &why);
+    ASSERT_TRUE(point) << why;
+    // The button sits at the bottom right of the 1136 x 640 screen.
+    EXPECT_GT(point->x, 1136 * 0.75f);
+    EXPECT_LT(point->y, 640 * 0.25f);
+    ASSERT_TRUE(press.Start(screen->ButtonSpin(), &why)) << why;
+    Frames(1);  // the press reaches the UI
+    EXPECT_EQ(server_.sent, 0u);
+    EXPECT_TRUE(press.Tick());
+    Frames(1);  // the release clicks
+    EXPECT_FALSE(press.Tick());
+    EXPECT_EQ(screen->spinsStarted(), 1);
+    EXPECT_TRUE(RunUntil([&] { return server_.sent == 1; }, 1.0));
+    ASSERT_TRUE(RunUntil([&] { return !screen->presenting(); }, 10.0));
+
+    // A dialog over the button takes the pointer: the press is refused and says by what.
+    GameObject* cover = GameObject::Create("cover", screen->Bottom());
+    auto* widget = cover->AddComponent<UI::UISprite>();
+    widget->width = 400;
+    widget->height = 400;
+    widget->depth = 90;
+    widget->raycastTarget = true;
+    cover->transform().SetLocalPosition(screen->ButtonSpin()->transform().localPosition());
+    EXPECT_FALSE(press.Start(screen->ButtonSpin(), &why));
+    EXPECT_NE(why.find("covered by"), std::string::npos) << why;
+    EXPECT_NE(why.find("cover"), std::string::npos) << why;
+}
+
+TEST_F(MachineShots, WinAndBalanceLabelsCountUp) {
+    SlotBase* screen = Load(kShots[5]);
+    ASSERT_NE(screen, nullptr);
+    const GameObject* winLabel = screen->gameObject()->FindChild("mainbg/gameMain/WinInfo/WinLabel");
+    const GameObject* cashLabel = screen->Bottom()->FindChild("MyInfo/MyCashLabel");
+    ASSERT_TRUE(winLabel && cashLabel);
+    // The balance counts from what it showed to the new amount.
+    const std::int64_t before = Amount(DrawnAt(cashLabel).text);
+    EXPECT_EQ(before, 300'000);
+    Events::Messenger::Broadcast<std::int64_t>(Msg::PLUS_MYCASH_ANIMATION, 1000);
+    Frames(3);
+    const std::int64_t mid = Amount(DrawnAt(cashLabel).text);
+    EXPECT_GT(mid, before);
+    EXPECT_LT(mid, before + 1000);
+    Frames(10);
+    EXPECT_EQ(Amount(DrawnAt(cashLabel).text), before + 1000);
+
+    screen->DoSpin();
+    ASSERT_TRUE(RunUntil([&] { return screen->result() && !screen->rollRunning(); }, 8.0));
+    // The win label counts up to the line win over half a second.
+    const std::int64_t win = kShots[5].linePayout;
+    std::vector<std::int64_t> shown;
+    for (int i = 0; i < 20; ++i) {
+        shown.push_back(Amount(DrawnAt(winLabel).text));
+        Frames(1);
+    }
+    EXPECT_EQ(shown.back(), win);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](std::int64_t v) { return v > 0 && v < win; }));
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
+TEST_F(MachineShots, AutoSpinPanelFadesItsButtonsInAndOut) {
+    SlotBase* screen = Load(kShots[4]);
+    ASSERT_NE(screen, nullptr);
+    GameObject* ten = screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/10");
+    GameObject* twentyFive = screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/25");
+    ASSERT_TRUE(ten && twentyFive);
+    EXPECT_FALSE(ten->activeSelf());
+    screen->DoSetAutoSpinTimes();
+    Frames(1);
+    const float first = DrawnAt(ten).alpha;
+    EXPECT_GE(first, 0.0f);
+    EXPECT_LT(first, 1.0f);
+    Frames(6);
+    EXPECT_FLOAT_EQ(DrawnAt(ten).alpha, 1.0f);
+    EXPECT_FLOAT_EQ(DrawnAt(twentyFive).alpha, 1.0f);
+    // The level allows two counts: the others stay hidden.
+    EXPECT_FALSE(screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/50")->activeSelf());
+
+    Frames(15);  // the panel settles
+    screen->AutoSpinTimesBtnClick(ten);
+    Frames(1);
+    EXPECT_EQ(screen->autoSpinCounts(), 0);  // the buttons fold away first
+    EXPECT_LT(DrawnAt(twentyFive).alpha, 1.0f);
+    ASSERT_TRUE(RunUntil([&] { return screen->autoSpinCounts() > 0; }, 1.0));
+    EXPECT_FALSE(ten->activeSelf());
+    EXPECT_FALSE(twentyFive->activeSelf());
+    EXPECT_EQ(screen->autoSpinCounts(), 9);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineShots, ::testing::ValuesIn(kShots),

@@ -8,6 +8,7 @@
 
 #include "slot/screen/BetRules.h"
 #include "slot/screen/MiniGameRouting.h"
+#include "slot/screen/SlotServices.h"
 #include "slot/screen/SpinIntake.h"
 #include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/MiniGameResult.h"
@@ -155,6 +156,34 @@ TEST(SlotRules, BonusResultsAreRoutedBeforeAndAfterTheLines) {
         AfterLinesTotals({R(Type::DELAYTOKEN, "t", 700), R(Type::DELAYTOKENTRUSTC, "d", 300)});
     EXPECT_EQ(credit.credit, 300);
     EXPECT_EQ(credit.shown, 1000);
+}
+
+TEST(SlotRules, NewMachineOfferTakesTheMachinesThisLevelOpens) {
+    // id, type, unlock level, entered before, built in or downloaded
+    const std::vector<MachineTile> tiles = {
+        {"s4", 3, 5, false, true},   // offered
+        {"s5", 3, 5, true, true},    // entered before
+        {"s6", 3, 5, false, false},  // not downloaded
+        {"s7", 3, 10, false, true},  // another level
+        {"s2", 3, 5, false, true},   // the current machine
+        {"x", 2, 5, false, true},    // not a machine tile
+        {"s9", 3, 5, false, true},   // offered too
+        {"s1", 3, 1, false, true},   // open from the start
+    };
+    struct Case {
+        std::int64_t level;
+        std::vector<std::string> offers;
+    };
+    const Case cases[] = {
+        {5, {"s4", "s9"}},
+        {10, {"s7"}},
+        {1, {}},
+        {15, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(NewMachineOffers(c.level, "s2", tiles), c.offers);
+    }
 }
 
 }  // namespace

@@ -144,6 +144,9 @@ TEST_F(SlotScreen, AutoSpinRunsItsCountAtOneAndAHalfSpeedThenStops) {
     GameObject* ten = buttons_->FindChild("10");
     ASSERT_NE(ten, nullptr);
     screen_->AutoSpinTimesBtnClick(ten);
+    // The count buttons fold away first.
+    EXPECT_EQ(server_.sent, 0u);
+    ASSERT_TRUE(RunUntil([&] { return screen_->autoSpinCounts() > 0; }, 1.0));
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
     Frames(30);
@@ -216,6 +219,34 @@ TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
     EXPECT_EQ(levels, std::vector<std::int32_t>{2});
 }
 
+TEST_F(SlotScreen, ReachingTheFifthLevelOffersTheMachinesItOpens) {
+    // Levels 1 to 6, each 1000 experience long; 3900 is level 4, one paid spin reaches level 5.
+    Zeph::Data::DataManager::Instance().initLevelConfig = [](Zeph::Data::LevelTable& t) {
+        t.clear();
+        for (std::int64_t l = 1; l <= 6; ++l)
+            t.push_back({l, l * 1000, l * 500, 0, 0, 0, l * 100, l * 10});
+        return true;
+    };
+    exp_ = 3900;
+    Build();
+    std::vector<std::string> offered;
+    auto services = screen_->Services();
+    services.lobbyMachines = [] {
+        return std::vector<Zeph::Slot::MachineTile>{
+            {"s4", 3, 5, false, true}, {"s5", 3, 5, true, true}, {"s7", 3, 10, false, true}};
+    };
+    services.offerMachine = [&](GameObject*, const std::string& id, std::int32_t level) {
+        offered.push_back(id + "@" + std::to_string(level));
+    };
+    screen_->SetServices(std::move(services));
+    server_.script = {{Reply(100'000, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 1 && !screen_->presenting(); }, 5.0));
+    EXPECT_TRUE(offered.empty());  // half a second after the level-up
+    Frames(20);
+    EXPECT_EQ(offered, std::vector<std::string>{"s4@5"});
+}
+
 TEST_F(SlotScreen, DelayedTokensAreCountedOnce) {
     Build();
     SlotSpinAck reply = Reply(50'000, 250);
@@ -286,6 +317,7 @@ TEST_F(SlotScreen, BackKeyDuringASpinStopsAutoSpin) {
         server_.script.push_back({Reply(1'000'000, 250), 2.0});
     screen_->DoSetAutoSpinTimes();
     screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 1; }, 1.0));
     Frames(5);
     Engine::Input::QueueKey(Engine::KeyCode::Escape);
     Frames(1);

@@ -42,6 +42,14 @@ Engine::Vector2 UIRoot::ScreenToWorld(Engine::Vector2 screen) const {
     return {world.x, world.y};
 }
 
+Engine::Vector2 UIRoot::WorldToScreen(Engine::Vector2 world) const {
+    const auto screenW = static_cast<float>(Engine::Application::screenWidth());
+    const auto screenH = static_cast<float>(Engine::Application::screenHeight());
+    const float unitsPerPixel = screenH > 0 ? static_cast<float>(activeHeight()) / screenH : 1.f;
+    const auto local = transform().InverseTransformPoint({world.x, world.y, 0});
+    return {local.x / unitsPerPixel + screenW / 2, local.y / unitsPerPixel + screenH / 2};
+}
+
 UIRoot* UIRoot::Current() {
     Prune();
     return Roots().empty() ? nullptr : Roots().front().get();

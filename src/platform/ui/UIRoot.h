@@ -27,6 +27,8 @@ class UIRoot : public Engine::Component {
     int activeWidth() const;
     // Screen pixels (origin bottom left) to world coordinates of the UI (origin at the centre).
     Engine::Vector2 ScreenToWorld(Engine::Vector2 screen) const;
+    // The inverse: where a world point of the UI lies on the screen, in pixels.
+    Engine::Vector2 WorldToScreen(Engine::Vector2 world) const;
 
     // The first live root, or null.
     static UIRoot* Current();

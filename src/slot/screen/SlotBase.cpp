@@ -21,6 +21,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
+#include "presentation/TweenExt.h"
 #include "slot/lines/SlotLineManager.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
@@ -33,6 +34,9 @@ namespace Zeph::Slot {
 namespace {
 SlotBase* g_inst = nullptr;
 using Msg = GameMessageType;
+constexpr const char* kAmount = "#,##0";
+constexpr float kWinCountSeconds = 0.5f;
+constexpr float kExpFillSeconds = 0.15f;
 }  // namespace
 
 SlotBase::SlotBase() {
@@ -233,6 +237,7 @@ void SlotBase::Start() {
     if (!_result && rules_.presentSpin > 0)
         Events::Messenger::Broadcast<std::shared_ptr<Data::ISpinResult>, std::int32_t, std::int32_t>(
             Msg::GAME_MSG_ON_SPIN_RESULT, nullptr, 1, rules_.presentSpin);
+    started_ = true;
 }
 
 void SlotBase::SetBetLabels() {
@@ -369,6 +374,7 @@ void SlotBase::SetMyCash(std::int64_t value) {
 }
 
 void SlotBase::RefreshMyCash() {
+    cashTween_.Kill();
     SetLabel(myCashLabel_, Text::Thousands(slotData_._myCash));
     Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash);
     if (services_.tableCash) services_.tableCash(slotData_._myCash);
@@ -376,10 +382,33 @@ void SlotBase::RefreshMyCash() {
 
 void SlotBase::TweenMyCash(std::int64_t value, double during) {
     slotData_._myCash = value;
-    // The label shows the end value; a count-up from the toolkit replaces it when one is attached.
+    cashTween_.Kill();
     SetLabel(myCashLabel_, Text::Thousands(value));
-    Later(during + 0.3,
-          [this] { Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash); });
+    if (myCashLabel_)
+        cashTween_ =
+            TweenExt::TweenLabelLongNumber(myCashLabel_, slotData_._lastMyCash, value,
+                                           static_cast<float>(during), Tween::Ease::OutQuad, kAmount);
+    Later(during + 0.3, [this] {
+        if (services_.tableCash) services_.tableCash(slotData_._myCash);
+        Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash);
+    });
+}
+
+void SlotBase::CountWin(std::int64_t from, std::int64_t to) {
+    winTween_.Kill();
+    if (to <= 0) {
+        SetLabel(winLabel_, "");
+        return;
+    }
+    SetLabel(winLabel_, Text::Thousands(from));
+    if (winLabel_)
+        winTween_ = TweenExt::TweenLabelLongNumber(winLabel_, from, to, kWinCountSeconds,
+                                                   Tween::Ease::OutQuad, kAmount);
+}
+
+void SlotBase::ClearWin() {
+    winTween_.Kill();
+    SetLabel(winLabel_, "");
 }
 
 // --- experience bar ------------------------------------------------------------------------
@@ -392,12 +421,14 @@ void SlotBase::RefreshUserExp(bool isUpLevel) {
     };
     auto levelOfRow = [](const Data::LevelRow& row) { return row.empty() ? std::int64_t{1} : row[0]; };
     std::int32_t fill = 0;
+    std::int32_t from = 0;
     if (!isUpLevel) {
         _oldUserExp = slotData_._lastUserExp;
         _oldListData = data.GetLevelData(_oldUserExp).value_or(Data::LevelRow{});
         const std::int64_t level = levelOfRow(_oldListData);
         _lastLevelExp = threshold(level);
         tmpLevelExp = level <= 1 ? 0 : threshold(level - 1);
+        from = ExpFill(_oldUserExp, tmpLevelExp, _lastLevelExp);
         slotData_._lastUserExp = data.GetUserExp();
         _oldListData = data.GetLevelData(slotData_._lastUserExp).value_or(Data::LevelRow{});
         _newLevelExp = threshold(levelOfRow(_oldListData));
@@ -409,8 +440,20 @@ void SlotBase::RefreshUserExp(bool isUpLevel) {
         fill = ExpFill(slotData_._lastUserExp, _lastLevelExp, _newLevelExp);
     }
     expFill_ = fill;
-    if (spriteExp_) spriteExp_->SetFillAmount(static_cast<float>(fill) / 1000.0f);
-    SetLabel(labelExp_, std::to_string(levelOfRow(_oldListData)));
+    expTween_.Kill();
+    if (spriteExp_)
+        expTween_ = TweenExt::TweenFillAmount(spriteExp_, from, fill, kExpFillSeconds, Tween::Ease::OutQuad);
+    const std::int64_t level = levelOfRow(_oldListData);
+    SetLabel(labelExp_, std::to_string(level));
+    if (isUpLevel && level > 1 && level % kOfferEveryLevels == 0)
+        Later(kOfferDelay, [this] { OfferNewMachines(); });
+}
+
+void SlotBase::OfferNewMachines() {
+    if (!services_.lobbyMachines || !services_.offerMachine) return;
+    const std::int64_t level = LevelOf(slotData_._lastUserExp);
+    for (const std::string& id : NewMachineOffers(level, machineId, services_.lobbyMachines()))
+        services_.offerMachine(gameMain_, id, static_cast<std::int32_t>(level));
 }
 
 // --- per frame -----------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/tween/Tween.h"
 #include "slot/CorvaneConst.h"
 #include "slot/screen/LineParam.h"
 #include "slot/screen/SlotData.h"
@@ -134,6 +135,9 @@ class SlotBase : public Engine::Component {
     void OnAutoSpin();
     void SetAutoSpinLabel(bool isAutoSpin, std::int32_t count);
     void ResumeAutoSpinLabel();
+    // Sets lines and bet per line as given (a value of 0 keeps the current one), past the
+    // controls' limits: the unattended session's bet flags.
+    void SetBet(std::int32_t lines, std::int32_t betPerLine);
     void DoBuy();
     void OnHelp();
     void OnCloseHelp();
@@ -151,6 +155,10 @@ class SlotBase : public Engine::Component {
     void TweenMyCash(std::int64_t value, double during);
     void PlusMyCash(std::int64_t value) { TweenMyCash(slotData_._myCash + value, 0.2); }
     void RefreshUserExp(bool isUpLevel);
+    // Offers the lobby machines that the player's level has just opened (every fifth level).
+    void OfferNewMachines();
+    static constexpr std::int64_t kOfferEveryLevels = 5;
+    static constexpr double kOfferDelay = 0.5;
 
     // --- state, read by tests and the themed screens -------------------------------------------
     const SlotData& slotData() const { return slotData_; }
@@ -165,6 +173,16 @@ class SlotBase : public Engine::Component {
     std::int32_t expFill() const { return expFill_; }
     const std::string& betTip() const { return betTip_; }
     std::optional<std::int64_t> autoSpinTipLevel() const { return autoTipLevel_; }
+    // A spin or its presentation is under way (from its start to the idle end of spin, a refusal
+    // or a failure); the free-spin result panel holds it until the player leaves the panel.
+    bool presenting() const { return presenting_; }
+    // The start step has run: bet, lines and balance are set.
+    bool started() const { return started_; }
+    // The request is out and its reply not yet read.
+    bool awaitingReply() const { return awaitingReply_; }
+    // Spins started, and spins refused for too little cash (locally or by the server).
+    std::int64_t spinsStarted() const { return spinsStarted_; }
+    std::int64_t moneyRefusals() const { return moneyRefusals_; }
 
   protected:
     // The reel objects "Reel01".."Reel05" and their tiles.
@@ -217,6 +235,9 @@ class SlotBase : public Engine::Component {
     void HandleBackKey();
     void KeepConnection();
     void SetBtnsLockMask();
+    // The auto-spin panel's count buttons fading in and out, then `done`.
+    Engine::Routine FadeInAutoButtons(std::function<void()> done);
+    Engine::Routine FadeOutAutoButtons(std::function<void()> done);
     std::int64_t LevelOf(std::int64_t exp);
 
     SlotServices services_;
@@ -250,6 +271,12 @@ class SlotBase : public Engine::Component {
     std::vector<Engine::GameObject*> autoSpinTimesTransforms_;
 
     std::vector<std::int64_t> listenerIds_;
+    // The running count-ups of the balance and win labels, and the experience bar's fill.
+    Tween::Handle cashTween_;
+    Tween::Handle winTween_;
+    Tween::Handle expTween_;
+    void CountWin(std::int64_t from, std::int64_t to);
+    void ClearWin();
 
     Data::LevelRow _oldListData;
     std::int64_t _oldUserExp = 0;
@@ -288,6 +315,11 @@ class SlotBase : public Engine::Component {
     std::string betTip_;
     std::optional<std::int64_t> autoTipLevel_;
     bool spinButtonEnabled_ = true;
+    bool presenting_ = false;
+    bool started_ = false;
+    bool awaitingReply_ = false;
+    std::int64_t spinsStarted_ = 0;
+    std::int64_t moneyRefusals_ = 0;
     std::vector<std::vector<Engine::Vector3>> noLineData_;
     bool topShown_ = true;
 };

@@ -6,6 +6,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
+#include "presentation/TweenExt.h"
 #include "slot/lines/SlotLineManager.h"
 #include "slot/screen/SlotBase.h"
 
@@ -21,6 +22,11 @@ void HideAutoPanel() {
     Messenger::Broadcast<bool>(Msg::GAME_MSG_HIDE_AUTO_SPIN_TIMES_BUTTON, false);
 }
 constexpr const char* kUnlockTips = "Unlocks at level ";
+// The auto-spin panel's buttons unfold from half size, one after another.
+constexpr float kFoldedScale = 0.5f;
+constexpr float kButtonFadeSeconds = 0.08f;
+constexpr double kButtonGapSeconds = 0.01;
+constexpr double kPanelSettleSeconds = 0.4;
 }  // namespace
 
 void SlotBase::DoIncLine() {
@@ -63,6 +69,12 @@ void SlotBase::DoDecBetPerLine() {
     SetBetLabels();
 }
 
+void SlotBase::SetBet(std::int32_t lines, std::int32_t betPerLine) {
+    if (lines > 0) slotData_._betLines = lines;
+    if (betPerLine > 0) slotData_._betPerLines = betPerLine;
+    SetBetLabels();
+}
+
 void SlotBase::SetBtnsLockMask() {
     autoSpinTimesTransforms_.clear();
     if (gameMain_ && gameMain_->parent()) mainBGGameObjName = gameMain_->parent()->name();
@@ -82,19 +94,49 @@ void SlotBase::SetBtnsLockMask() {
 void SlotBase::DoSetAutoSpinTimes() {
     if (_TouchingAuto) return;
     Sound("Click");
-    isAutoSpin_ = !isAutoSpin_;
-    if (autoSpinCounts_ <= 0) {
-        // Buttons past the level's allowed counts stay shown but locked.
-        const std::size_t open = rules_.allowedAutoTimes.size();
-        for (std::size_t i = 0; i < autoSpinTimesTransforms_.size(); ++i)
-            autoSpinTimesTransforms_[i]->SetActive(isAutoSpin_ && i < open);
+    if (autoSpinCounts_ > 0) {
+        // A press while auto spins run stops them.
+        Engine::Time::SetTimeScale(1);
+        autoSpinCounts_ = 0;
+        SetAutoSpinLabel(false, 0);
+        _TouchingAuto = false;
+        isAutoSpin_ = false;
         return;
     }
-    Engine::Time::SetTimeScale(1);
-    autoSpinCounts_ = 0;
-    SetAutoSpinLabel(false, 0);
-    _TouchingAuto = false;
-    isAutoSpin_ = false;
+    _TouchingAuto = true;
+    isAutoSpin_ = !isAutoSpin_;
+    if (isAutoSpin_)
+        StartCoroutine(FadeInAutoButtons([this] { _TouchingAuto = false; }));
+    else
+        StartCoroutine(FadeOutAutoButtons([this] { _TouchingAuto = false; }));
+}
+
+Engine::Routine SlotBase::FadeInAutoButtons(std::function<void()> done) {
+    // Buttons past the level's allowed counts stay hidden: they are locked.
+    const std::size_t open = rules_.allowedAutoTimes.size();
+    for (std::size_t i = 0; i < autoSpinTimesTransforms_.size() && i < open; ++i) {
+        Engine::GameObject* button = autoSpinTimesTransforms_[i];
+        button->SetActive(true);
+        button->transform().SetLocalScale({kFoldedScale, kFoldedScale, kFoldedScale});
+        TweenExt::TweenScaleTo(button, {1, 1, 1}, kButtonFadeSeconds);
+        TweenExt::FadeInByTweenAlpha(button, 0, 1, kButtonFadeSeconds, 0);
+        co_await Engine::WaitForSeconds(kButtonGapSeconds);
+    }
+    co_await Engine::WaitForSeconds(kPanelSettleSeconds);
+    done();
+}
+
+Engine::Routine SlotBase::FadeOutAutoButtons(std::function<void()> done) {
+    for (std::size_t i = autoSpinTimesTransforms_.size(); i-- > 0;) {
+        Engine::GameObject* button = autoSpinTimesTransforms_[i];
+        if (!button->activeSelf()) continue;
+        TweenExt::TweenScaleTo(button, {kFoldedScale, kFoldedScale, kFoldedScale}, kButtonFadeSeconds);
+        // Hidden once faded.
+        TweenExt::FadeOutByTweenAlpha(button, kButtonFadeSeconds, 0);
+        co_await Engine::WaitForSeconds(kButtonGapSeconds);
+    }
+    co_await Engine::WaitForSeconds(kPanelSettleSeconds);
+    done();
 }
 
 void SlotBase::AutoSpinTimesBtnClick(Engine::GameObject* clicked) {
@@ -102,20 +144,22 @@ void SlotBase::AutoSpinTimesBtnClick(Engine::GameObject* clicked) {
     Sound("Click");
     const std::string name = clicked->name();
     isAutoSpin_ = false;
-    for (Engine::GameObject* b : autoSpinTimesTransforms_)
-        b->SetActive(false);
-    if (name == mainBGGameObjName) return;
-    RaiseButtonState(false);
-    autoSpinCounts_ = CountFromName(name);
-    if (autoSpinCounts_ > 0) {
-        if (autoSpinLabel_) autoSpinLabel_->gameObject()->SetActive(false);
-        if (autoSpinStopLabel_) autoSpinStopLabel_->gameObject()->SetActive(true);
-        if (autoSpinCntLabel_) autoSpinCntLabel_->gameObject()->SetActive(true);
-        OnAutoSpin();
-    } else {
-        autoSpinCounts_ = 0;
-        SetAutoSpinLabel(false, 0);
-    }
+    _TouchingAuto = true;
+    StartCoroutine(FadeOutAutoButtons([this, name] {
+        _TouchingAuto = false;
+        if (name == mainBGGameObjName) return;
+        RaiseButtonState(false);
+        autoSpinCounts_ = CountFromName(name);
+        if (autoSpinCounts_ > 0) {
+            if (autoSpinLabel_) autoSpinLabel_->gameObject()->SetActive(false);
+            if (autoSpinStopLabel_) autoSpinStopLabel_->gameObject()->SetActive(true);
+            if (autoSpinCntLabel_) autoSpinCntLabel_->gameObject()->SetActive(true);
+            OnAutoSpin();
+        } else {
+            autoSpinCounts_ = 0;
+            SetAutoSpinLabel(false, 0);
+        }
+    }));
 }
 
 void SlotBase::DoHideAutoSpinTimesButton(bool waitAnimation) {

@@ -40,7 +40,11 @@ bool SlotBase::IsBigWin() const {
 }
 
 void SlotBase::OnRollOver() {
-    if (!_result) return;
+    if (!_result) {
+        // A refused or failed spin ends with its roll.
+        presenting_ = false;
+        return;
+    }
     const auto& minis = _result->MiniGameResults();
     if (!minis) {
         ProcessResult();
@@ -60,7 +64,7 @@ void SlotBase::ProcessResult() {
     if (!_result) return;
     CheckCanSpin(true);
     slotData_._totalWin = slotData_._totalMiniGameToken + _result->TotalLinePayout();
-    SetLabel(winLabel_, slotData_._totalWin > 0 ? Text::Thousands(slotData_._totalWin) : "");
+    CountWin(slotData_._totalMiniGameToken, slotData_._totalWin);
     double lineDelay = 0;
     double bigDelay = 0;
     if (slotData_._totalWin > 0) {
@@ -222,7 +226,7 @@ void SlotBase::AfterLinesEnd(double endDelay) {
                 _slotEngine->PlusMyTokens(_result->SpinNumber(), Clamp32(slotData_._totalMiniGameToken));
             SetMyCash(slotData_._myCash + slotData_._totalMiniGameToken);
         }
-        SetLabel(winLabel_, Text::Thousands(slotData_._totalWin));
+        CountWin(0, slotData_._totalWin);
         endDelay += 1.7;
         AnimationPayoutCoins();
     }
@@ -285,6 +289,7 @@ void SlotBase::FollowUp() {
         SetAutoSpinLabel(false, 0);
         RaiseButtonState(true);
         slotData_.isInput = true;
+        presenting_ = false;
         ResumeLineTilesColor();
     }
 }
@@ -347,6 +352,7 @@ void SlotBase::ExitFreeSpinGame() {
             Msg::GAME_MSG_BONUS_PAYOUT_COIN, Clamp32(slotData_._totalWin), slotData_._betPerLines);
     freePlayData_.freePlayCount = 0;
     if (autoSpinCounts_ <= 0) {
+        presenting_ = false;
         SetAutoSpinLabel(false, 0);
     } else {
         Later(slotData_._totalWin >= 1 ? 1.68 : 0, [this] { OnAutoSpin(); });

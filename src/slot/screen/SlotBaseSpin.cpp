@@ -34,13 +34,15 @@ void SlotBase::OnSpin() {
 
     _result.reset();
     slotData_.isInput = false;
+    presenting_ = true;
+    ++spinsStarted_;
     _isForceStop = false;
     slotData_._totalWin = 0;
     slotData_._totalMiniGameToken = 0;
     slotData_._totalMiniGameFreeCount = 0;
     _listAfterDrawLineMiniGameResult.clear();
     _listPreDrawLineMiniGameResult.clear();
-    SetLabel(winLabel_, "");
+    ClearWin();
     ResumeLineTilesColor();
     StopAnimation();
 
@@ -64,6 +66,8 @@ void SlotBase::OnSpin() {
 
 void SlotBase::NeedMoreMoney() {
     if (services_.openMiniShop) services_.openMiniShop();
+    ++moneyRefusals_;
+    presenting_ = false;
     autoSpinCounts_ = 0;
     SetAutoSpinLabel(false, 0);
     RaiseButtonState(true);
@@ -76,6 +80,7 @@ void SlotBase::RaiseButtonState(bool enabled) {
 
 Engine::Routine SlotBase::GetSpinResult() {
     _startSpinTime = Now();
+    awaitingReply_ = true;
     if (services_.sendSpin) services_.sendSpin(slotData_._betLines, slotData_._betPerLines);
     std::shared_ptr<const Protocol::slot::SlotSpinAck> reply =
         services_.storedReply ? services_.storedReply() : nullptr;
@@ -86,6 +91,7 @@ Engine::Routine SlotBase::GetSpinResult() {
         co_await Engine::WaitForSeconds(wait);
         reply = services_.storedReply ? services_.storedReply() : nullptr;
     }
+    awaitingReply_ = false;
     if (!reply && services_.spinTimedOut) services_.spinTimedOut();
     ParseSpinResult(reply.get());
 }
@@ -168,6 +174,7 @@ void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck) {
     if (intake.kind == SpinIntake::Kind::Failed) {
         CheckShowTop();
         slotData_.isInput = true;
+        presenting_ = false;
         _isInterrupted = true;
         if (waiting_) waiting_->SetActive(true);
         Events::Messenger::Broadcast<std::int32_t>(Msg::MSG_ON_ERROR, 200);

@@ -1,10 +1,13 @@
 #include "slot/screen/SlotServices.h"
 
+#include "core/facades/ZephAnalyticsKit.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
 #include "core/web/WebServiceClient.h"
 #include "net/OtherPlayersInRoom.h"
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
+#include "platform/engine/SceneManager.h"
 #include "slotmath/engine/SlotEngine.h"
 
 namespace Zeph::Slot {
@@ -14,7 +17,29 @@ std::shared_ptr<IMiniGameChain>& ChainSlot() {
     static std::shared_ptr<IMiniGameChain> chain = std::make_shared<SkipMiniGames>();
     return chain;
 }
+std::function<void()>& MiniShopSlot() {
+    static std::function<void()> open;
+    return open;
+}
+using OfferFn = std::function<void(Engine::GameObject*, const std::string&, std::int32_t)>;
+OfferFn& OfferSlot() {
+    static OfferFn offer;
+    return offer;
+}
+constexpr std::int32_t kSlotTile = 3;  // the lobby item type of a machine
 }  // namespace
+
+std::vector<std::string> NewMachineOffers(std::int64_t level, const std::string& currentId,
+                                          const std::vector<MachineTile>& tiles) {
+    std::vector<std::string> offers;
+    if (level <= 1) return offers;
+    for (const MachineTile& t : tiles) {
+        if (t.type != kSlotTile || t.unlockLevel == 1 || t.unlockLevel != level) continue;
+        if (t.entered || t.id == currentId || !t.available) continue;
+        offers.push_back(t.id);
+    }
+    return offers;
+}
 
 SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     SlotServices s;
@@ -28,7 +53,33 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     s.storeChip = [](std::int64_t chips) {
         if (auto* agent = DataStoreAgent::Instance()) agent->SetUserChip(chips);
     };
-    s.openMiniShop = [] {};
+    s.openMiniShop = [] {
+        if (const auto& open = MiniShopSlot()) open();
+        if (auto* kit = ZephAnalyticsKitBase::Instace())
+            kit->LogEvent("open_mini_shop", {{"from", Engine::SceneManager::activeSceneName()}});
+    };
+    s.lobbyMachines = [] {
+        std::vector<MachineTile> tiles;
+        const auto* agent = DataStoreAgent::Instance();
+        const auto lobby = agent ? agent->GetLobbyData() : std::nullopt;
+        if (!lobby || !lobby->items) return tiles;
+        for (const LobbyItemData& item : *lobby->items) {
+            if (!item.gameId || item.gameId->empty()) continue;
+            MachineTile t;
+            t.id = *item.gameId;
+            t.type = item.type;
+            t.unlockLevel = item.unlockLevel;
+            // A machine entered before has its misc value, which its first entry writes.
+            t.entered = LocalStorageHelper::GetMiscIntConf(t.id).has_value();
+            t.available = DataStoreAgent::IsBuiltinGame(t.id) ||
+                          DataStoreAgent::IsGameAssetBundleCached(t.id, item.sceneVersion);
+            tiles.push_back(std::move(t));
+        }
+        return tiles;
+    };
+    s.offerMachine = [](Engine::GameObject* parent, const std::string& id, std::int32_t level) {
+        if (const auto& offer = OfferSlot()) offer(parent, id, level);
+    };
     s.usageLine = [](const std::string& line) {
         if (auto* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
     };
@@ -70,6 +121,14 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
 
 void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain) {
     ChainSlot() = chain ? std::move(chain) : std::make_shared<SkipMiniGames>();
+}
+
+void SetDefaultMiniShop(std::function<void()> open) {
+    MiniShopSlot() = std::move(open);
+}
+
+void SetDefaultMachineOffer(OfferFn offer) {
+    OfferSlot() = std::move(offer);
 }
 
 }  // namespace Zeph::Slot

@@ -6,12 +6,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/protocol/slot.pb.h"
 #include "slot/screen/BetRules.h"
 #include "slot/screen/MiniGameChain.h"
 #include "slotmath/config/ConfigData.h"
 
+namespace Engine {
+class GameObject;
+}
 namespace Zeph::Data {
 class SlotEngine;
 }
@@ -29,6 +33,21 @@ struct MachineRules {
     std::int32_t betMultiple = 0;  // the lobby's; 0 puts no limit on the starting bet
 };
 
+// A lobby machine as the new-machine offer weighs it.
+struct MachineTile {
+    std::string id;
+    std::int32_t type = 0;         // the lobby item type; machines are 3
+    std::int32_t unlockLevel = 0;  // the level that opens it
+    bool entered = false;          // the player has been in it before
+    bool available = false;        // built in, or its bundle of the tile's version is cached
+};
+
+// The machines to offer when the player reaches `level` in machine `currentId`: every machine
+// tile that this level opens (never the level-1 ones), not entered before, not the current one,
+// built in or downloaded.
+std::vector<std::string> NewMachineOffers(std::int64_t level, const std::string& currentId,
+                                          const std::vector<MachineTile>& tiles);
+
 struct SlotServices {
     std::function<void(std::int32_t betLines, std::int32_t betUnit)> sendSpin;
     std::function<std::shared_ptr<const Protocol::slot::SlotSpinAck>()> storedReply;
@@ -36,7 +55,10 @@ struct SlotServices {
     std::function<bool()> requestLost;                  // the request could not be written: fail at once
     std::function<void()> spinTimedOut;                 // no reply in time: a late one is dropped
     std::function<void(std::int64_t chips)> storeChip;  // the agent's balance, no change-log line
-    std::function<void()> openMiniShop;
+    std::function<void()> openMiniShop;                 // the mini shop's pack 4, and its analytics event
+    // The lobby's machines, and the offer of one of them over the screen's play area.
+    std::function<std::vector<MachineTile>()> lobbyMachines;
+    std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offerMachine;
     std::function<void(const std::string& line)> usageLine;
     std::function<void()> quitTable;
     // The socket session and the table: up, reconnect, joined (or a join pending), join.
@@ -55,8 +77,11 @@ struct SlotServices {
     static SlotServices Defaults(Data::SlotEngine* engine);
 };
 
-// The bonus-game chain that Defaults() hands to every new screen; app/ sets the real one at
-// start-up.
+// The bonus-game chain, the mini shop and the new-machine offer that Defaults() hands to every
+// new screen: they live in later libraries, and app/ sets the real ones at start-up.
 void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain);
+void SetDefaultMiniShop(std::function<void()> open);
+void SetDefaultMachineOffer(
+    std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offer);
 
 }  // namespace Zeph::Slot

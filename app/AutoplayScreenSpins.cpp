@@ -1,0 +1,139 @@
+// The unattended session on the machine screen: it presses the spin button through the UI, as a
+// person's click goes, counts every reply the screen reads (the free spins that follow a press
+// included) and waits for the end of each spin's presentation before the next press.
+#include <chrono>
+
+#include "AutoplaySession.h"
+#include "core/store/DataStoreAgent.h"
+#include "net/SlotProtoHandler.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "slot/screen/SlotBase.h"
+#include "slotmath/result/SpinResult.h"
+
+namespace App {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+using Zeph::Net::SlotProtoHandler;
+using Zeph::Slot::SlotBase;
+
+constexpr std::int32_t kNeedMoreMoney = 208;
+// Frames after the release within which the click must have started a spin.
+constexpr int kClickFrames = 30;
+
+bool Idle(const SlotBase& screen) {
+    return !screen.presenting() && !screen.rollRunning() && screen.slotData().isInput;
+}
+}  // namespace
+
+void AutoplaySession::StartScreenSpins(SlotBase* screen) {
+    screen_ = screen;
+    press_ = Press::Ready;
+    settled_ = nullptr;
+    progressAt_ = Clock::now();
+    betSet_ = false;
+    Engine::Log::Info("autoplay: playing " + options_.machine + " through its spin button");
+}
+
+bool AutoplaySession::ScreenAwaitsReply() const {
+    // Only until the reply is in: the screen's next poll then reads it at full speed.
+    return screen_ && SlotBase::Inst() == screen_ && screen_->awaitingReply() &&
+           !SlotProtoHandler::_spinAck();
+}
+
+void AutoplaySession::PlayOnScreen() {
+    SlotBase* screen = SlotBase::Inst();
+    if (!screen || screen != screen_) return Fail("the machine screen closed");
+    if (std::chrono::duration<double>(Clock::now() - progressAt_).count() > kStepLimitSeconds)
+        return Fail("the spin's presentation did not end in time");
+
+    if (const auto& result = screen->result(); result && result != settled_) SettleScreenResult(result);
+    if (step_ != Step::Spin) return;
+
+    switch (press_) {
+        case Press::Ready: {
+            if (!screen->started() || !Idle(*screen)) return;
+            // The bet flags stand for the player's choice on the controls; without them the
+            // screen's own opening bet is played.
+            if (!betSet_ && (options_.betLines > 0 || options_.betUnit > 0))
+                screen->SetBet(options_.betLines, options_.betUnit);
+            betSet_ = true;
+            if (tally_.spins >= *options_.spins) {
+                tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
+                return Enter(Step::Upload);
+            }
+            std::string why;
+            if (!button_.Start(screen->ButtonSpin(), &why)) return Fail("cannot press spin: " + why);
+            startedBefore_ = screen->spinsStarted();
+            refusalsBefore_ = screen->moneyRefusals();
+            framesSincePress_ = 0;
+            press_ = Press::Pressed;
+            return;
+        }
+        case Press::Pressed:
+            if (button_.Tick()) return;
+            if (screen->spinsStarted() > startedBefore_ || screen->moneyRefusals() > refusalsBefore_) {
+                press_ = Press::Running;
+                progressAt_ = Clock::now();
+                break;
+            }
+            if (++framesSincePress_ > kClickFrames) return Fail("the spin button's click started no spin");
+            return;
+        case Press::Running:
+            if (button_.Tick()) return;
+            ++framesSincePress_;
+            break;
+    }
+
+    if (screen->moneyRefusals() > refusalsBefore_) {
+        // Refused locally (nothing sent) or by the server, whose balance is then checked.
+        if (const auto ack = SlotProtoHandler::_spinAck(); ack && ack->result() == kNeedMoreMoney)
+            cash_ = tally_.Refused(ack->playercoins());
+        Engine::Log::Warning("autoplay: not enough chips for the bet; stopping");
+        tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
+        return Enter(Step::Upload);
+    }
+    if (screen->isInterrupted()) return ScreenSpinFailed(*screen);
+    if (Idle(*screen)) {
+        press_ = Press::Ready;
+        return;
+    }
+    // The free-spin result panel waits for the player's collect.
+    const Engine::GameObject* collect =
+        screen->gameObject()->FindChild(screen->miniGamePath + "/freeMiniGameResult/Collect");
+    if (collect && collect->activeInHierarchy() && framesSincePress_ > kClickFrames) {
+        std::string why;
+        if (!button_.Start(collect, &why)) return Fail("cannot collect the free spins: " + why);
+        framesSincePress_ = 0;
+    }
+}
+
+void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinResult>& result) {
+    settled_ = result;
+    progressAt_ = Clock::now();
+    // The screen read this reply; it stays stored until the screen's next spin starts.
+    const auto ack = SlotProtoHandler::_spinAck();
+    if (!ack) return Fail("the screen shows a result without its reply");
+    const bool free = result->FreeSpin();
+    const std::int64_t cost = free ? 0 : result->PayToken();
+    cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout(), free);
+    CountSpinTime();
+    // The last spin of the session: when free spins follow, the session leaves before the
+    // screen asks for the next one (the server keeps them for the next visit).
+    if (tally_.spins >= *options_.spins && result->FreeSpinRemaining() > 0) {
+        Engine::Log::Info("autoplay: leaving with free spins left");
+        tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
+        Enter(Step::Upload);
+    }
+}
+
+void AutoplaySession::ScreenSpinFailed(const SlotBase&) {
+    if (SlotProtoHandler::IsSpinRequestLost()) return Fail("spin request lost: the connection dropped");
+    const auto ack = SlotProtoHandler::_spinAck();
+    if (ack && ack->matrix().empty()) return Fail("spin refused, result " + std::to_string(ack->result()));
+    if (ack) return Fail("unreadable spin reply");
+    Fail("no spin reply in time");
+}
+
+}  // namespace App
