@@ -217,11 +217,12 @@ TEST_F(PexaGame, AutoChooseCompletesTheRoundAndOpensTheOffer) {
     Tap(2);
     ASSERT_TRUE(Until([this] { return game_->view.autoChooseEnabled; }));
     game_->OnAutoChooseClick();
+    EXPECT_FALSE(game_->view.cardsEnabled);
+    Step(15, kFrame);  // each drawn card shows its face at the middle of its turn
     std::int32_t faceUp = 0;
     for (const auto& f : game_->view.cardFace)
         faceUp += f.empty() ? 0 : 1;
     EXPECT_EQ(faceUp, 3);
-    EXPECT_FALSE(game_->view.cardsEnabled);
     AwaitOffer();
     EXPECT_EQ(game_->numberOfCasesSelected, 5);
     std::int32_t onTable = 0;
