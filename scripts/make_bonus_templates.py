@@ -48,7 +48,7 @@ def sprite(name, w, h, depth, kind=None, color=None):
 def label(text, size, w, h, depth, color=None):
     s = {"text": text, "fontSize": size, "width": w, "height": h, "depth": depth}
     if color:
-        s["color"] = color
+        s["color"] = color.lstrip("#")
     return {"type": "UILabel", "settings": s}
 
 

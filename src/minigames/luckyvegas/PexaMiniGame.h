@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -158,5 +159,8 @@ class PexaMiniGame : public MiniGame {
 
     bool ending_ = false;
 };
+
+// By the class name scene and template files use.
+REGISTER_COMPONENT(PexaMiniGame);
 
 }  // namespace Zeph::MiniGame
