@@ -184,10 +184,11 @@ def forest_template():
             x = 0 if count == 1 else -270 + 180 * i
             pic = ("forest_chest", 150, 125) if lv == 5 else ("forest_bush", 120, 100)
             items.append(obj(f"item{i}", [x, 0, 0], [sprite(pic[0], pic[1], pic[2], 12)], [
-                obj("money", [0, -6, 0], [label("", 26, 140, 34, 14, "#f9e79f")]),
+                obj("money", [0, -6, 0], [label("", 30, 140, 38, 14, "#fff3b0")]),
             ]))
-        row = [obj("row", None, [sprite("forest_row", 760, 90, 10, "Sliced")])] if lv < 5 else []
-        levels.append(obj(f"lv{lv}", [0, y, 0], None, row + items))
+        # Every child of a level is one of its picks: the level's strip is the level's own sprite.
+        row = [sprite("forest_row", 760, 90, 10, "Sliced")] if lv < 5 else None
+        levels.append(obj(f"lv{lv}", [0, y, 0], row, items))
     under = obj("Under", [-470, -240, 0], [sprite("forest_badge", 110, 110, 20)], [
         obj("caption", [0, 22, 0], [label("PICKS", 18, 100, 24, 21)]),
         obj("leftNum", [0, -12, 0], [label("3", 44, 90, 50, 21, "#f4d03f")]),
