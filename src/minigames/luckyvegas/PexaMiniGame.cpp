@@ -7,7 +7,11 @@
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
 #include "minigames/luckyvegas/PexaRules.h"
+#include "minigames/reels/MachineReels.h"
+#include "minigames/reels/ReelScan.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -28,6 +32,11 @@ namespace {
 // Stand-ins for the lengths of the scene's clips: the cards' entry, the big card's turn and the
 // machine view's return.
 constexpr double kEntrySeconds = 0.5;
+constexpr float kIconEnterSeconds = 1.0f;  // the gathered bonus tile's own entry
+constexpr std::size_t kMaxIconCopies = 3;
+constexpr std::int32_t kScatterPicture = 9;  // the scatter's tile picture (symbol id 10)
+// A tile picture fills one unit: copies are sized like the machine's tiles.
+constexpr Engine::Vector3 kIconScale{320, 320, 1};
 constexpr double kBrandShowSeconds = 1.0;
 constexpr double kSlotInSeconds = 0.8;
 constexpr std::int32_t kAchievementPexa = 12;
@@ -121,10 +130,9 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
     InitCard();
     InitDetailWall();
     BindButtons();
-    if (_gameRoot) _gameRoot->SetActive(true);
-    Sync();
     if (auto* kit = ZephAnalyticsKitBase::Instace()) kit->LogEvent("minigame_name", {{"value", "pexa"}});
-    StartCoroutine(GameStart());
+    GetMiniGameIconItemPos();
+    StartCoroutine(InitMiniGameAnim());
     return true;
 }
 
@@ -326,6 +334,79 @@ Engine::Routine PexaMiniGame::AutoRemove(std::vector<std::int32_t> drawn) {
     }
     autoWall_ = false;
     CheckBankerCall();
+}
+
+void PexaMiniGame::GetMiniGameIconItemPos() {
+    IMachineReels* reels = MachineReels();
+    if (!reels || !reels->ReelItemPrefab()) return;
+    Engine::GameObject* parent = reels->GameRoot() ? reels->GameRoot()->parent() : nullptr;
+    for (std::int32_t reel = 0; reel < 5 && _listReelItems.size() < kMaxIconCopies; ++reel) {
+        for (std::int32_t p = kFirstWindowPosition; p <= kFirstWindowPosition + 2; ++p) {
+            if (_listReelItems.size() >= kMaxIconCopies) break;
+            Engine::GameObject* tile = reels->Tile(reel, p);
+            if (!tile || reels->GetTileType(tile) != kScatterPicture) continue;
+            const auto centre = TileCentre(*reels, reel, p);
+            if (!centre) continue;
+            Engine::GameObject* copy = Engine::Instantiate(reels->ReelItemPrefab(), parent);
+            copy->transform().SetLocalPosition({centre->x, centre->y, 0});
+            copy->transform().SetLocalScale({kIconScale.x * 0.6f, kIconScale.y * 0.6f, 1});
+            reels->SetTileType(copy, kScatterPicture);
+            reels->SetVisible(copy);
+            _listReelItems.push_back(copy);
+        }
+    }
+}
+
+Engine::Routine PexaMiniGame::InitMiniGameAnim() {
+    if (!_listReelItems.empty()) {
+        // The bonus tiles gather at the middle and grow, then the first plays its entry.
+        Sound("StartPexaMiniGame");
+        for (Engine::GameObject* copy : _listReelItems) {
+            Tween::LocalMove(copy, {0, 0, 0}, 1.5f).SetEase(Tween::Ease::Linear);
+            Tween::Scale(copy, Engine::Vector3{kIconScale.x * 2, kIconScale.y * 2, 1}, 1.5f)
+                .SetEase(Tween::Ease::Linear);
+        }
+        co_await Engine::WaitForSeconds(1.5);
+        DisposeAllListReelItems();
+        Sound("20BrandAppear");
+        if (!_listReelItems.empty()) {
+            Engine::GameObject* first = _listReelItems.front();
+            const Engine::Vector3 big = first->transform().localScale();
+            Tween::Scale(first, big * 1.3f, kIconEnterSeconds / 2).SetLoops(2, Tween::LoopType::Yoyo);
+        }
+        // The machine's view goes out behind it.
+        co_await Engine::WaitForSeconds(0.5);
+        SetActive(bottomRoot.get(), false);
+        co_await Engine::WaitForSeconds(kIconEnterSeconds - 0.5);
+    }
+    MiniGameInit();
+}
+
+void PexaMiniGame::DisposeAllListReelItems() {
+    // All but the first copy, which goes on with the entry; the base takes the rest at the end.
+    while (_listReelItems.size() > 1) {
+        Engine::Destroy(_listReelItems.back());
+        _listReelItems.pop_back();
+    }
+}
+
+void PexaMiniGame::MiniGameInit() {
+    MiniGame::DisposeAllListReelItems();
+    if (_gameRoot) _gameRoot->SetActive(true);
+    Sync();
+    PlayState(boxesRoot.get(), true);
+    SetActive(roundTips.get(), false);
+    SetActive(_miniGameBG, false);
+    StartCoroutine(GameStart());
+}
+
+void PexaMiniGame::PlayState(Engine::GameObject* o, bool enter) {
+    if (!o) return;
+    if (enter) SetActive(o, true);
+    if (auto* states = o->GetComponent<Anim::Animator>()) {
+        states->SetBool("isEnter", enter);
+        states->SetBool("isExit", !enter);
+    }
 }
 
 Engine::Routine PexaMiniGame::GameStart() {

@@ -65,6 +65,8 @@ class PexaMiniGame : public MiniGame {
     void Awake() override;
     void Update() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+    // The entry's copies of the bonus tiles: all but the first go when they have gathered.
+    void DisposeAllListReelItems() override;
 
     void InitGameLogic();
     void InitBoxInfo();
@@ -113,6 +115,10 @@ class PexaMiniGame : public MiniGame {
         bool synced = false;
     };
     Engine::GameObject* Card(std::int32_t n) const;
+    void GetMiniGameIconItemPos();
+    Engine::Routine InitMiniGameAnim();
+    void MiniGameInit();
+    void PlayState(Engine::GameObject* o, bool enter);
     void InitCard();
     void InitDetailWall();
     void BindButtons();
