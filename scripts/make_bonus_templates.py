@@ -88,6 +88,24 @@ BRAND_CLIPS = [
                                {"property": "scale.y", "keys": [[0, 0.4], [0.3, 1.25], [0.6, 1]]}]),
 ]
 
+# The enter and exit of the card table and the two panels: a state machine steered by the bools
+# "isEnter" and "isExit".
+def enter_exit(length=0.35):
+    grow = [{"property": f"scale.{a}", "keys": [[0, 0.6], [length * 0.7, 1.05], [length, 1]]} for a in "xy"]
+    shrink = [{"property": f"scale.{a}", "keys": [[0, 1], [length, 0.6]]} for a in "xy"]
+    return {"type": "Animator", "settings": {
+        "parameters": {"isEnter": False, "isExit": False},
+        "states": [{"name": "idle"},
+                   {"name": "enter", "clip": {"name": "enter", "length": length, "tracks": grow,
+                                              "events": [{"time": length, "function": "OnEndAnim"}]}},
+                   {"name": "exit", "clip": {"name": "exit", "length": length, "wrap": "clampForever", "tracks": shrink}}],
+        "default": "idle",
+        "transitions": [{"from": "idle", "to": "enter", "when": {"isEnter": True}},
+                        {"from": "exit", "to": "enter", "when": {"isEnter": True}},
+                        {"from": "idle", "to": "exit", "when": {"isExit": True}},
+                        {"from": "enter", "to": "exit", "when": {"isExit": True}}]}}
+
+
 CARD_W, CARD_H = 84, 105
 COLUMNS = [-220, -110, 0, 110, 220]
 ROWS = [165, 55, -55, -165]
@@ -112,12 +130,13 @@ def wall_half(name, values, x, rest):
     return obj(name, [rest, 0, 0], None, cells)
 
 
-def panel(name, pos, w, h, depth, children, active=False):
-    return obj(name, pos, [sprite("pexa_panel", w, h, depth, "Sliced")], children, active)
+def panel(name, pos, w, h, depth, children, active=False, states=False):
+    comps = [sprite("pexa_panel", w, h, depth, "Sliced")] + ([enter_exit(), {"type": "AnimEventListener"}] if states else [])
+    return obj(name, pos, comps, children, active)
 
 
 def pexa_template():
-    boxes = obj("boxesRoot", None, None, [card(n) for n in range(1, 21)])
+    boxes = obj("boxesRoot", None, [enter_exit(), {"type": "AnimEventListener"}], [card(n) for n in range(1, 21)])
     choose = obj("chooseBoxRoot", None, None, [boxes])
     tips = panel("dealTips", [0, 272, 0], 640, 58, 40, [
         obj("dealTipsLabel", None, [label("", 28, 620, 40, 41, "#f9e79f")])])
@@ -131,7 +150,7 @@ def pexa_template():
     offer_card = obj("betValue", [0, 40, 0], [sprite("pexa_offer", 220, 130, 62), clips(turn_clip("cardRotaeX180", 0.4)),
                                               {"type": "AnimEventListener"}],
                      [obj("label", None, [label("", 56, 200, 80, 63, "#641e16")], active=False)])
-    offer = panel("bankOfferDetail", [0, 0, 0], 660, 440, 60, [
+    offer = panel("bankOfferDetail", [0, 0, 0], 660, 440, 60, states=True, children=[
         obj("phone", [-250, 160, 0], [sprite("pexa_phone", 72, 72, 61)]),
         obj("title", [0, 170, 0], [label("THE BANKER OFFERS", 32, 420, 44, 61, "#f1c40f")]),
         obj("winInfoCaption", [-170, 120, 0], [label("BET PER LINE", 18, 160, 26, 61)]),
@@ -145,7 +164,7 @@ def pexa_template():
             button("notDealBtn", [120, 0, 0], "btn_red", 200, 64, "NO DEAL", 64),
         ], active=False),
     ])
-    deal = panel("bankOfferDeal", [0, 0, 0], 600, 380, 70, [
+    deal = panel("bankOfferDeal", [0, 0, 0], 600, 380, 70, states=True, children=[
         obj("title", [0, 140, 0], [label("DEAL!", 44, 400, 56, 71, "#f1c40f")]),
         obj("dealInfoLabel", [0, 80, 0], [label("", 28, 500, 36, 71)]),
         obj("dealResultLabel", [0, 10, 0], [label("", 56, 500, 70, 71, "#f1c40f")]),

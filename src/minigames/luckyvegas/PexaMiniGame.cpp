@@ -429,9 +429,11 @@ Engine::Routine PexaMiniGame::BankerCall() {
     Label(view.prevOfferLabel, "prevOfferLabel", "");
     Label(view.winResultLabel, "winResultLabel", "");
     Label(view.winInfoLabel, "winInfoLabel", Pexa::N0(betPerLine));
+    PlayState(boxesRoot.get(), false);
     co_await Engine::WaitForSeconds(0.5);
     view.cardTable = false;
     view.offerPanel = true;
+    PlayState(bankOfferDetail.get(), true);
     co_await Engine::WaitForSeconds(0.5);
     view.wall = true;
     StartCoroutine(CalculateAndDisplayOffer());
@@ -476,6 +478,7 @@ void PexaMiniGame::YesDealOnClick(Engine::GameObject*) {
     view.offerPanel = false;
     view.dealButtons = false;
     view.dealPanel = true;
+    PlayState(bankOfferDeal.get(), true);
     StartCoroutine(DisplayDeal(false));
     isBankerCall = false;
 }
@@ -509,10 +512,13 @@ void PexaMiniGame::NoDealOnClick(Engine::GameObject*) {
 Engine::Routine PexaMiniGame::NoDealDelay() {
     co_await Engine::WaitForSeconds(0.25);
     Label(view.betValueLabel, "betValueLabel", "");
+    PlayState(bankOfferDetail.get(), false);
+    co_await Engine::WaitForSeconds(0.3);
     view.offerPanel = false;
-    co_await Engine::WaitForSeconds(0.6);
+    co_await Engine::WaitForSeconds(0.3);
     view.roundPanel = false;
     view.cardTable = true;
+    PlayState(boxesRoot.get(), true);
     Sound("20BrandAppear");
     co_await Engine::WaitForSeconds(1.0);
     SetInstruction(strRemove);
@@ -532,11 +538,13 @@ Engine::Routine PexaMiniGame::NoDealDelay() {
 Engine::Routine PexaMiniGame::DealAndExit() {
     view.cardShown.fill(false);
     SetInstruction("");
+    PlayState(boxesRoot.get(), false);
     view.cardTable = false;
     view.roundPanel = false;
     co_await Engine::WaitForSeconds(1.0);
     bankerOffer = GetLastCardValue();
     view.dealPanel = true;
+    PlayState(bankOfferDeal.get(), true);
     StartCoroutine(DisplayDeal(true));
     ResumeLastTwoCards();
 }
@@ -547,6 +555,7 @@ void PexaMiniGame::LookBoxValueBtnOnClick(Engine::GameObject*) {
     view.exitMiniGame = false;
     view.dealPanel = false;
     view.cardTable = true;
+    PlayState(boxesRoot.get(), true);
     view.roundPanel = false;
     StartCoroutine(PlayCardsRotationAnim());
 }
@@ -593,6 +602,9 @@ void PexaMiniGame::ExitMiniPexaGame() {
         kit->LogEvent("minigame_wins", {{"value", std::to_string(_result->TotalPayout())}});
         kit->LogEvent("pexa_banker", {{"value", std::to_string(bankerOffer)}});
     }
+    // The machine's view comes back under the darkening background.
+    TweenExt::FadeInByTweenAlpha(_miniGameBG, 0, 0.8f, 0.5f, 0);
+    SetActive(gameMain.get(), true);
     if (_gameRoot) _gameRoot->SetActive(false);
     StartCoroutine(Ending());
 }
@@ -604,10 +616,10 @@ Engine::Routine PexaMiniGame::Ending() {
     view.cardTable = true;
     view.dealPanel = false;
     if (_miniGameBG) _miniGameBG->SetActive(false);
-    SetActive(gameMain.get(), true);
-    SetActive(bottomRoot.get(), true);
     ExitMiniGame();
-    co_await Engine::WaitForSeconds(3.0 - kSlotInSeconds);
+    co_await Engine::WaitForSeconds(2.0 - kSlotInSeconds);
+    if (bottomRoot) TweenExt::FadeInByTweenAlpha(bottomRoot.get(), 0, 1, 2.0f, 0);
+    co_await Engine::WaitForSeconds(1.0);
     if (offer >= Pexa::kAchievementDeal)
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementPexa, 1);
 }
