@@ -111,8 +111,8 @@ class PexaScreen : public BonusScreens {
         game_ = o->GetComponent<PexaMiniGame>();
         ASSERT_NE(game_, nullptr);
         ASSERT_NE(game_->_gameRoot, nullptr);
-        Play(202, kValues, 50, -1);
     }
+    void Start() { Play(202, kValues, 50, -1); }
     void Tap(std::int32_t n) {
         ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; })) << "card " << n;
         game_->OnClick(game_->boxesRoot->FindChild("box" + std::to_string(n)));
@@ -134,6 +134,7 @@ class PexaScreen : public BonusScreens {
 };
 
 TEST_F(PexaScreen, StartShowsTheTwentyCardsFaceDownAndTheRound) {
+    Start();
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
     Step(2, kFrame);
     EXPECT_EQ(Text(kPexa + "dealTips/dealTipsLabel"), "CHOOSE ONE CARD TO START");
@@ -153,6 +154,7 @@ TEST_F(PexaScreen, StartShowsTheTwentyCardsFaceDownAndTheRound) {
 }
 
 TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
+    Start();
     Tap(7);
     Step(int(0.5 / kFrame), kFrame);
     GameObject* card = game_->boxesRoot->FindChild("box7");
@@ -176,6 +178,7 @@ TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
 }
 
 TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
+    Start();
     RemoveFirstFive();
     EXPECT_TRUE(Drawn(kPexa + "bankOfferDetail"));
     EXPECT_FALSE(Drawn(kPexa + "chooseBoxRoot/boxesRoot/box6"));
@@ -231,6 +234,7 @@ TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
 }
 
 TEST_F(PexaScreen, CountUpRunsBeforeTheOfferIsFinal) {
+    Start();
     for (std::int32_t n = 1; n <= 5; ++n)
         Tap(n);
     ASSERT_TRUE(Until([this] { return game_->view.betValueLabel == "27x"; }, 10));
@@ -244,17 +248,35 @@ TEST_F(PexaScreen, CountUpRunsBeforeTheOfferIsFinal) {
 }
 
 TEST_F(PexaScreen, MidPlayMatchesItsPicture) {
+    Start();
     RemoveFirstFive();
     ExpectPicture("pexa_offer");
 }
 
 TEST_F(PexaScreen, CardTableMatchesItsPicture) {
+    Start();
     Tap(3);
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
     Tap(9);
     ASSERT_TRUE(Until([this] { return !game_->view.bigCard.empty(); }, 3));
     Step(40, kFrame);  // the big card has shown its value
     ExpectPicture("pexa_reveal");
+}
+
+// A deal above 200 times the bet per line is cheered with confetti over the deal panel.
+TEST_F(PexaScreen, ABigDealIsCheered) {
+    Play(202, std::vector<std::int32_t>(20, 300), 10, -1);
+    for (std::int32_t n = 1; n <= 5; ++n)
+        Tap(n);
+    AwaitOffer();
+    EXPECT_EQ(game_->bankerOffer, 240);  // 300 x 0.8
+    game_->YesDealOnClick();
+    ASSERT_TRUE(Until([this] { return game_->view.exitMiniGame; }, 5));
+    Step(3, kFrame);
+    EXPECT_NE(game_->_gameRoot->FindChild("lihua_paizi"), nullptr);
+    Render::RenderList list;
+    Render::Collect(list);
+    EXPECT_NE(list.Find(kPexa + "lihua_paizi"), nullptr);
 }
 
 class ForestScreen : public BonusScreens {

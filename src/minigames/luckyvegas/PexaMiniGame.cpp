@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr double kEntrySeconds = 0.5;
 constexpr float kIconEnterSeconds = 1.0f;  // the gathered bonus tile's own entry
 constexpr std::size_t kMaxIconCopies = 3;
+constexpr const char* kCheerEffect = "Vfx/lihua_paizi";
+constexpr float kCheerScale = 15;
 constexpr std::int32_t kScatterPicture = 9;  // the scatter's tile picture (symbol id 10)
 // A tile picture fills one unit: copies are sized like the machine's tiles.
 constexpr Engine::Vector3 kIconScale{320, 320, 1};
@@ -107,6 +110,7 @@ const Engine::FieldTable& PexaMiniGame::Fields() {
 void PexaMiniGame::Awake() {
     MiniGame::Awake();
     _resuldId = Data::MiniGameResultId::LuckyVegas_PexaMiniGame;
+    bigWinCheer = Engine::Resources::Load(kCheerEffect);
 }
 
 bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
@@ -497,7 +501,7 @@ Engine::Routine PexaMiniGame::DisplayDeal(bool onlyExit) {
     view.exitMiniGame = true;
     if (bankerOffer > Pexa::kBigWinCheer) {
         Sound("PexaBigWinGameOver");
-        ++cheers;
+        PlayBigWinCheerEffect();
     }
     Sound("PexaGameOver");
 }
@@ -639,6 +643,16 @@ void PexaMiniGame::Sound(const char* key) {
 }
 
 // --- presentation ------------------------------------------------------------------------------
+
+void PexaMiniGame::PlayBigWinCheerEffect() {
+    ++cheers;
+    if (!bigWinCheer || !bigWinCheer->IsTemplate() || !_gameRoot) return;
+    if (Engine::GameObject* cheer = Engine::Instantiate(*bigWinCheer->json(), _gameRoot)) {
+        cheer->transform().SetLocalPosition({0, 0, 0});
+        cheer->transform().SetLocalScale(cheer->transform().localScale() * kCheerScale);
+        cheer->SetActive(true);
+    }
+}
 
 void PexaMiniGame::Update() {
     Sync();

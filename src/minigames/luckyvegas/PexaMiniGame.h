@@ -10,6 +10,7 @@
 // from one state to the next. Without a layout the game still plays, showing nothing.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 
 namespace Zeph::MiniGame {
 
@@ -87,6 +89,8 @@ class PexaMiniGame : public MiniGame {
     void LookBoxValueBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniGameBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniPexaGame();
+    // The deal's cheer: the confetti effect under the game's root.
+    void PlayBigWinCheerEffect();
 
     // --- state ---------------------------------------------------------------------------------
     std::vector<BoxInfo> boxesInfo;
@@ -104,8 +108,9 @@ class PexaMiniGame : public MiniGame {
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
 
     PexaView view;
-    std::vector<std::int32_t> offersMade;  // every offer of this game, in order
-    int cheers = 0;                        // deal cheers played
+    std::vector<std::int32_t> offersMade;                 // every offer of this game, in order
+    int cheers = 0;                                       // deal cheers played
+    std::shared_ptr<const Engine::Resource> bigWinCheer;  // the cheer's template
 
   private:
     // The layout's state last written, so that a frame writes only what changed.
