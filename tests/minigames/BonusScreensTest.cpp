@@ -263,6 +263,42 @@ TEST_F(PexaScreen, CardTableMatchesItsPicture) {
     ExpectPicture("pexa_reveal");
 }
 
+// Refusing every offer: in the last round the two cards left stand big at the places of cards 12
+// and 14, and the final deal offers only the exit, centred.
+TEST_F(PexaScreen, RefusingEveryOfferEndsOnTheLastCard) {
+    Start();
+    const float x12 = game_->boxesRoot->FindChild("box12")->transform().localPosition().x;
+    const float x14 = game_->boxesRoot->FindChild("box14")->transform().localPosition().x;
+    for (std::int32_t n = 1; n <= 18; ++n) {
+        Tap(n);
+        ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled || game_->view.dealButtons; }));
+        if (game_->view.dealButtons) game_->NoDealOnClick();
+    }
+    ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
+    GameObject* left = game_->boxesRoot->FindChild("box19");
+    GameObject* right = game_->boxesRoot->FindChild("box20");
+    EXPECT_FLOAT_EQ(left->transform().localPosition().x, x12);
+    EXPECT_FLOAT_EQ(right->transform().localPosition().x, x14);
+    EXPECT_FLOAT_EQ(left->transform().localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(right->transform().localScale().x, 2.0f);
+    EXPECT_EQ(Text(kPexa + "roundTips/bottomRoundLabel"), "ROUND 9");
+    EXPECT_EQ(Text(kPexa + "roundTips/bottomCaseLabel"), "1 CARD TO REMOVE");
+    Tap(19);
+    ASSERT_TRUE(Until([this] { return game_->view.exitMiniGame; }, 15));
+    Step(2, kFrame);
+    EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealInfoLabel"), "20 x 50");  // card 20's value
+    EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealResultLabel"), "1,000");
+    EXPECT_FALSE(Drawn(kPexa + "bankOfferDeal/dealYesBtns/lookBoxValues"));
+    Render::RenderList list;
+    Render::Collect(list);
+    const Render::Command* exit = list.Find(kPexa + "bankOfferDeal/dealYesBtns/exitMiniGame");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_NEAR(exit->bounds().center().x, 0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(left->transform().localScale().x, 1.0f);  // put back
+    game_->ExitMiniGameBtnOnClick();
+    EXPECT_EQ(result_->TotalPayout(), 1000);
+}
+
 // A deal above 200 times the bet per line is cheered with confetti over the deal panel.
 TEST_F(PexaScreen, ABigDealIsCheered) {
     Play(202, std::vector<std::int32_t>(20, 300), 10, -1);

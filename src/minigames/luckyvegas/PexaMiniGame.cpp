@@ -792,6 +792,8 @@ void PexaMiniGame::Sync() {
         Engine::GameObject* card = Card(n);
         if (!card) continue;
         if (all || v.cardShown[i] != was.cardShown[i]) SetActive(card, v.cardShown[i]);
+        // A card takes taps only while the player is choosing.
+        if (auto* target = card->GetComponent<UI::UISprite>()) target->raycastTarget = v.cardsEnabled;
         if (all || v.cardFace[i] != was.cardFace[i]) {
             const bool up = !v.cardFace[i].empty();
             if (auto* sprite = card->GetComponent<UI::UISprite>())
