@@ -299,7 +299,8 @@ TEST_F(PexaScreen, RefusingEveryOfferEndsOnTheLastCard) {
     EXPECT_EQ(result_->TotalPayout(), 1000);
 }
 
-// A deal above 200 times the bet per line is cheered with confetti over the deal panel.
+// A deal above 200 times the bet per line is cheered with confetti over the deal panel (its
+// reference picture shows the deal mid-cheer).
 TEST_F(PexaScreen, ABigDealIsCheered) {
     Play(202, std::vector<std::int32_t>(20, 300), 10, -1);
     for (std::int32_t n = 1; n <= 5; ++n)
@@ -313,6 +314,8 @@ TEST_F(PexaScreen, ABigDealIsCheered) {
     Render::RenderList list;
     Render::Collect(list);
     EXPECT_NE(list.Find(kPexa + "lihua_paizi"), nullptr);
+    Step(6, kFrame);
+    ExpectPicture("pexa_deal");
 }
 
 class ForestScreen : public BonusScreens {
