@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UILabel.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -252,6 +253,23 @@ TEST_F(PexaGame, AResultWithoutTwentyValuesEndsAtOnce) {
     EXPECT_EQ(done_, 1);
     EXPECT_TRUE(logs.Contains("needs 20 card values, got 3"));
     EXPECT_FALSE(game_->view.cardsEnabled);
+}
+
+// A flat layout (labels right under the game's root, by name) is written too.
+TEST_F(PexaGame, AFlatLayoutGetsItsLabelsByName) {
+    game_->_gameRoot = GameObject::Create("root");
+    for (const char* name : {"dealTipsLabel", "bottomRoundLabel", "bottomCaseLabel"})
+        GameObject::Create(name, game_->_gameRoot)->AddComponent<UI::UILabel>();
+    game_->_gameRoot->SetActive(false);
+    Start(kValues);
+    ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
+    Step(1, kFrame);
+    const auto text = [this](const char* name) {
+        return game_->_gameRoot->FindChild(name)->GetComponent<UI::UILabel>()->text();
+    };
+    EXPECT_EQ(text("dealTipsLabel"), "CHOOSE ONE CARD TO START");
+    EXPECT_EQ(text("bottomRoundLabel"), "ROUND 1");
+    EXPECT_EQ(text("bottomCaseLabel"), "5 CARDS TO REMOVE");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
@@ -739,9 +740,18 @@ void PexaMiniGame::BindButtons() {
     bind(dealYesBtns.get(), "exitMiniGame", [this](Engine::GameObject* o) { ExitMiniGameBtnOnClick(o); });
 }
 
+Engine::GameObject* PexaMiniGame::LabelObject(const char* path) const {
+    if (!_gameRoot) return nullptr;
+    if (Engine::GameObject* o = _gameRoot->FindChild(path)) return o;
+    // A flat layout keeps its labels right under the root, by their own names.
+    const std::string_view p(path);
+    const auto slash = p.rfind('/');
+    return slash == std::string_view::npos ? nullptr : _gameRoot->FindChild(p.substr(slash + 1));
+}
+
 void PexaMiniGame::SyncLabel(const std::string& now, const std::string& was, const char* path) {
     if (shown_.synced && now == was) return;
-    if (_gameRoot) SetText(_gameRoot->FindChild(path), now);
+    SetText(LabelObject(path), now);
 }
 
 void PexaMiniGame::Sync() {
@@ -894,7 +904,7 @@ void PexaMiniGame::PlayAutoChooseCardAnim(std::int32_t value) {
 }
 
 void PexaMiniGame::CountUp(const char* path, std::int64_t to, float seconds) {
-    UI::UILabel* label = _gameRoot ? LabelOf(_gameRoot->FindChild(path)) : nullptr;
+    UI::UILabel* label = LabelOf(LabelObject(path));
     if (!label) return;
     TweenExt::TweenLabelLongNumber(label, 0, to, seconds, Tween::Ease::OutQuad, "#,##0");
 }

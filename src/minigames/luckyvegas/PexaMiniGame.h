@@ -128,6 +128,8 @@ class PexaMiniGame : public MiniGame {
     void InitDetailWall();
     void BindButtons();
     void Sync();
+    // The label at `path` under the game's root, or the one of its last name right under the root.
+    Engine::GameObject* LabelObject(const char* path) const;
     void SyncLabel(const std::string& now, const std::string& was, const char* path);
     void ShowWall(bool on);
     void TurnWall();
