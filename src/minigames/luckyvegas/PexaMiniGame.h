@@ -55,9 +55,8 @@ class PexaMiniGame : public MiniGame {
     // Where a removed card flies to, and its scale there.
     const Engine::Vector3 moveTo{0, 0, 0};
     const Engine::Vector3 scaleTo{3, 3, 1};
-    Engine::Vector3 leftCenter, rightCenter;
-    Engine::Vector3 backGameBtnPos;  // the exit button's normal place while it stands centred  // the last
-                                     // two cards' places: x of cards 12 and 14
+    Engine::Vector3 leftCenter, rightCenter;    // the last two cards' places: x of cards 12 and 14
+    Engine::Vector3 backGameBtnPos;             // the exit button's normal place while it stands centred
     const std::string strBoxSpr2 = "box132";    // a turned card's face
     const std::string strOldBoxSpr = "box131";  // a card's back
 
