@@ -18,6 +18,9 @@ import subprocess
 import sys
 from xml.sax.saxutils import escape
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bonus_art import bonus_pictures  # noqa: E402
+
 TILE = 160  # tile pictures are square, in pixels
 FONT = "DejaVu Sans"
 
@@ -355,6 +358,7 @@ def run(themes_path, out, svg_only):
     groups = {"ui": ui_pictures()}
     if "rewards" in themes:
         groups["rewards"] = reward_pictures(themes["rewards"])
+    groups["bonus"] = bonus_pictures()
     for mid, theme in themes["machines"].items():
         groups[mid] = machine_pictures(mid, theme)
     index = {"atlases": {}, "pictures": {}}

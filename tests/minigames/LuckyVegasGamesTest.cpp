@@ -17,6 +17,7 @@
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/luckyvegas/LuckyVegasBonusMiniGame.h"
 #include "minigames/luckyvegas/LuckyVegasLighten.h"
+#include "minigames/luckyvegas/PexaMiniGame.h"
 #include "net/SlotProtoHandler.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/Clip.h"
@@ -399,6 +400,53 @@ TEST_F(Letters, ResultsItCannotPlayExitAtOnce) {
         EXPECT_EQ(game->_flyingCopy, nullptr);
     }
     EXPECT_EQ(Lit(*game), (std::vector<bool>(5, false)));
+}
+
+// The briefcase game's entry: the scatter tiles in view (at most three, in scan order) are
+// copied at their centres, gather at the middle, and the card table opens after them.
+TEST_F(VegasGames, BriefcaseEntryGathersTheFirstThreeScatterTiles) {
+    constexpr std::int32_t kScatter = 9;
+    machine_->Set(0, 3, kScatter);
+    machine_->Set(2, 4, kScatter);
+    machine_->Set(4, 2, kScatter);
+    machine_->Set(4, 4, kScatter);  // a fourth: no copy
+    auto* game = GameObject::Create("PexaMiniGame")->AddComponent<PexaMiniGame>();
+    game->_gameRoot = GameObject::Create("gameRoot");
+    game->_gameRoot->SetActive(false);
+    auto r = std::make_shared<MiniGameResult>("pexa", 202);
+    r->ListData(std::vector<std::int32_t>(20, 5));
+    r->BonusPayout(10);
+    Play(r);
+    ASSERT_EQ(game->_listReelItems.size(), 3u);
+    const Vector3 expected[] = {{0, 30, 0}, {200, 40, 0}, {400, 20, 0}};  // middle, top, bottom rows
+    for (std::size_t k = 0; k < 3; ++k) {
+        GameObject* copy = game->_listReelItems[k];
+        EXPECT_EQ(copy->parent(), machine_->gameRoot->parent());
+        EXPECT_EQ(copy->transform().localPosition(), expected[k]) << k;
+        EXPECT_FLOAT_EQ(copy->transform().localScale().x, 192.0f);
+        EXPECT_EQ(copy->GetComponent<TestSupport::FakeTile>()->type, kScatter);
+    }
+    EXPECT_EQ(sounds_.at(0), "StartPexaMiniGame");
+    EXPECT_FALSE(game->_gameRoot->activeSelf());
+    Run(1.6);
+    ASSERT_EQ(game->_listReelItems.size(), 1u);  // the first goes on with its own entry
+    EXPECT_FLOAT_EQ(game->_listReelItems[0]->transform().localPosition().x, 0.0f);
+    Run(1.0);
+    EXPECT_TRUE(game->_listReelItems.empty());
+    EXPECT_TRUE(game->_gameRoot->activeSelf());
+    Run(1.2);
+    EXPECT_TRUE(game->view.cardsEnabled);
+}
+
+TEST_F(VegasGames, BriefcaseEntryWithoutScatterTilesOpensTheTableAtOnce) {
+    auto* game = GameObject::Create("PexaMiniGame")->AddComponent<PexaMiniGame>();
+    game->_gameRoot = GameObject::Create("gameRoot");
+    game->_gameRoot->SetActive(false);
+    auto r = std::make_shared<MiniGameResult>("pexa", 202);
+    r->ListData(std::vector<std::int32_t>(20, 5));
+    Play(r);
+    EXPECT_TRUE(game->_listReelItems.empty());
+    EXPECT_TRUE(game->_gameRoot->activeSelf());
 }
 
 }  // namespace

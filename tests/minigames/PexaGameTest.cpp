@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UILabel.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
@@ -217,11 +218,12 @@ TEST_F(PexaGame, AutoChooseCompletesTheRoundAndOpensTheOffer) {
     Tap(2);
     ASSERT_TRUE(Until([this] { return game_->view.autoChooseEnabled; }));
     game_->OnAutoChooseClick();
+    EXPECT_FALSE(game_->view.cardsEnabled);
+    Step(15, kFrame);  // each drawn card shows its face at the middle of its turn
     std::int32_t faceUp = 0;
     for (const auto& f : game_->view.cardFace)
         faceUp += f.empty() ? 0 : 1;
     EXPECT_EQ(faceUp, 3);
-    EXPECT_FALSE(game_->view.cardsEnabled);
     AwaitOffer();
     EXPECT_EQ(game_->numberOfCasesSelected, 5);
     std::int32_t onTable = 0;
@@ -251,6 +253,23 @@ TEST_F(PexaGame, AResultWithoutTwentyValuesEndsAtOnce) {
     EXPECT_EQ(done_, 1);
     EXPECT_TRUE(logs.Contains("needs 20 card values, got 3"));
     EXPECT_FALSE(game_->view.cardsEnabled);
+}
+
+// A flat layout (labels right under the game's root, by name) is written too.
+TEST_F(PexaGame, AFlatLayoutGetsItsLabelsByName) {
+    game_->_gameRoot = GameObject::Create("root");
+    for (const char* name : {"dealTipsLabel", "bottomRoundLabel", "bottomCaseLabel"})
+        GameObject::Create(name, game_->_gameRoot)->AddComponent<UI::UILabel>();
+    game_->_gameRoot->SetActive(false);
+    Start(kValues);
+    ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
+    Step(1, kFrame);
+    const auto text = [this](const char* name) {
+        return game_->_gameRoot->FindChild(name)->GetComponent<UI::UILabel>()->text();
+    };
+    EXPECT_EQ(text("dealTipsLabel"), "CHOOSE ONE CARD TO START");
+    EXPECT_EQ(text("bottomRoundLabel"), "ROUND 1");
+    EXPECT_EQ(text("bottomCaseLabel"), "5 CARDS TO REMOVE");
 }
 
 }  // namespace

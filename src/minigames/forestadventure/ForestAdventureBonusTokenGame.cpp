@@ -8,7 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
+#include "platform/tween/ObjectTweens.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {
@@ -20,6 +22,17 @@ constexpr double kCopiesSeconds = 1.0;
 constexpr double kFinishSeconds = 1.0;
 constexpr double kSlotInSeconds = 0.8;
 constexpr std::int32_t kAchievementForest = 16;
+
+// A finished level's items are tinted; the others keep their normal colour.
+const Engine::Color kAlphaColor{0.5f, 0.5f, 0.5f, 0.2f};
+const Engine::Color kUnAlphaColor{1, 1, 1, 1};
+
+void ShowCover(Engine::GameObject* item, bool shown, Engine::Color tint) {
+    if (auto* cover = item ? item->GetComponent<UI::UISprite>() : nullptr) {
+        cover->SetEnabled(shown);
+        cover->color = tint;
+    }
+}
 
 void SetLabel(Engine::GameObject* parent, const char* child, const std::string& text) {
     if (!parent) return;
@@ -58,8 +71,10 @@ bool ForestAdventureBonusTokenGame::OnMiniGameResult(std::shared_ptr<Data::IMini
         }
         view.money[static_cast<std::size_t>(l - 1)].assign(list.size(), "");
         opened_[static_cast<std::size_t>(l - 1)].assign(list.size(), false);
-        for (std::int32_t i = 0; i < static_cast<std::int32_t>(list.size()); ++i)
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(list.size()); ++i) {
             SetMoney(l, i, "");
+            ShowCover(list[static_cast<std::size_t>(i)], true, kUnAlphaColor);
+        }
     }
     if (m_snake) m_snake->SetActive(false);
     if (m_resultDlg) m_resultDlg->SetActive(false);
@@ -116,7 +131,8 @@ void ForestAdventureBonusTokenGame::buttonClick(std::int32_t level, std::int32_t
     if (opened_[l][static_cast<std::size_t>(index)]) return;
     opened_[l][static_cast<std::size_t>(index)] = true;
     if (pickData.empty()) {
-        view.dimmed[l] = true;
+        Dim(level);
+        ShowCover(items_[l][static_cast<std::size_t>(index)], false, kUnAlphaColor);
         if (m_snake)
             m_snake->transform().SetPosition(
                 items_[l][static_cast<std::size_t>(index)]->transform().position());
@@ -126,7 +142,19 @@ void ForestAdventureBonusTokenGame::buttonClick(std::int32_t level, std::int32_t
     const std::int32_t value = pickData.front();
     pickData.erase(pickData.begin());
     _result->ListData(pickData);
+    // The cover goes and the value takes its place.
+    ShowCover(items_[l][static_cast<std::size_t>(index)], false, kUnAlphaColor);
     SetMoney(level, index, "$" + std::to_string(value));
+    if (Engine::GameObject* money = items_[l][static_cast<std::size_t>(index)]->FindChild("money")) {
+        money->transform().SetLocalScale({0, 0, 1});
+        Engine::ObjectRef alive(money);
+        Tween::Scale(money, Engine::Vector3{1.04f, 1.04f, 1}, 0.4f)
+            .SetEase(Tween::Ease::OutExpo)
+            .OnComplete([alive] {
+                if (alive)
+                    Tween::Scale(alive.get(), Engine::Vector3{1, 1, 1}, 0.1f).SetEase(Tween::Ease::OutExpo);
+            });
+    }
     ++choseNumInThisLevel;
     m_leftNum = PicksOnLevel(level) - choseNumInThisLevel;
     if (m_leftNum > 0) {
@@ -134,7 +162,7 @@ void ForestAdventureBonusTokenGame::buttonClick(std::int32_t level, std::int32_t
         return;
     }
     SetLeft("0");
-    view.dimmed[l] = true;
+    Dim(level);
     StartCoroutine(NextLevelLater());
 }
 
@@ -190,6 +218,13 @@ Engine::Routine ForestAdventureBonusTokenGame::Return(bool found) {
     co_await Engine::WaitForSeconds(2.0 - kSlotInSeconds);
     if (found)
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementForest, 1);
+}
+
+void ForestAdventureBonusTokenGame::Dim(std::int32_t level) {
+    const auto l = static_cast<std::size_t>(level - 1);
+    view.dimmed[l] = true;
+    for (std::size_t i = 0; i < items_[l].size(); ++i)
+        if (auto* cover = items_[l][i]->GetComponent<UI::UISprite>()) cover->color = kAlphaColor;
 }
 
 void ForestAdventureBonusTokenGame::SetLeft(std::string text) {

@@ -61,6 +61,7 @@ class ForestAdventureBonusTokenGame : public MiniGame {
 
   private:
     void FocusLevel(std::int32_t level);
+    void Dim(std::int32_t level);
     void SetLeft(std::string text);
     void SetMoney(std::int32_t level, std::int32_t index, std::string text);
     void ShowSnake();

@@ -4,14 +4,22 @@
 // average left times a modifier after each of the first eight rounds, and the player deals or
 // plays on. The win (offer x bet per line) is written into the result's TotalPayout on exit.
 //
-// What the game shows is kept in `view` and written to the labels of the same names under the
-// game's root when the scene has them.
+// What the game shows is kept in `view`; each frame the layout (the template
+// "Games/LuckyVegas/PexaMiniGame": the card table, the wall of values, the big card, the offer
+// and deal panels) is brought in line with it, with the flights, turns and count-ups that lead
+// from one state to the next. Without a layout the game still plays, showing nothing.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Resources.h"
 
 namespace Zeph::MiniGame {
 
@@ -26,6 +34,8 @@ struct PexaView {
     std::array<bool, 20> cardShown{};
     std::array<std::string, 20> cardFace{};  // "" face down, else the value as "12x"
     std::vector<std::int32_t> darkened;      // the wall's cells struck off, in order
+    std::string bigCard;                     // the big card's value ("" hidden)
+    bool wallFaceUp = false;                 // the wall's values have been turned this game
 };
 
 class PexaMiniGame : public MiniGame {
@@ -36,11 +46,28 @@ class PexaMiniGame : public MiniGame {
     };
 
     // Layout fields: the card flight and the pause before the reveal.
-    double moveTime = 1.0;
-    double moveDelayTime = 0.5;
+    float moveTime = 1.0f;
+    float moveDelayTime = 0.5f;
+    Engine::ObjectRef chooseBoxRoot, boxesRoot, dealTips, roundTips, detailWall, bankOfferDetail;
+    Engine::ObjectRef dealOrNotBtns, dealYesBtns, brand3D, bankOfferDeal, betValue;
+    Engine::ObjectRef gameMain, bottomRoot;  // the machine's main view and bottom bar, when set
+
+    // Where a removed card flies to, and its scale there.
+    const Engine::Vector3 moveTo{0, 0, 0};
+    const Engine::Vector3 scaleTo{3, 3, 1};
+    Engine::Vector3 leftCenter, rightCenter;    // the last two cards' places: x of cards 12 and 14
+    Engine::Vector3 backGameBtnPos;             // the exit button's normal place while it stands centred
+    const std::string strBoxSpr2 = "box132";    // a turned card's face
+    const std::string strOldBoxSpr = "box131";  // a card's back
+
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
 
     void Awake() override;
+    void Update() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
+    // The entry's copies of the bonus tiles: all but the first go when they have gathered.
+    void DisposeAllListReelItems() override;
 
     void InitGameLogic();
     void InitBoxInfo();
@@ -61,6 +88,8 @@ class PexaMiniGame : public MiniGame {
     void LookBoxValueBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniGameBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniPexaGame();
+    // The deal's cheer: the confetti effect under the game's root.
+    void PlayBigWinCheerEffect();
 
     // --- state ---------------------------------------------------------------------------------
     std::vector<BoxInfo> boxesInfo;
@@ -78,10 +107,50 @@ class PexaMiniGame : public MiniGame {
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
 
     PexaView view;
-    std::vector<std::int32_t> offersMade;  // every offer of this game, in order
-    int cheers = 0;                        // deal cheers played
+    std::vector<std::int32_t> offersMade;                 // every offer of this game, in order
+    int cheers = 0;                                       // deal cheers played
+    std::shared_ptr<const Engine::Resource> bigWinCheer;  // the cheer's template
 
   private:
+    // The layout's state last written, so that a frame writes only what changed.
+    struct Shown {
+        PexaView view;
+        std::size_t darkened = 0;
+        bool synced = false;
+    };
+    Engine::GameObject* Card(std::int32_t n) const;
+    void GetMiniGameIconItemPos();
+    Engine::Routine InitMiniGameAnim();
+    void MiniGameInit();
+    void PlayState(Engine::GameObject* o, bool enter);
+    void InitCard();
+    void InitDetailWall();
+    void BindButtons();
+    void Sync();
+    // The label at `path` under the game's root, or the one of its last name right under the root.
+    Engine::GameObject* LabelObject(const char* path) const;
+    void SyncLabel(const std::string& now, const std::string& was, const char* path);
+    void ShowWall(bool on);
+    void TurnWall();
+    void PlayAutoChooseCardAnim(std::int32_t value);
+    void CountUp(const char* path, std::int64_t to, float seconds);
+    Engine::Routine MoveAndScale(Engine::GameObject* card, Engine::Vector3 endPos, Engine::Vector3 endScale,
+                                 double duration);
+    Engine::Routine RotateToEffect(std::int32_t n, std::string face);
+    Engine::Routine MoveLastTwoToCenter();
+    void ResumeLastTwoCards();
+
+    Shown shown_;
+    std::array<Engine::Vector3, 20> cardPos_{};
+    std::array<Engine::Vector3, 20> cardScale_{};
+    std::array<std::int32_t, 2> lastTwo_{-1, -1};
+    Engine::Vector3 leftRest_, rightRest_;
+    bool buttonsBound_ = false;
+    bool autoWall_ = false;  // the wall came in for a random removal: it turns without a sound
+    bool wallColoursTaken_ = false;
+    Engine::Color cellColour_, cellLabelColour_;
+    Engine::Routine EnterWall();
+    Engine::Routine ExitWall();
     std::int32_t OnTable() const { return 20 - numberOfCasesSelected; }
     void EnableCards(bool on);
     void Label(std::string& field, const char* name, std::string text);
@@ -102,5 +171,8 @@ class PexaMiniGame : public MiniGame {
 
     bool ending_ = false;
 };
+
+// By the class name scene and template files use.
+REGISTER_COMPONENT(PexaMiniGame);
 
 }  // namespace Zeph::MiniGame

@@ -1,0 +1,111 @@
+"""The bonus games' pictures: the briefcase game of Revez Izozi ("s2") and the forest pick game of
+Vuzori Darozozez ("s5"). Each entry is (width, height, svg body, nine-slice border, defs), as in
+make_art.py, which packs them into the atlas "bonus".
+"""
+import math
+
+
+def _text(x, y, s, size, fill="#fff", stroke=None):
+    st = f' stroke="{stroke}" stroke-width="{max(1, size // 12)}" paint-order="stroke"' if stroke else ""
+    return (f'<text x="{x}" y="{y}" font-family="DejaVu Sans" font-size="{size}" font-weight="bold" '
+            f'text-anchor="middle" dominant-baseline="central" fill="{fill}"{st}>{s}</text>')
+
+
+def _gradient(gid, top, bottom):
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
+def _diamonds(w, h, step, col, op):
+    out = []
+    for y in range(0, h + step, step):
+        for x in range((y // step % 2) * step // 2, w + step, step):
+            out.append(f'<polygon points="{x},{y - step // 3} {x + step // 4},{y} {x},{y + step // 3} {x - step // 4},{y}"/>')
+    return f'<g fill="{col}" opacity="{op}">{"".join(out)}</g>'
+
+
+def pexa_pictures():
+    pics = {}
+    # The card table: red felt with a gold rim and a faint diamond pattern.
+    pics["pexa_table"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gpexat)"/>'
+                                     + _diamonds(1136, 640, 64, "#f1c40f", 0.07)
+                                     + '<rect x="14" y="14" width="1108" height="612" rx="40" fill="none" stroke="#f1c40f" stroke-width="6" opacity="0.6"/>',
+                          [0, 0, 0, 0], _gradient("gpexat", "#7b1010", "#2a0303"))
+    # A card's back (its number is a label on top) and its turned face (its value on top).
+    pics["box131"] = (96, 120, '<rect x="4" y="4" width="88" height="112" rx="12" fill="url(#gbox131)" stroke="#f1c40f" stroke-width="5"/>'
+                               '<rect x="14" y="14" width="68" height="92" rx="8" fill="none" stroke="#f9e79f" stroke-width="2" opacity="0.7"/>'
+                               + _diamonds(96, 120, 24, "#fff", 0.12),
+                      [0, 0, 0, 0], _gradient("gbox131", "#c0392b", "#641e16"))
+    pics["box132"] = (96, 120, '<rect x="4" y="4" width="88" height="112" rx="12" fill="url(#gbox132)" stroke="#b7950b" stroke-width="5"/>'
+                               '<rect x="14" y="14" width="68" height="92" rx="8" fill="none" stroke="#d4ac0d" stroke-width="2"/>',
+                      [0, 0, 0, 0], _gradient("gbox132", "#fffaf0", "#f5deb3"))
+    # A cell of the wall of values and the big card that reveals a removed value.
+    pics["pexa_cell"] = (120, 40, '<rect x="2" y="2" width="116" height="36" rx="10" fill="url(#gpexac)" stroke="#7e5109" stroke-width="3"/>',
+                         [14, 14, 14, 14], _gradient("gpexac", "#f7dc6f", "#b9770e"))
+    pics["pexa_bigcard"] = (240, 320, '<rect x="6" y="6" width="228" height="308" rx="24" fill="url(#gpexab)" stroke="#f1c40f" stroke-width="8"/>'
+                                      '<rect x="22" y="22" width="196" height="276" rx="16" fill="none" stroke="#d4ac0d" stroke-width="3"/>'
+                                      f'<polygon points="{_star(120, 70, 30, 13)}" fill="#d4ac0d"/>',
+                            [0, 0, 0, 0], _gradient("gpexab", "#fffaf0", "#f0d9a8"))
+    # The offer card: the banker's number on a gold plate.
+    pics["pexa_offer"] = (220, 130, '<rect x="4" y="4" width="212" height="122" rx="20" fill="url(#gpexao)" stroke="#641e16" stroke-width="6"/>'
+                                    '<rect x="16" y="16" width="188" height="98" rx="12" fill="none" stroke="#fff" stroke-width="2" opacity="0.6"/>',
+                          [0, 0, 0, 0], _gradient("gpexao", "#f9e79f", "#d68910"))
+    # The panels behind the round, offer and deal texts, and the banker's telephone.
+    pics["pexa_panel"] = (120, 120, '<rect x="3" y="3" width="114" height="114" rx="22" fill="#1b0606" opacity="0.85" stroke="#f1c40f" stroke-width="4"/>',
+                          [36, 36, 36, 36])
+    pics["pexa_phone"] = (96, 96, '<circle cx="48" cy="48" r="44" fill="#17202a" stroke="#f1c40f" stroke-width="4"/>'
+                                  '<path d="M22,40 Q48,20 74,40 L66,50 Q48,40 30,50Z" fill="#f1c40f"/>'
+                                  '<rect x="32" y="52" width="32" height="22" rx="6" fill="#f1c40f"/>'
+                                  '<circle cx="48" cy="63" r="6" fill="#17202a"/>', [0, 0, 0, 0])
+    return pics
+
+
+def forest_pictures():
+    pics = {}
+    trees = "".join(f'<polygon points="{x},{560 - h} {x - 50},{560} {x + 50},{560}" fill="#0b2e10" opacity="0.8"/>'
+                    f'<polygon points="{x},{500 - h} {x - 38},{520 - h // 2} {x + 38},{520 - h // 2}" fill="#14451a" opacity="0.8"/>'
+                    for x, h in ((60, 260), (170, 200), (960, 240), (1070, 280), (1020, 160)))
+    pics["forest_bg"] = (1136, 640, '<rect width="1136" height="640" fill="url(#gforest)"/>' + trees
+                                    + '<rect y="560" width="1136" height="80" fill="#3e2a14"/>'
+                                    + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="#f9e79f" opacity="0.5"/>'
+                                              for x, y in ((240, 90), (400, 60), (700, 110), (880, 70), (560, 140), (330, 180))),
+                         [0, 0, 0, 0], _gradient("gforest", "#1e5128", "#0a1f0d"))
+    # A covered pick: a bush; a turned one: a clearing where the found coins lie.
+    pics["forest_bush"] = (120, 100, ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" stroke="#0b2e10" stroke-width="3"/>'
+                                             for x, y, r, c in ((34, 62, 28, "#2e7d32"), (86, 62, 28, "#2e7d32"), (60, 42, 32, "#43a047"),
+                                                                (60, 70, 26, "#388e3c")))
+                                     + '<circle cx="48" cy="36" r="5" fill="#c0392b"/><circle cx="74" cy="50" r="5" fill="#c0392b"/>',
+                           [0, 0, 0, 0])
+    pics["forest_open"] = (120, 100, '<ellipse cx="60" cy="70" rx="52" ry="22" fill="#5d4037" stroke="#3e2723" stroke-width="3"/>'
+                                     '<circle cx="48" cy="66" r="10" fill="#f1c40f" stroke="#b7950b" stroke-width="3"/>'
+                                     '<circle cx="68" cy="70" r="10" fill="#f1c40f" stroke="#b7950b" stroke-width="3"/>', [0, 0, 0, 0])
+    # The level rows, the treasure at the top, the snake and the picks-left badge.
+    pics["forest_row"] = (120, 60, '<rect x="2" y="2" width="116" height="56" rx="24" fill="#3e2a14" opacity="0.55" stroke="#8d6e63" stroke-width="3"/>',
+                          [30, 26, 30, 26])
+    pics["forest_chest"] = (180, 150, '<rect x="20" y="64" width="140" height="72" rx="8" fill="#8d5524" stroke="#3e2723" stroke-width="5"/>'
+                                      '<path d="M20,64 Q90,10 160,64Z" fill="#a0522d" stroke="#3e2723" stroke-width="5"/>'
+                                      '<rect x="20" y="88" width="140" height="10" fill="#f1c40f"/>'
+                                      '<rect x="80" y="78" width="20" height="28" rx="4" fill="#f1c40f" stroke="#7e5109" stroke-width="3"/>',
+                            [0, 0, 0, 0])
+    pics["forest_snake"] = (140, 120, '<path d="M20,100 C40,60 80,120 100,80 C110,60 96,40 110,28" fill="none" stroke="#7cb342" stroke-width="18" stroke-linecap="round"/>'
+                                      '<path d="M20,100 C40,60 80,120 100,80 C110,60 96,40 110,28" fill="none" stroke="#33691e" stroke-width="4" stroke-dasharray="6 10"/>'
+                                      '<circle cx="112" cy="26" r="14" fill="#7cb342" stroke="#33691e" stroke-width="3"/>'
+                                      '<circle cx="117" cy="22" r="3" fill="#000"/><path d="M124,30 L134,34 M124,30 L134,28" stroke="#c0392b" stroke-width="3"/>',
+                            [0, 0, 0, 0])
+    pics["forest_badge"] = (100, 100, '<circle cx="50" cy="50" r="46" fill="#3e2a14" stroke="#f4d03f" stroke-width="5"/>', [0, 0, 0, 0])
+    return pics
+
+
+def _star(cx, cy, r_out, r_in, n=5):
+    pts = []
+    for i in range(2 * n):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(-90 + i * 180 / n)
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return " ".join(pts)
+
+
+def bonus_pictures():
+    pics = pexa_pictures()
+    pics.update(forest_pictures())
+    return pics
