@@ -8,6 +8,7 @@
 #include "AutoplaySession.h"
 #include "Boot.h"
 #include "FrontEnd.h"
+#include "PressFlag.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -23,12 +24,15 @@ constexpr int kAutoplayFrameRate = 1000;
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto autoplay = App::ExtractAutoplayFlags(args);
-    const auto outcome = Engine::LoadSettings(autoplay.rest);
+    const auto press = App::ExtractPressFlag(autoplay.rest);
+    const auto outcome = Engine::LoadSettings(press.rest);
     if (outcome.help) {
-        std::fputs((Engine::SettingsUsage() + App::AutoplayUsage()).c_str(), stdout);
+        std::fputs((Engine::SettingsUsage() + App::AutoplayUsage() + App::PressUsage()).c_str(), stdout);
         return 0;
     }
-    const std::string error = !autoplay.error.empty() ? autoplay.error : outcome.error;
+    const std::string error = !autoplay.error.empty() ? autoplay.error
+                              : !press.error.empty()  ? press.error
+                                                      : outcome.error;
     if (!error.empty() || !outcome.settings) {
         std::fprintf(stderr, "marzelle: %s\n%s", error.c_str(), "try 'marzelle --help'\n");
         return 2;
@@ -58,6 +62,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (press.path) App::PressWhenReady(*press.path);
     if (!unattended) {
         App::RunAndShutDown(settings);
         return 0;
