@@ -25,6 +25,7 @@
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OnlineBonusTable.h"
 #include "core/store/PurchaseProofQueue.h"
 #include "core/store/UserData.h"
 #include "core/util/DateTime.h"
@@ -150,11 +151,7 @@ class DataStoreAgent : public Engine::Component {
     std::function<void()> reloadApp;
 
     // --- Content: configuration records (DataStoreAgentContent.cpp).
-    struct OnlineBonusCfgItem {
-        std::int32_t vipLevel = 0;
-        std::int32_t maxHour = 0;
-        std::int32_t maxBonus = 0;
-    };
+    using OnlineBonusCfgItem = OnlineBonusTable::Row;
     static constexpr float LoadingScene_INTERVAL = 1.0f;
     static constexpr std::int64_t reloadIntervalS = 3600;
 
@@ -171,7 +168,7 @@ class DataStoreAgent : public Engine::Component {
     std::int32_t GetVipOnlineBonus(std::int32_t level) const;
     std::int32_t GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const;
     const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const {
-        return _dictOnlineBonusCfg;
+        return onlineBonus_.Rows();
     }
     static std::string GetVipLevelImgae(std::int32_t vipLevel);
     static bool IsBuiltinGame(std::string_view gameId);
@@ -284,9 +281,7 @@ class DataStoreAgent : public Engine::Component {
     Engine::Ref<Engine::Component> _uiSprite;
     Engine::Ref<Engine::Component> _uiLabel;
     JackpotModel _jackpotModelInst;
-    std::vector<float> _freeBonusOnlineCoinsDeltaTime;
-    std::vector<std::int32_t> _freeBonusOnlineStgs;
-    std::map<std::int32_t, OnlineBonusCfgItem> _dictOnlineBonusCfg;
+    OnlineBonusTable onlineBonus_;
     std::optional<Bytes> _head;
 
     // Player values (DataStoreAgentValues.cpp).
