@@ -26,6 +26,8 @@
 #include "core/store/DataStoreAgentContentLinks.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OnlineBonusTable.h"
+#include "core/store/PictureCache.h"
+#include "core/store/PromoOffers.h"
 #include "core/store/PurchaseProofQueue.h"
 #include "core/store/UserData.h"
 #include "core/util/DateTime.h"
@@ -254,9 +256,14 @@ class DataStoreAgent : public Engine::Component {
     void ClearPromoData();
     // The built-in promotion items, all with the expiry fixed when they were first shown.
     std::vector<PromoItemData> GetPromoItemsData();
-    bool hasPendingPromo = false;
-    bool fetchingPromo = false;
-    std::int32_t _lastPopGiftId = 0;
+
+  private:
+    PromoOffers promo_;  // declared before the names below, which are its fields
+
+  public:
+    bool& hasPendingPromo = promo_.hasPendingPromo;
+    bool& fetchingPromo = promo_.fetchingPromo;
+    std::int32_t& _lastPopGiftId = promo_._lastPopGiftId;
 
   private:
     PurchaseProofQueue& ProofQueue();
@@ -273,7 +280,6 @@ class DataStoreAgent : public Engine::Component {
     std::map<std::string, std::shared_ptr<Engine::AssetBundle>, std::less<>> loadedAssetBundle;
     std::vector<GabDownloadContext> gabToDownload;
     std::optional<GabDownloadContext> _ctx;
-    std::optional<std::vector<PromoItemData>> promoItems;  // built-in items, made on first use
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
     // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
@@ -282,7 +288,7 @@ class DataStoreAgent : public Engine::Component {
     Engine::Ref<Engine::Component> _uiLabel;
     JackpotModel _jackpotModelInst;
     OnlineBonusTable onlineBonus_;
-    std::optional<Bytes> _head;
+    PictureCache pictures_;
 
     // Player values (DataStoreAgentValues.cpp).
     const Json* CachedExtraConf();
