@@ -11,6 +11,8 @@
 //   DataStoreAgentContentPictures.cpp   picture cache and the player's avatar
 //   DataStoreAgentContentScene.cpp      scene loading, the per-frame work, pause and resume
 //   DataStoreAgentPurchaseProof.cpp     purchase-proof and exception-report uploads
+// Each concern's own state is a class of its own that a test builds alone: ChangeLog (the change
+// records), OnlineBonusTable, BundleDownloadQueue, PictureCache, PromoOffers, PurchaseProofQueue.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +24,7 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/lobby/PromoItemData.h"
+#include "core/store/BundleDownloadQueue.h"
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
 #include "core/store/LocalStorageHelper.h"
@@ -180,21 +183,9 @@ class DataStoreAgent : public Engine::Component {
     std::optional<std::string> GetSlotURL(std::string_view slotId) const;
 
     // --- Content: asset bundles and machine data (DataStoreAgentContentDownloads.cpp).
-    using ProgressCallback = std::function<void(float)>;
-    using DoneCallback = std::function<void(bool)>;
-    struct GabDownloadContext {
-        std::string gameId;
-        std::int32_t ver = 0;
-        std::optional<std::string> downloadURL;
-        ProgressCallback onProgress;
-        DoneCallback callback;
-        std::vector<ProgressCallback> listOnProgress;
-        std::vector<DoneCallback> listCallBack;
-        // Who asked (a tile), so that one requester asking twice is merged once; may be null.
-        const void* requester = nullptr;
-        // Merges another request's callbacks, unless its progress callback is our first one.
-        void AddItem(const GabDownloadContext& other);
-    };
+    using ProgressCallback = BundleDownloadQueue::ProgressCallback;
+    using DoneCallback = BundleDownloadQueue::DoneCallback;
+    using GabDownloadContext = BundleDownloadQueue::Request;
     static bool IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver);
     bool IsInDownloadQueue(std::string_view gameId) const;
     void DelGabDownloadCtxFromQueue(std::string_view gameId);
@@ -209,7 +200,7 @@ class DataStoreAgent : public Engine::Component {
     static bool IsGameDataCached(std::string_view gameId, std::int32_t ver);
     void FetchAndCacheRemoteGameData(std::string gameId, std::int32_t ver,
                                      std::function<void(const std::optional<Bytes>&)> callback);
-    const std::vector<GabDownloadContext>& WaitingDownloads() const { return gabToDownload; }
+    const std::vector<GabDownloadContext>& WaitingDownloads() const { return downloads_.Waiting(); }
 
     // --- Content: pictures (DataStoreAgentContentPictures.cpp). A picture is its PNG bytes.
     void FetchPictureWithCache(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
@@ -278,8 +269,7 @@ class DataStoreAgent : public Engine::Component {
     void UpdateSceneProgress();
 
     std::map<std::string, std::shared_ptr<Engine::AssetBundle>, std::less<>> loadedAssetBundle;
-    std::vector<GabDownloadContext> gabToDownload;
-    std::optional<GabDownloadContext> _ctx;
+    BundleDownloadQueue downloads_;
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
     // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
