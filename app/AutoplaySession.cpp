@@ -78,7 +78,7 @@ std::string LoadOrCreateDeviceId() {
     return buf;
 }
 
-AutoplaySession::AutoplaySession(Engine::Settings settings, AutoplayOptions options)
+AutoplaySession::AutoplaySession(ClientSettings settings, AutoplayOptions options)
     : settings_(std::move(settings)), options_(std::move(options)) {}
 
 void AutoplaySession::Enter(Step next) {

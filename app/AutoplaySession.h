@@ -12,9 +12,9 @@
 #include <string>
 
 #include "AutoplayFlags.h"
+#include "ClientSettings.h"
 #include "SpinButtonPress.h"
 #include "SpinTally.h"
-#include "platform/engine/Settings.h"
 
 namespace Zeph::Data {
 class SpinResult;
@@ -29,7 +29,7 @@ class AutoplaySession {
   public:
     static constexpr double kStepLimitSeconds = 15.0;  // longest wait of any one step
 
-    AutoplaySession(Engine::Settings settings, AutoplayOptions options);
+    AutoplaySession(ClientSettings settings, AutoplayOptions options);
 
     // Called every frame; quits the application when the session ends.
     void Tick();
@@ -75,7 +75,7 @@ class AutoplaySession {
     void CountSpinTime();
     void StartUpload();
 
-    Engine::Settings settings_;
+    ClientSettings settings_;
     AutoplayOptions options_;
     Step step_ = Step::Start;
     bool waiting_ = false;  // the current step's request is out

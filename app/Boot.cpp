@@ -36,15 +36,13 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
 
 }  // namespace
 
-bool Boot(const Engine::Settings& settings, bool startScene) {
-    Engine::Settings::SetCurrent(settings);
+bool Boot(const ClientSettings& settings, bool startScene) {
     // Before any service exists: the web client and the data agent ask for tables as they wake.
-    const bool ipv6 = settings.server.find(':') != std::string::npos;
-    URLs::SetUrlPrefix("http://" + (ipv6 ? "[" + settings.server + "]" : settings.server) + ":" +
-                       std::to_string(settings.httpPort));
+    URLs::SetServer(settings.server, settings.httpPort);
     Zeph::Net::StarmoorCasinoSDK::SetServer(settings.server, settings.socketPort);
-    Engine::Log::SetMaxChannel(ChannelOf(settings.logLevel));
-    if (!settings.dataDir.empty() && !Engine::Application::SetPersistentDataPath(settings.dataDir))
+    Engine::Log::SetMaxChannel(ChannelOf(settings.engine.logLevel));
+    if (!settings.engine.dataDir.empty() &&
+        !Engine::Application::SetPersistentDataPath(settings.engine.dataDir))
         return false;
     Engine::Reset();
     // What core reaches in the later libraries, wired now and checked before the first frame.
@@ -67,14 +65,14 @@ bool Boot(const Engine::Settings& settings, bool startScene) {
     return true;
 }
 
-long long RunAndShutDown(const Engine::Settings& settings, bool realTime) {
+long long RunAndShutDown(const ClientSettings& settings, bool realTime) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::AddFrameHook(Engine::FramePhase::Input, [] {
         if (g_stop_requested) Engine::Application::Quit();
     });
-    const auto frames =
-        Engine::RunLoop({.max_frames = settings.frames, .real_time = realTime, .fixed_step = kFrameStep});
+    const auto frames = Engine::RunLoop(
+        {.max_frames = settings.engine.frames, .real_time = realTime, .fixed_step = kFrameStep});
     Engine::Log::Info("marzelle: stopped after " + std::to_string(frames) + " frames");
     Engine::Reset();
     return frames;

@@ -6,6 +6,7 @@
 #include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
 #include "lobby/AgentMachineEntry.h"
+#include "lobby/MachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "presentation/DialogAnimationLink.h"
 #include "presentation/SoundManager.h"
@@ -52,6 +53,7 @@ std::string CheckClientLinks() {
     std::string out;
     for (const auto& name : ClientLinks::Missing())
         out += "start-up link not wired: " + name + "\n";
+    if (!MachineEntry::Current()) out += "start-up link not wired: machine entry\n";
     return out;
 }
 

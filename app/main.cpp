@@ -7,11 +7,12 @@
 #include "AutoplayFlags.h"
 #include "AutoplaySession.h"
 #include "Boot.h"
+#include "ClientSettings.h"
 #include "FrontEnd.h"
+#include "PressFlag.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Settings.h"
 
 namespace {
 
@@ -23,41 +24,45 @@ constexpr int kAutoplayFrameRate = 1000;
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto autoplay = App::ExtractAutoplayFlags(args);
-    const auto outcome = Engine::LoadSettings(autoplay.rest);
+    const auto press = App::ExtractPressFlag(autoplay.rest);
+    const auto outcome = App::LoadClientSettings(press.rest);
     if (outcome.help) {
-        std::fputs((Engine::SettingsUsage() + App::AutoplayUsage()).c_str(), stdout);
+        std::fputs((App::ClientSettingsUsage() + App::AutoplayUsage() + App::PressUsage()).c_str(), stdout);
         return 0;
     }
-    const std::string error = !autoplay.error.empty() ? autoplay.error : outcome.error;
+    const std::string error = !autoplay.error.empty() ? autoplay.error
+                              : !press.error.empty()  ? press.error
+                                                      : outcome.error;
     if (!error.empty() || !outcome.settings) {
         std::fprintf(stderr, "marzelle: %s\n%s", error.c_str(), "try 'marzelle --help'\n");
         return 2;
     }
-    Engine::Settings settings = *outcome.settings;
+    App::ClientSettings settings = *outcome.settings;
     const bool unattended = autoplay.options.spins.has_value();
-    if (unattended) settings.headless = true;
+    if (unattended) settings.engine.headless = true;
     // An unattended session shows the start-up screen only when it leaves pictures of it.
-    if (!App::Boot(settings, !unattended || !settings.screenshotDir.empty())) {
+    if (!App::Boot(settings, !unattended || !settings.engine.screenshotDir.empty())) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
     }
     // The window, or with --headless an offscreen frame when screenshots are asked for.
     std::unique_ptr<App::FrontEnd> front;
-    if (!settings.headless || !settings.screenshotDir.empty()) {
+    if (!settings.engine.headless || !settings.engine.screenshotDir.empty()) {
         std::string why;
-        front = App::FrontEnd::Start({.window = !settings.headless,
-                                      .windowWidth = settings.windowWidth,
-                                      .windowHeight = settings.windowHeight,
-                                      .fullscreen = settings.fullscreen,
-                                      .screenshotDir = settings.screenshotDir},
+        front = App::FrontEnd::Start({.window = !settings.engine.headless,
+                                      .windowWidth = settings.engine.windowWidth,
+                                      .windowHeight = settings.engine.windowHeight,
+                                      .fullscreen = settings.engine.fullscreen,
+                                      .screenshotDir = settings.engine.screenshotDir},
                                      &why);
         if (!front) {
             std::fprintf(stderr, "marzelle: cannot open the %s: %s%s\n",
-                         settings.headless ? "offscreen frame" : "window", why.c_str(),
-                         settings.headless ? "" : " (without a display, run with --headless)");
+                         settings.engine.headless ? "offscreen frame" : "window", why.c_str(),
+                         settings.engine.headless ? "" : " (without a display, run with --headless)");
             return 1;
         }
     }
+    if (press.path) App::PressWhenReady(*press.path);
     if (!unattended) {
         App::RunAndShutDown(settings);
         return 0;

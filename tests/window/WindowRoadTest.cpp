@@ -69,12 +69,12 @@ class WindowRoad : public ::testing::Test {
             dir_.File("server.out"), dir_.File("server.err"));
         const auto ports = ParsePorts(server_->FirstLine(kServerMs));
         ASSERT_TRUE(ports) << server_->Err();
-        Engine::Settings settings;
+        App::ClientSettings settings;
         settings.httpPort = ports->http;
         settings.socketPort = ports->socket;
-        settings.dataDir = dir_.File("client");
-        settings.windowWidth = kWindowWidth;
-        settings.windowHeight = kWindowHeight;
+        settings.engine.dataDir = dir_.File("client");
+        settings.engine.windowWidth = kWindowWidth;
+        settings.engine.windowHeight = kWindowHeight;
         ASSERT_TRUE(App::Boot(settings));
         std::string error;
         App::FrontEndOptions window;

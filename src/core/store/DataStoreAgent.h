@@ -11,6 +11,8 @@
 //   DataStoreAgentContentPictures.cpp   picture cache and the player's avatar
 //   DataStoreAgentContentScene.cpp      scene loading, the per-frame work, pause and resume
 //   DataStoreAgentPurchaseProof.cpp     purchase-proof and exception-report uploads
+// Each concern's own state is a class of its own that a test builds alone: ChangeLog (the change
+// records), OnlineBonusTable, BundleDownloadQueue, PictureCache, PromoOffers, PurchaseProofQueue.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,9 +24,13 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/lobby/PromoItemData.h"
+#include "core/store/BundleDownloadQueue.h"
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OnlineBonusTable.h"
+#include "core/store/PictureCache.h"
+#include "core/store/PromoOffers.h"
 #include "core/store/PurchaseProofQueue.h"
 #include "core/store/UserData.h"
 #include "core/util/DateTime.h"
@@ -150,11 +156,7 @@ class DataStoreAgent : public Engine::Component {
     std::function<void()> reloadApp;
 
     // --- Content: configuration records (DataStoreAgentContent.cpp).
-    struct OnlineBonusCfgItem {
-        std::int32_t vipLevel = 0;
-        std::int32_t maxHour = 0;
-        std::int32_t maxBonus = 0;
-    };
+    using OnlineBonusCfgItem = OnlineBonusTable::Row;
     static constexpr float LoadingScene_INTERVAL = 1.0f;
     static constexpr std::int64_t reloadIntervalS = 3600;
 
@@ -171,7 +173,7 @@ class DataStoreAgent : public Engine::Component {
     std::int32_t GetVipOnlineBonus(std::int32_t level) const;
     std::int32_t GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const;
     const std::map<std::int32_t, OnlineBonusCfgItem>& GetDictOnlineBonusCfg() const {
-        return _dictOnlineBonusCfg;
+        return onlineBonus_.Rows();
     }
     static std::string GetVipLevelImgae(std::int32_t vipLevel);
     static bool IsBuiltinGame(std::string_view gameId);
@@ -181,21 +183,9 @@ class DataStoreAgent : public Engine::Component {
     std::optional<std::string> GetSlotURL(std::string_view slotId) const;
 
     // --- Content: asset bundles and machine data (DataStoreAgentContentDownloads.cpp).
-    using ProgressCallback = std::function<void(float)>;
-    using DoneCallback = std::function<void(bool)>;
-    struct GabDownloadContext {
-        std::string gameId;
-        std::int32_t ver = 0;
-        std::optional<std::string> downloadURL;
-        ProgressCallback onProgress;
-        DoneCallback callback;
-        std::vector<ProgressCallback> listOnProgress;
-        std::vector<DoneCallback> listCallBack;
-        // Who asked (a tile), so that one requester asking twice is merged once; may be null.
-        const void* requester = nullptr;
-        // Merges another request's callbacks, unless its progress callback is our first one.
-        void AddItem(const GabDownloadContext& other);
-    };
+    using ProgressCallback = BundleDownloadQueue::ProgressCallback;
+    using DoneCallback = BundleDownloadQueue::DoneCallback;
+    using GabDownloadContext = BundleDownloadQueue::Request;
     static bool IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver);
     bool IsInDownloadQueue(std::string_view gameId) const;
     void DelGabDownloadCtxFromQueue(std::string_view gameId);
@@ -210,7 +200,7 @@ class DataStoreAgent : public Engine::Component {
     static bool IsGameDataCached(std::string_view gameId, std::int32_t ver);
     void FetchAndCacheRemoteGameData(std::string gameId, std::int32_t ver,
                                      std::function<void(const std::optional<Bytes>&)> callback);
-    const std::vector<GabDownloadContext>& WaitingDownloads() const { return gabToDownload; }
+    const std::vector<GabDownloadContext>& WaitingDownloads() const { return downloads_.Waiting(); }
 
     // --- Content: pictures (DataStoreAgentContentPictures.cpp). A picture is its PNG bytes.
     void FetchPictureWithCache(std::string url, std::function<void(const std::optional<Bytes>&)> callback);
@@ -257,9 +247,14 @@ class DataStoreAgent : public Engine::Component {
     void ClearPromoData();
     // The built-in promotion items, all with the expiry fixed when they were first shown.
     std::vector<PromoItemData> GetPromoItemsData();
-    bool hasPendingPromo = false;
-    bool fetchingPromo = false;
-    std::int32_t _lastPopGiftId = 0;
+
+  private:
+    PromoOffers promo_;  // declared before the names below, which are its fields
+
+  public:
+    bool& hasPendingPromo = promo_.hasPendingPromo;
+    bool& fetchingPromo = promo_.fetchingPromo;
+    std::int32_t& _lastPopGiftId = promo_._lastPopGiftId;
 
   private:
     PurchaseProofQueue& ProofQueue();
@@ -274,9 +269,7 @@ class DataStoreAgent : public Engine::Component {
     void UpdateSceneProgress();
 
     std::map<std::string, std::shared_ptr<Engine::AssetBundle>, std::less<>> loadedAssetBundle;
-    std::vector<GabDownloadContext> gabToDownload;
-    std::optional<GabDownloadContext> _ctx;
-    std::optional<std::vector<PromoItemData>> promoItems;  // built-in items, made on first use
+    BundleDownloadQueue downloads_;
     std::shared_ptr<Engine::AsyncOperation> operation;
     float _LoadingSceneTime = 0;
     // The lobby's bar (a UISprite) and label (a UILabel); kept as components so that this
@@ -284,10 +277,8 @@ class DataStoreAgent : public Engine::Component {
     Engine::Ref<Engine::Component> _uiSprite;
     Engine::Ref<Engine::Component> _uiLabel;
     JackpotModel _jackpotModelInst;
-    std::vector<float> _freeBonusOnlineCoinsDeltaTime;
-    std::vector<std::int32_t> _freeBonusOnlineStgs;
-    std::map<std::int32_t, OnlineBonusCfgItem> _dictOnlineBonusCfg;
-    std::optional<Bytes> _head;
+    OnlineBonusTable onlineBonus_;
+    PictureCache pictures_;
 
     // Player values (DataStoreAgentValues.cpp).
     const Json* CachedExtraConf();

@@ -1,7 +1,6 @@
 // The data agent's configuration records: lobby, level table, online-bonus table, and the fixed
 // tables of machine scenes, tile sprites and VIP badges.
 #include <array>
-#include <cmath>
 #include <cstdio>
 
 #include "core/store/DataStoreAgent.h"
@@ -11,10 +10,6 @@
 #include "platform/engine/Log.h"
 
 namespace {
-
-constexpr std::array<float, 6> kBuiltInSecondsPerCoin = {2.0f,        1.0f,         0.4f,
-                                                         0.21739131f, 0.108695656f, 0.054054055f};
-constexpr std::array<std::int32_t, 6> kBuiltInMaxBonus = {20000, 40000, 80000, 150000, 300000, 600000};
 
 struct SceneName {
     const char* gameId;
@@ -30,10 +25,6 @@ constexpr std::array<SceneName, 10> kSceneNames = {{{"s1", "RuzavEzirud"},
                                                     {"s8", "Zerirev"},
                                                     {"s9", "Witch"},
                                                     {"s10", "IceFire"}}};
-
-std::optional<std::int32_t> IntOfText(const Json* value) {
-    return value ? JsonValue::ToInt32(*value) : std::nullopt;
-}
 
 }  // namespace
 
@@ -109,72 +100,27 @@ void DataStoreAgent::RefreshOnlineBonusConfig() {
 }
 
 void DataStoreAgent::LoadOnlineBonusConfig(const Json& cfg) {
-    _freeBonusOnlineCoinsDeltaTime.clear();
-    _freeBonusOnlineStgs.clear();
-    _dictOnlineBonusCfg.clear();
-    if (const Json* stages = JsonValue::Member(cfg, "stg"); stages && stages->is_array()) {
-        for (const Json& stage : *stages)
-            if (auto v = JsonValue::ToInt32(stage)) _freeBonusOnlineStgs.push_back(*v);
-    }
-    const Json* rows = JsonValue::Member(cfg, "cfg");
-    if (!rows || !rows->is_object()) return;
-    for (const auto& [key, row] : rows->items()) {
-        const auto level = JsonValue::ToInt32(Json(key));
-        const auto vip = IntOfText(JsonValue::Member(row, "vipLevel"));
-        const auto hours = IntOfText(JsonValue::Member(row, "maxHour"));
-        const auto bonus = IntOfText(JsonValue::Member(row, "maxBonus"));
-        if (!level || !vip || !hours || !bonus) {
-            Engine::Log::Warning("online bonus row " + key + " unreadable");
-            continue;
-        }
-        _dictOnlineBonusCfg[*level] = OnlineBonusCfgItem{*vip, *hours, *bonus};
-        // A row without coins or hours would divide by zero: its entry is 0, which the readers
-        // below take as "no idle coins" (the list stays indexed by VIP level).
-        const bool usable = *hours > 0 && *bonus > 0;
-        _freeBonusOnlineCoinsDeltaTime.push_back(
-            usable ? static_cast<float>(*hours) * 3600.0f / static_cast<float>(*bonus) : 0.0f);
-    }
+    onlineBonus_.Load(cfg);
 }
 
 const std::vector<float>& DataStoreAgent::GetOnlineCoinsDeltaTime() {
-    if (_freeBonusOnlineCoinsDeltaTime.size() <= 4)
-        _freeBonusOnlineCoinsDeltaTime.assign(kBuiltInSecondsPerCoin.begin(), kBuiltInSecondsPerCoin.end());
-    return _freeBonusOnlineCoinsDeltaTime;
+    return onlineBonus_.CoinsDeltaTime();
 }
 
 float DataStoreAgent::GetOnlineCoinsSpeed(std::int32_t vipLevel) {
-    if (const auto it = _dictOnlineBonusCfg.find(vipLevel); it != _dictOnlineBonusCfg.end()) {
-        const OnlineBonusCfgItem& row = it->second;
-        if (row.maxHour > 0 && row.maxBonus > 0)
-            return static_cast<float>(row.maxBonus) / (static_cast<float>(row.maxHour) * 3600.0f);
-    }
-    const float seconds = GetOnlineBonusDeltaTime(vipLevel);
-    return seconds > 0 ? 1.0f / seconds : 0.0f;
+    return onlineBonus_.CoinsSpeed(vipLevel);
 }
 
 float DataStoreAgent::GetOnlineBonusDeltaTime(std::int32_t vipLevel) {
-    if (vipLevel < 0 || vipLevel > 5) return 0.0f;
-    const auto& list = GetOnlineCoinsDeltaTime();
-    if (static_cast<std::size_t>(vipLevel) >= list.size()) return 0.0f;
-    return list[static_cast<std::size_t>(vipLevel)];
+    return onlineBonus_.BonusDeltaTime(vipLevel);
 }
 
 std::int32_t DataStoreAgent::GetVipOnlineBonus(std::int32_t level) const {
-    if (const auto it = _dictOnlineBonusCfg.find(level); it != _dictOnlineBonusCfg.end())
-        return it->second.maxBonus;
-    if (level < 0 || level >= static_cast<std::int32_t>(kBuiltInMaxBonus.size())) return 0;
-    return kBuiltInMaxBonus[static_cast<std::size_t>(level)];
+    return onlineBonus_.VipBonus(level);
 }
 
 std::int32_t DataStoreAgent::GetOnlineBonusVipStg(std::int32_t level, std::int64_t myCoins) const {
-    const auto it = _dictOnlineBonusCfg.find(level);
-    const std::int32_t maxBonus = it == _dictOnlineBonusCfg.end() ? 0 : it->second.maxBonus;
-    // Without a cap any positive coin count passes every stage.
-    const float ratio = maxBonus > 0 ? static_cast<float>(myCoins) * 100.0f / static_cast<float>(maxBonus)
-                                     : (myCoins > 0 ? INFINITY : 0.0f);
-    for (std::size_t i = _freeBonusOnlineStgs.size(); i-- > 0;)
-        if (static_cast<float>(_freeBonusOnlineStgs[i]) < ratio) return static_cast<std::int32_t>(i);
-    return 0;
+    return onlineBonus_.VipStage(level, myCoins);
 }
 
 // --- fixed tables ---------------------------------------------------------------------------

@@ -41,29 +41,16 @@ bool IsGameDataFormat(const Bytes& bytes) {
 
 }  // namespace
 
-void DataStoreAgent::GabDownloadContext::AddItem(const GabDownloadContext& other) {
-    if (other.requester != nullptr && !listOnProgress.empty() && other.requester == requester) return;
-    listOnProgress.push_back(other.onProgress);
-    listCallBack.push_back(other.callback);
-}
-
 bool DataStoreAgent::IsGameAssetBundleCached(std::string_view gameId, std::int32_t ver) {
     return IsMachineId(gameId) && LocalStorageHelper::GameAssetBundleFileExist(gameId, ver);
 }
 
 bool DataStoreAgent::IsInDownloadQueue(std::string_view gameId) const {
-    for (const GabDownloadContext& ctx : gabToDownload)
-        if (ctx.gameId == gameId) return true;
-    return false;
+    return downloads_.IsQueued(gameId);
 }
 
 void DataStoreAgent::DelGabDownloadCtxFromQueue(std::string_view gameId) {
-    for (auto it = gabToDownload.begin(); it != gabToDownload.end(); ++it) {
-        if (it->gameId == gameId) {
-            gabToDownload.erase(it);
-            return;
-        }
-    }
+    downloads_.Remove(gameId);
 }
 
 void DataStoreAgent::FetchAndCacheRemoteAssetBundle(std::string gameId, std::int32_t ver,
@@ -87,29 +74,18 @@ void DataStoreAgent::FetchAndCacheRemoteAssetBundle(std::string gameId, std::int
 
     WebServiceClient* web = WebServiceClient::Instance();
     const auto running = web ? web->isDownloadingGab() : std::nullopt;
-    // Only a request for the very bundle that downloads now joins it; another version waits.
-    if (running && *running == ctx.gameId && _ctx && _ctx->gameId == ctx.gameId && _ctx->ver == ctx.ver) {
-        _ctx->AddItem(ctx);
-        StartDownload();
-        return;
-    }
-    for (GabDownloadContext& waiting : gabToDownload) {
-        if (waiting.gameId == ctx.gameId && waiting.ver == ctx.ver) {
-            waiting.AddItem(ctx);
-            return;
-        }
-    }
-    gabToDownload.push_back(std::move(ctx));
+    if (downloads_.Add(std::move(ctx), running) == BundleDownloadQueue::Added::JoinedRunning) StartDownload();
 }
 
 void DataStoreAgent::StartDownload() {
     WebServiceClient* web = WebServiceClient::Instance();
-    if (!web || !_ctx) {
+    const GabDownloadContext* current = downloads_.Current();
+    if (!web || !current) {
         Engine::Log::Error("start gab download failed: no web client");
         return;
     }
     Engine::Ref<DataStoreAgent> self(this);
-    const GabDownloadContext ctx = *_ctx;
+    const GabDownloadContext ctx = *current;
     web->GetGameAssetBundle(ctx.gameId, ctx.ver, ctx.downloadURL, ctx.listOnProgress,
                             [self, ctx](const std::string&, const std::optional<Bytes>& bytes) {
                                 if (DataStoreAgent* agent = self.get()) agent->FinishDownload(ctx, bytes);

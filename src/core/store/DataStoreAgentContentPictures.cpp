@@ -1,7 +1,6 @@
 // The data agent's picture cache: pictures by the MD5 of their address, as PNG bytes (a JPEG download
 // is turned into PNG), kept for the local store's cache lifetime; the player's own avatar under "head";
 // built-in pictures by resource path.
-#include <algorithm>
 #include <memory>
 
 #include "core/store/DataStoreAgent.h"
@@ -15,29 +14,16 @@
 #include "platform/image/Picture.h"
 #include "platform/ui/UITexture.h"
 
-namespace {
-constexpr const char* kHeadKey = "head";
-constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-}  // namespace
-
 bool DataStoreAgent::IsPng(const Bytes& bytes) {
-    return bytes.size() > sizeof(kPngSignature) &&
-           std::equal(std::begin(kPngSignature), std::end(kPngSignature), bytes.begin());
+    return PictureCache::IsPng(bytes);
 }
 
 bool DataStoreAgent::CachePicture(std::string_view key, const Bytes& png) {
-    if (!IsPng(png)) return false;
-    return LocalStorageHelper::UpdateCache(key, png);
+    return PictureCache::Put(key, png);
 }
 
 std::optional<Bytes> DataStoreAgent::GetCachedPicture(std::string_view key) {
-    auto bytes = LocalStorageHelper::GetCache(key);
-    if (!bytes) return std::nullopt;
-    if (!IsPng(*bytes)) {
-        Engine::Log::Warning("load texture from cache failed " + std::string(key));
-        return std::nullopt;
-    }
-    return bytes;
+    return PictureCache::Get(key);
 }
 
 void DataStoreAgent::FetchPictureWithCache(std::string url,
@@ -86,13 +72,11 @@ Engine::Routine DataStoreAgent::PictureRoutine(std::string url,
 }
 
 std::optional<Bytes> DataStoreAgent::getMyHead() {
-    if (!_head) _head = GetCachedPicture(kHeadKey);
-    return _head;
+    return pictures_.MyHead();
 }
 
 void DataStoreAgent::UpdateMyHead(const Bytes& png) {
-    _head = png;
-    CachePicture(kHeadKey, png);
+    pictures_.UpdateMyHead(png);
 }
 
 std::optional<Bytes> DataStoreAgent::LoadTexture2D(std::string_view path) {
@@ -109,7 +93,8 @@ void DataStoreAgent::UpdateUserPic(Engine::GameObject* widgetObject, std::int32_
         return;
     }
     if (const auto head = getMyHead()) {
-        widget->SetTexture(kHeadKey, std::make_shared<const std::string>(head->begin(), head->end()));
+        widget->SetTexture(PictureCache::kHeadKey,
+                           std::make_shared<const std::string>(head->begin(), head->end()));
         return;
     }
     if (userPicID <= 0) return;

@@ -136,11 +136,10 @@ void DataStoreAgent::Update() {
     _jackpotModelInst.Update(static_cast<std::uint32_t>(Engine::Time::frameCount()) * 2654435761u);
     if (IGameSession* session = ClientLinks::Session()) session->Update();
     CheckFlushLogTimeout();
-    if (!gabToDownload.empty() && !WebServiceClient::isDownloading) {
-        _ctx = gabToDownload.front();
-        gabToDownload.erase(gabToDownload.begin());
+    if (!downloads_.Waiting().empty() && !WebServiceClient::isDownloading) {
+        downloads_.StartNext();
         StartDownload();
-        const auto listeners = _ctx->listOnProgress;
+        const auto listeners = downloads_.Current()->listOnProgress;
         for (const ProgressCallback& listener : listeners)
             if (listener) listener(0.0f);
     }

@@ -1,7 +1,5 @@
 // Gift offers and promotions of the data agent: which offer the player is shown, the current
 // special offer fetched from the server (conf "prm"), and the built-in promotion items.
-#include <array>
-
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/OfferDialogs.h"
 #include "core/store/DataStoreAgent.h"
@@ -13,18 +11,6 @@ namespace {
 
 constexpr const char* kGiftUsedPrefix = "activity_gift_";
 
-struct BuiltInPromo {
-    const char* id;
-    const char* skuId;
-    std::int32_t addChips;
-    const char* freePercent;
-};
-constexpr std::array<BuiltInPromo, 3> kBuiltInPromos = {{
-    {"2001", "coin0", 100000, "500%"},
-    {"2002", "coin1", 200000, "400%"},
-    {"2003", "coin2", 300000, "300%"},
-}};
-constexpr std::int32_t kBuiltInLifeTimeLimit = 3;
 constexpr double kBuiltInExpireHours = 0.1;
 
 DateTime BuiltInExpiryFromNow() {
@@ -67,14 +53,17 @@ void DataStoreAgent::fetchPromo(std::string reason, std::function<void(bool)> ca
 }
 
 DataStoreAgent::CheckPromoResult DataStoreAgent::CheckPromoData(std::string reason) {
-    if (hasPendingPromo) {
-        hasPendingPromo = false;
-        return CheckPromoResult::PROMPT;
-    }
-    if (fetchingPromo) return CheckPromoResult::PENDING;
-    if (const auto stored = GetPromoData()) {
-        if (stored->expireTime.ToUniversalTime().Ticks() >= DateTime::UtcNow().Ticks())
+    const auto stored = GetPromoData();
+    switch (promo_.CheckBeforeShowing(stored ? std::optional(stored->expireTime) : std::nullopt,
+                                      DateTime::UtcNow())) {
+        case PromoOffers::Check::PROMPT:
+            return CheckPromoResult::PROMPT;
+        case PromoOffers::Check::PENDING:
+            return CheckPromoResult::PENDING;
+        case PromoOffers::Check::NOTHING:
             return CheckPromoResult::NOTHING;
+        case PromoOffers::Check::FETCH:
+            break;
     }
     fetchPromo(std::move(reason));
     return CheckPromoResult::PENDING;
@@ -83,16 +72,7 @@ DataStoreAgent::CheckPromoResult DataStoreAgent::CheckPromoData(std::string reas
 std::optional<GiftItemData> DataStoreAgent::GetAvailGift(std::int32_t /*giftId*/) {
     const auto lobby = GetLobbyData();
     if (!lobby || !lobby->giftsConf || !lobby->giftsConf->items) return std::nullopt;
-    for (const GiftItemData& gift : *lobby->giftsConf->items) {
-        // An entry without its identifying texts is an empty slot of the list.
-        if (!gift.name && !gift.sku) continue;
-        if (gift.id != _lastPopGiftId) {
-            _lastPopGiftId = gift.id;
-            return gift;
-        }
-        if (GetGiftUsedCnt(gift.id) < gift.maxBuy) return gift;
-    }
-    return std::nullopt;
+    return promo_.NextGift(*lobby->giftsConf->items, [this](std::int32_t id) { return GetGiftUsedCnt(id); });
 }
 
 std::int32_t DataStoreAgent::GetGiftUsedCnt(std::int32_t id) {
@@ -131,19 +111,6 @@ void DataStoreAgent::ClearPromoData() {
 }
 
 std::vector<PromoItemData> DataStoreAgent::GetPromoItemsData() {
-    if (!promoItems) {
-        promoItems.emplace();
-        for (const BuiltInPromo& p : kBuiltInPromos) {
-            PromoItemData item;
-            item.id = p.id;
-            item.skuId = p.skuId;
-            item.addChip = p.addChips;
-            item.freePercent = p.freePercent;
-            item.lifeTimeLimit = kBuiltInLifeTimeLimit;
-            item.expireTime = BuiltInExpiryFromNow();
-            promoItems->push_back(std::move(item));
-        }
-    }
     DateTime expiry = BuiltInExpiryFromNow();
     const auto stored = LocalStorageHelper::GetMiscStringConf(StoreKeys::MISC_KEY_PROMO_EXP_TIME);
     std::optional<DateTime> parsed;
@@ -155,7 +122,5 @@ std::vector<PromoItemData> DataStoreAgent::GetPromoItemsData() {
         LocalStorageHelper::UpdateMiscStringConf(StoreKeys::MISC_KEY_PROMO_EXP_TIME,
                                                  expiry.ToRoundTripString());
     }
-    for (PromoItemData& item : *promoItems)
-        item.expireTime = expiry;
-    return *promoItems;
+    return promo_.BuiltInItems(expiry);
 }

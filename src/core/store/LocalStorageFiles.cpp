@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/store/FileIo.h"
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OpenLogFiles.h"
@@ -19,25 +20,7 @@ std::string SystemMessage(int error) {
     return std::strerror(error);
 }
 
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so a failing close (delayed write error) is seen.
-    int Close() {
-        const int rc = ::close(fd_);
-        fd_ = -1;
-        return rc;
-    }
-
-  private:
-    int fd_;
-};
+using FileDescriptor = FileIo::Descriptor;
 
 enum class ReadResult { Ok, Missing, Failed };
 
@@ -67,17 +50,7 @@ ReadResult ReadWhole(const std::string& path, std::string& out, int& error) {
     return ReadResult::Ok;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+using FileIo::WriteAll;
 
 // The side file lies beside the target; its leading "." keeps it apart from every store name.
 std::string SidePath(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "core/store/FileIo.h"
 #include "platform/engine/Log.h"
 
 namespace OpenLogFiles {
@@ -39,17 +40,7 @@ std::string DirOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
+using FileIo::WriteAll;
 
 // Cuts the file back to its last line end, when its last byte is not one.
 void CutTornTail(int fd, const std::string& path) {
@@ -83,6 +74,12 @@ bool SyncFd(int fd, const std::string& what) {
     if (::fdatasync(fd) == 0) return true;
     Engine::Log::Error("sync " + what + " failed: " + std::strerror(errno));
     return false;
+}
+
+// Opens `path` (with the extra open flags) and flushes it; one that is gone since is no failure.
+bool SyncPath(const std::string& path, int flags) {
+    const FileIo::Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
+    return fd.get() < 0 || SyncFd(fd.get(), path);
 }
 
 }  // namespace
@@ -155,20 +152,12 @@ bool Sync() {
         ok = SyncFd(file.fd, path) && ok;
         file.dirty = false;
     }
-    for (const std::string& path : r.unsynced) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) continue;  // deleted since
-        ok = SyncFd(fd, path) && ok;
-        ::close(fd);
-    }
+    for (const std::string& path : r.unsynced)
+        ok = SyncPath(path, 0) && ok;
     r.unsynced.clear();
     // New names and renames are durable only once their directory is.
-    for (const std::string& dir : r.dirs) {
-        const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) continue;
-        ok = SyncFd(fd, dir) && ok;
-        ::close(fd);
-    }
+    for (const std::string& dir : r.dirs)
+        ok = SyncPath(dir, O_DIRECTORY) && ok;
     r.dirs.clear();
     return ok;
 }

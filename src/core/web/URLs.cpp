@@ -1,13 +1,21 @@
 #include "core/web/URLs.h"
 
-#include "platform/engine/Settings.h"
-
 namespace {
 
 std::string_view WithoutTrailingSlashes(std::string_view s) {
     while (!s.empty() && s.back() == '/')
         s.remove_suffix(1);
     return s;
+}
+
+struct ServerAddress {
+    std::string server = URLs::kDefaultServer;
+    int httpPort = URLs::kDefaultHttpPort;
+};
+
+ServerAddress& Server() {
+    static ServerAddress address;
+    return address;
 }
 
 std::optional<std::string>& ExplicitPrefix() {
@@ -19,10 +27,15 @@ std::optional<std::string>& ExplicitPrefix() {
 
 std::string URLs::URL_PREFIX() {
     if (ExplicitPrefix()) return *ExplicitPrefix();
-    const Engine::Settings& settings = Engine::Settings::Current();
-    const std::string_view server = WithoutTrailingSlashes(settings.server);
-    const std::string scheme = IsFullAddress(server) ? "" : "http://";
-    return scheme + std::string(server) + ":" + std::to_string(settings.httpPort);
+    const std::string_view server = WithoutTrailingSlashes(Server().server);
+    const std::string port = ":" + std::to_string(Server().httpPort);
+    if (IsFullAddress(server)) return std::string(server) + port;
+    const bool ipv6 = server.find(':') != std::string_view::npos;
+    return "http://" + (ipv6 ? "[" + std::string(server) + "]" : std::string(server)) + port;
+}
+
+void URLs::SetServer(std::string_view server, int httpPort) {
+    Server() = {std::string(server), httpPort};
 }
 
 void URLs::SetUrlPrefix(std::string_view prefix) {

@@ -53,11 +53,16 @@ class URLs {
     static constexpr const char* UPLOAD_USER_DATA = "/api/user/logstat";
     static constexpr const char* REPORT_URL = "/api/report";
 
-    // The server's base address: scheme, host and port, no trailing "/". Made from the program's
-    // settings (server and HTTP port; "http://" unless the server setting names its scheme),
-    // unless an address was set explicitly.
+    // The game server the client starts with when its settings name none.
+    static constexpr const char* kDefaultServer = "127.0.0.1";
+    static constexpr int kDefaultHttpPort = 3009;
+
+    // The server's base address: scheme, host and port, no trailing "/". Made from the server
+    // and HTTP port the client set at start-up ("http://" unless the server names its scheme;
+    // an IPv6 address in brackets), unless an address was set explicitly.
     static std::string URL_PREFIX();
-    // Trailing "/" characters are dropped; an empty address goes back to the settings.
+    static void SetServer(std::string_view server, int httpPort);
+    // Trailing "/" characters are dropped; an empty address goes back to the server set.
     static void SetUrlPrefix(std::string_view prefix);
 
     // A full "http://" or "https://" address unchanged, anything else appended to URL_PREFIX.

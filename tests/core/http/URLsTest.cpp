@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/web/URLs.h"
-#include "platform/engine/Settings.h"
 
 namespace {
 
@@ -11,20 +10,17 @@ class URLsTest : public ::testing::Test {
     void TearDown() override { URLs::SetUrlPrefix(""); }
 };
 
-TEST_F(URLsTest, PrefixDropsTrailingSlashAndEmptyGoesBackToTheSettings) {
+TEST_F(URLsTest, PrefixDropsTrailingSlashAndEmptyGoesBackToTheServerSet) {
     EXPECT_EQ(URLs::URL_PREFIX(), "http://game.test:3009");
     URLs::SetUrlPrefix("");
-    const Engine::Settings saved = Engine::Settings::Current();
     EXPECT_EQ(URLs::URL_PREFIX(), "http://127.0.0.1:3009");
-    Engine::Settings s = saved;
-    s.server = "https://games.example/";
-    s.httpPort = 8443;
-    Engine::Settings::SetCurrent(s);
+    URLs::SetServer("https://games.example/", 8443);
     EXPECT_EQ(URLs::URL_PREFIX(), "https://games.example:8443");
-    s.server = "10.0.0.2";
-    Engine::Settings::SetCurrent(s);
+    URLs::SetServer("10.0.0.2", 8443);
     EXPECT_EQ(URLs::URL_PREFIX(), "http://10.0.0.2:8443");
-    Engine::Settings::SetCurrent(saved);
+    URLs::SetServer("::1", 3009);
+    EXPECT_EQ(URLs::URL_PREFIX(), "http://[::1]:3009");
+    URLs::SetServer(URLs::kDefaultServer, URLs::kDefaultHttpPort);
 }
 
 TEST_F(URLsTest, FullAddresses) {

@@ -1,18 +1,13 @@
-#include "platform/engine/Settings.h"
+#include "ClientSettings.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-namespace Engine {
+namespace App {
 
 namespace {
-
-Settings& TheCurrent() {
-    static Settings current;
-    return current;
-}
 
 constexpr const char* kLevels[] = {"error", "warn", "info", "debug"};
 
@@ -24,7 +19,7 @@ bool ParseInteger(std::string_view text, std::int64_t& out) {
 }
 
 // Checks and stores one setting; `key` is the flag name without dashes.
-std::string Apply(Settings& s, std::string_view key, const nlohmann::json& value) {
+std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::json& value) {
     const auto text = [&]() -> std::optional<std::string> {
         if (value.is_string()) return value.get<std::string>();
         return std::nullopt;
@@ -35,15 +30,16 @@ std::string Apply(Settings& s, std::string_view key, const nlohmann::json& value
         if (value.is_string() && ParseInteger(value.get<std::string>(), n)) return n;
         return std::nullopt;
     };
+    Engine::EngineSettings& s = c.engine;
     if (key == "server") {
         auto v = text();
         if (!v || v->empty() || v->find_first_of(" \t\r\n/") != std::string::npos)
             return "server must be a host name or address";
-        s.server = *v;
+        c.server = *v;
     } else if (key == "http-port" || key == "socket-port") {
         auto v = integer();
         if (!v || *v < 1 || *v > 65535) return std::string(key) + " must be a port number from 1 to 65535";
-        (key == "http-port" ? s.httpPort : s.socketPort) = static_cast<int>(*v);
+        (key == "http-port" ? c.httpPort : c.socketPort) = static_cast<int>(*v);
     } else if (key == "data-dir") {
         auto v = text();
         if (!v || v->empty()) return "data-dir must be a directory path";
@@ -95,15 +91,7 @@ std::filesystem::path DefaultSettingsFile() {
 
 }  // namespace
 
-const Settings& Settings::Current() {
-    return TheCurrent();
-}
-
-void Settings::SetCurrent(Settings settings) {
-    TheCurrent() = std::move(settings);
-}
-
-SettingsOutcome ApplySettingsJson(const nlohmann::json& file, Settings base) {
+ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::json& file, ClientSettings base) {
     if (!file.is_object()) return {std::nullopt, "the settings file must hold a JSON object", false};
     for (const auto& [key, value] : file.items()) {
         if (auto error = Apply(base, key, value); !error.empty()) return {std::nullopt, error, false};
@@ -111,7 +99,7 @@ SettingsOutcome ApplySettingsJson(const nlohmann::json& file, Settings base) {
     return {base, {}, false};
 }
 
-SettingsOutcome ApplySettingsFlags(const std::vector<std::string>& args, Settings base) {
+ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& args, ClientSettings base) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
@@ -124,7 +112,7 @@ SettingsOutcome ApplySettingsFlags(const std::vector<std::string>& args, Setting
         }
         if (key == "headless" || key == "fullscreen") {
             if (inline_value) return {std::nullopt, "--" + key + " takes no value", false};
-            (key == "headless" ? base.headless : base.fullscreen) = true;
+            (key == "headless" ? base.engine.headless : base.engine.fullscreen) = true;
             continue;
         }
         const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
@@ -138,14 +126,14 @@ SettingsOutcome ApplySettingsFlags(const std::vector<std::string>& args, Setting
             if (i + 1 >= args.size()) return {std::nullopt, "--" + key + " needs a value", false};
             value = args[++i];
         }
-        if (key == "config") continue;  // read by LoadSettings before the flags
+        if (key == "config") continue;  // read by LoadClientSettings before the flags
         if (auto error = Apply(base, key, nlohmann::json(value)); !error.empty())
             return {std::nullopt, "--" + error, false};
     }
     return {base, {}, false};
 }
 
-SettingsOutcome LoadSettings(const std::vector<std::string>& args) {
+ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args) {
     std::filesystem::path file;
     bool explicit_file = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -159,7 +147,7 @@ SettingsOutcome LoadSettings(const std::vector<std::string>& args) {
     }
     if (!explicit_file) file = DefaultSettingsFile();
 
-    Settings settings;
+    ClientSettings settings;
     std::error_code ec;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
         std::ifstream in(file, std::ios::binary);
@@ -168,17 +156,17 @@ SettingsOutcome LoadSettings(const std::vector<std::string>& args) {
         auto json = nlohmann::json::parse(text.str(), nullptr, false);
         if (json.is_discarded())
             return {std::nullopt, "settings file " + file.string() + " is not valid JSON", false};
-        auto applied = ApplySettingsJson(json, settings);
+        auto applied = ApplyClientSettingsJson(json, settings);
         if (!applied.settings)
             return {std::nullopt, "settings file " + file.string() + ": " + applied.error, false};
         settings = *applied.settings;
     } else if (explicit_file) {
         return {std::nullopt, "settings file " + file.string() + " does not exist", false};
     }
-    return ApplySettingsFlags(args, settings);
+    return ApplyClientSettingsFlags(args, settings);
 }
 
-std::string SettingsUsage() {
+std::string ClientSettingsUsage() {
     return "usage: marzelle [options]\n"
            "  --server ADDRESS    game server host (default 127.0.0.1)\n"
            "  --http-port N       game server HTTP port (default 3009)\n"
@@ -194,4 +182,4 @@ std::string SettingsUsage() {
            "  --help              show this text\n";
 }
 
-}  // namespace Engine
+}  // namespace App

@@ -1,3 +1,4 @@
+// The client's settings: defaults, the settings file and the flags, with the file's keys as before.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,38 +8,38 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Settings.h"
+#include "ClientSettings.h"
 
 namespace {
 
-using Engine::Settings;
+using App::ClientSettings;
 using Args = std::vector<std::string>;
 
-TEST(Settings, FlagsOverDefaults) {
-    const auto out = Engine::ApplySettingsFlags(
+TEST(ClientSettings, FlagsOverDefaults) {
+    const auto out = App::ApplyClientSettingsFlags(
         {"--server", "10.0.0.2", "--http-port=8080", "--socket-port", "4100", "--data-dir", "/tmp/x",
          "--log-level", "debug", "--headless", "--frames", "12"},
-        Settings{});
+        ClientSettings{});
     ASSERT_TRUE(out.settings) << out.error;
-    const Settings& s = *out.settings;
+    const ClientSettings& s = *out.settings;
     EXPECT_EQ(s.server, "10.0.0.2");
     EXPECT_EQ(s.httpPort, 8080);
     EXPECT_EQ(s.socketPort, 4100);
-    EXPECT_EQ(s.dataDir, "/tmp/x");
-    EXPECT_EQ(s.logLevel, "debug");
-    EXPECT_TRUE(s.headless);
-    EXPECT_EQ(s.frames, 12);
+    EXPECT_EQ(s.engine.dataDir, "/tmp/x");
+    EXPECT_EQ(s.engine.logLevel, "debug");
+    EXPECT_TRUE(s.engine.headless);
+    EXPECT_EQ(s.engine.frames, 12);
 
-    const Settings defaults = *Engine::ApplySettingsFlags({}, Settings{}).settings;
+    const ClientSettings defaults = *App::ApplyClientSettingsFlags({}, ClientSettings{}).settings;
     EXPECT_EQ(defaults.server, "127.0.0.1");
     EXPECT_EQ(defaults.httpPort, 3009);
     EXPECT_EQ(defaults.socketPort, 4000);
-    EXPECT_FALSE(defaults.headless);
-    EXPECT_EQ(defaults.frames, -1);
-    EXPECT_TRUE(Engine::ApplySettingsFlags({"--help"}, Settings{}).help);
+    EXPECT_FALSE(defaults.engine.headless);
+    EXPECT_EQ(defaults.engine.frames, -1);
+    EXPECT_TRUE(App::ApplyClientSettingsFlags({"--help"}, ClientSettings{}).help);
 }
 
-TEST(Settings, BadFlagsAreRefusedWithAReason) {
+TEST(ClientSettings, BadFlagsAreRefusedWithAReason) {
     struct Case {
         Args args;
         const char* reason;
@@ -58,13 +59,13 @@ TEST(Settings, BadFlagsAreRefusedWithAReason) {
         {{"--data-dir="}, "data-dir"},
     };
     for (const Case& c : cases) {
-        const auto out = Engine::ApplySettingsFlags(c.args, Settings{});
+        const auto out = App::ApplyClientSettingsFlags(c.args, ClientSettings{});
         EXPECT_FALSE(out.settings) << c.args.front();
         EXPECT_NE(out.error.find(c.reason), std::string::npos) << out.error;
     }
 }
 
-class SettingsFile : public ::testing::Test {
+class ClientSettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
         std::random_device rd;
@@ -80,26 +81,26 @@ class SettingsFile : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(SettingsFile, FileOverDefaultsAndFlagsOverFile) {
+TEST_F(ClientSettingsFile, FileOverDefaultsAndFlagsOverFile) {
     const auto file =
         Write(R"({"server": "game.local", "http-port": 3100, "headless": true, "log-level": "warn"})");
-    const auto out = Engine::LoadSettings({"--config", file, "--http-port", "3200"});
+    const auto out = App::LoadClientSettings({"--config", file, "--http-port", "3200"});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->server, "game.local");  // from the file
     EXPECT_EQ(out.settings->httpPort, 3200);        // the flag wins
     EXPECT_EQ(out.settings->socketPort, 4000);      // default
-    EXPECT_TRUE(out.settings->headless);
-    EXPECT_EQ(out.settings->logLevel, "warn");
+    EXPECT_TRUE(out.settings->engine.headless);
+    EXPECT_EQ(out.settings->engine.logLevel, "warn");
 }
 
-TEST_F(SettingsFile, BrokenOrMissingFilesAreErrors) {
+TEST_F(ClientSettingsFile, BrokenOrMissingFilesAreErrors) {
     for (const char* text :
          {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})", R"({"headless": 1})"}) {
-        const auto out = Engine::LoadSettings({"--config", Write(text)});
+        const auto out = App::LoadClientSettings({"--config", Write(text)});
         EXPECT_FALSE(out.settings) << text;
         EXPECT_NE(out.error.find("settings file"), std::string::npos) << out.error;
     }
-    const auto missing = Engine::LoadSettings({"--config=" + (dir_ / "none.json").string()});
+    const auto missing = App::LoadClientSettings({"--config=" + (dir_ / "none.json").string()});
     EXPECT_FALSE(missing.settings);
     EXPECT_NE(missing.error.find("does not exist"), std::string::npos);
 }

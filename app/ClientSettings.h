@@ -1,0 +1,53 @@
+#pragma once
+// The client program's settings: built-in defaults, over them a settings file (JSON), over that
+// the command-line flags. The game server's address is the client's; the rest is handed to the
+// engine. No host name, key or password is built in beyond the loopback default.
+//
+// Flags (each also a key of the settings file, without the dashes):
+//   --server ADDRESS     game server host (default 127.0.0.1)
+//   --http-port N        its HTTP API port (default 3009)
+//   --socket-port N      its TCP port (default 4000)
+//   --data-dir DIR       persistent data directory (default: the platform's user data folder)
+//   --log-level LEVEL    error | warn | info | debug (default info)
+//   --headless           run without a window
+//   --frames N           stop after N frames (default: run until quit)
+//   --window-size WxH    window size in pixels (default 1136x640)
+//   --fullscreen         fill the screen
+//   --screenshot-dir DIR write a PNG of the frame at every scene change and on F12
+//   --config FILE        the settings file (default $XDG_CONFIG_HOME/marzelle/settings.json,
+//                        read when it exists); a flag only
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/web/URLs.h"
+#include "platform/engine/EngineSettings.h"
+
+namespace App {
+
+struct ClientSettings {
+    std::string server = URLs::kDefaultServer;
+    int httpPort = URLs::kDefaultHttpPort;
+    int socketPort = 4000;
+    Engine::EngineSettings engine;
+};
+
+struct ClientSettingsOutcome {
+    std::optional<ClientSettings> settings;  // empty on an error
+    std::string error;                       // what was wrong, for the user
+    bool help = false;                       // --help was given
+};
+
+// Applies the keys of a settings file's JSON object over `base`.
+ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::json& file, ClientSettings base);
+// Applies command-line flags (without the program name) over `base`; --config is skipped here.
+ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& args, ClientSettings base);
+// Defaults, then the settings file (given by --config or the default one when it exists),
+// then the flags.
+ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args);
+// The help text listing the flags.
+std::string ClientSettingsUsage();
+
+}  // namespace App

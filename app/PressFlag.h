@@ -1,0 +1,23 @@
+#pragma once
+// --press PATH: the ordinary client, with one tap of a player: the button at the object path
+// (for example "UI Root/btnLater", the guest login) is pressed once, as soon as it is shown and
+// enabled. Tests and demos drive the normal client this way, without the unattended session.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct PressFlagOutcome {
+    std::optional<std::string> path;  // none: nothing is pressed
+    std::vector<std::string> rest;    // the flags left for the others
+    std::string error;                // empty when the flag was well-formed
+};
+
+PressFlagOutcome ExtractPressFlag(const std::vector<std::string>& args);
+// Presses the button at `path` once, in the first input step in which it can be pressed.
+void PressWhenReady(std::string path);
+// The help line of the flag.
+std::string PressUsage();
+
+}  // namespace App

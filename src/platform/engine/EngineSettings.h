@@ -1,0 +1,22 @@
+#pragma once
+// What the engine runs with, chosen by the program that starts it: where the persistent data
+// lives, how much it logs, and how frames are shown (a window or none, its size, how many frames,
+// screenshots). Every field has its default; the program's own settings carry one of these.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+struct EngineSettings {
+    std::filesystem::path dataDir;  // empty: Application's default
+    std::string logLevel = "info";  // error | warn | info | debug
+    bool headless = false;          // no window
+    std::int64_t frames = -1;       // stop after this many frames; -1: until quit
+    int windowWidth = 1136;         // pixels
+    int windowHeight = 640;
+    bool fullscreen = false;
+    std::string screenshotDir;  // empty: no screenshots
+};
+
+}  // namespace Engine
