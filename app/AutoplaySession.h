@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AutoplayFlags.h"
+#include "BonusGamePilot.h"
 #include "SpinTally.h"
 #include "platform/engine/Settings.h"
 
@@ -54,6 +55,8 @@ class AutoplaySession {
     bool CheckUnlocked();
     void StartSpin();
     void PollSpin();
+    // The next spin, or the upload after the last one.
+    void NextSpinOrUpload();
     void StartUpload();
 
     Engine::Settings settings_;
@@ -76,6 +79,7 @@ class AutoplaySession {
     double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;
     std::string serverBalance_;
+    BonusGamePilot bonus_;  // the spin's bonus games, played before the next spin
 };
 
 // The device id the guest login sends: kept in the data folder, so that the next run is the same

@@ -59,7 +59,8 @@ class SlotScreenAdapter final : public Zeph::MiniGame::IMachineScreen, public Ze
 
     Engine::GameObject* Tile(std::int32_t reel, std::int32_t position) const override {
         const auto* s = Live();
-        return s ? s->Tile(reel, position) : nullptr;
+        // Tile names count from 01 at array position 0.
+        return s ? s->Tile(reel, position + 1) : nullptr;
     }
     std::int32_t GetTileType(Engine::GameObject* tile) const override {
         const auto* item = ItemOf(tile);
