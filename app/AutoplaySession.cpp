@@ -340,10 +340,11 @@ void AutoplaySession::StartSpin() {
 }
 
 void AutoplaySession::PollSpin() {
-    if (bonus_.Busy()) {
+    if (inBonus_) {
         if (!bonus_.Tick())
             return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
         if (bonus_.Busy()) return;
+        inBonus_ = false;
         // The games present what the server decided: they leave the balance as the reply set it.
         if (auto* agent = DataStoreAgent::Instance(); agent && agent->getUserChip() != cash_)
             return Fail("the bonus games changed the balance: client " + std::to_string(cash_) +
@@ -383,7 +384,10 @@ void AutoplaySession::PollSpin() {
     if (tally_.spins == *options_.spins - SpinTally::kWindow) lastWindowStart_ = elapsed;
     if (tally_.spins == *options_.spins && *options_.spins >= SpinTally::kWindow)
         tally_.lastWindowSeconds = elapsed - lastWindowStart_;
-    if (result->MiniGameResults() && bonus_.Play(result->Matrix().get(), *result->MiniGameResults())) return;
+    if (result->MiniGameResults() && bonus_.Play(result->Matrix(), *result->MiniGameResults())) {
+        inBonus_ = true;
+        return;
+    }
     NextSpinOrUpload();
 }
 

@@ -80,6 +80,7 @@ class AutoplaySession {
     std::chrono::steady_clock::time_point spinSent_;
     std::string serverBalance_;
     BonusGamePilot bonus_;  // the spin's bonus games, played before the next spin
+    bool inBonus_ = false;  // the last reply's games are playing (or have just ended)
 };
 
 // The device id the guest login sends: kept in the data folder, so that the next run is the same

@@ -1,5 +1,7 @@
 #include "BonusGamePilot.h"
 
+#include "MachineScreenLink.h"
+
 #include <memory>
 #include <string>
 
@@ -79,11 +81,12 @@ void PickForest() {
 
 }  // namespace
 
-bool BonusGamePilot::Play(const Zeph::Data::SymbolMatrix* matrix,
+bool BonusGamePilot::Play(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix,
                           const Zeph::Data::MiniGameResultList& results) {
     auto* controller = Zeph::MiniGame::MiniGameController::Instance();
     if (results.empty() || !controller) return false;
     if (matrix) ShowOnReels(*matrix);
+    OverrideResultMatrix(std::move(matrix));
     std::string ids;
     for (const auto& r : results)
         if (r) {
@@ -109,6 +112,7 @@ bool BonusGamePilot::Play(const Zeph::Data::SymbolMatrix* matrix,
 void BonusGamePilot::Done() {
     if (!busy_) return;
     busy_ = false;
+    OverrideResultMatrix(nullptr);
     Engine::Time::SetTimeScale(scaleBefore_);
     Engine::Log::Info("autoplay: bonus games done");
 }

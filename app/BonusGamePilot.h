@@ -7,6 +7,7 @@
 // order, and each game's closing button. The level-up screen closes by itself.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "slotmath/result/ISpinResult.h"
@@ -21,7 +22,8 @@ class BonusGamePilot {
 
     // Shows `matrix` (when given) on the reels and starts playing `results`; false (nothing started) when
     // there are none or the scene has no bonus games.
-    bool Play(const Zeph::Data::SymbolMatrix* matrix, const Zeph::Data::MiniGameResultList& results);
+    bool Play(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix,
+              const Zeph::Data::MiniGameResultList& results);
     bool Busy() const { return busy_; }
     // The game clock's speed while the games play (an unattended session in a hurry); the
     // clock goes back to its own speed when they end.

@@ -33,6 +33,7 @@ class LuckyVegasLighten : public MiniGame {
     Engine::GameObject* _effectParticleGO = nullptr;
     UI::UILabel* _MinigameWinLabel = nullptr;
     std::int32_t tweenWinBase = 0;
+    bool started_ = false;  // the board has been read (once)
 
     void Awake() override;
     // The layout fields a scene file sets.
