@@ -191,7 +191,7 @@ def forest_games(mid):
 
 def zerirev_games(mid):
     red = obj("redBoxes", [-380, 235, 0], None, boxes("Box", 5, f"{mid}/tile_17", 0, 52, 0, 46, 40) +
-              [obj("redRoseLabel", [300, 0, 0], [label("0/5", 22, 80, 28, 41)])])
+              [obj("redRoseLabel", [300, 0, 0], [label("0/5", 22, 80, 28, 41)], active=False)])
     prize_label = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
                       [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
     return [
@@ -206,7 +206,7 @@ def zerirev_games(mid):
         game("ZerirevPrizePotGame", {"_labelPrizePot": ref("pot/prizePotLabel")},
              [obj("pot", [0, 235, 0], [sprite("panel_bg", 220, 40, 40, "Sliced")],
                   [obj("caption", [-60, 0, 0], [label("POT", 18, 60, 24, 41)]),
-                   obj("prizePotLabel", [30, 0, 0], [label("0", 22, 150, 28, 41)])])]),
+                   obj("prizePotLabel", [30, 0, 0], [label("0", 22, 150, 28, 41)])], active=False)]),
     ]
 
 
@@ -305,10 +305,11 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     game_main_kids = [obj("LineRoot")]
     if mid == "s8":
         # The Zerirev games measure rose copies against the play area and fly blue roses to
-        # their counter; the prize game counts the token label down.
+        # their counter; the prize game counts the token label down. The counters stay hidden
+        # until the machine's art places them.
         game_main_kids += [obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0]),
-                           obj("blueRoseLabel", [420, 235, 0], [label("0/9", 22, 80, 28, 41)]),
-                           obj("tokenLabel", [420, 200, 0], [label("0", 22, 120, 28, 41)])]
+                           obj("blueRoseLabel", [420, 235, 0], [label("0/9", 22, 80, 28, 41)], active=False),
+                           obj("tokenLabel", [420, 200, 0], [label("0", 22, 120, 28, 41)], active=False)]
     camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, game_main_kids)])
     # "FxFreeGame" is the free-spin effect the free-play games show at their end.
     effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
