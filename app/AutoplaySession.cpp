@@ -36,6 +36,8 @@ using Zeph::Net::StarmoorCasinoSDK;
 constexpr const char* kDeviceIdFile = "device-id";
 constexpr const char* kGameType = "slot";
 constexpr std::int32_t kNeedMoreMoney = 208;
+// With --fast the bonus games run on a game clock this many times faster than the frames.
+constexpr float kFastBonusTimeScale = 12;
 
 // The number of pay lines in a machine's downloaded data (its authoring text); 0 when unreadable.
 std::int32_t PayLinesOf(const std::vector<uint8_t>& bytes) {
@@ -79,7 +81,9 @@ std::string LoadOrCreateDeviceId() {
 }
 
 AutoplaySession::AutoplaySession(ClientSettings settings, AutoplayOptions options)
-    : settings_(std::move(settings)), options_(std::move(options)) {}
+    : settings_(std::move(settings)), options_(std::move(options)) {
+    if (options_.fast) bonus_.SetSpeed(kFastBonusTimeScale);
+}
 
 void AutoplaySession::Enter(Step next) {
     step_ = next;
@@ -106,6 +110,7 @@ void AutoplaySession::Finish() {
     std::fputs(FormatSummary(options_.machine, agent ? agent->shortID : std::string(), tally_, serverBalance_)
                    .c_str(),
                stdout);
+    std::fputs(FormatBonusGames(bonus_.Played()).c_str(), stdout);
     std::fflush(stdout);
     step_ = Step::Done;
     Engine::Application::Quit();
@@ -346,6 +351,18 @@ void AutoplaySession::StartSpin() {
 }
 
 void AutoplaySession::PollSpin() {
+    if (inBonus_) {
+        if (!bonus_.Tick())
+            return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
+        if (bonus_.Busy()) return;
+        inBonus_ = false;
+        // The games present what the server decided: they leave the balance as the reply set it.
+        if (auto* agent = DataStoreAgent::Instance(); agent && agent->getUserChip() != cash_)
+            return Fail("the bonus games changed the balance: client " + std::to_string(cash_) +
+                        ", data agent " + std::to_string(agent->getUserChip()));
+        NextSpinOrUpload();
+        return;
+    }
     if (SlotProtoHandler::IsSpinRequestLost()) return Fail("spin request lost: the connection dropped");
     const auto ack = SlotProtoHandler::_spinAck();
     if (!ack) {
@@ -374,6 +391,14 @@ void AutoplaySession::PollSpin() {
     agent->SetUserChip(cash_);
     if (cost > 0) agent->incUserExp(cost);
     CountSpinTime();
+    if (result->MiniGameResults() && bonus_.Play(result->Matrix(), *result->MiniGameResults())) {
+        inBonus_ = true;
+        return;
+    }
+    NextSpinOrUpload();
+}
+
+void AutoplaySession::NextSpinOrUpload() {
     if (tally_.spins < *options_.spins) {
         StartSpin();
         return;

@@ -14,6 +14,7 @@
 #include "AutoplayFlags.h"
 #include "ClientSettings.h"
 #include "SpinButtonPress.h"
+#include "BonusGamePilot.h"
 #include "SpinTally.h"
 
 namespace Zeph::Data {
@@ -73,6 +74,8 @@ class AutoplaySession {
     bool ScreenAwaitsReply() const;
     // The paid spin just settled: the speed windows of the summary.
     void CountSpinTime();
+    // The next spin, or the upload after the last one.
+    void NextSpinOrUpload();
     void StartUpload();
 
     ClientSettings settings_;
@@ -108,6 +111,8 @@ class AutoplaySession {
     double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;
     std::string serverBalance_;
+    BonusGamePilot bonus_;  // the spin's bonus games, played before the next spin
+    bool inBonus_ = false;  // the last reply's games are playing (or have just ended)
 };
 
 // The device id the guest login sends: kept in the data folder, so that the next run is the same

@@ -23,6 +23,11 @@ namespace {
 using Zeph::Slot::SlotBase;
 constexpr std::int32_t kMiniShopPack = 4;
 
+std::shared_ptr<Zeph::Data::SymbolMatrix>& MatrixOverride() {
+    static std::shared_ptr<Zeph::Data::SymbolMatrix> matrix;
+    return matrix;
+}
+
 // Plays a batch through the scene's controller; a scene without one has no bonus games, so the
 // batch is over at once.
 class ControllerChain final : public Zeph::Slot::IMiniGameChain {
@@ -56,13 +61,15 @@ class SlotScreenAdapter final : public Zeph::MiniGame::IMachineScreen, public Ze
         if (auto* s = Live()) s->OnFreePlay(freeCount);
     }
     std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override {
+        if (MatrixOverride()) return MatrixOverride();
         const auto* s = Live();
         return s ? s->ResultMatrix() : nullptr;
     }
 
     Engine::GameObject* Tile(std::int32_t reel, std::int32_t position) const override {
         const auto* s = Live();
-        return s ? s->Tile(reel, position) : nullptr;
+        // Tile names count from 01 at array position 0.
+        return s ? s->Tile(reel, position + 1) : nullptr;
     }
     std::int32_t GetTileType(Engine::GameObject* tile) const override {
         const auto* item = ItemOf(tile);
@@ -126,6 +133,10 @@ void JoinScene() {
 }
 
 }  // namespace
+
+void OverrideResultMatrix(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix) {
+    MatrixOverride() = std::move(matrix);
+}
 
 void WireMachineScreen() {
     Zeph::Slot::SetDefaultMiniGameChain(std::make_shared<ControllerChain>());

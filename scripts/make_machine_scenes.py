@@ -77,6 +77,153 @@ def value_box(name, pos, caption, label_name, up=None, down=None):
     return obj(name, pos, [sprite("panel_bg", 170, 70, 21, "Sliced")], kids)
 
 
+# --- bonus games -------------------------------------------------------------------------------
+# Every game is a component on its own object under "miniGame/games", beside the scene's
+# MiniGameController; its visible parts sit under its root, hidden until it plays. References
+# are relative to the game's object: "../../.." is the scene root.
+ROOT = "../../.."
+BG = "../../MiniGameBG/MiniGameBGRoot"
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def game(cls, settings=None, children=None):
+    s = {"_miniGameBG": ref(BG)}
+    s.update(settings or {})
+    return obj(cls, None, [{"type": cls, "settings": s}], children)
+
+
+def free_play_fields():
+    return {"_fxCamera": ref(f"{ROOT}/effectCamera"), "_freeSpinObject": ref(f"{ROOT}/Bottom/FreeSpin"),
+            "_bottom": ref(f"{ROOT}/Bottom")}
+
+
+def common_games():
+    upgrade_root = obj("UpgradLevelRoot", None, [sprite("dialog_bg", 560, 380, 90, "Sliced")], [
+        obj("title", [0, 140, 0], [label("LEVEL UP!", 34, 500, 44, 91)]),
+        obj("labelLevel", [0, 80, 0], [label("1", 48, 300, 56, 91)]),
+        obj("free", [0, 0, 0], None, [
+            obj("CoinImage", [-120, 0, 0], [sprite("coin", 56, 56, 91)]),
+            obj("labelBonusCoin", [30, 0, 0], [label("0", 36, 300, 44, 91)]),
+        ]),
+        obj("betUnit", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("NEW BET", 22, 160, 30, 91)]),
+                                          obj("labelBetUnit", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
+        obj("auto", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("AUTO SPINS", 22, 160, 30, 91)]),
+                                       obj("labelAutoTimes", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
+        obj("continue", [0, -140, 0], [sprite("btn_green", 200, 56, 91)],
+            [obj("caption", None, [label("CONTINUE", 24, 190, 40, 92)])]),
+    ], active=False)
+    at = "UpgradLevelRoot"
+    return [
+        game("BonusFreeGame", free_play_fields()),
+        game("UpgradeMyLevelGame", {
+            "_gameRoot": ref(at), "_labelLevel": ref(f"{at}/labelLevel"),
+            "_labelBonusCoin": ref(f"{at}/free/labelBonusCoin"), "_labelBetUnit": ref(f"{at}/betUnit/labelBetUnit"),
+            "_labelAutoTimes": ref(f"{at}/auto/labelAutoTimes"), "_coinsRoot": ref(f"{at}/free"),
+            "_betUnitRoot": ref(f"{at}/betUnit"), "_autoRoot": ref(f"{at}/auto"),
+            "_continueButton": ref(f"{at}/continue")}, [upgrade_root]),
+    ]
+
+
+def boxes(prefix, n, picture, x0, dx, y, size, depth):
+    return [obj(f"{prefix}{i}", [x0 + dx * (i - 1), y, 0], [sprite(picture, size, size, depth)], active=False)
+            for i in range(1, n + 1)]
+
+
+def candy_games(mid):
+    token_buttons = [obj(f"tokenButton{i}", [-220 + 220 * (i - 1), 0, 0], [sprite("btn_purple", 160, 160, 85)],
+                         [obj("label", None, [label("", 34, 150, 44, 86)])], active=False) for i in range(1, 4)]
+    stars = obj("stars", [0, 235, 0], None, boxes("Star", 5, "star", -120, 60, 0, 48, 40))
+    return [
+        game("CandyMagicFreePlayGame", free_play_fields()),
+        game("CandyMagicBonusTokenGame", {"_gameRoot": ref("root"), "_buttonsRoot": ref("root/buttons")},
+             [obj("root", None, [sprite("dialog_bg", 760, 300, 84, "Sliced")],
+                  [obj("title", [0, 120, 0], [label("PICK ONE", 30, 500, 40, 86)]),
+                   obj("buttons", [0, -20, 0], None, token_buttons)], active=False)]),
+        game("CandyMagicBonusStarGame", {"_gameRoot": ref("stars")}, [stars]),
+    ]
+
+
+def vegas_games(mid):
+    icon = obj("iconTemplate", None, [sprite(f"{mid}/tile_10", 128, 128, 36)],
+               [obj("label", None, [label("", 28, 120, 36, 37)], active=False)], active=False)
+    award = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
+                [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
+    letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
+               for i in range(1, 6)]
+    pexa_labels = ["dealTipsLabel", "bottomRoundLabel", "bottomCaseLabel", "prevOfferLabel", "bankerOfferLabel",
+                   "betValueLabel", "winInfoLabel", "winResultLabel", "dealResultLabel", "dealWinTokensLabel",
+                   "dealInfoLabel"]
+    pexa_root = obj("root", None, [sprite("dialog_bg", 1000, 560, 84, "Sliced")],
+                    [obj(n, [0, 220 - 40 * i, 0], [label("", 24, 900, 32, 86)]) for i, n in enumerate(pexa_labels)],
+                    active=False)
+    return [
+        game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain"),
+                                         "spr2": f"{mid}/tile_11", "winLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
+             [icon]),
+        game("PexaMiniGame", {"_gameRoot": ref("root")}, [pexa_root]),
+        game("LuckyVegasLighten", {"_listBoxs": ref("board"), "thunkPos": ref("thunk"), "_effectPrefeb": ref("awardTemplate"),
+                                   "_effectCamera": ref(f"{ROOT}/effectCamera"),
+                                   "_mainWinLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
+             [obj("board", [0, 235, 0], None, letters), obj("thunk", [0, 120, 0]), award]),
+    ]
+
+
+def forest_games(mid):
+    def item(i, x):
+        return obj(f"item{i}", [x, 0, 0], [sprite("panel_bg", 120, 120, 86, "Sliced")], [
+            obj("money", None, [label("", 28, 110, 36, 87)]),
+            obj("Bonus", [0, -40, 0], [label("BONUS", 18, 110, 24, 87)], active=False)])
+    counts = (5, 4, 3, 3, 1)
+    levels = [obj(f"lv{l + 1}", [0, -200 + 100 * l, 0], None,
+                  [item(i + 1, -65 * (n - 1) + 130 * i) for i in range(n)]) for l, n in enumerate(counts)]
+    forest = obj("forest", None, [sprite("dialog_bg", 1000, 600, 84, "Sliced")], levels + [
+        obj("Under", [0, -270, 0], None, [obj("leftNum", None, [label("3", 26, 200, 34, 87)])])], active=False)
+    dialog = obj("resultDlg", None, [sprite("dialog_bg", 560, 320, 90, "Sliced")], [
+        obj("winMoney", [0, 60, 0], [label("", 40, 500, 50, 91)]),
+        obj("resultDescribe", [0, 0, 0], [label("", 22, 520, 30, 91)]),
+        obj("returnGameBtn", [0, -100, 0], [sprite("btn_green", 200, 56, 91)],
+            [obj("caption", None, [label("RETURN", 24, 190, 40, 92)])])], active=False)
+    snake = obj("snake", None, [sprite("panel_bg", 100, 100, 88, "Sliced")],
+                [obj("caption", None, [label("SNAKE!", 22, 96, 30, 89)])], active=False)
+    return [
+        game("ForestAdventureBonusTokenGame", {"_gameMain": ref(f"{ROOT}/mainbg/gameMain"), "_bottom": ref(f"{ROOT}/Bottom"),
+                                               "m_entity": ref("forest"), "m_resultDlg": ref("resultDlg"), "m_snake": ref("snake")},
+             [forest, dialog, snake]),
+    ]
+
+
+def zerirev_games(mid):
+    red = obj("redBoxes", [-380, 235, 0], None, boxes("Box", 5, f"{mid}/tile_17", 0, 52, 0, 46, 40) +
+              [obj("redRoseLabel", [300, 0, 0], [label("0/5", 22, 80, 28, 41)], active=False)])
+    prize_label = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
+                      [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
+    return [
+        game("ZerirevRedRoseFly", {"_gameRoot": ref("redBoxes"), "_redRoseLabel": ref("redBoxes/redRoseLabel")}, [red]),
+        game("ZerirevFreePlayGame", dict(free_play_fields(), _gameRoot=ref("../ZerirevRedRoseFly/redBoxes"),
+                                          _spinButton=ref(f"{ROOT}/Bottom/BtnSpin"),
+                                          _redRoseLabel=ref("../ZerirevRedRoseFly/redBoxes/redRoseLabel"))),
+        game("ZerirevFlyBlueRose", {"_flyEndPos": ref(f"{ROOT}/mainCamera/GameMain/blueRoseLabel"),
+                                    "_blueRoseLabel": ref(f"{ROOT}/mainCamera/GameMain/blueRoseLabel")}),
+        game("ZerirevBonusPrizeGame", {"_fxCamera": ref(f"{ROOT}/effectCamera"), "UILabelPrefeb": ref("awardTemplate")},
+             [prize_label]),
+        game("ZerirevPrizePotGame", {"_labelPrizePot": ref("pot/prizePotLabel")},
+             [obj("pot", [0, 235, 0], [sprite("panel_bg", 220, 40, 40, "Sliced")],
+                  [obj("caption", [-60, 0, 0], [label("POT", 18, 60, 24, 41)]),
+                   obj("prizePotLabel", [30, 0, 0], [label("0", 22, 150, 28, 41)])], active=False)]),
+    ]
+
+
+MACHINE_GAMES = {"s2": vegas_games, "s4": candy_games, "s5": forest_games, "s8": zerirev_games}
+
+
+def bonus_games(mid):
+    games = common_games() + [g for g in MACHINE_GAMES.get(mid, lambda m: [])(mid) if g]
+    return obj("games", None, [{"type": "MiniGameController"}], games)
+
+
 def scene(mid, scene_name, game_name, line, rows, screen):
     cell_y, cell_scale = (CELL_Y_4, CELL_SCALE_4) if rows == 4 else (CELL_Y, CELL_SCALE)
     diamond = rows == 5
@@ -144,6 +291,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             obj("totalWinLabel", [0, -10, 0], [label("0", 40, 500, 50, 81)]),
             button("Collect", [0, -120, 0], "btn_green", 180, 56, "ExitFreeSpinGame", "COLLECT", depth=82),
         ], active=False),
+        bonus_games(mid),
     ])
     root = obj(scene_name, None, [
         {"type": "UIRoot", "settings": {"manualHeight": 640}},
@@ -168,10 +316,21 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         "_fxFreeSpinsPrefab": "Fx/FreeSpinsFx", "_fxJackpotPrefab": "Fx/JackpotFx"}}
     banners = [{"prefab": f"Prefabs/MoreBonus/{n}", "name": n} for n in ("BigWin", "FiveOfAKind", "MegaWin", "FreeSpins", "Jackpot")]
     # The line root sits where the play area does, so line points land on their cells.
-    camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, [obj("LineRoot")])])
-    effects = obj("effectCamera", None, [celebration], banners)
+    game_main_kids = [obj("LineRoot")]
+    if mid == "s8":
+        # The Zerirev games measure rose copies against the play area and fly blue roses to
+        # their counter; the prize game counts the token label down. The counters stay hidden
+        # until the machine's art places them.
+        game_main_kids += [obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0]),
+                           obj("blueRoseLabel", [420, 235, 0], [label("0/9", 22, 80, 28, 41)], active=False),
+                           obj("tokenLabel", [420, 200, 0], [label("0", 22, 120, 28, 41)], active=False)]
+    camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, game_main_kids)])
+    # "FxFreeGame" is the free-spin effect the free-play games show at their end.
+    effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
     # Under the UI root, where the pay-line drawer looks for them.
     root["children"] += [camera, effects]
+    if mid == "s8":
+        root["children"].append(obj("renderCamera"))
     return {"objects": [root]}
 
 

@@ -148,6 +148,17 @@ def tile_pictures(mid, theme, colors):
     for j, (word, col) in enumerate(extra):
         pics[f"{mid}/tile_{16 + j:02d}"] = tile_frame(p, f'<circle cx="80" cy="80" r="58" fill="{col}" stroke="#fff" stroke-width="5"/>'
                                                        + text(80, 80, word, 26 if len(word) < 5 else 20, stroke="#000"))
+    # the machine's own bonus symbols: letters of a board, roses of a counter
+    for index, kind, glyph, col in theme.get("bonusTiles", []):
+        if kind == "rose":
+            petals = "".join(f'<circle cx="{80 + 30 * math.cos(math.radians(a)):.0f}" cy="{74 + 30 * math.sin(math.radians(a)):.0f}" '
+                             f'r="26" fill="{col}" stroke="{p[4]}" stroke-width="3"/>' for a in range(0, 360, 72))
+            inner = (f'<path d="M80,104 Q74,130 84,150" stroke="#27ae60" stroke-width="8" fill="none"/>' + petals
+                     + f'<circle cx="80" cy="74" r="18" fill="{col}" stroke="#fff" stroke-width="3"/>' + text(80, 138, glyph, 18, stroke="#000"))
+        else:
+            inner = (f'<circle cx="80" cy="80" r="60" fill="{col}" stroke="#f1c40f" stroke-width="6"/>'
+                     + text(80, 82, glyph, 72, fill="#f1c40f", stroke="#000"))
+        pics[f"{mid}/tile_{index:02d}"] = tile_frame(p, inner)
     return {k: (TILE, TILE, v, [0, 0, 0, 0]) for k, v in pics.items()}
 
 

@@ -64,6 +64,10 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
              "counter needs"},
          Case{R"({"rules": [{"game": "prize", "resultId": "x", "perMille": 5, "values": [1]}]})",
               "must be number"},
+         Case{R"({"rules": [{"game": "pot", "resultId": 9, "perMille": 5, "values": [1]}]})",
+              "pot needs key"},
+         Case{R"({"rules": [{"game": "icons", "resultId": 9, "symbols": [300], "count": 1, "values": [1]}]})",
+              "symbol"},
          Case{R"([1, 2])", "no \"rules\""}}) {
         std::ofstream(dir / "s2.json") << c.text;
         std::string error;
@@ -156,6 +160,60 @@ TEST(BonusRules, CountersCountOneToTheirTopThenStartAgainAndSurviveDamage) {
     SpinOutcome out = Window(1, 0);
     DecideBonus(rules, 20, 2, rng, persist, out);
     EXPECT_EQ(out.bonusResults[0].totalPayout, 1);
+}
+
+// The Zerirev prize pot grows by the values of its rule, shows the pot before and the amount
+// added, and is paid with the bonus prize, which empties it; letters and roses start their
+// counters from any of the rule's symbols in view.
+TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
+    const auto s8 = Rules("s8");
+    MachineBonusRules pot, prize;
+    for (const BonusRule& r : s8.rules) {
+        if (r.resultId == 502) pot.rules.push_back(r);
+        if (r.resultId == 503) prize.rules.push_back(r);
+    }
+    ASSERT_EQ(pot.rules.size(), 1u);
+    ASSERT_EQ(prize.rules.size(), 1u);
+    pot.rules[0].perMille = 1000;
+    Zeph::Data::RandomGenerator rng(3);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::parse(R"({"Zerirev_KBPOT": -5})");
+    int64_t expected = 0;
+    for (int i = 0; i < 5; ++i) {
+        SpinOutcome out = Window(1, 0);
+        DecideBonus(pot, 20, 10, rng, persist, out);
+        ASSERT_EQ(out.bonusResults.size(), 1u);
+        const BonusOutcome& b = out.bonusResults[0];
+        EXPECT_EQ(b.resultType, "PRIZEPOT");
+        EXPECT_EQ(b.bonusPayout, expected);  // a damaged pot starts from 0
+        EXPECT_GT(b.totalPayout, 0);
+        EXPECT_EQ(b.totalPayout % 10, 0);
+        EXPECT_EQ(out.totalMiniGamePayout, 0);  // growing the pot pays nothing yet
+        expected += b.totalPayout;
+        EXPECT_EQ(persist["Zerirev_KBPOT"], expected);
+    }
+    SpinOutcome paid = Window(11, 3);
+    DecideBonus(prize, 20, 10, rng, persist, paid);
+    ASSERT_EQ(paid.bonusResults.size(), 1u);
+    EXPECT_GE(paid.bonusResults[0].totalPayout, expected + 5 * 10);
+    EXPECT_EQ(paid.totalMiniGamePayout, paid.bonusResults[0].totalPayout);
+    EXPECT_EQ(persist["Zerirev_KBPOT"], 0);
+
+    // Any letter counts once per spin, whichever it is; a window without one starts nothing.
+    const auto s2 = Rules("s2");
+    MachineBonusRules letters;
+    for (const BonusRule& r : s2.rules)
+        if (r.resultId == 203) letters.rules.push_back(r);
+    ASSERT_EQ(letters.rules.size(), 1u);
+    nlohmann::ordered_json board = nlohmann::ordered_json::object();
+    for (const int letter : {17, 21, 19}) {
+        SpinOutcome out = Window(letter, 2);
+        DecideBonus(letters, 20, 10, rng, board, out);
+        ASSERT_EQ(out.bonusResults.size(), 1u) << letter;
+    }
+    EXPECT_EQ(board["Vegas_BoxCount"], 3);
+    SpinOutcome none = Window(16, 3);
+    DecideBonus(letters, 20, 10, rng, board, none);
+    EXPECT_TRUE(none.bonusResults.empty());
 }
 
 // The designed returns of data/machines/README.md ("| id | line % | bonus % | total % |" rows of

@@ -10,7 +10,8 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa", "icons", "pick3", "forest", "prize", "counter", "freePlay"};
+const std::vector<std::string> kGames{"pexa",  "icons",   "pick3", "forest",
+                                      "prize", "counter", "pot",   "freePlay"};
 constexpr int kForestPicks = 7;
 constexpr int kPexaCards = 20;
 
@@ -26,17 +27,22 @@ bool Valid(const BonusRule& r, std::string* why) {
     if ((r.count > 0) + (r.perMille > 0) + r.onFreeSpinsWon != 1)
         return *why = "needs one of symbol and count, perMille or onFreeSpinsWon", false;
     if ((r.game == "freePlay") != r.onFreeSpinsWon) return *why = "freePlay goes with onFreeSpinsWon", false;
-    if (r.count > 0 && (r.symbol < 1 || r.symbol > 255)) return *why = "symbol", false;
+    if (r.count > 0 && r.symbols.empty()) return *why = "symbol", false;
+    for (int symbol : r.symbols)
+        if (symbol < 1 || symbol > 255) return *why = "symbol", false;
     if (r.perMille < 0 || r.perMille > 1000) return *why = "perMille", false;
     if (r.game == "pexa" && static_cast<int>(r.values.size()) != kPexaCards)
         return *why = "pexa needs 20 values", false;
-    if ((r.game == "icons" || r.game == "pick3" || r.game == "forest" || r.game == "prize") &&
+    if ((r.game == "icons" || r.game == "pick3" || r.game == "forest" || r.game == "prize" ||
+         r.game == "pot") &&
         r.values.empty())
         return *why = "values", false;
     if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
     if (r.game == "counter" &&
         (r.key.empty() || r.max < 1 || (r.countIn != "TotalPayout" && r.countIn != "BonusPayout")))
         return *why = "counter needs key, max and countIn", false;
+    if (r.game == "pot" && r.key.empty()) return *why = "pot needs key", false;
+    if (!r.potKey.empty() && r.game != "prize") return *why = "potKey goes with prize", false;
     for (int v : r.values)
         if (v < 0) return *why = "negative value", false;
     return true;
@@ -46,12 +52,23 @@ int Draw(Zeph::Data::RandomGenerator& rng, const std::vector<int>& values) {
     return values[rng.Below(static_cast<uint32_t>(values.size()))];
 }
 
-int CountSymbol(const std::vector<std::vector<int>>& matrix, int symbol) {
+int CountSymbols(const std::vector<std::vector<int>>& matrix, const std::vector<int>& symbols) {
     int n = 0;
     for (const auto& row : matrix)
         for (int code : row)
-            if ((code & 0xff) == symbol) ++n;
+            if (std::find(symbols.begin(), symbols.end(), code & 0xff) != symbols.end()) ++n;
     return n;
+}
+
+// A stored amount read back: 0 when missing, damaged or negative.
+int64_t StoredAmount(const nlohmann::ordered_json& persist, const std::string& key) {
+    const auto it = persist.find(key);
+    if (it == persist.end() || !it->is_number_integer()) return 0;
+    return std::max<int64_t>(0, it->get<int64_t>());
+}
+
+int32_t Clamp32(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
 BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int freeSpinsWon,
@@ -96,6 +113,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int fre
         b.totalPayout = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
     } else if (r.game == "prize") {
         b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+        if (!r.potKey.empty()) {
+            // The pot is paid with the prize and starts again empty.
+            b.totalPayout = Clamp32(int64_t{b.totalPayout} + StoredAmount(persist, r.potKey));
+            persist[r.potKey] = 0;
+        }
+    } else if (r.game == "pot") {
+        // The pot before in BonusPayout, the amount added in TotalPayout; paid by a prize later.
+        const int64_t before = StoredAmount(persist, r.key);
+        const int32_t added = Chips(Draw(rng, r.values), betPerLine);
+        const int32_t after = Clamp32(before + added);
+        b.bonusPayout = Clamp32(before);
+        b.totalPayout = after - b.bonusPayout;
+        persist[r.key] = after;
     } else if (r.game == "freePlay") {
         // The free spins the machine's own rule gave: the game presents them.
         b.bonusPayout = freeSpinsWon;
@@ -135,7 +165,8 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.game = j.value("game", "");
             r.resultType = j.value("resultType", "BONUS");
             r.resultId = j.value("resultId", 0);
-            r.symbol = j.value("symbol", 0);
+            if (j.contains("symbols")) r.symbols = j.value("symbols", std::vector<int>{});
+            if (j.contains("symbol")) r.symbols.push_back(j.value("symbol", 0));
             r.count = j.value("count", 0);
             r.perMille = j.value("perMille", 0);
             r.onFreeSpinsWon = j.value("onFreeSpinsWon", false);
@@ -145,6 +176,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.max = j.value("max", 0);
             r.countIn = j.value("countIn", "");
             r.award = j.value("award", 0);
+            r.potKey = j.value("potKey", "");
         } catch (const nlohmann::json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;
@@ -166,7 +198,7 @@ void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLin
         if (r.onFreeSpinsWon) {
             if (out.freeSpinsWon <= 0) continue;
         } else if (r.count > 0) {
-            inView = CountSymbol(out.matrix, r.symbol);
+            inView = CountSymbols(out.matrix, r.symbols);
             if (inView < r.count) continue;
         } else if (static_cast<int>(rng.Below(1000)) >= r.perMille) {
             continue;

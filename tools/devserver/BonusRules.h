@@ -20,19 +20,20 @@ namespace Devserver {
 
 struct BonusRule {
     std::string name;
-    std::string game;        // how the values are made: pexa, icons, pick3, forest, prize, counter, freePlay
+    std::string game;  // how the values are made: pexa, icons, pick3, forest, prize, counter, pot, freePlay
     std::string resultType;  // a MiniGameResultType name
     int resultId = 0;
-    int symbol = 0;               // the symbol id counted anywhere in the window ...
+    std::vector<int> symbols;     // the symbol ids counted anywhere in the window ("symbol" gives one) ...
     int count = 0;                // ... at least this many times, or
     int perMille = 0;             // the chance per spin, in thousandths
     bool onFreeSpinsWon = false;  // or: the spin won free spins (the machine's own rule gave them)
     bool pays = false;            // TotalPayout is chips of the spin
     std::vector<int> values;      // multiples of the bet per line the game reveals
-    std::string key;              // counter: its name in the machine data
+    std::string key;              // counter, pot: its name in the machine data
     int max = 0;                  // counter: the count that fills it (then it starts again at 1)
     std::string countIn;          // counter: "TotalPayout" or "BonusPayout"
     int award = 0;                // counter: multiple of the bet paid when it fills
+    std::string potKey;           // prize: the pot (a pot rule's key) paid with the prize and emptied
 };
 
 struct MachineBonusRules {

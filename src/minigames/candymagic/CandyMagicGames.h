@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 
 namespace Zeph::MiniGame {
 
@@ -18,6 +19,9 @@ class CandyMagicFreePlayGame : public MiniGame {
     Engine::GameObject* _bottom = nullptr;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
   private:
@@ -35,6 +39,9 @@ class CandyMagicBonusTokenGame : public MiniGame {
     std::vector<std::string> shown;  // each button's label text
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
     void FreePlayBtnsClick(Engine::GameObject* button);
 
@@ -54,6 +61,9 @@ class CandyMagicBonusStarGame : public MiniGame {
     std::int32_t _nStart = 0;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
   private:

@@ -2,6 +2,7 @@
 // The free-spins award every machine carries: enters free play with the result's BonusPayout
 // spins, shows the free-spins celebration for 2.5 s and exits. It credits nothing.
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 
 namespace Zeph::MiniGame {
 
@@ -15,6 +16,9 @@ class BonusFreeGame : public MiniGame {
     Engine::GameObject* _bottom = nullptr;          // its child "freePlayMiniResult" is shown
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
   private:

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 
 namespace Engine {
 class Resource;
@@ -37,6 +38,9 @@ class UpgradeMyLevelGame : public MiniGame {
     Engine::GameObject* apreture = nullptr;                   // its live copy
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
     void ShowUpgradeLevel(const Data::IMiniGameResult& result);
     void onContinueButtonClick(Engine::GameObject* button);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 
 namespace Zeph::MiniGame {
 
@@ -41,6 +42,9 @@ class ForestAdventureBonusTokenGame : public MiniGame {
     Engine::GameObject* m_snake = nullptr;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
     // A tap on item `index` (from 0, child order) of `level` (1 to 5), and on "returnGameBtn".

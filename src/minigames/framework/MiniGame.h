@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 #include "platform/events/Messenger.h"
 #include "slotmath/result/IMiniGameResult.h"
 
@@ -42,6 +43,9 @@ class MiniGame : public Engine::Component {
     std::vector<Engine::GameObject*> _listReelItems;  // reel-tile copies of an entry animation
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     void OnDestroy() override;
 
     // The event handler; the answer of OnMiniGameResult is not needed here.

@@ -13,6 +13,7 @@
 
 #include "minigames/framework/MachineScreen.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "slotmath/result/ISpinResult.h"
 
 namespace Zeph::MiniGame {
@@ -41,5 +42,8 @@ class MiniGameController : public Engine::Component {
   private:
     std::shared_ptr<IMachineScreen> screen_;
 };
+
+// Scenes name it by class.
+REGISTER_COMPONENT(MiniGameController);
 
 }  // namespace Zeph::MiniGame

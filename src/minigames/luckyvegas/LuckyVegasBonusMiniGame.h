@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/UILabel.h"
@@ -44,6 +45,9 @@ class LuckyVegasBonusMiniGame : public MiniGame {
     std::shared_ptr<const Engine::Resource> gold;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
     // Reached from the icon's animation events (middle, end).

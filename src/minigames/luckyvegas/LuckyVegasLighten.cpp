@@ -37,6 +37,8 @@ std::size_t LuckyVegasLighten::BoxCount() const {
 }
 
 void LuckyVegasLighten::Start() {
+    if (started_) return;
+    started_ = true;
     if (const auto held = PersistedCounter("Vegas_BoxCount"))
         _nStart = *held;
     else
@@ -60,6 +62,8 @@ bool LuckyVegasLighten::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     _flyingCopy = nullptr;
     const std::int32_t letters = _result->BonusPayout();
+    // A result that comes before the scene's first frame finds the board not yet read.
+    Start();
     // The count picks the box (a count past the board means the last box).
     if (letters < 1 || _oldRotationList.empty()) {
         CannotPlay("letter count " + std::to_string(letters) + " for " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -32,8 +33,12 @@ class LuckyVegasLighten : public MiniGame {
     Engine::GameObject* _effectParticleGO = nullptr;
     UI::UILabel* _MinigameWinLabel = nullptr;
     std::int32_t tweenWinBase = 0;
+    bool started_ = false;  // the board has been read (once)
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     void Start() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -32,6 +33,9 @@ class ZerirevBonusPrizeGame : public MiniGame {
     UI::UILabel* _awardLabel = nullptr;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
   private:

@@ -6,6 +6,7 @@
 
 #include "minigames/framework/MiniGame.h"
 #include "minigames/zerirev/ZerirevRoses.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -22,6 +23,9 @@ class ZerirevFlyBlueRose : public MiniGame {
     std::int64_t _nStart = 0;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     void Start() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 

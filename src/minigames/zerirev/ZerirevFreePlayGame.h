@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -28,6 +29,9 @@ class ZerirevFreePlayGame : public MiniGame {
     std::vector<Engine::Vector3> _listOriginPosition, _listOriginScale;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
     // End of box `index`'s flight.
     void OnTweenToSpinButton(std::int32_t index);

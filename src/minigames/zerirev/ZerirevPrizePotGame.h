@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "minigames/framework/MiniGame.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -19,6 +20,9 @@ class ZerirevPrizePotGame : public MiniGame {
     std::int64_t _lData = 0;     // the persisted pot read at start
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     void Start() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 

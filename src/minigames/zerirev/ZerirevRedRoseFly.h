@@ -7,6 +7,7 @@
 
 #include "minigames/framework/MiniGame.h"
 #include "minigames/zerirev/ZerirevRoses.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
@@ -26,6 +27,9 @@ class ZerirevRedRoseFly : public MiniGame {
     std::int32_t _nStart = 0;
 
     void Awake() override;
+    // The layout fields a scene file sets.
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields();
     void Start() override;
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 

@@ -169,8 +169,9 @@ const Data::IntListList* SlotBase::Paylines() const {
     return _slotEngine ? &_slotEngine->Paylines() : nullptr;
 }
 
+// The pay-line drawer's point lists; none on a screen without a drawer.
 const std::vector<std::vector<Engine::Vector3>>& SlotBase::ListLineData() const {
-    return noLineData_;
+    return _lineManager ? _lineManager->ListLineData() : noLineData_;
 }
 
 void SlotBase::ResumeLineTilesColor() {

@@ -1,0 +1,115 @@
+// Seeded spins of the unattended session against the local server reach the bonus games of each
+// machine: the session plays every result through the scene's games, choosing where a game asks
+// the player, and the balance it shows, the data agent's and the server's stored one agree after
+// every spin (the session checks the first two after each spin's games and stops otherwise; the
+// server's spin lines chain from one stored balance to the next and end on the one shown).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "e2e/Process.h"
+#include "e2e/SessionText.h"
+
+namespace {
+
+using E2eTest::Number;
+using E2eTest::ParsePorts;
+using E2eTest::ParseSummary;
+using E2eTest::Ports;
+using E2eTest::Process;
+using E2eTest::ServerSpins;
+using E2eTest::TempDir;
+
+constexpr int kStartMs = 20000;
+constexpr int kSessionMs = 240000;
+
+struct Case {
+    const char* machine;
+    std::vector<int> games;  // result ids the session must have played
+};
+
+// Seeded runs of 200 spins that deal these games (free spins, and so the free-play games, are
+// too rare for a run this short).
+const std::vector<Case> kCases = {
+    {"s2", {201, 202, 203}},
+    {"s4", {102, 103}},
+    {"s5", {402}},
+    {"s8", {502, 503, 504, 505}},
+};
+constexpr const char* kSeed = "1";
+constexpr const char* kSpins = "200";
+
+std::vector<int> PlayedIds(const std::string& line) {
+    // "2 x1, 202 x3"
+    std::vector<int> ids;
+    std::istringstream in(line);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        std::istringstream one(item);
+        int id = 0;
+        if (one >> id) ids.push_back(id);
+    }
+    return ids;
+}
+
+// One machine's server and session, each with its own player file and data folder.
+struct MachineRun {
+    std::unique_ptr<Process> server, client;
+};
+
+TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
+    TempDir dir;
+    std::vector<MachineRun> runs;
+    // The machines play side by side: each session waits only for its own server.
+    for (const Case& c : kCases) {
+        const std::string m = c.machine;
+        MachineRun run;
+        run.server = std::make_unique<Process>(
+            MARZELLE_SERVER_PROGRAM,
+            std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db", dir.File(m + ".db"),
+                                     "--seed", kSeed, "--new-player-level", "60", "--new-player-chips",
+                                     "100000000"},
+            dir.File(m + "-server.out"), dir.File(m + "-server.err"));
+        const auto ports = ParsePorts(run.server->FirstLine(kStartMs));
+        ASSERT_TRUE(ports) << m << ": " << run.server->Err();
+        run.client = std::make_unique<Process>(
+            MARZELLE_CLIENT_PROGRAM,
+            std::vector<std::string>{"--headless", "--server", "127.0.0.1", "--http-port",
+                                     std::to_string(ports->http), "--socket-port",
+                                     std::to_string(ports->socket), "--data-dir", dir.File(m), "--log-level",
+                                     "info", "--fast", "--autoplay", kSpins, "--machine", m},
+            dir.File(m + ".out"), dir.File(m + ".err"));
+        runs.push_back(std::move(run));
+    }
+    for (std::size_t i = 0; i < kCases.size(); ++i) {
+        const Case& c = kCases[i];
+        SCOPED_TRACE(c.machine);
+        MachineRun& run = runs[i];
+        const auto status = run.client->Wait(kSessionMs);
+        ASSERT_TRUE(status) << "client overran";
+        ASSERT_EQ(*status, 0) << run.client->Err();
+        const auto summary = ParseSummary(run.client->Out());
+        // Every game played its result: none was skipped as one it could not play.
+        EXPECT_EQ(run.client->Err().find("cannot play its result"), std::string::npos);
+        const auto played = PlayedIds(summary.count("bonus games") ? summary.at("bonus games") : "");
+        for (const int id : c.games)
+            EXPECT_NE(std::find(played.begin(), played.end(), id), played.end())
+                << "game " << id << " not reached; played: " << run.client->Out();
+
+        const std::int64_t after = Number(summary, "balance after");
+        EXPECT_EQ(Number(summary, "balance before") + Number(summary, "net of spins"), after);
+        EXPECT_EQ(Number(summary, "server balance"), after);
+        EXPECT_EQ(run.server->Wait(kStartMs, SIGTERM), 0);
+        const auto spins = ServerSpins(run.server->Err() + run.server->Out());
+        ASSERT_EQ(static_cast<std::int64_t>(spins.size()), Number(summary, "spins"));
+        for (std::size_t k = 1; k < spins.size(); ++k)
+            EXPECT_EQ(spins[k].before, spins[k - 1].after) << k;
+        EXPECT_EQ(spins.back().after, after);
+    }
+}
+
+}  // namespace
