@@ -6,7 +6,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <thread>
 
 #include "Boot.h"
 #include "core/store/DataStoreAgent.h"
@@ -110,19 +109,8 @@ void AutoplaySession::Finish() {
     Engine::Application::Quit();
 }
 
-void AutoplaySession::PaceNetworkFrame() {
-    const auto now = Clock::now();
-    if (options_.fast && step_ != Step::Spin) {
-        const auto step =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameStep));
-        if (now < lastTick_ + step) std::this_thread::sleep_until(lastTick_ + step);
-    }
-    lastTick_ = Clock::now();
-}
-
 void AutoplaySession::Tick() {
     if (step_ == Step::Done) return;
-    PaceNetworkFrame();
     // The data agent ticks the socket session each frame (its start-up link).
     if (waiting_ && TimedOut()) {
         Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");

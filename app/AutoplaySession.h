@@ -43,9 +43,6 @@ class AutoplaySession {
     };
 
     void Enter(Step next);
-    // With --fast, keeps a frame of the network steps at least one game step long in wall time:
-    // the HTTP exchanges time out on the game clock.
-    void PaceNetworkFrame();
     void Fail(const std::string& why);
     void Finish();
     bool TimedOut() const;
@@ -62,7 +59,6 @@ class AutoplaySession {
     bool waiting_ = false;  // the current step's request is out
     bool failed_ = false;
     std::chrono::steady_clock::time_point stepStart_;
-    std::chrono::steady_clock::time_point lastTick_;
     int tablesPending_ = 0;
     std::int32_t dataVersion_ = 1;
     std::int32_t betUnit_ = 1;
