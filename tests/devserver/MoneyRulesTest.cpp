@@ -114,8 +114,9 @@ TEST_F(MoneyRulesTest, TheDaysWheelShareFollowsTheWheelTable) {
     for (const int vip : {0, 1, 5})
         EXPECT_EQ(LargestWheelTurnWin(vip), 30000) << vip;
     EXPECT_EQ(LineCreditAllowance(0, 0, 0), Rules::kWheelTurnsPerDay * LargestWheelTurnWin(0));
-    // What the day's turns may pay is credited; one chip more in the day is refused and kept out.
-    const int64_t share = LineCreditAllowance(0, 0, 0);
+    // What the day's turns may pay (beside the first login's seven-day prize) is credited; one
+    // chip more in the day is refused and kept out.
+    const int64_t share = LineCreditAllowance(0, 0, 0) + Daily7Prize(1);
     EXPECT_EQ(Update(std::to_string(share - 500) + ";2026122610000001;0;0").value("code", -1), 0);
     EXPECT_EQ(Update("-20000;2026122610000002;0;0").value("code", -1), 0);  // a debit gives nothing back
     EXPECT_EQ(Update("501;2026122610000003;0;0").value("code", -1), 403);
