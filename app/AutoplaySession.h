@@ -55,8 +55,8 @@ class AutoplaySession {
     };
 
     void Enter(Step next);
-    // With --fast, keeps a frame of the network steps at least one game step long in wall time:
-    // the HTTP exchanges time out on the game clock.
+    // With --fast, keeps a frame at least one game step long in wall time while the machine
+    // screen awaits its spin reply: that wait counts on the game clock.
     void PaceNetworkFrame();
     void Fail(const std::string& why);
     void Finish();

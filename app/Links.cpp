@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "MachineScreenLink.h"
+#include "RewardLinks.h"
 #include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
 #include "lobby/AgentMachineEntry.h"
@@ -47,6 +48,8 @@ void WireClientLinks() {
     // the one in the machine's downloaded bundle; the machine screen then joins the bonus games.
     MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
     WireMachineScreen();
+    // The reward screens open from the lobby and reach back into it.
+    WireRewardHooks();
 }
 
 std::string CheckClientLinks() {

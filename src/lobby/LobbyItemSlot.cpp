@@ -5,6 +5,8 @@
 #include "core/lobby/LobbyData.h"
 #include "core/store/DataStoreAgent.h"
 #include "lobby/LobbySceneCtrl.h"
+#include "lobby/rewards/DeleteSlotGame.h"
+#include "lobby/rewards/JackpotUI.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -217,15 +219,10 @@ LobbyItemSlot::Tap LobbyItemSlot::OnClickIcon() {
     }
     if (isEnableJackpot_) {
         // The jackpot bet chooser enters the machine itself; without one, the tap enters.
-        UI::UIRoot* root = UI::UIRoot::Current();
-        if (root && Engine::Resources::Load("JackpotUI")) {
-            if (Engine::GameObject* chooser =
-                    Engine::Resources::Instantiate("JackpotUI", root->gameObject())) {
-                chooser->transform().SetLocalScale({1, 1, 1});
-                chooser->SendMessage("SetSlotId", std::any(slotMachineId_));
-                chooser->SetActive(true);
-                return Tap::Jackpot;
-            }
+        if (JackpotUI* chooser = JackpotUI::Open(slotMachineId_)) {
+            chooser->transform().SetLocalScale({1, 1, 1});
+            chooser->gameObject()->SetActive(true);
+            return Tap::Jackpot;
         }
     }
     if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->TriggerGame(slotMachineId_);
@@ -235,12 +232,13 @@ LobbyItemSlot::Tap LobbyItemSlot::OnClickIcon() {
 void LobbyItemSlot::DeleteSlotGame() {
     Downloads().Usage("delSlot " + slotMachineId_ + " ver " + std::to_string(version_));
     if (Downloads().IsBuiltinGame(slotMachineId_) || !Downloads().IsCached(slotMachineId_, version_)) return;
-    UI::UIRoot* root = UI::UIRoot::Current();
-    if (!root || !Engine::Resources::Load(delGamePrefebPath)) return;
-    if (Engine::GameObject* dialog = Engine::Resources::Instantiate(delGamePrefebPath, root->gameObject())) {
-        dialog->SendMessage("SetSlot", std::any(slotMachineId_));
-        dialog->SetActive(true);
-    }
+    const Engine::ComponentRef<LobbyItemSlot> self(this);
+    if (::DeleteSlotGame* dialog =
+            ::DeleteSlotGame::Open(DataStoreAgent::GetLevelName(slotMachineId_).value_or(slotMachineId_),
+                                   slotMachineId_, version_, [self] {
+                                       if (LobbyItemSlot* tile = self.get()) tile->SetDownloadFlagState(true);
+                                   }))
+        dialog->gameObject()->SetActive(true);
 }
 
 void LobbyItemSlot::Update() {

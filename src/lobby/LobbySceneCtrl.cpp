@@ -12,6 +12,11 @@
 #include "lobby/LobbyItemSlot.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/MachineEntry.h"
+#include "lobby/rewards/ExitLobbyDlgLogic.h"
+#include "lobby/rewards/FeedbackUI.h"
+#include "lobby/rewards/RateDlg.h"
+#include "lobby/rewards/VipWelcome.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -23,6 +28,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
@@ -76,6 +82,10 @@ void LobbySceneCtrl::SetShown(std::string_view path, bool shown) {
 void LobbySceneCtrl::Awake() {
     Current() = this;
     ClientLinks::SetLobbyView(this);
+    const Engine::Ref<LobbySceneCtrl> self(this);
+    freeBonusListener_ = Events::Messenger::AddListener<bool>(FREE_BONUS_EVENT, [self](bool show) {
+        if (LobbySceneCtrl* lobby = self.get()) lobby->ShowOrHideFreeBonusOnline(show);
+    });
     lobbyItemPrefabs_ = {{LobbyItemType::Slot, std::string(TEMPLATE_FOLDER) + "newLobbyItemSlot"},
                          {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
@@ -94,6 +104,7 @@ void LobbySceneCtrl::Awake() {
 
 void LobbySceneCtrl::OnDestroy() {
     if (ClientLinks::LobbyView() == this) ClientLinks::SetLobbyView(nullptr);
+    Events::Messenger::RemoveListener(FREE_BONUS_EVENT, freeBonusListener_);
 }
 
 void LobbySceneCtrl::Start() {
@@ -115,7 +126,21 @@ void LobbySceneCtrl::EntrySequence() {
         const bool newPlayer = agent->GetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FREE_CNT).value_or(0) > 0;
         if (!newPlayer && !StoreKeys::isNotShowPromo) {
             StoreKeys::isNotShowPromo = true;
-            if (!StoreKeys::isVipPrivPopup) StoreKeys::isVipPrivPopup = true;
+            if (!StoreKeys::isVipPrivPopup) {
+                StoreKeys::isVipPrivPopup = true;
+                StartCoroutine(AfterSeconds(VIP_WELCOME_DELAY, [] {
+                    if (VipWelcome* welcome = VipWelcome::Instance()) welcome->Show();
+                }));
+            }
+            if (Zeph::Net::StarmoorCasinoSDK::_isRatePopup) {
+                const Engine::Ref<LobbySceneCtrl> self(this);
+                StartCoroutine(AfterSeconds(RATE_REQUEST_DELAY, [self] {
+                    LobbySceneCtrl* lobby = self.get();
+                    Engine::GameObject* bar = lobby ? lobby->Find("loadingBar") : nullptr;
+                    Engine::GameObject* parent = bar && bar->parent() ? bar->parent() : nullptr;
+                    if (parent) RateDlg::RateDialogPopup(true, parent);
+                }));
+            }
             if (agent->GetNoviceGiftDataIfAvailable()) Usage("popGift");
         }
     }
@@ -264,7 +289,7 @@ void LobbySceneCtrl::ToutnamentOnClick() {
     if (Engine::GameObject* ui = Find("tournamentUI")) ui->SendMessage("Show");
     SetMenuViewActive(false);
     for (const char* path :
-         {"effectCamera", "topUI/btnTourament", "topUI/btnJackpot", "broadcast", "topUI/btnSetting"})
+         {"effectCamera", TOURNAMENT_BUTTON, "topUI/btnJackpot", "broadcast", "topUI/btnSetting"})
         SetShown(path, false);
     SetShown("topUI/btnBack", true);
 }
@@ -276,7 +301,7 @@ void LobbySceneCtrl::BackFromToutnament() {
         if (!lobby) return;
         lobby->SetShown("tournamentUI", false);
         lobby->SetShown("topUI/btnBack", false);
-        for (const char* path : {"topUI/btnSetting", "topUI/btnTourament", "broadcast", "effectCamera"})
+        for (const char* path : {"topUI/btnSetting", TOURNAMENT_BUTTON, "broadcast", "effectCamera"})
             lobby->SetShown(path, true);
         lobby->SetMenuViewActive(true);
     }));
@@ -285,7 +310,9 @@ void LobbySceneCtrl::BackFromToutnament() {
 void LobbySceneCtrl::Update() {
     // The back key opens the exit confirmation, or closes it when it is open.
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
-        if (Engine::GameObject* exit = Find(EXIT_DIALOG)) exit->SetActive(!exit->activeSelf());
+        if (Engine::GameObject* exit = Find(EXIT_DIALOG))
+            if (ExitLobbyDlgLogic* dialog = exit->GetComponent<ExitLobbyDlgLogic>())
+                dialog->SetStatus(!dialog->GetStatus());
     if (promptLabel_) {
         const float since = Engine::Time::time() - (promptSetTime + promptDuration);
         const float alpha = since <= 0 ? 1.f : std::max(0.f, 1.f - since / promptFadeDuration);
@@ -340,6 +367,7 @@ void LobbySceneCtrl::VIPOnClick() {
 
 void LobbySceneCtrl::OnClickBtnFeedback() {
     Usage("feedback");
+    if (FeedbackUI* feedback = FeedbackUI::Instance()) feedback->Show();
 }
 
 void LobbySceneCtrl::SettingOnClick() {

@@ -5,9 +5,11 @@
 //
 // It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
-// (the collect tile), "freeBonusOnline", "achBadge/count", "tournamentUI", "topUI/btnTourament",
-// "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting", "broadcast", "effectCamera", "exitDlg"
-// (the exit confirmation, toggled by the back key).
+// (the collect tile), "freeBonusOnline" (the online-bonus panel), "achBadge/count",
+// "tournamentUI", "bottomUI/btnTourament", "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting",
+// "broadcast", "effectCamera", "exitDlg" (the exit confirmation, toggled by the back key).
+// The entry pop-ups (VIP welcome, rate request) and the feedback form open from here; the
+// rewards reach back through the hooks the app wires (RewardHooks).
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -30,6 +32,10 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";
+    static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
+    static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
+    static constexpr float VIP_WELCOME_DELAY = 0.8f;
+    static constexpr float RATE_REQUEST_DELAY = 3.0f;
     static constexpr float LOADING_START_FILL = 0.1f;
     static constexpr float promptFadeDuration = 1.0f;
     static constexpr float WELCOME_SECONDS = 3.0f;
@@ -100,5 +106,6 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     float promptSetTime = 0;
     float promptDuration = 0;
     bool started_ = false;
+    std::uint64_t freeBonusListener_ = 0;
 };
 REGISTER_COMPONENT(LobbySceneCtrl);

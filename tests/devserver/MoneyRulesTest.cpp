@@ -108,6 +108,22 @@ TEST_F(MoneyRulesTest, APurchaseProofCountsOnceTowardsWhatLinesMayCredit) {
     EXPECT_EQ(Update("-5;2026122610000003;0;0").value("code", -1), 0);
 }
 
+TEST_F(MoneyRulesTest, TheDaysWheelShareFollowsTheWheelTable) {
+    // The top sector (7500) with the largest extra bonus (300%); the table's VIP percents (10 a
+    // level) stay below a whole prize, which is how the client counts them.
+    for (const int vip : {0, 1, 5})
+        EXPECT_EQ(LargestWheelTurnWin(vip), 30000) << vip;
+    EXPECT_EQ(LineCreditAllowance(0, 0, 0), Rules::kWheelTurnsPerDay * LargestWheelTurnWin(0));
+    // What the day's turns may pay (beside the first login's seven-day prize) is credited; one
+    // chip more in the day is refused and kept out.
+    const int64_t share = LineCreditAllowance(0, 0, 0) + Daily7Prize(1);
+    EXPECT_EQ(Update(std::to_string(share - 500) + ";2026122610000001;0;0").value("code", -1), 0);
+    EXPECT_EQ(Update("-20000;2026122610000002;0;0").value("code", -1), 0);  // a debit gives nothing back
+    EXPECT_EQ(Update("501;2026122610000003;0;0").value("code", -1), 403);
+    EXPECT_EQ(Update("500;2026122610000004;0;0").value("code", -1), 0);
+    EXPECT_EQ(Chips(), Rules::kStartChips + share - 20000);
+}
+
 TEST_F(MoneyRulesTest, BalanceArithmeticHoldsAtTheLimits) {
     PlayerStore& store = server->store();
     SetChips(INT64_MAX - 10);

@@ -17,9 +17,8 @@ inline constexpr int kRankRows = 10;                        // rows of every lea
 inline constexpr int kMaxUsageLineBytes = 4096;             // longer usage lines and reports are cut
 inline constexpr int kMaxBetLines = 100;         // upper bound of bet lines when a machine gives none
 inline constexpr int kMaxBetPerLine = 10000000;  // upper bound of the bet per line
-inline constexpr int64_t kLargestWheelPrize =
-    500000;                                     // the wheel's top prize before the VIP bonus (10% a level)
-inline constexpr int kMaxRecordsPerDay = 2000;  // usage lines, reports and proofs of a player
+inline constexpr int kWheelTurnsPerDay = 20;     // lobby wheel turns a day may pay at their largest win
+inline constexpr int kMaxRecordsPerDay = 2000;   // usage lines, reports and proofs of a player
 inline constexpr int kMaxRecordBytesPerDay = 2 * 1024 * 1024;  // their bytes per player and UTC day
 inline constexpr int64_t kMaxLineExpGain = 1000000;  // experience an update line may add to the stored value
 inline constexpr const char* kDefaultGiftCode = "MARZELLE30K";  // the gift code unless --gift-code says

@@ -136,15 +136,33 @@ ojson OnlineBonusTable() {
     return {{"ver", "dev1"}, {"stg", {20, 40, 60, 80, 100}}, {"cfg", std::move(cfg)}};
 }
 
+// The wheel's table: the VIP percent of each level and the extra-bonus options (percent, cost).
+constexpr int kWheelVipPercentPerLevel = 10;
+constexpr int kWheelOptions[][2] = {{0, 0},       {20, 5000},   {50, 10000},
+                                    {100, 20000}, {200, 40000}, {300, 60000}};
+// The prizes of the wheel's 18 sectors, as the client's wheel reads them off its stop angle.
+constexpr int64_t kWheelSectorPrizes[] = {750,  370, 500, 1000, 250,  750, 5000, 750,  250,
+                                          7500, 500, 370, 2500, 1250, 370, 500,  4000, 250};
+
 ojson WheelTable() {
     ojson vip = ojson::object();
     for (int level = 1; level <= 5; ++level)
-        vip[Numbered("v", level)] = {{"level", level}, {"addBonus", level * 10}};
-    static const int kSpin[][2] = {{0, 0}, {20, 5000}, {50, 10000}, {100, 20000}, {200, 40000}, {300, 60000}};
+        vip[Numbered("v", level)] = {{"level", level}, {"addBonus", level * kWheelVipPercentPerLevel}};
     ojson spin = ojson::array();
-    for (const auto& s : kSpin)
+    for (const auto& s : kWheelOptions)
         spin.push_back({{"addBonus", s[0]}, {"addCost", s[1]}});
     return {{"ver", "dev1"}, {"vip_items", std::move(vip)}, {"spin_items", std::move(spin)}};
+}
+
+int64_t LargestWheelTurnWin(int vipLevel) {
+    const int64_t prize = *std::max_element(std::begin(kWheelSectorPrizes), std::end(kWheelSectorPrizes));
+    int optionPercent = 0;
+    for (const auto& o : kWheelOptions)
+        optionPercent = std::max(optionPercent, o[0]);
+    // The client counts the VIP percent in whole hundreds (150 counts as 1 prize).
+    const int level = std::clamp(vipLevel, 0, 5);
+    const int64_t vipTimes = level > 0 ? level * kWheelVipPercentPerLevel / 100 : 0;
+    return prize + prize * optionPercent / 100 + prize * vipTimes;
 }
 
 ojson VipTable() {
@@ -224,8 +242,7 @@ int64_t Daily7Prize(int streak) {
 
 // The seven-day prize is not part of this: it is allowed once, on the day of its streak (PlayerStore).
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
-    const int vip = VipLevelOf(vipPoints);
-    int64_t allowed = Rules::kLargestWheelPrize + Rules::kLargestWheelPrize * vip * 10 / 100;
+    int64_t allowed = Rules::kWheelTurnsPerDay * LargestWheelTurnWin(VipLevelOf(vipPoints));
     for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
         allowed += LevelUpBonus(level);
     return allowed;

@@ -38,6 +38,9 @@ nlohmann::ordered_json LobbyTable(const std::vector<MachineInfo>& machines);
 nlohmann::ordered_json LevelTable();
 nlohmann::ordered_json OnlineBonusTable();
 nlohmann::ordered_json WheelTable();
+// The most one wheel turn can pay at a VIP level: the top sector prize with the largest extra
+// bonus of the table and the level's VIP bonus, counted as the client counts them.
+int64_t LargestWheelTurnWin(int vipLevel);
 nlohmann::ordered_json VipTable();
 nlohmann::ordered_json Daily7Table();
 nlohmann::ordered_json ShopTable();
@@ -46,8 +49,10 @@ nlohmann::ordered_json ShopTable();
 nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
 
 // What update lines may credit a player in one UTC day before purchases, gift codes and the
-// seven-day prize: the largest wheel prize at the VIP level, and the level-up bonuses of the levels gained
-// from the day's starting experience to expAfter.
+// seven-day prize: the day's wheel turns at the largest win of a turn at the VIP level, and the
+// level-up bonuses of the levels gained from the day's starting experience to expAfter.
+// A line carries the sum of its changes, not where each came from, so this is one total: it
+// holds whatever mix of these rewards a day really brought, and never more than all of them.
 int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
 // The seven-day prize of a login streak (1 to 7; 0 outside).
 int64_t Daily7Prize(int streak);

@@ -8,6 +8,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/http/Client.h"
+#include "platform/http/NetworkClock.h"
 
 namespace Zeph::Starmoor {
 namespace {
@@ -34,7 +35,7 @@ HeaderMap ToHeaderMap(const Http::Headers& headers) {
     return map;
 }
 
-// Also bounds the exchange in real time, so that a paused game clock cannot hold it open.
+// The transport's own limit, the same as the routine's deadline on the network clock.
 std::chrono::milliseconds RealTimeLimit(float seconds) {
     if (!(seconds > 0) || !std::isfinite(seconds)) return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(seconds * 1000.0)));
@@ -50,14 +51,14 @@ Http::Request FormPostRequest(std::string url, const FormFields& fields, float t
     return request;
 }
 
-// Waits until the transfer is done or the time-out has passed on the game clock; the
+// Waits until the transfer is done or the time-out has passed on the network clock; the
 // transfer's handle is dropped by the caller afterwards, which abandons a late exchange.
 struct Waiter {
     std::shared_ptr<Http::Transfer> transfer;
     double deadline;
     bool Pending() const {
         TheClient().Poll();
-        return !transfer->IsDone() && Engine::Time::timeAsDouble() < deadline;
+        return !transfer->IsDone() && Http::NetworkClock::Now() < deadline;
     }
 };
 
@@ -94,7 +95,7 @@ Engine::Routine HttpHelper::HttpPostTextEx(std::string url, FormFields paramDict
                                            Callback callback) {
     (void)reqHeaders;  // not sent: this request carries only the form
     Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
-    const Waiter wait{TheClient().StartOnWorker(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    const Waiter wait{TheClient().StartOnWorker(std::move(request)), Http::NetworkClock::Now() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
     if (!wait.transfer->IsDone() || wait.transfer->GetResponse().timedOut) {
@@ -121,7 +122,7 @@ Engine::Routine HttpHelper::HttpPostText(std::string url, FormFields paramDict,
                                          Callback callback) {
     Http::Request request = FormPostRequest(std::move(url), paramDict, timeout);
     request.headers = ToHeaders(reqHeaders);
-    const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    const Waiter wait{TheClient().Start(std::move(request)), Http::NetworkClock::Now() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
     ReplyText(wait, callback, true);
@@ -134,7 +135,7 @@ Engine::Routine HttpHelper::GetForText(std::string baseURL, std::optional<FormFi
     request.url = BuildHttpGetURL(baseURL, paramDict);
     request.headers = ToHeaders(reqHeaders);
     request.timeout = RealTimeLimit(timeout);
-    const Waiter wait{TheClient().Start(std::move(request)), Engine::Time::timeAsDouble() + timeout};
+    const Waiter wait{TheClient().Start(std::move(request)), Http::NetworkClock::Now() + timeout};
     while (wait.Pending())
         co_await Engine::NextFrame();
     ReplyText(wait, callback, false);

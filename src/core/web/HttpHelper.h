@@ -1,7 +1,7 @@
 #pragma once
 // Stand-alone HTTP routines: a form POST through the worker-thread client with cookie capture,
-// a form POST and a text GET, each with a time-out on the game clock. Each routine ends after
-// exactly one callback. Start them on a component of the caller's.
+// a form POST and a text GET, each with a time-out on the network clock (steady real time). Each routine ends
+// after exactly one callback. Start them on a component of the caller's.
 #include <functional>
 #include <optional>
 #include <string>

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/http/Client.h"
+#include "platform/http/NetworkClock.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ Http::Headers ToHeaders(const std::optional<HeaderMap>& map) {
     return headers;
 }
 
-// The game-clock limit also bounds the exchange in real time, so that a paused clock cannot keep
-// a connection open for ever.
+// The transport's own limit, the same as the routine's deadline on the network clock.
 std::chrono::milliseconds RealTimeLimit(float timeoutSeconds) {
     if (!(timeoutSeconds > 0) || !std::isfinite(timeoutSeconds)) return std::chrono::milliseconds(0);
     return std::chrono::milliseconds(static_cast<std::int64_t>(std::ceil(timeoutSeconds * 1000.0)));
@@ -66,8 +66,8 @@ Engine::Routine WebServiceClient::RunRequest(Http::Request request, bool onWorke
     request.timeout = RealTimeLimit(timeout);
     const std::shared_ptr<Http::Transfer> transfer =
         onWorker ? http_->StartOnWorker(std::move(request)) : http_->Start(std::move(request));
-    const double start = Engine::Time::timeAsDouble();
-    while (!transfer->IsDone() && Engine::Time::timeAsDouble() < start + timeout) {
+    const double deadline = Http::NetworkClock::Now() + timeout;
+    while (!transfer->IsDone() && Http::NetworkClock::Now() < deadline) {
         if (onProgress) onProgress(transfer->Progress());
         co_await Engine::NextFrame();
     }

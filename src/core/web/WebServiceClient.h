@@ -211,8 +211,8 @@ class WebServiceClient : public Engine::Component {
     std::vector<std::pair<std::string, GabTransfer>> gabDownloading_;
     std::uint64_t nextGabToken_ = 1;
 
-    // Runs one exchange, checking it once per frame against the game clock; onDone gets the
-    // response, or null when the time-out passed first.
+    // Runs one exchange, checking it once per frame against the network clock (steady real time); onDone gets
+    // the response, or null when the time-out passed first.
     Engine::Routine RunRequest(Http::Request request, bool onWorker, float timeout,
                                ProgressCallback onProgress,
                                std::function<void(const Http::Response*)> onDone);

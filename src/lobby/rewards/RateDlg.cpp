@@ -7,6 +7,7 @@
 #include "lobby/rewards/WidgetLookup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
@@ -41,7 +42,8 @@ void RateDlg::Awake() {
 void RateDlg::OnRate() {
     SendUsage("clkRate");
     BeginTimed("rateDlgPopup_onRate");
-    Host::OpenUrl(kStorePage);
+    if (!Host::OpenUrl(storePageUrl))
+        Engine::Log::Warning("rate: the host cannot open the store page " + storePageUrl);
     LocalStorageHelper::UpdateMiscIntConf(kTimesKey, 0);
     gameObject()->SetActive(false);
     Engine::Destroy(gameObject(), kCloseDelay);

@@ -1,5 +1,8 @@
 #include "platform/host/Keyboard.h"
 
+#include <cctype>
+#include <string_view>
+
 namespace Host {
 namespace {
 struct KeyboardState {
@@ -49,10 +52,27 @@ void Keyboard::Reset() {
     K() = KeyboardState{};
 }
 
+namespace {
+
+// The store's own address of an app page: "market://details?id=" and a package name (letters,
+// digits, "_" and ".", nothing else), which the host hands to its store.
+bool IsStorePage(const std::string& address) {
+    constexpr std::string_view kPrefix = "market://details?id=";
+    if (address.rfind(kPrefix, 0) != 0 || address.size() == kPrefix.size()) return false;
+    for (std::size_t i = kPrefix.size(); i < address.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(address[i]);
+        if (!std::isalnum(c) && c != '_' && c != '.') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool OpenUrl(const std::string& address) {
     // Anything else (file:, javascript:, intent:) could reach local data or other apps.
     const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
-    if (!web || address.find_first_of(" \r\n\t") != std::string::npos) return false;
+    const bool known = (web && address.find_first_of(" \r\n\t") == std::string::npos) || IsStorePage(address);
+    if (!known) return false;
     Url() = address;
     return true;
 }

@@ -26,7 +26,9 @@ class Keyboard {
 };
 
 // Asks the host to open an external address (a store page, a social page). Only http and
-// https addresses are passed on; the calls are recorded for the program and its tests.
+// https addresses and the store's app pages ("market://details?id=" and a package name) are
+// passed on; anything else is refused (false). The calls are recorded for the program and its
+// tests.
 bool OpenUrl(const std::string& address);
 const std::string& LastOpenedUrl();
 

@@ -146,6 +146,7 @@ TEST_F(FlushTest, OneUploadAtATime) {
     agent->CheckFlushLogTimeout();
     agent->FlushLocalLogToServer(1, 2, Into(third));
     EXPECT_TRUE(agent->flushingLogToServer);
+    AdvanceNetworkClock(WebServiceClient::HTTP_TIMEOUT);
     ASSERT_TRUE(FramesUntil([&] { return first.calls > 0; }));  // its own time-out
     Frames(5);
     EXPECT_FALSE(first.ok);
@@ -199,6 +200,7 @@ TEST_F(FlushTest, LoopStopsWhenItMeetsARunningUpload) {
     agent->FlushLocalLogToServer(1, 2, Into(running));
     agent->FlushLocalLogToServerLoop();  // refused: no callback, so no retry either
     URLs::SetUrlPrefix(server.Base());
+    AdvanceNetworkClock(WebServiceClient::HTTP_TIMEOUT);
     ASSERT_TRUE(FramesUntil([&] { return running.calls > 0; }));
     Frames(30);
     EXPECT_TRUE(server.Requests().empty());

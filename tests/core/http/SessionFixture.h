@@ -11,6 +11,7 @@
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
 #include "platform/engine/Engine.h"
+#include "platform/http/NetworkClock.h"
 #include "support/LogCapture.h"
 
 namespace TestSupport {
@@ -41,10 +42,15 @@ class SessionFixture : public ::testing::Test {
             done, [] { Engine::Frame(kFrame); }, std::chrono::seconds(10));
     }
     void Frames(int count) { Engine::RunFrames(count, kFrame); }
+    // Network time-outs run on a steady real clock; a test of a silent peer moves it on by hand
+    // instead of waiting.
+    void AdvanceNetworkClock(double seconds) { netOffset_ += seconds; }
 
     FakeGameServer server{1000, 50};
     LogCapture logs;
     std::filesystem::path dir_;
+    double netOffset_ = 0;
+    Http::NetworkClock::Override netClock_{[this] { return Http::NetworkClock::Steady() + netOffset_; }};
 };
 
 }  // namespace TestSupport

@@ -235,7 +235,17 @@ TEST_F(SessionTest, LoginWithoutServerGivesNullRes) {
 TEST_F(SessionTest, LoginToASilentServerTimesOut) {
     TestSupport::SilentServer silent;
     URLs::SetUrlPrefix(silent.Base());
-    EXPECT_FALSE(DoLogin());
+    bool called = false;
+    std::optional<LoginRes> result;
+    web->Login("", "", true, [&](std::optional<LoginRes> r) {
+        called = true;
+        result = std::move(r);
+    });
+    Frames(3);
+    EXPECT_FALSE(called);
+    AdvanceNetworkClock(WebServiceClient::HTTP_TIMEOUT);
+    ASSERT_TRUE(FramesUntil([&] { return called; }));
+    EXPECT_FALSE(result);
     EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Error, "login POST err timedout"));
 }
 

@@ -2,6 +2,7 @@
 #include "core/http/SessionFixture.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Time.h"
+#include "platform/http/NetworkClock.h"
 
 namespace {
 
@@ -97,24 +98,43 @@ TEST_F(TransportTest, ConnectionFailureGivesTheLayersText) {
     EXPECT_FALSE(r.text);
 }
 
-TEST_F(TransportTest, SilentServerTimesOutAfterTwelveSecondsOfGameTime) {
+TEST_F(TransportTest, SilentServerTimesOutAfterTwelveSecondsOnTheNetworkClock) {
     TestSupport::SilentServer silent;
+    double net = 0;  // the network clock, driven by hand
+    const Http::NetworkClock::Override clock([&net] { return net; });
     TextResult get, post;
     web->StartCoroutine(web->GetForText(silent.Base() + "/g", std::nullopt, std::nullopt,
                                         WebServiceClient::HTTP_TIMEOUT, Into(get)));
     web->StartCoroutine(web->PostForText(silent.Base() + "/p", FormFields{{"a", "1"}}, std::nullopt,
                                          WebServiceClient::HTTP_TIMEOUT, Into(post)));
-    const double start = Engine::Time::timeAsDouble();
-    Frames(110);  // 11 s of game time: still waiting
+    // A fast game clock (here ten minutes of it) cuts nothing short.
+    Engine::RunFrames(60, 10.0);
     EXPECT_EQ(get.calls + post.calls, 0);
+    net = WebServiceClient::HTTP_TIMEOUT - 0.1;
+    Frames(3);
+    EXPECT_EQ(get.calls + post.calls, 0);
+    net = WebServiceClient::HTTP_TIMEOUT;
     ASSERT_TRUE(FramesUntil([&] { return get.calls > 0 && post.calls > 0; }));
-    EXPECT_GE(Engine::Time::timeAsDouble() - start, WebServiceClient::HTTP_TIMEOUT - 1e-6);
-    EXPECT_LE(Engine::Time::timeAsDouble() - start, WebServiceClient::HTTP_TIMEOUT + 2 * kFrame);
     for (const TextResult* r : {&get, &post}) {
         EXPECT_EQ(r->calls, 1);
         EXPECT_EQ(r->error, "timedout");
         EXPECT_FALSE(r->text);
     }
+}
+
+TEST_F(TransportTest, AnswerArrivesWhileTheGameClockRacesAhead) {
+    // Frames of a minute each until the reply: a game-clock limit of 12 s would end it at once.
+    LoopbackServer http;
+    http.Routes().Get("/reply", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("late but here", "text/plain");
+    });
+    http.Start();
+    TextResult r;
+    web->StartCoroutine(web->GetForText(http.Base() + "/reply", std::nullopt, std::nullopt,
+                                        WebServiceClient::HTTP_TIMEOUT, Into(r)));
+    ASSERT_TRUE(TestSupport::PollUntil([&] { return r.calls > 0; }, [] { Engine::Frame(60.0); }));
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.text, "late but here");
 }
 
 TEST_F(TransportTest, PausedGameClockCannotHoldARequestOpen) {

@@ -7,6 +7,7 @@
 #include "core/web/HttpHelper.h"
 #include "platform/host/HostActivity.h"
 #include "platform/http/LoopbackServer.h"
+#include "platform/http/NetworkClock.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -100,8 +101,10 @@ TEST_F(HostBridges, CookiesSplitAtTheFirstEqualsSignOnly) {
     EXPECT_EQ(cookies, (HeaderMap{{"sid", "7"}, {"skey", "c2s9PQ=="}, {"uid", "6"}, {"whole", "a=b"}}));
 }
 
-TEST_F(HostBridges, EachRoutineTimesOutOnceOnTheGameClock) {
+TEST_F(HostBridges, EachRoutineTimesOutOnceOnTheNetworkClock) {
     TestSupport::SilentServer silent;
+    double net = 0;  // the network clock, driven by hand; game frames leave it alone
+    const Http::NetworkClock::Override clock([&net] { return net; });
     struct Case {
         const char* expected;
         Engine::Routine (*start)(std::string url, float timeout, HttpHelper::Callback cb);
@@ -122,12 +125,17 @@ TEST_F(HostBridges, EachRoutineTimesOutOnceOnTheGameClock) {
     };
     for (const Case& c : cases) {
         Outcome out;
-        const float started = Engine::Time::time();
         runner->StartCoroutine(c.start(silent.Base() + "/x", 1.0f, Into(out)));
+        // A minute of game time in big steps: the exchange is still waiting.
+        Step(6, 10.0);
+        EXPECT_EQ(out.calls, 0) << c.expected;
+        net += 0.9;
+        Step(2, 0.1);
+        EXPECT_EQ(out.calls, 0) << c.expected;
+        net += 0.1;
         StepUntil(out);
         EXPECT_EQ(out.calls, 1) << c.expected;
         EXPECT_EQ(out.error, c.expected);
-        EXPECT_GE(Engine::Time::time() - started, 0.99f);
         Step(20, 0.1);
         EXPECT_EQ(out.calls, 1);
     }

@@ -2,9 +2,7 @@
 // the seven-day bonus, the balance the client holds is the one the server stored.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
@@ -25,20 +23,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/host/Keyboard.h"
+#include "support/FramesUntil.h"
 #include "support/LogCapture.h"
 
 namespace {
-
-// Frames until done() holds, within a real-time deadline.
-bool PollUntil(const std::function<bool()>& done, double dt) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::Frame(dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 class RewardsAgainstServer : public ::testing::Test {
   protected:
@@ -69,7 +57,9 @@ class RewardsAgainstServer : public ::testing::Test {
         Events::Messenger::Cleanup();
         LocalStorageHelper::SetRootDirectory("");
     }
-    bool FramesUntil(const std::function<bool()>& done, double dt = 0.1) { return PollUntil(done, dt); }
+    bool FramesUntil(const std::function<bool()>& done, double dt = 0.1) {
+        return TestSupport::FramesUntil(done, dt);
+    }
     std::int64_t Stored() { return server.StoredChips(uid); }
     // Uploads the change log and waits for the answer.
     void Upload() {

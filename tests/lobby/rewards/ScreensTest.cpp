@@ -3,7 +3,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
@@ -27,25 +26,19 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
+#include "platform/host/Keyboard.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "support/EngineTest.h"
+#include "support/FramesUntil.h"
+#include "support/LogCapture.h"
 #include "support/RefusingPort.h"
 
 namespace {
 
-// Frames until done() holds, within a real-time deadline (for answers from the network).
-bool FramesUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::Frame(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using TestSupport::FramesUntil;
 
 // 2026-12-29 07:00:00 UTC.
 constexpr std::int64_t kNow = 1798527600;
@@ -386,6 +379,31 @@ TEST_F(RewardScreens, RateRequestCountsRefusals) {
     EXPECT_EQ(LocalStorageHelper::GetMiscIntConf(RateDlg::kTimesKey), -1);
     RateDlg::RateDialogPopup(false, nullptr)->GetComponent<RateDlg>()->OnRate();
     EXPECT_EQ(LocalStorageHelper::GetMiscIntConf(RateDlg::kTimesKey), 0);
+}
+
+TEST_F(RewardScreens, RateButtonOpensTheStorePageThroughTheHost) {
+    const std::string kept = RateDlg::storePageUrl;
+    struct Case {
+        std::string setting;
+        bool opened;
+    };
+    const Case cases[] = {
+        {RateDlg::kStorePage, true},  // the default: the store's own page address
+        {"https://store.example.org/apps/marzelle", true},
+        {"file:///etc/passwd", false},
+    };
+    for (const Case& c : cases) {
+        TestSupport::LogCapture logs;
+        RateDlg::storePageUrl = c.setting;
+        Host::OpenUrl("https://before.example.org/");
+        Engine::GameObject* dlg = RateDlg::RateDialogPopup(true, nullptr);
+        ASSERT_NE(dlg, nullptr);
+        dlg->GetComponent<RateDlg>()->OnRate();
+        EXPECT_EQ(Host::LastOpenedUrl(), c.opened ? c.setting : "https://before.example.org/") << c.setting;
+        EXPECT_EQ(logs.Contains("the host cannot open the store page"), !c.opened) << c.setting;
+        EXPECT_EQ(LocalStorageHelper::GetMiscIntConf(RateDlg::kTimesKey), 0);
+    }
+    RateDlg::storePageUrl = kept;
 }
 
 TEST_F(RewardScreens, TournamentsCountDownAndRowsAreMadeOnce) {

@@ -1,20 +1,25 @@
 // The player's road against the local game server: the start-up screen opens its gates, "Later"
 // logs in as a guest, the lobby shows the server's balance in its header and the machines of
-// the server's lobby.
+// the server's lobby; a machine is downloaded and entered, the open machine seats the player at
+// its table, and back in the lobby the balance shown, the data agent's and the one the server
+// stored agree.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <functional>
 
+#include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
+#include "devserver/PlayerStore.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
 #include "lobby/AgentMachineEntry.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/rewards/DailyBonus.h"
+#include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -23,6 +28,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
+#include "slot/screen/SlotBase.h"
 #include "slot/screen/SlotMachine.h"  // registers the screen the bundled scenes name
 #include "support/EngineTest.h"
 
@@ -31,6 +37,17 @@ namespace {
 using namespace E2eTest;
 
 constexpr int kStartMs = 20000;
+
+// The socket session as the client wires it: the data agent ticks it every frame and machine
+// entry sends the init-game request through it.
+class SocketSessionLink final : public IGameSession {
+  public:
+    void SendInitGameReq(const std::string& type, const std::string& name) override {
+        Zeph::Net::StarmoorCasinoSDK::SendInitGameReq(type, name);
+    }
+    void Update() override { Zeph::Net::StarmoorCasinoSDK::Update(); }
+    void Close() override { Zeph::Net::StarmoorCasinoSDK::CloseSocket(); }
+};
 
 class LobbyRoad : public TestSupport::EngineTest {
   protected:
@@ -45,6 +62,7 @@ class LobbyRoad : public TestSupport::EngineTest {
         ASSERT_TRUE(ports) << server_->Err();
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(ports->http));
         Zeph::Net::StarmoorCasinoSDK::SetServer("127.0.0.1", ports->socket);
+        ClientLinks::Wire({std::make_shared<SocketSessionLink>(), nullptr, nullptr});
     }
     void TearDown() override {
         Zeph::Net::StarmoorCasinoSDK::CloseSocket();
@@ -147,8 +165,61 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     ASSERT_TRUE(tile());
     EXPECT_EQ(tile()->status(), LobbyItemSlotStatus::Locked);  // still above the player's level
     EXPECT_FALSE(Find((path + "/download").c_str())->activeSelf());
+
+    // The machine the new player has open: entered from its tile (downloaded first when it is
+    // not built in) and seated at its table by the server over the socket.
+    std::string open;
+    for (const auto& item : *lobby->items)
+        if (item.type == LobbyItemType::Slot && item.gameId &&
+            item.unlockLevel <= LobbySceneCtrl::Instance()->playerLevel() &&
+            DataStoreAgent::GetLevelName(*item.gameId)) {
+            open = *item.gameId;
+            break;
+        }
+    ASSERT_FALSE(open.empty());
+    const std::string openPath = "menuView/grid/" + open + "/BGSprite";
+    const auto openTile = [openPath] {
+        Engine::GameObject* bg = Find(openPath.c_str());
+        return bg ? bg->GetComponent<LobbyItemSlot>() : nullptr;
+    };
+    ASSERT_TRUE(openTile());
+    if (openTile()->OnClickIcon() == LobbyItemSlot::Tap::Download) {
+        ASSERT_TRUE(StepUntil([&] { return !openTile()->fetchingScene(); })) << "the download never ended";
+        ASSERT_EQ(openTile()->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+    }
+    const std::string openScene = *DataStoreAgent::GetLevelName(open);
+    ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::activeSceneName() == openScene; }));
+    using Zeph::Slot::SlotBase;
+    ASSERT_TRUE(StepUntil([] {
+        return SlotBase::Inst() && Zeph::Net::SlotProtoHandler::IsJoinTableAck() &&
+               SlotBase::Inst()->spinButtonEnabled() && SlotBase::Inst()->slotData().isInput;
+    })) << "the machine never joined its table";
+    // The machine's data (its bets and lines) comes with the first visit.
+    ASSERT_TRUE(StepUntil([&] { return agent->GetGameData(open).has_value(); }))
+        << "the machine's data never came";
+    // Back to the lobby with the machine's home button; the change log goes up.
+    SlotBase::Inst()->DoGoHome();
+    ASSERT_TRUE(StepUntil(
+        [] { return Engine::SceneManager::activeSceneName() == "Lobby" && LobbyManager::Instance(); }));
+    std::optional<bool> uploaded;
+    agent->FlushLocalLogToServer(agent->getUserChip(), agent->getUserExp(),
+                                 [&](bool ok, auto, auto) { uploaded = ok; });
+    ASSERT_TRUE(StepUntil([&] { return uploaded.has_value() && !agent->flushingLogToServer; }));
+    ASSERT_TRUE(*uploaded);
+    Step(10, 1.0 / 30);  // the header's count-up ends
+
+    // The balance shown in the header, the agent's and the one the server stored agree.
     EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(),
               Text::Thousands(agent->getUserChip()));
+    const std::int64_t shown = agent->getUserChip();
+    Zeph::Net::StarmoorCasinoSDK::CloseSocket();
+    ASSERT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
+    server_.reset();
+    Devserver::PlayerStore stored(dir_.File("players.db"), [] { return std::int64_t{0}; });
+    ASSERT_TRUE(stored.ok());
+    const auto player = stored.Find(std::stoll(agent->Uid));
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->chips, shown);
 }
 
 }  // namespace

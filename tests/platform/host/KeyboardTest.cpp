@@ -25,10 +25,14 @@ TEST(Keyboard, OpensTypesAndFinishesOnce) {
     EXPECT_EQ(Keyboard::text(), "old");
 }
 
-TEST(OpenUrl, PassesOnlyWebAddresses) {
+TEST(OpenUrl, PassesOnlyWebAddressesAndStorePages) {
+    EXPECT_TRUE(OpenUrl("market://details?id=com.example.app_2"));
+    EXPECT_EQ(LastOpenedUrl(), "market://details?id=com.example.app_2");
     EXPECT_TRUE(OpenUrl("https://example.org/app"));
     EXPECT_EQ(LastOpenedUrl(), "https://example.org/app");
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "", "https://a b", "intent://x"}) {
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "", "https://a b", "intent://x",
+                            "market://details?id=", "market://search?q=x", "market://details?id=a&b=c",
+                            "market://details?id=a/../b", "MARKET://details?id=a"}) {
         EXPECT_FALSE(OpenUrl(bad)) << bad;
         EXPECT_EQ(LastOpenedUrl(), "https://example.org/app");
     }
