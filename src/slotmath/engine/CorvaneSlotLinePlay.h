@@ -90,7 +90,8 @@ class CorvaneSlotLinePlay {
     static std::int32_t GetWeightGCF(const std::vector<CORVANE_WEIGHTED_ITEM>& items);
 
     // Replaces the pay lines by the first lineCount rows (negative entries left out; rows that do
-    // not keep one in-matrix row per reel are left out too, since they could not be evaluated).
+    // not keep one row per reel inside that reel's rows are left out too: they could not be
+    // evaluated).
     void ResetPayLine(const Array2<std::int32_t>& payLinesConfig, std::int32_t lineCount);
     // Replaces each strip by the reel's codes above 0, each once. False, with nothing changed, when
     // a reel would be left empty.

@@ -218,6 +218,9 @@ TEST(CorvaneSlotLinePlay, ShapedReelsFillTheirOwnRowsAndPayOnThem) {
     EXPECT_EQ(matrix(3, 1), 4);
     const std::int64_t five = CorvaneCodes::PackLineWin(405, 3, 5);
     EXPECT_EQ(wins, (LineWinArray{five, five}));
+    // Lines set afterwards keep to each reel's rows too.
+    play->ResetPayLine(Fixture::Grid({{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}, {0, 3, 4, 3, 0}}), 3);
+    EXPECT_EQ(play->PayLines(), (std::vector<std::vector<std::int32_t>>{{0, 0, 0, 0, 0}, {0, 3, 4, 3, 0}}));
 }
 
 // Evaluates one line across the middle row of a matrix whose other rows hold a plain symbol.
