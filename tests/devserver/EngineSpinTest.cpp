@@ -11,6 +11,7 @@
 #include "devserver/TestServer.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/slot.pb.h"
+#include "slotmath/data/DataManager.h"
 
 namespace Devserver {
 namespace {
@@ -33,6 +34,53 @@ TEST(EngineSpinner, OpensEveryLobbyMachineAndRefusesOthers) {
     }
     EXPECT_FALSE(factory.Open("s11"));
     EXPECT_FALSE(factory.Open("../s3"));
+}
+
+// The diamond machines deal five reels of 3, 4, 5, 4 and 3 rows from the top of a 5 x 5 matrix,
+// 0 below each reel's rows (their screens read no other shape), and every paid line is made of the
+// cells its pay line names: the cells the screen lights.
+TEST(EngineSpinner, DiamondMachinesDealTheirWindowAndPayTheCellsOfTheirLines) {
+    EngineSpinnerFactory factory(kMachineData, 99);
+    const int rows[5] = {3, 4, 5, 4, 3};
+    for (const char* id : {"s8", "s9"}) {
+        SCOPED_TRACE(id);
+        const auto config = Zeph::Data::DataManager::Instance().getSlotData(id);
+        ASSERT_TRUE(config);
+        const auto& payLines = config->_payLines;
+        auto spinner = factory.Open(id);
+        ASSERT_TRUE(spinner);
+        const int lines = spinner->Limits().maxLines;
+        const auto resting = spinner->RestingMatrix();
+        ASSERT_EQ(resting.size(), 5u);
+        EXPECT_EQ(resting[4][0], 0);
+        EXPECT_NE(resting[4][2], 0);
+        int won = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const SpinOutcome out = spinner->Spin(lines, 1);
+            ASSERT_EQ(out.matrix.size(), 5u);
+            for (int k = 0; k < 5; ++k) {
+                ASSERT_EQ(out.matrix[k].size(), 5u);
+                for (int r = 0; r < 5; ++r)
+                    ASSERT_EQ(out.matrix[k][r] == 0, k >= rows[r])
+                        << "spin " << i << " row " << k << " reel " << r;
+            }
+            for (size_t l = 0; l < out.lineWins.size(); ++l) {
+                const int64_t w = out.lineWins[l];
+                if (w == 0) continue;
+                ++won;
+                const int count = static_cast<int>((w >> 32) & 0xffff) + 1;
+                const int payRow = static_cast<int>((w >> 48) & 0xffff);
+                for (int r = 0; r < count; ++r) {
+                    const int row = payLines[l][static_cast<size_t>(r)];
+                    const int cell = out.matrix[static_cast<size_t>(row)][static_cast<size_t>(r)] & 0xff;
+                    const bool matches = cell == 12 || (payRow < 8 ? cell == payRow + 1 : cell == 9);
+                    ASSERT_TRUE(matches)
+                        << "spin " << i << " line " << l << " reel " << r << " cell " << cell;
+                }
+            }
+        }
+        EXPECT_GT(won, 100);
+    }
 }
 
 // The lobby's unlock levels and minimum bets are the machine files' own, and every tile can be

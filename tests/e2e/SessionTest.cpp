@@ -172,9 +172,7 @@ TEST_F(E2eSession, RefusedBetEndsTheSessionWithAnErrorAndCostsNothing) {
 // machine not built in), with free spins and bonus games as the seeded server deals them. One
 // player plays them all, each machine against a fresh server on the same player file.
 TEST_F(E2eSession, EveryMachineKeepsTheBalancesEqual) {
-    // s8 and s9 wait for a server engine that deals their five-row diamond: the screen refuses
-    // the three-row replies it deals now.
-    for (const char* machine : {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s10"}) {
+    for (const char* machine : {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"}) {
         SCOPED_TRACE(machine);
         const auto server = StartServer({"--seed", "7"});
         ASSERT_TRUE(server);

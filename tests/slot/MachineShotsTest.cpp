@@ -142,7 +142,8 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
 };
 
 const char* const k3x5 = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7]]";
-const char* const k5x5 = "[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[2,3,4,5,6],[7,8,1,2,3]]";
+// The diamond as the server deals it: reels of 3, 4, 5, 4 and 3 rows from the top, 0 below them.
+const char* const kDiamond = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7],[0,3,4,5,0],[0,0,1,0,0]]";
 const char* const k4x5 = "[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[8,7,6,5,4]]";
 
 // Four of symbol 6 on the first pay line (the middle row of a three-row machine).
@@ -164,10 +165,10 @@ const Shot kShots[] = {
     {"machine_s6_lines", "s6", "s6", "Classic7", k3x5, kFourSixes, 20, true},
     {"machine_s7_rest", "s7", "s7", "MythsOfGreece", k3x5, {}, 0, false},
     {"machine_s7_lines", "s7", "s7", "MythsOfGreece", k3x5, kFourSixes, 20, true},
-    {"machine_s8_rest", "s8", "s8", "Zerirev", k5x5, {}, 0, false},
-    {"machine_s8_lines", "s8", "s8", "Zerirev", k5x5, kFourSixes, 20, true},
-    {"machine_s9_rest", "s9", "s9", "Witch", k5x5, {}, 0, false},
-    {"machine_s9_lines", "s9", "s9", "Witch", k5x5, kFourSixes, 20, true},
+    {"machine_s8_rest", "s8", "s8", "Zerirev", kDiamond, {}, 0, false},
+    {"machine_s8_lines", "s8", "s8", "Zerirev", kDiamond, kFourSixes, 20, true},
+    {"machine_s9_rest", "s9", "s9", "Witch", kDiamond, {}, 0, false},
+    {"machine_s9_lines", "s9", "s9", "Witch", kDiamond, kFourSixes, 20, true},
     {"machine_s10_rest", "s10", "s10", "IceFire", k4x5, {}, 0, false},
     {"machine_s10_lines", "s10", "s10", "IceFire", k4x5, kFourSixes, 20, true},
 };

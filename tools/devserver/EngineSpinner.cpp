@@ -58,10 +58,12 @@ class EngineSpinner : public MachineSpinner {
         : engine_(std::move(engine)), bonus_(std::move(bonus)) {
         limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
+        // Shaped like a dealt matrix: a reel's cells below its rows hold 0.
+        const auto reelRows = engine_->ReelRows();
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
-        for (auto& row : resting_)
-            for (size_t c = 0; c < row.size(); ++c)
-                row[c] = static_cast<int>(c % 8) + 1;
+        for (size_t k = 0; k < resting_.size(); ++k)
+            for (size_t c = 0; c < resting_[k].size(); ++c)
+                resting_[k][c] = static_cast<int>(k) < reelRows[c] ? static_cast<int>(c % 8) + 1 : 0;
     }
 
     BetLimits Limits() const override { return limits_; }

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "slot/screen/SlotBase.h"
+#include "slotmath/engine/MachineEngines.h"
 
 namespace Zeph::Slot {
 
 class DiamondSlot : public SlotBase {
   public:
     static constexpr std::int32_t kTiles = 10;
-    static constexpr std::array<std::int32_t, 5> kRows{3, 4, 5, 4, 3};
+    // The rows the server deals each reel, top-aligned in a 5-row matrix.
+    static constexpr std::array<std::int32_t, 5> kRows = Data::DiamondSlotEngine::REEL_ROWS;
     static constexpr std::array<float, 5> kOffsets{1.0f, 0.5f, 0.0f, 0.5f, 1.0f};
     static constexpr float kCellX = 0.488f;
     static constexpr float kCellY = 0.276f;

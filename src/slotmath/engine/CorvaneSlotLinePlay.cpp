@@ -118,6 +118,7 @@ std::unique_ptr<CorvaneSlotLinePlay> CorvaneSlotLinePlay::Create(
 
     std::unique_ptr<CorvaneSlotLinePlay> play(new CorvaneSlotLinePlay());
     play->_matrixRows = matrixRows;
+    play->_reelRows.fill(matrixRows);
     play->_bonusMustOnActivePayLine = bonusMustOnActivePayLine;
     play->_bonusMin = bonusMin;
     for (std::int32_t row = 0; row < payTableConfig.rows; ++row) {
@@ -150,7 +151,8 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
     // Decoded once here, stop by stop, so a spin reads each window's symbol sets instead of
     // working them out.
     _windows.assign(_extended.size(), {});
-    _stripsDecoded = _matrixRows <= MAX_ROWS;
+    // The decoded windows hold full columns: a shaped matrix is drawn cell by cell instead.
+    _stripsDecoded = _matrixRows <= MAX_ROWS && !Shaped();
     for (std::size_t r = 0; r < _extended.size() && _stripsDecoded; ++r) {
         const std::size_t n = _reels[r].size();
         if (r < _stripLength.size()) _stripLength[r] = static_cast<std::uint32_t>(n);
@@ -175,6 +177,32 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
         _windowsOf[r] = _windows[r].data();
         _anyReelDraws = _anyReelDraws || _stripLength[r] > 1;
     }
+}
+
+bool CorvaneSlotLinePlay::SetReelRows(const std::array<std::int32_t, REELS>& rows, std::string* error) {
+    for (std::int32_t c = 0; c < REELS; ++c) {
+        if (rows[c] < 1 || rows[c] > _matrixRows) {
+            SetError(error, "reel " + std::to_string(c + 1) + " shows " + std::to_string(rows[c]) +
+                                " rows, outside a matrix of " + std::to_string(_matrixRows));
+            return false;
+        }
+    }
+    for (std::size_t l = 0; l < _payLines.size(); ++l) {
+        for (std::int32_t c = 0; c < REELS; ++c) {
+            if (_payLines[l][c] >= rows[c]) {
+                SetError(error, "payLines[" + std::to_string(l) + "] row " + std::to_string(_payLines[l][c]) +
+                                    " on reel " + std::to_string(c + 1) + " is outside its " +
+                                    std::to_string(rows[c]) + " rows");
+                return false;
+            }
+        }
+    }
+    _reelRows = rows;
+    if (Shaped()) {
+        _stripsDecoded = false;
+        _windows.clear();
+    }
+    return true;
 }
 
 void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lines) {
@@ -227,8 +255,11 @@ void CorvaneSlotLinePlay::GenerateMatrix(RandomGenerator& random, std::int32_t /
     for (std::int32_t r = 0; r < REELS; ++r) {
         const std::int16_t* ext = _extended[r].data();
         const std::uint32_t stop = random.Below(static_cast<std::uint32_t>(_reels[r].size()));
-        for (std::int32_t k = 0; k < _matrixRows; ++k)
+        const std::int32_t rows = _reelRows[r];
+        for (std::int32_t k = 0; k < rows; ++k)
             cells[k * REELS + r] = ext[stop + k];
+        for (std::int32_t k = rows; k < _matrixRows; ++k)
+            cells[k * REELS + r] = 0;
     }
 }
 
@@ -538,9 +569,9 @@ void CorvaneSlotLinePlay::ResetPayLine(const Array2<std::int32_t>& payLinesConfi
         for (std::int32_t c = 0; c < payLinesConfig.cols; ++c) {
             if (payLinesConfig.at(l, c) >= 0) line.push_back(payLinesConfig.at(l, c));
         }
-        const bool playable = line.size() >= static_cast<std::size_t>(REELS) &&
-                              std::all_of(line.begin(), line.begin() + REELS,
-                                          [this](std::int32_t r) { return r < _matrixRows; });
+        bool playable = line.size() >= static_cast<std::size_t>(REELS);
+        for (std::int32_t c = 0; playable && c < REELS; ++c)
+            playable = line[static_cast<std::size_t>(c)] < _reelRows[c];
         if (playable) lines.push_back(std::move(line));
     }
     SetPayLines(std::move(lines));

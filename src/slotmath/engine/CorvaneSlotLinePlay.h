@@ -64,6 +64,12 @@ class CorvaneSlotLinePlay {
     void SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
                       LineWinArray& lineWins, std::int32_t& winsEnd, std::int32_t& scatters,
                       std::int32_t& bonuses, std::int32_t& bonusLine, std::int64_t& lineTotal) const;
+    // Gives the reels rows of their own, each at most the matrix height (a diamond window of 3, 4, 5,
+    // 4 and 3 rows in a 5-row matrix): reel c fills rows 0 .. rows[c] - 1 from the top, and the cells
+    // below hold 0 (no symbol). False, with nothing changed, when a reel's rows are outside 1 ..
+    // matrix height or a pay line names a row outside its reel.
+    bool SetReelRows(const std::array<std::int32_t, REELS>& rows, std::string* error = nullptr);
+    const std::array<std::int32_t, REELS>& ReelRows() const { return _reelRows; }
     // The draw alone: one uniform stop per reel; row k shows strip[(stop - 1 + k) mod length].
     void GenerateMatrix(std::int32_t betLines, SymbolMatrix& matrix) const {
         GenerateMatrix(Random::Shared(), betLines, matrix);
@@ -84,7 +90,8 @@ class CorvaneSlotLinePlay {
     static std::int32_t GetWeightGCF(const std::vector<CORVANE_WEIGHTED_ITEM>& items);
 
     // Replaces the pay lines by the first lineCount rows (negative entries left out; rows that do
-    // not keep one in-matrix row per reel are left out too, since they could not be evaluated).
+    // not keep one row per reel inside that reel's rows are left out too: they could not be
+    // evaluated).
     void ResetPayLine(const Array2<std::int32_t>& payLinesConfig, std::int32_t lineCount);
     // Replaces each strip by the reel's codes above 0, each once. False, with nothing changed, when
     // a reel would be left empty.
@@ -143,6 +150,13 @@ class CorvaneSlotLinePlay {
     // row k of a stop is ext[stop + k] without a modulo; each line as cell offsets into the matrix;
     // the pay table padded to 9 x 5.
     std::int32_t _matrixRows = 3;
+    // Rows each reel shows; all _matrixRows unless SetReelRows said otherwise.
+    std::array<std::int32_t, REELS> _reelRows{3, 3, 3, 3, 3};
+    bool Shaped() const {
+        for (const std::int32_t rows : _reelRows)
+            if (rows != _matrixRows) return true;
+        return false;
+    }
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
     // The same offsets one byte each (byte c for reel c), for the fast path: one load per line.

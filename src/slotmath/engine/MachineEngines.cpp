@@ -55,6 +55,12 @@ std::shared_ptr<SlotEngine> MakeSlotEngine(SlotGameName name) {
     return nullptr;
 }
 
+bool DiamondSlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
+    _matrixRow = ROWS;
+    _reelRows = REEL_ROWS;
+    return SlotEngine::Initialize(std::move(config));
+}
+
 bool IceFireSlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
     _matrixRow = ROWS;
     return SlotEngine::Initialize(std::move(config));

@@ -1,6 +1,7 @@
 #pragma once
 // The engine of each machine: its id, and the few rules in which it differs from the base engine
 // (own free-spin reels or not, bonus symbols bound to pay lines, matrix height, free-spin payout).
+#include <array>
 #include <string>
 
 #include "slotmath/data/SlotGameName.h"
@@ -58,9 +59,23 @@ class Classic7SlotEngine : public SlotEngine {
     bool BonusOnActivePayLine() const override;
 };
 
-class ZerirevSlotEngine : public SlotEngine {
+// The machines whose window is a diamond: five reels of 3, 4, 5, 4 and 3 rows in a 5-row matrix,
+// each reel's rows counted from the top of the matrix, the cells below them 0. Pay lines name rows
+// of each reel's own.
+class DiamondSlotEngine : public SlotEngine {
   public:
-    ZerirevSlotEngine() : SlotEngine("s8") {}
+    static constexpr std::int32_t ROWS = 5;
+    static constexpr std::array<std::int32_t, DEFAULT_COLS> REEL_ROWS{3, 4, 5, 4, 3};
+    using SlotEngine::Initialize;
+    bool Initialize(std::shared_ptr<ConfigData> config) override;
+
+  protected:
+    explicit DiamondSlotEngine(std::string id) : SlotEngine(std::move(id)) {}
+};
+
+class ZerirevSlotEngine : public DiamondSlotEngine {
+  public:
+    ZerirevSlotEngine() : DiamondSlotEngine("s8") {}
     std::string MachineName() const override { return "Zerirev"; }
     std::string Version() const override { return "1"; }
 };
@@ -86,9 +101,9 @@ class IceFireSlotEngine : public SlotEngine {
     bool ProcessPrizePot(ISpinResult&) override { return false; }
 };
 
-class WitchSlotEngine : public SlotEngine {
+class WitchSlotEngine : public DiamondSlotEngine {
   public:
-    WitchSlotEngine() : SlotEngine("s9") {}
+    WitchSlotEngine() : DiamondSlotEngine("s9") {}
     std::string MachineName() const override { return "WitchSlotEngine"; }
     std::string Version() const override { return "1"; }
 };

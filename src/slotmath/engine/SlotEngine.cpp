@@ -89,6 +89,7 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
                                             BonusOnActivePayLine(), CorvaneSlotLinePlay::DEFAULT_BONUS_MIN,
                                             _matrixRow, &error, *_random);
     if (!_pslpGame) return fail(error);
+    if (_reelRows && !_pslpGame->SetReelRows(*_reelRows, &error)) return fail(error);
     if (HasFreeReel()) {
         const auto freeReels = _configData->getFreeReels();
         if (!freeReels) return fail("freeSpinReels is empty");
@@ -96,6 +97,8 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
             *freeReels, *payTable, *payLines, _configData->_dontShuffle, BonusOnActivePayLine(),
             CorvaneSlotLinePlay::DEFAULT_BONUS_MIN, _matrixRow, &error, *_random);
         if (!_pslpFreePlay) return fail("freeSpinReels: " + error);
+        if (_reelRows && !_pslpFreePlay->SetReelRows(*_reelRows, &error))
+            return fail("freeSpinReels: " + error);
     } else {
         _pslpFreePlay = _pslpGame;
     }
@@ -119,6 +122,13 @@ bool SlotEngine::Initialize(std::shared_ptr<ConfigData> config) {
         _maxMul = std::max(*cap, 1);
     }
     return true;
+}
+
+std::array<std::int32_t, SlotEngine::DEFAULT_COLS> SlotEngine::ReelRows() const {
+    if (_reelRows) return *_reelRows;
+    std::array<std::int32_t, DEFAULT_COLS> rows{};
+    rows.fill(_matrixRow);
+    return rows;
 }
 
 bool SlotEngine::BonusRuleOfTrigger(std::string_view trigger) const {

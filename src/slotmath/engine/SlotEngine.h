@@ -11,6 +11,7 @@
 // from then on everything a spin touches belongs to the engine (its generator, reel sets, matrix and
 // line wins) or is only read (the configuration, the facade's bindings and modes), so seeded engines
 // spin on separate threads at once. One engine is still used by one thread at a time.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -98,6 +99,8 @@ class SlotEngine : public ISlotEngine {
     std::int32_t FreeSpinsRemaining() const { return _freeSpinsRemaining; }
     std::int32_t MaxMultiple() const { return _maxMul; }
     std::int32_t MatrixRows() const { return _matrixRow; }
+    // The rows each reel shows, from the top of the matrix; cells below a reel's rows hold 0.
+    std::array<std::int32_t, DEFAULT_COLS> ReelRows() const;
     const std::shared_ptr<ConfigData>& Config() const { return _configData; }
     const CorvaneSlotLinePlay* GamePlay() const { return _pslpGame.get(); }
     const CorvaneSlotLinePlay* FreePlay() const { return _pslpFreePlay.get(); }
@@ -131,6 +134,8 @@ class SlotEngine : public ISlotEngine {
     bool _checkDataLogic = false;
     std::int32_t _matrixRow = DEFAULT_ROWS;
     std::int32_t _matrixCol = DEFAULT_COLS;
+    // Set by a machine whose reels show different numbers of rows; else every reel shows _matrixRow.
+    std::optional<std::array<std::int32_t, DEFAULT_COLS>> _reelRows;
     bool _calcPayoutLine = false;
     bool _debugMode = false;
     std::int32_t _maxMul = DEFAULT_MAX_MULTIPLE;

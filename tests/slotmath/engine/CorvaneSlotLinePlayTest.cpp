@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "slotmath/engine/LinePlayFixture.h"
 #include "slotmath/engine/Random.h"
 #include "slotmath/result/CorvaneCodes.h"
@@ -165,6 +167,60 @@ TEST(CorvaneSlotLinePlay, DrawOfAMatrixOfAnotherShapeChangesNothing) {
     SymbolMatrix matrix(4, 5);
     play->GenerateMatrix(1, matrix);
     EXPECT_EQ(matrix, SymbolMatrix(4, 5));
+}
+
+// A diamond window: reels of 3, 4, 5, 4 and 3 rows in a 5-row matrix, each filled from the top by
+// the usual rule and 0 below; lines may reach the lower rows of the taller reels only.
+TEST(CorvaneSlotLinePlay, ShapedReelsFillTheirOwnRowsAndPayOnThem) {
+    const std::array<std::int32_t, 5> diamond{3, 4, 5, 4, 3};
+    const Items strip{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}};
+    {
+        const auto play = Fixture::Play(Fixture::SameReels(strip), {{0, 1, 2, 1, 0}}, false, 5);
+        ASSERT_TRUE(play->SetReelRows(diamond));
+        const auto stops = NextStops(77, 7);
+        SymbolMatrix matrix(5, 5);
+        matrix.Fill(-1);
+        play->GenerateMatrix(1, matrix);
+        for (std::int32_t r = 0; r < 5; ++r)
+            for (std::int32_t k = 0; k < 5; ++k)
+                EXPECT_EQ(matrix(k, r), k < diamond[r] ? (stops[r] + 6 + k) % 7 + 1 : 0)
+                    << "row " << k << ", reel " << r;
+    }
+    struct Refused {
+        std::vector<std::vector<std::int32_t>> lines;
+        std::array<std::int32_t, 5> rows;
+        const char* error;
+    };
+    const Refused refused[] = {
+        {{{3, 3, 3, 3, 3}}, diamond, "payLines[0] row 3 on reel 1 is outside its 3 rows"},
+        {{{0, 0, 0, 0, 0}}, {3, 4, 6, 4, 3}, "reel 3 shows 6 rows"},
+        {{{0, 0, 0, 0, 0}}, {3, 0, 5, 4, 3}, "reel 2 shows 0 rows"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.error);
+        const auto play = Fixture::Play(Fixture::SameReels(strip), c.lines, false, 5);
+        std::string error;
+        EXPECT_FALSE(play->SetReelRows(c.rows, &error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        EXPECT_EQ(play->ReelRows(), (std::array<std::int32_t, 5>{5, 5, 5, 5, 5}));
+    }
+    // One symbol everywhere: the bottom cells of the diamond pay like any other, the empty cells
+    // below the short reels never count.
+    const auto play =
+        Fixture::Play(Fixture::SameReels({{4, 1}, {10, 0}}), {{2, 3, 4, 3, 2}, {0, 0, 0, 0, 0}}, false, 5);
+    ASSERT_TRUE(play->SetReelRows(diamond));
+    SymbolMatrix matrix(5, 5);
+    LineWinArray wins(2, 0);
+    std::int32_t scatters = 0, bonuses = 0, bonusLine = 0;
+    play->spin(2, matrix, wins, scatters, bonuses, bonusLine);
+    EXPECT_EQ(matrix(4, 2), 4);
+    EXPECT_EQ(matrix(4, 0), 0);
+    EXPECT_EQ(matrix(3, 1), 4);
+    const std::int64_t five = CorvaneCodes::PackLineWin(405, 3, 5);
+    EXPECT_EQ(wins, (LineWinArray{five, five}));
+    // Lines set afterwards keep to each reel's rows too.
+    play->ResetPayLine(Fixture::Grid({{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}, {0, 3, 4, 3, 0}}), 3);
+    EXPECT_EQ(play->PayLines(), (std::vector<std::vector<std::int32_t>>{{0, 0, 0, 0, 0}, {0, 3, 4, 3, 0}}));
 }
 
 // Evaluates one line across the middle row of a matrix whose other rows hold a plain symbol.

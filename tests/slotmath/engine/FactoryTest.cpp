@@ -73,7 +73,7 @@ TEST_F(FactoryTest, EachNameGetsItsMachine) {
         {SlotGameName::CANDYMAGIC, "s4", "CandyMagic", 3},
         {SlotGameName::FORESTADVENTURE, "s5", "ForestAdventure", 3},
         {SlotGameName::CLASSIC7, "s6", "Classic7", 3},
-        {SlotGameName::ZERIREV, "s8", "Zerirev", 3},
+        {SlotGameName::ZERIREV, "s8", "Zerirev", 5},
         {SlotGameName::MYTHSOFGREECE, "s7", "MythsOfGreece", 3},
         {SlotGameName::ICEFIRE, "s10", "IceFire", 4},
         // WITCH is checked by the retry test, which needs "s9" not yet cached.
@@ -86,6 +86,7 @@ TEST_F(FactoryTest, EachNameGetsItsMachine) {
         EXPECT_EQ(engine->Id(), c.id);
         EXPECT_EQ(engine->MachineName(), c.machineName);
         EXPECT_EQ(engine->MatrixRows(), c.rows);
+        EXPECT_EQ(engine->ReelRows()[2], c.rows);
         EXPECT_EQ(engine->Config()->_id, c.id);
         // Read once, unless an earlier test of this process already cached the configuration.
         EXPECT_TRUE(requested.empty() || requested == std::vector<std::string>{c.id});
@@ -127,6 +128,8 @@ TEST_F(FactoryTest, FailedInitialisationIsNotCachedAndIsRetried) {
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->Id(), "s9");
     EXPECT_EQ(engine->MachineName(), "WitchSlotEngine");
+    EXPECT_EQ(engine->MatrixRows(), 5);
+    EXPECT_EQ(engine->ReelRows(), (std::array<std::int32_t, 5>{3, 4, 5, 4, 3}));
     EXPECT_EQ(std::count(requested.begin(), requested.end(), "s9"), 2);
 }
 

@@ -170,7 +170,8 @@ TEST(MachineEngines, EveryMachineInitialisesFromItsBuiltInFile) {
         EXPECT_EQ(engine->Config()->_payTables, json->_payTables);
         const auto result = engine->Spin(1, engine->MaxPayLines(), false);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->Matrix()->Rows(), machine.name == SlotGameName::ICEFIRE ? 4 : 3);
+        const bool diamond = machine.name == SlotGameName::ZERIREV || machine.name == SlotGameName::WITCH;
+        EXPECT_EQ(result->Matrix()->Rows(), machine.name == SlotGameName::ICEFIRE ? 4 : diamond ? 5 : 3);
     }
     GameManager::SlotEngineDic().clear();
 }
