@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 #include "platform/events/Messenger.h"
 #include "slotmath/result/IMiniGameResult.h"
 
@@ -27,6 +28,7 @@ class IMachineScreen;
 
 class MiniGame : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     MiniGame() = default;
     MiniGame(const MiniGame&) = delete;
     ~MiniGame() override;
