@@ -15,6 +15,7 @@
 #include "lobby/StartupGates.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/ui/Color.h"
 
 namespace UI {
@@ -24,6 +25,7 @@ class UILabel;
 
 class LoadingSceneCtrl : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int TARGET_FRAME_RATE = 30;
     static constexpr const char* CLIENT_VERSION = "3.1.9";
 

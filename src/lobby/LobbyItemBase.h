@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 
 class LobbyItemBase : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     std::int32_t type() const { return type_; }
     void SetType(std::int32_t type) { type_ = type; }
 

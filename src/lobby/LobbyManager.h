@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/events/Messenger.h"
 
 namespace UI {
@@ -18,6 +19,7 @@ class UISprite;
 
 class LobbyManager : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr float JACKPOT_INTERVAL = 0.9f;
     static constexpr float CHIP_TWEEN_SECONDS = 0.2f;
 

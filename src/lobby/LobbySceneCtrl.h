@@ -20,6 +20,7 @@
 #include "core/runtime/ClientLinks.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 namespace UI {
@@ -29,6 +30,7 @@ class UISprite;
 
 class LobbySceneCtrl : public Engine::Component, public ILobbyView {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";

@@ -6,8 +6,11 @@
 
 namespace Zeph::Net {
 
-void ChatMessageCount::Configure(const nlohmann::json& settings) {
-    UI::Settings::Read(settings, "countLabel", countLabelPath_);
+const Engine::FieldTable& ChatMessageCount::Fields() {
+    static const auto table = Engine::FieldTable::Make<ChatMessageCount>({
+        Engine::Member("countLabel", &ChatMessageCount::countLabelPath_),
+    });
+    return table;
 }
 
 void ChatMessageCount::Awake() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/UILabel.h"
 
@@ -19,7 +20,8 @@ class ChatMessageCount : public Engine::Component {
     std::int32_t _msgCount = 0;
     float _startTime = 0;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
     void Update() override;
 

@@ -18,6 +18,7 @@
 #include "net/SetOtherPlayerInfo.h"
 #include "net/SlotProtoHandler.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Resources.h"
@@ -28,6 +29,7 @@ namespace Zeph::Net {
 
 class OtherPlayersInRoom : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int PLAYER_NUM = 6;
     static constexpr const char* kObjectName = "OtherPlayers";
     static constexpr const char* kRootName = "OtherPlayersRoot";

@@ -20,8 +20,11 @@ void BtnPhraseChat::OnClick() {
     gameObject()->SetActive(false);
 }
 
-void PhraseChat::Configure(const nlohmann::json& settings) {
-    UI::Settings::Read(settings, "closeButton", closePath_);
+const Engine::FieldTable& PhraseChat::Fields() {
+    static const auto table = Engine::FieldTable::Make<PhraseChat>({
+        Engine::Member("closeButton", &PhraseChat::closePath_),
+    });
+    return table;
 }
 
 void PhraseChat::Start() {

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 namespace Zeph::Net {
 
 class BtnPhraseChat : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int PLAYER_NUM = 6;
 
     void Start() override;
@@ -22,7 +24,8 @@ class PhraseChat : public Engine::Component {
   public:
     static constexpr float kDestroySeconds = 1.f;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Start() override;
     void ShortWordsOnClick(Engine::GameObject* go);
     void OnClose();

@@ -39,11 +39,14 @@ PlayerDetailInfo::PlayerDetailInfo(const PlayerDetailInfo& other)
       cashPath_(other.cashPath_),
       levelPath_(other.levelPath_) {}
 
-void PlayerDetailInfo::Configure(const nlohmann::json& s) {
-    UI::Settings::Read(s, "userIdLabel", userIdPath_);
-    UI::Settings::Read(s, "nameLabel", namePath_);
-    UI::Settings::Read(s, "cashLabel", cashPath_);
-    UI::Settings::Read(s, "levelLabel", levelPath_);
+const Engine::FieldTable& PlayerDetailInfo::Fields() {
+    static const auto table = Engine::FieldTable::Make<PlayerDetailInfo>({
+        Engine::Member("userIdLabel", &PlayerDetailInfo::userIdPath_),
+        Engine::Member("nameLabel", &PlayerDetailInfo::namePath_),
+        Engine::Member("cashLabel", &PlayerDetailInfo::cashPath_),
+        Engine::Member("levelLabel", &PlayerDetailInfo::levelPath_),
+    });
+    return table;
 }
 
 void PlayerDetailInfo::Awake() {

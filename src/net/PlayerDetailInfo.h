@@ -5,6 +5,7 @@
 
 #include "net/protocol/slot.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/UILabel.h"
 
@@ -26,7 +27,8 @@ class PlayerDetailInfo : public Engine::Component {
     PlayerDetailInfo();
     PlayerDetailInfo(const PlayerDetailInfo& other);
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -31,11 +31,14 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-void SetOtherPlayerInfo::Configure(const nlohmann::json& s) {
-    UI::Settings::Read(s, "nameLabel", namePath_);
-    UI::Settings::Read(s, "coinLabel", coinPath_);
-    UI::Settings::Read(s, "defaultAvatar", defaultAvatarPath_);
-    UI::Settings::Read(s, "playerAvatar", playerAvatarPath_);
+const Engine::FieldTable& SetOtherPlayerInfo::Fields() {
+    static const auto table = Engine::FieldTable::Make<SetOtherPlayerInfo>({
+        Engine::Member("nameLabel", &SetOtherPlayerInfo::namePath_),
+        Engine::Member("coinLabel", &SetOtherPlayerInfo::coinPath_),
+        Engine::Member("defaultAvatar", &SetOtherPlayerInfo::defaultAvatarPath_),
+        Engine::Member("playerAvatar", &SetOtherPlayerInfo::playerAvatarPath_),
+    });
+    return table;
 }
 
 void SetOtherPlayerInfo::Awake() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
@@ -36,7 +37,8 @@ class SetOtherPlayerInfo : public Engine::Component {
           defaultAvatarPath_(other.defaultAvatarPath_),
           playerAvatarPath_(other.playerAvatarPath_) {}
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
 
     void SetPlayerName(const std::string* name);

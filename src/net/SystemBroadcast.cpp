@@ -51,16 +51,31 @@ float DefaultDelay(std::int32_t type) {
 
 }  // namespace
 
-void SystemBroadcast::Configure(const nlohmann::json& s) {
-    UI::Settings::Read(s, "playV", playV);
-    UI::Settings::Read(s, "playH", playH);
-    UI::Settings::Read(s, "speedH", speedH);
-    UI::Settings::Read(s, "broadcastGOV", paths_.v);
-    UI::Settings::Read(s, "broadcastGOH", paths_.h);
-    UI::Settings::Read(s, "moveStart", paths_.start);
-    UI::Settings::Read(s, "moveEnd", paths_.end);
-    UI::Settings::Read(s, "bgH", paths_.bgH);
-    UI::Settings::Read(s, "bgV", paths_.bgV);
+const Engine::FieldTable& SystemBroadcast::Fields() {
+    static const auto table = Engine::FieldTable::Make<SystemBroadcast>({
+        Engine::Member("playV", &SystemBroadcast::playV),
+        Engine::Member("playH", &SystemBroadcast::playH),
+        Engine::Member("speedH", &SystemBroadcast::speedH),
+        Engine::Property<SystemBroadcast, std::string>(
+            "broadcastGOV", [](const SystemBroadcast& c) { return c.paths_.v; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.v = std::move(v); }),
+        Engine::Property<SystemBroadcast, std::string>(
+            "broadcastGOH", [](const SystemBroadcast& c) { return c.paths_.h; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.h = std::move(v); }),
+        Engine::Property<SystemBroadcast, std::string>(
+            "moveStart", [](const SystemBroadcast& c) { return c.paths_.start; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.start = std::move(v); }),
+        Engine::Property<SystemBroadcast, std::string>(
+            "moveEnd", [](const SystemBroadcast& c) { return c.paths_.end; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.end = std::move(v); }),
+        Engine::Property<SystemBroadcast, std::string>(
+            "bgH", [](const SystemBroadcast& c) { return c.paths_.bgH; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.bgH = std::move(v); }),
+        Engine::Property<SystemBroadcast, std::string>(
+            "bgV", [](const SystemBroadcast& c) { return c.paths_.bgV; },
+            [](SystemBroadcast& c, std::string v) { c.paths_.bgV = std::move(v); }),
+    });
+    return table;
 }
 
 void SystemBroadcast::Awake() {

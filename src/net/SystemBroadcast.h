@@ -15,6 +15,7 @@
 #include "net/LockedList.h"
 #include "net/protocol/sysmsg.pb.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Toolkit.h"  // every widget class the templates name
@@ -60,7 +61,8 @@ class SystemBroadcast : public Engine::Component {
     LockedList<Protocol::sysmsg::SysUserWinLargeChipsNtf>* _sysBigWinNtf = nullptr;
     Engine::ObjectRef _caseRootGO;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -6,10 +6,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 class AnimEventListener : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     using VoidDelegate = std::function<void(Engine::GameObject*)>;
 
     // The object's relay, added when it has none.

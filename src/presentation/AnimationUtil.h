@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
@@ -48,5 +49,8 @@ class AnimationUtil {
 };
 
 // Marks animated buttons in scenes; it has no behaviour of its own.
-class AnimationButtonTransform : public Engine::Component {};
+class AnimationButtonTransform : public Engine::Component {
+  public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
+};
 REGISTER_COMPONENT(AnimationButtonTransform);

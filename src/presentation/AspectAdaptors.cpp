@@ -15,9 +15,11 @@ float ScreenAspect() {
     return h > 0 ? static_cast<float>(Engine::Application::screenWidth()) / static_cast<float>(h) : 0.f;
 }
 
-void GameMainAdaptor::Configure(const nlohmann::json& settings) {
-    if (const auto it = settings.find("acceptableUIAspectMin"); it != settings.end() && it->is_number())
-        acceptableUIAspectMin = it->get<float>();
+const Engine::FieldTable& GameMainAdaptor::Fields() {
+    static const auto table = Engine::FieldTable::Make<GameMainAdaptor>({
+        Engine::Member("acceptableUIAspectMin", &GameMainAdaptor::acceptableUIAspectMin),
+    });
+    return table;
 }
 
 void GameMainAdaptor::Rearrenge() {

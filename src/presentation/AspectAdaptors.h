@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 
@@ -22,7 +23,8 @@ class GameMainAdaptor : public Engine::Component {
     float acceptableUIAspectMin = kLayoutAspect;
     std::vector<RelatedTransformSetting> relatedTransformSettings;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Start() override { Rearrenge(); }
     void Rearrenge();
 };
@@ -31,6 +33,7 @@ REGISTER_COMPONENT(GameMainAdaptor);
 // Scales and lowers the top bar to y 12 on narrow screens.
 class TopAdaptor : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Start() override;
 };
 REGISTER_COMPONENT(TopAdaptor);
@@ -38,6 +41,7 @@ REGISTER_COMPONENT(TopAdaptor);
 // Pulls a widget's x towards the centre on narrow screens, each time it is shown.
 class PosAdapter : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void OnEnable() override;
 };
 REGISTER_COMPONENT(PosAdapter);

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 
-void BottomAdaptorBase::Configure(const nlohmann::json& settings) {
+void BottomAdaptorBase::ApplySettings(const nlohmann::json& settings) {
     auto number = [&](const char* key, float& out) {
         if (const auto it = settings.find(key); it != settings.end() && it->is_number())
             out = it->get<float>();
@@ -19,6 +19,17 @@ void BottomAdaptorBase::Configure(const nlohmann::json& settings) {
             childsToArrange.push_back({c["objName"].get<std::string>(), c.value("localX", 0)});
         }
     }
+}
+
+const Engine::FieldTable& BottomAdaptorBase::Fields() {
+    using C = BottomAdaptorBase;
+    static const auto table = Engine::FieldTable::Make<C>({
+        Engine::Member("topRelative", &C::topRelative),
+        Engine::Member("aspectMax", &C::aspectMax),
+        Engine::Member("aspectMin", &C::aspectMin),
+        Engine::JsonSetting("childsToArrange", &C::settings_data_, &C::ApplySettings),
+    });
+    return table;
 }
 
 void BottomAdaptorBase::BuildChildren() {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIWidget.h"
@@ -28,7 +29,8 @@ class BottomAdaptorBase : public Engine::Component {
     Engine::Ref<UI::UIWidget> selfWidget;
     std::map<std::string, Engine::Ref<UI::UIWidget>> childWidgets;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   protected:
     // Builds the children list from the bar's children (name, x cut to a whole number).
@@ -38,6 +40,11 @@ class BottomAdaptorBase : public Engine::Component {
     // Sets the x of each listed child to `x(localX)`.
     template <class F>
     void PlaceChildren(F x);
+
+  private:
+    // Reads settings given as data (the field table hands them over by name).
+    void ApplySettings(const nlohmann::json& settings);
+    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
 };
 
 class BottomAdaptor : public BottomAdaptorBase {

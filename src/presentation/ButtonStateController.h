@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/events/Messenger.h"
 #include "platform/ui/UI2DSprite.h"
@@ -12,6 +13,7 @@
 
 class ButtonStateController : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kSpinButtonName = "BtnSpin";
 
     void Awake() override;

@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UILabel.h"
 #include "presentation/CoinFlight.h"
 
 class FlyCoinsEffect : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kName = "FlyCoinsEffect";
     static constexpr const char* kCoinTemplate = CoinTemplates::kCoin;
     static constexpr const char* kStarTemplate = CoinTemplates::kWheelStar;

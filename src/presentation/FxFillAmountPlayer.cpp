@@ -28,26 +28,6 @@ void FxFillAmountPlayer::Recompute() {
     fxActive = true;
 }
 
-void FxFillAmountPlayer::Configure(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    const std::string where = gameObject() ? gameObject()->path() : std::string("?");
-    nlohmann::json rest = s;
-    rest.erase("goFx");
-    Engine::ApplyFields(*this, Fields(), rest, {"", where});
-    const auto it = s.find("goFx");
-    if (it == s.end()) return;
-    std::vector<std::string> paths;
-    if (it->is_array()) {
-        for (const auto& p : *it)
-            if (p.is_string()) paths.push_back(p.get<std::string>());
-    }
-    if (!it->is_array() || paths.size() != it->size()) {
-        Engine::Log::Warning("FxFillAmountPlayer: \"goFx\" is a list of child paths on " + where);
-        return;
-    }
-    glow_paths_ = std::move(paths);
-}
-
 void FxFillAmountPlayer::Start() {
     for (const std::string& path : glow_paths_) {
         if (Engine::GameObject* glow = gameObject()->FindChild(path))
@@ -118,6 +98,7 @@ const Engine::FieldTable& FxFillAmountPlayer::Fields() {
         Engine::Member("shutAmout", &C::shutAmout),
         Engine::Member("CurrentAmount", &C::CurrentAmount),
         Engine::Member("shootFx", &C::shootFx),
+        Engine::Member("goFx", &C::glow_paths_),
     });
     return table;
 }

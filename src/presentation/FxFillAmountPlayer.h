@@ -28,7 +28,7 @@ class FxFillAmountPlayer : public Engine::Component {
     int CurrentAmount = 0;
     float fillTemp = 0;
 
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Start() override;
     void Update() override;
 
@@ -40,7 +40,7 @@ class FxFillAmountPlayer : public Engine::Component {
 
     float fill() const;
 
-    // The fields of the table are read by Configure, which also takes the glow list.
+    // The glow list is data as "goFx" (child paths).
     static const Engine::FieldTable& Fields();
 
   private:

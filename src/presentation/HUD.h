@@ -3,11 +3,13 @@
 // scene, on the UI root's object; the latest one answers.
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/UIRoot.h"
 
 class HUD : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static HUD* Instance() { return _ins.get(); }
     // UI units; 0 while there is no UI root.
     static int getActiveUIHeight();

@@ -32,6 +32,7 @@ REGISTER_COMPONENT(HelpWindowController);
 // Puts the child scroll list "helpScrollView" back at its start on its first frame.
 class HelpAdaptor : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kScrollViewName = "helpScrollView";
     void LateUpdate() override;
     bool inited = false;

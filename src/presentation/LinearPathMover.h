@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/Tween.h"
 
 class LinearPathMover : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     int index = 0;  // next point
     bool isLocal = false;
     std::vector<Engine::Vector3> path;

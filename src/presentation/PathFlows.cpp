@@ -5,51 +5,10 @@
 #include "platform/tween/ObjectTweens.h"
 #include "presentation/FxTemplates.h"
 
-namespace {
-
-// Reads a list of points ([[x, y, z], ...]) under `key`; a bad list is logged and left out.
-void ReadPoints(const nlohmann::json& s, const char* key, std::vector<Engine::Vector3>& out,
-                const Engine::Component& c) {
-    const auto it = s.find(key);
-    if (it == s.end()) return;
-    std::vector<Engine::Vector3> points;
-    if (it->is_array()) {
-        for (const auto& p : *it) {
-            if (!p.is_array() || p.size() < 2 || p.size() > 3 || !p[0].is_number() || !p[1].is_number() ||
-                (p.size() == 3 && !p[2].is_number())) {
-                points.clear();
-                break;
-            }
-            points.push_back({p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.f});
-        }
-        if (points.size() == it->size()) {
-            out = std::move(points);
-            return;
-        }
-    }
-    Engine::Log::Warning(std::string("bad \"") + key + "\" (a list of points) on " +
-                         (c.gameObject() ? c.gameObject()->path() : std::string("?")));
-}
-
-// The table's fields from `s`, and the list of points under `key`.
-void ConfigureWithPoints(Engine::Component& c, const Engine::FieldTable& table, const nlohmann::json& s,
-                         const char* key, std::vector<Engine::Vector3>& points) {
-    nlohmann::json rest = s;
-    rest.erase(key);
-    Engine::ApplyFields(c, table, rest, {"", c.gameObject() ? c.gameObject()->path() : std::string("?")});
-    ReadPoints(s, key, points, c);
-}
-
-}  // namespace
-
 // ---- LineFlow ---------------------------------------------------------------------------------
 
 void LineFlow::Awake() {
     RegisterMessage("MoveToWaypoint", &LineFlow::MoveToWaypoint);
-}
-
-void LineFlow::Configure(const nlohmann::json& s) {
-    if (s.is_object()) ConfigureWithPoints(*this, Fields(), s, "waypoints", waypoints);
 }
 
 void LineFlow::OnEnable() {
@@ -88,6 +47,7 @@ void LineFlow::MoveToWaypoint() {
 
 const Engine::FieldTable& LineFlow::Fields() {
     static const auto table = Engine::FieldTable::Make<LineFlow>({
+        Engine::Member("waypoints", &LineFlow::waypoints),
         Engine::Member("moveSpeed", &LineFlow::moveSpeed),
     });
     return table;
@@ -136,10 +96,6 @@ const Engine::FieldTable& PathFlow::Fields() {
 
 // ---- selfFlyOnPath ----------------------------------------------------------------------------
 
-void selfFlyOnPath::Configure(const nlohmann::json& s) {
-    if (s.is_object()) ConfigureWithPoints(*this, Fields(), s, "pointPostion", pointPostion);
-}
-
 void selfFlyOnPath::Start() {
     path = pointPostion;
     if (path.empty()) return;
@@ -159,6 +115,7 @@ void selfFlyOnPath::Start() {
 const Engine::FieldTable& selfFlyOnPath::Fields() {
     static const auto table = Engine::FieldTable::Make<selfFlyOnPath>({
         Engine::Member("flyTime", &selfFlyOnPath::flyTime),
+        Engine::Member("pointPostion", &selfFlyOnPath::pointPostion),
     });
     return table;
 }

@@ -23,8 +23,7 @@ class LineFlow : public Engine::Component {
     void init();
     void MoveToWaypoint();
 
-    // Reads the fields of the table and the list of waypoints ([[x, y, z], ...]).
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 };
 REGISTER_COMPONENT(LineFlow);
@@ -58,8 +57,7 @@ class selfFlyOnPath : public Engine::Component {
     std::vector<Engine::Vector3> path;
 
     void Start() override;
-    // Reads the fields of the table and the list of points ([[x, y, z], ...]).
-    void Configure(const nlohmann::json& settings) override;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 };
 REGISTER_COMPONENT(selfFlyOnPath);

@@ -181,10 +181,9 @@ bool SoundManager::addSoundClip(const std::string& key, const std::string& clip)
     return true;
 }
 
-void AudioClipMan::Configure(const nlohmann::json& settings) {
-    if (const auto it = settings.find("_audio"); it != settings.end() && it->is_array()) {
-        _audio.clear();
-        for (const auto& clip : *it)
-            if (clip.is_string()) _audio.push_back(clip.get<std::string>());
-    }
+const Engine::FieldTable& AudioClipMan::Fields() {
+    static const auto table = Engine::FieldTable::Make<AudioClipMan>({
+        Engine::Member("_audio", &AudioClipMan::_audio),
+    });
+    return table;
 }

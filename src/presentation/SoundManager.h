@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 
@@ -68,7 +69,8 @@ class SoundManager {
 // Carries a machine scene's own clips (resource paths) on its "SoundMan" object.
 class AudioClipMan : public Engine::Component {
   public:
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     std::vector<std::string> _audio;
 };
 REGISTER_COMPONENT(AudioClipMan);

@@ -7,9 +7,11 @@
 
 #include "core/lobby/LoginServices.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 
 class GameAchievement : public Engine::Component, public ILoginAchievements {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     struct UserAchieve {
         std::int32_t status = 0;
         std::int32_t star = 0;

@@ -8,9 +8,11 @@
 
 #include "core/lobby/LoginServices.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 
 class MessageManager : public Engine::Component, public ILoginInbox {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     struct ZephMessage {
         std::string id;
         std::string createdTime;  // local time, "yyyy-MM-dd HH:mm:ss"

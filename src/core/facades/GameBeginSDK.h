@@ -5,10 +5,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 
 class GameBeginSDK : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     // The class name of the app's main activity on the phone: a build setting.
     static inline std::string FULL_CLASS_NAME = "com.quillon.marzelleslots.MainActivity";
     static constexpr const char* JAVA_OBJ_NAME = "currentActivity";
@@ -39,6 +41,7 @@ REGISTER_COMPONENT(GameBeginSDK);
 // Holds an ad network's token and logs the exceptions its native part reports.
 class FyberHelper : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     // The ad network's token: a build setting; nothing reads it.
     static inline std::string m_fyberStr;
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 
@@ -45,6 +46,7 @@ class ZephUserAnalyticsEvent {
 
 class ZephAnalyticsKitBase : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     using Parameters = std::map<std::string, std::string>;
 
     // The facade's kit, created through the service registry on first use.

@@ -16,6 +16,7 @@
 #include "core/util/Bytes.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/social/FacebookClient.h"
 
@@ -24,6 +25,7 @@ using SocialTexture = std::shared_ptr<const Bytes>;
 
 class ZephSocialKitFacebook : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr std::int32_t MAX_FRINED_FETCHED = 100;
     static constexpr const char* INVITE_TITLE = "Send invitation to friends";
     static constexpr const char* INVITE_CONTENT = "Play Together!";

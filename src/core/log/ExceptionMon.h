@@ -7,10 +7,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Log.h"
 
 class ExceptionMon : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     // The monitor of the current scene, or null.
     static ExceptionMon* main() { return _instance; }
 

@@ -9,10 +9,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/DeferredList.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Routine.h"
 
 class Dispatcher : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     using Action = std::function<void()>;
 
     // The dispatcher, created through the service registry as "Dispatcher" on first use. The

@@ -39,11 +39,13 @@
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneManager.h"
 
 class DataStoreAgent : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     // The live agent; asks the service registry for "DataStoreAgent" when there is none (or the
     // one kept was destroyed). Null only when the registry cannot make it (app quitting).
     static DataStoreAgent* Instance();

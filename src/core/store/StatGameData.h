@@ -8,11 +8,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 class DataStoreAgent;
 
 class StatGameData : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     // The scene's statistics component, made under the UI root on first use in a scene.
     static StatGameData* Instance();
 

@@ -6,10 +6,12 @@
 #include "core/runtime/EventListener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 class DialogBase : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     enum class ShowAnimState { NOT_CALLED = 0, IN_PROGRESS = 1, FINISHED = 2 };
     using HideCallback = Delegate<DialogBase*, const ListenerUserData&>;
 

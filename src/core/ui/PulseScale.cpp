@@ -19,14 +19,14 @@ float Lerp(float a, float b, float t) {
 
 }  // namespace
 
-void PulseScale::Configure(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    if (auto it = s.find("targetPulseScale"); it != s.end() && it->is_number())
-        targetPulseScale = it->get<float>();
-    if (auto it = s.find("pulseSpeed"); it != s.end() && it->is_number()) pulseSpeed = it->get<float>();
-    if (auto it = s.find("pulseOnAwake"); it != s.end() && it->is_boolean()) pulseOnAwake = it->get<bool>();
-    if (auto it = s.find("runContinuously"); it != s.end() && it->is_boolean())
-        runContinuously = it->get<bool>();
+const Engine::FieldTable& PulseScale::Fields() {
+    static const auto table = Engine::FieldTable::Make<PulseScale>({
+        Engine::Member("targetPulseScale", &PulseScale::targetPulseScale),
+        Engine::Member("pulseSpeed", &PulseScale::pulseSpeed),
+        Engine::Member("pulseOnAwake", &PulseScale::pulseOnAwake),
+        Engine::Member("runContinuously", &PulseScale::runContinuously),
+    });
+    return table;
 }
 
 void PulseScale::Awake() {

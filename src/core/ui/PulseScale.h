@@ -3,6 +3,7 @@
 // runs pulseTime from 0 to 2 at pulseSpeed units per second (4 s with the defaults).
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 class PulseScale : public Engine::Component {
@@ -15,7 +16,8 @@ class PulseScale : public Engine::Component {
     bool isPulsing = false;
     float pulseTime = 0;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
     void Update() override;
 

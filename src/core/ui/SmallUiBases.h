@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 class UIBase : public Engine::Component {
@@ -35,5 +36,8 @@ class OutcomeTracker {
     float Total = 0;
 };
 
-class UIPositionToTransform : public Engine::Component {};
+class UIPositionToTransform : public Engine::Component {
+  public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
+};
 REGISTER_COMPONENT(UIPositionToTransform);

@@ -9,11 +9,12 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 
-void uiRootCtrl::Configure(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    if (auto it = s.find("showFPS"); it != s.end() && it->is_boolean()) showFPS = it->get<bool>();
-    if (auto it = s.find("updateInterval"); it != s.end() && it->is_number())
-        f_UpdateInterval = it->get<float>();
+const Engine::FieldTable& uiRootCtrl::Fields() {
+    static const auto table = Engine::FieldTable::Make<uiRootCtrl>({
+        Engine::Member("showFPS", &uiRootCtrl::showFPS),
+        Engine::Member("updateInterval", &uiRootCtrl::f_UpdateInterval),
+    });
+    return table;
 }
 
 void uiRootCtrl::Awake() {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 
 namespace UI {
@@ -21,7 +22,8 @@ class uiRootCtrl : public Engine::Component {
     std::int32_t i_Frames = 0;
     float f_Fps = 0;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Awake() override;
     void Update() override;
 

@@ -25,6 +25,7 @@
 #include "core/web/WebServiceEnvelope.h"
 #include "core/web/WebServiceRecords.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 #include "platform/http/HttpTypes.h"
 
 namespace Http {
@@ -33,6 +34,7 @@ class Client;
 
 class WebServiceClient : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr float HTTP_TIMEOUT = 12.0f;
     static constexpr float HTTP_BINARY_TIMEOUT = 600.0f;
 

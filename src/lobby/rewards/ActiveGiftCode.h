@@ -7,9 +7,11 @@
 #include "lobby/rewards/GiftCodeRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 class ActiveGiftCode : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Awake() override;
     void Start() override;
     void OnActiveGiftCode();

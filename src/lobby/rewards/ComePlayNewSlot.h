@@ -7,6 +7,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Engine {
 class GameObject;
@@ -17,6 +18,7 @@ class UISprite;
 
 class ComePlayNewSlot : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "Prefabs/Newslots";
     static constexpr float kShowSeconds = 5.0f;
     static constexpr float kPlayCloseDelay = 0.5f;

@@ -11,6 +11,7 @@
 #include "lobby/rewards/DailyBonusRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Engine {
 class GameObject;
@@ -23,6 +24,7 @@ class UISprite;
 
 class DailyBonus : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kSceneName = "DailyBonus";
     static constexpr float kStampSeconds = 0.55f;
 

@@ -2,6 +2,7 @@
 // The small daily free-chips dialog: 2000 chips up to "daily_free_coins_count" times a day.
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace UI {
 class UILabel;
@@ -9,6 +10,7 @@ class UILabel;
 
 class DailyFreeCoinsDlg : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "Prefabs/dailyFreeCoinsDlg";
     static constexpr const char* kCountKey = "daily_free_coins_count";
     static constexpr float kCloseDelay = 0.5f;

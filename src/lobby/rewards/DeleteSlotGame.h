@@ -7,9 +7,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 class DeleteSlotGame : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "Prefabs/delSlotUI";
     static constexpr float kCloseDelay = 0.5f;
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace UI {
 class UILabel;
@@ -13,6 +14,7 @@ class UILabel;
 
 class FeedbackUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "FeedbackUI";
     static constexpr std::size_t kMinContent = 10;
     static constexpr float kToastSeconds = 3.0f;

@@ -13,6 +13,7 @@
 #include "lobby/rewards/OnlineBonusRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 namespace UI {
@@ -23,6 +24,7 @@ class UISprite;
 
 class FreeBonusOnline : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int kVipRows = 5;
 
     void Awake() override;

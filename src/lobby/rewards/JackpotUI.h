@@ -5,9 +5,11 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 class JackpotUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "JackpotUI";
     static constexpr float kCloseDelay = 0.4f;
     std::string _slotId;
@@ -29,6 +31,7 @@ REGISTER_COMPONENT(JackpotUI);
 
 class JackpotNetUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Awake() override;
     void OnClose();
 };

@@ -5,10 +5,12 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 class NewUserBonusDlgLogic : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* strFreeSpin1 = "coins & ";
     static constexpr const char* strFreeSpin2 = " free spins!";
     static constexpr const char* strCollectCoinTime1 = "Collect Free Coin Bonus every ";

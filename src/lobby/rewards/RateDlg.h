@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Engine {
 class GameObject;
@@ -12,6 +13,7 @@ class GameObject;
 
 class RateDlg : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "5xing";
     static constexpr const char* kTimesKey = "rate_times";
     static constexpr int kFirstTimes = 3;

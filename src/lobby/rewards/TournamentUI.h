@@ -11,6 +11,7 @@
 #include "lobby/rewards/ToutnamentModel.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 namespace UI {
@@ -21,6 +22,7 @@ class UISprite;
 // One row (the layout the view uses).
 class TournamentUIItem2 : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     std::string _slotId;
     void Awake() override;
     void OnSlotClick();
@@ -35,6 +37,7 @@ REGISTER_COMPONENT(TournamentUIItem2);
 // The second row layout: same tap behaviour.
 class TournamentUIItem : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     std::string _slotId;
     void Awake() override;
     void OnSlotClick();
@@ -43,6 +46,7 @@ REGISTER_COMPONENT(TournamentUIItem);
 
 class TournamentUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static inline TournamentUI* Inst = nullptr;
     std::string itemTemplate = "Prefabs/TournamentItem";
     Engine::Vector3 _pos{700, 0, 0};
@@ -71,11 +75,15 @@ REGISTER_COMPONENT(TournamentUI);
 // The history panel: five rows of its template, shown as they are.
 class TournamentHistoryUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int ITEM_COUNT = 5;
     std::string itemTemplate = "Prefabs/TournamentHistoryItem";
     void Awake() override;
 };
 REGISTER_COMPONENT(TournamentHistoryUI);
 
-class TournamentHistoryItem : public Engine::Component {};
+class TournamentHistoryItem : public Engine::Component {
+  public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
+};
 REGISTER_COMPONENT(TournamentHistoryItem);

@@ -9,6 +9,7 @@
 #include "core/util/DateTime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace UI {
 class UILabel;
@@ -16,6 +17,7 @@ class UILabel;
 
 class VipWelcome : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kTemplate = "Prefabs/VIPWelcome";
     static constexpr const char* kObjectName = "VIPWelcome";
     static constexpr const char* VIP_DATA_KEY = "VDK";

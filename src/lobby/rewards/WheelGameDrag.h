@@ -8,10 +8,12 @@
 #include "lobby/rewards/WheelRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 class WheelGameDrag : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static inline WheelGameDrag* Inst = nullptr;
 
     const std::array<std::int32_t, Wheel::kSectors>& bonusBet = Wheel::kBonusBet;

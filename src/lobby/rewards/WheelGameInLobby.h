@@ -14,6 +14,7 @@
 #include "lobby/rewards/WheelRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/events/Messenger.h"
 
 namespace Engine {
@@ -27,6 +28,7 @@ class UIProgressBar;
 
 class WheelGameInLobby : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* kInitText = "?";
     static constexpr const char* kSceneName = "WheelGame";
     static constexpr std::int32_t kMiniShopPack = 4;

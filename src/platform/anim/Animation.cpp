@@ -7,7 +7,7 @@
 
 namespace Anim {
 
-void Animation::Configure(const nlohmann::json& s) {
+void Animation::ApplySettings(const nlohmann::json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     if (const auto c = s.find("clips"); c != s.end()) {
@@ -37,6 +37,16 @@ void Animation::Configure(const nlohmann::json& s) {
     if (const auto v = s.find("speed"); v != s.end()) {
         if (!v->is_number() || !SetSpeed(v->get<float>())) wrong("speed");
     }
+}
+
+const Engine::FieldTable& Animation::Fields() {
+    static const auto table = Engine::FieldTable::Make<Animation>({
+        Engine::JsonSetting("clips", &Animation::settings_data_, &Animation::ApplySettings),
+        Engine::JsonSetting("clip", &Animation::settings_data_, &Animation::ApplySettings),
+        Engine::JsonSetting("playAutomatically", &Animation::settings_data_, &Animation::ApplySettings),
+        Engine::JsonSetting("speed", &Animation::settings_data_, &Animation::ApplySettings),
+    });
+    return table;
 }
 
 void Animation::OnEnable() {

@@ -10,12 +10,14 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Anim {
 
 class Animation : public Engine::Component, public Animated {
   public:
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -57,6 +59,11 @@ class Animation : public Engine::Component, public Animated {
     bool listed_ = false;
     ClipPlayer player_;
     std::vector<const ClipEvent*> crossed_;
+
+  private:
+    // Reads settings given as data (the field table hands them over by name).
+    void ApplySettings(const nlohmann::json& settings);
+    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
 };
 REGISTER_COMPONENT(Animation);
 

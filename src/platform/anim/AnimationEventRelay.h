@@ -7,11 +7,13 @@
 #include <string>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Anim {
 
 class AnimationEventRelay : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     using Handler = std::function<void(Engine::GameObject*)>;
     void Bind(std::string event, Handler handler);
     void Unbind(const std::string& event);

@@ -7,7 +7,7 @@
 
 namespace Anim {
 
-void Animator::Configure(const nlohmann::json& s) {
+void Animator::ApplySettings(const nlohmann::json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     auto wrong = [&](const std::string& what) { Engine::Log::Warning("Animator: " + what + " on " + where); };
@@ -56,6 +56,17 @@ void Animator::Configure(const nlohmann::json& s) {
     if (const auto v = s.find("speed"); v != s.end()) {
         if (!v->is_number() || !SetSpeed(v->get<float>())) wrong("\"speed\" is a number, 0 or more");
     }
+}
+
+const Engine::FieldTable& Animator::Fields() {
+    static const auto table = Engine::FieldTable::Make<Animator>({
+        Engine::JsonSetting("parameters", &Animator::settings_data_, &Animator::ApplySettings),
+        Engine::JsonSetting("states", &Animator::settings_data_, &Animator::ApplySettings),
+        Engine::JsonSetting("transitions", &Animator::settings_data_, &Animator::ApplySettings),
+        Engine::JsonSetting("default", &Animator::settings_data_, &Animator::ApplySettings),
+        Engine::JsonSetting("speed", &Animator::settings_data_, &Animator::ApplySettings),
+    });
+    return table;
 }
 
 void Animator::OnEnable() {

@@ -21,6 +21,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/ClipPlayer.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Anim {
 
@@ -38,7 +39,8 @@ class Animator : public Engine::Component, public Animated {
         bool atEnd = false;
     };
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -80,6 +82,11 @@ class Animator : public Engine::Component, public Animated {
     bool entered_ = false;
     ClipPlayer player_;
     std::vector<const ClipEvent*> crossed_;
+
+  private:
+    // Reads settings given as data (the field table hands them over by name).
+    void ApplySettings(const nlohmann::json& settings);
+    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
 };
 REGISTER_COMPONENT(Animator);
 

@@ -8,7 +8,7 @@
 
 namespace Anim {
 
-void CurveAnimation::Configure(const nlohmann::json& s) {
+void CurveAnimation::ApplySettings(const nlohmann::json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     auto wrong = [&](const char* key, const std::string& why = {}) {
@@ -37,6 +37,18 @@ void CurveAnimation::Configure(const nlohmann::json& s) {
                 wrong(key, error);
         }
     }
+}
+
+const Engine::FieldTable& CurveAnimation::Fields() {
+    static const auto table = Engine::FieldTable::Make<CurveAnimation>({
+        Engine::JsonSetting("duration", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+        Engine::JsonSetting("loop", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+        Engine::JsonSetting("playOnEnable", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+        Engine::JsonSetting("destroyOnEnd", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+        Engine::JsonSetting("scale", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+        Engine::JsonSetting("rotation", &CurveAnimation::settings_data_, &CurveAnimation::ApplySettings),
+    });
+    return table;
 }
 
 bool CurveAnimation::SetDuration(float seconds) {

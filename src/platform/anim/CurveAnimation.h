@@ -12,6 +12,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/Curve.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 namespace Anim {
@@ -22,7 +23,8 @@ class CurveAnimation : public Engine::Component, public Animated {
     // Copies are re-made from their settings, never share a play.
     CurveAnimation(const CurveAnimation&) = delete;
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -56,6 +58,11 @@ class CurveAnimation : public Engine::Component, public Animated {
     // Base values taken when a play begins, so a replay never compounds the scale.
     std::optional<Engine::Vector3> base_scale_;
     Engine::Vector3 base_euler_{};
+
+  private:
+    // Reads settings given as data (the field table hands them over by name).
+    void ApplySettings(const nlohmann::json& settings);
+    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
 };
 REGISTER_COMPONENT(CurveAnimation);
 

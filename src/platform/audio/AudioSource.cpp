@@ -4,31 +4,43 @@
 #include <cmath>
 
 #include "platform/audio/Audio.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
 
 namespace Audio {
 
-void AudioSource::Configure(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    auto field = [&](const char* key, auto& out, auto check) {
-        const auto it = s.find(key);
-        if (it == s.end()) return;
-        if (!check(*it)) {
-            Engine::Log::Warning(std::string("AudioSource: wrong type of \"") + key + "\" on " +
-                                 (gameObject() ? gameObject()->path() : std::string("?")));
-            return;
-        }
-        out = it->template get<std::decay_t<decltype(out)>>();
-    };
-    field("clip", clip_, [](const nlohmann::json& j) { return j.is_string(); });
-    field("loop", loop_, [](const nlohmann::json& j) { return j.is_boolean(); });
-    field("playOnAwake", play_on_awake_, [](const nlohmann::json& j) { return j.is_boolean(); });
-    float volume = volume_;
-    field("volume", volume, [](const nlohmann::json& j) { return j.is_number(); });
-    SetVolume(volume);
+const Engine::FieldTable& AudioSource::Fields() {
+    static const auto table = Engine::FieldTable::Make<AudioSource>({
+        Engine::Member("clip", &AudioSource::clip_, Engine::FieldType::Sound),
+        Engine::Member("loop", &AudioSource::loop_),
+        Engine::Member("playOnAwake", &AudioSource::play_on_awake_),
+        Engine::Property<AudioSource, float>(
+            "volume", [](const AudioSource& a) { return a.volume_; },
+            [](AudioSource& a, float v) { a.SetVolume(v); }),
+    });
+    return table;
 }
 
+namespace {
+
+// Leaving a scene stops the sources of the objects that go with it before any of them goes
+// (one listener for the process: it walks whatever scene is being left).
+void ListenForSceneLeave() {
+    [[maybe_unused]] static const int listener = Engine::SceneManager::AddSceneLeaveListener(
+        [](const std::string&) {
+            for (Engine::GameObject* o : Engine::SceneManager::ObjectsGoingWithScene()) {
+                for (AudioSource* source : o->GetComponents<AudioSource>())
+                    source->Stop();
+            }
+        },
+        Engine::LeaveStep::Audio);
+}
+
+}  // namespace
+
 void AudioSource::OnEnable() {
+    ListenForSceneLeave();
     if (play_on_awake_) Play();
 }
 

@@ -6,12 +6,14 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Audio {
 
 class AudioSource : public Engine::Component {
   public:
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void OnEnable() override;
     void OnDisable() override;
 

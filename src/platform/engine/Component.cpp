@@ -1,5 +1,6 @@
 #include "platform/engine/Component.h"
 
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/detail/RoutineScheduler.h"
@@ -19,6 +20,11 @@ Component::Component(const Component& other)
       settings_(other.settings_),
       enabled_(other.enabled_),
       fixed_update_(other.fixed_update_) {}
+
+void Component::Configure(const nlohmann::json& settings) {
+    if (const FieldTable* table = fieldTable())
+        ApplyFields(*this, *table, settings, {"settings", owner_ ? owner_->path() : std::string()});
+}
 
 Component::~Component() = default;
 

@@ -59,9 +59,10 @@ class Component : public Object {
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
-    // Settings from a scene or template file ({"type": "X", "settings": {...}}); called after
-    // the component is created and before its Awake. The default keeps nothing.
-    virtual void Configure(const nlohmann::json& /*settings*/) {}
+    // Settings from a scene or template file ({"type": "X", "settings": {...}}), for a class
+    // without a field table; called after the component is created and before its Awake. The
+    // default applies them through the class's field table (references aside), when it has one.
+    virtual void Configure(const nlohmann::json& settings);
     // The class's field table (Fields.h); a class with one is loaded, written back, tweened
     // and animated through it, and Configure then only sees what the table does not cover.
     virtual const FieldTable* fieldTable() const { return nullptr; }

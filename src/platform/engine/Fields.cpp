@@ -106,6 +106,8 @@ const char* FieldTypeName(FieldType type) {
             return "a list of texts";
         case FieldType::PointList:
             return "a list of points [[x, y], ...]";
+        case FieldType::Json:
+            return "a JSON value";
     }
     return "a value";
 }
@@ -184,6 +186,8 @@ std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
                 return FieldValue(std::move(out));
             }
             break;
+        case FieldType::Json:
+            return FieldValue(JsonValue{v});
     }
     return std::nullopt;
 }
@@ -200,6 +204,8 @@ nlohmann::json Field::ToJson(const FieldValue& value) const {
                 return ColorToJson(v);
             else if constexpr (std::is_same_v<V, ObjectRef>)
                 return nullptr;  // WriteFields handles them
+            else if constexpr (std::is_same_v<V, JsonValue>)
+                return v.value;
             else if constexpr (std::is_same_v<V, PointList>) {
                 nlohmann::json out = nlohmann::json::array();
                 for (const Vector3& p : v)
@@ -214,6 +220,11 @@ nlohmann::json Field::ToJson(const FieldValue& value) const {
                 return v;
         },
         value);
+}
+
+const FieldTable& FieldTable::None() {
+    static const FieldTable table;
+    return table;
 }
 
 const Field* FieldTable::Find(std::string_view name) const {

@@ -59,14 +59,20 @@ enum class FieldType {
     NumberList,  // [1, 2.5, ...]
     StringList,  // ["a", "b", ...]
     PointList,   // [[x, y], [x, y, z], ...]; the older text "x,y x,y,z" is read too
+    Json,        // any JSON datum (lists of objects, nested settings): the setter checks it
 };
 const char* FieldTypeName(FieldType type);
 
 using NumberList = std::vector<float>;
 using StringList = std::vector<std::string>;
 using PointList = std::vector<Vector3>;
+// A datum of a Json field, kept as read.
+struct JsonValue {
+    nlohmann::json value;
+    friend bool operator==(const JsonValue&, const JsonValue&) = default;
+};
 using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, ObjectRef, NumberList,
-                                StringList, PointList>;
+                                StringList, PointList, JsonValue>;
 
 // Points written as text, "x,y" or "x,y,z" separated by spaces; none when any item is not one.
 std::optional<PointList> ParsePointsText(std::string_view text);
@@ -86,6 +92,9 @@ struct Field {
 
 class FieldTable {
   public:
+    // The table of a class that has no data fields: any setting given to it is reported.
+    static const FieldTable& None();
+
     // `base` is the table of the base class (its fields come first); `children` are the child
     // paths the class looks up by name (checked by the data checker).
     template <class T>
@@ -156,6 +165,8 @@ constexpr FieldType TypeOf() {
         return FieldType::StringList;
     else if constexpr (std::is_same_v<V, PointList>)
         return FieldType::PointList;
+    else if constexpr (std::is_same_v<V, JsonValue>)
+        return FieldType::Json;
     else
         static_assert(sizeof(V) == 0, "no field type for this member");
 }
@@ -197,6 +208,35 @@ Field Property(std::string name, std::function<V(const T&)> get, std::function<v
     f.type = type.value_or(detail::TypeOf<V>());
     f.get = [get](const Component& c) { return FieldValue(get(static_cast<const T&>(c))); };
     f.set = [set](Component& c, const FieldValue& v) { set(static_cast<T&>(c), std::get<V>(v)); };
+    return f;
+}
+
+// A setting richer than the field types (lists of objects, curves, clips), kept as the JSON it
+// was given in `data` (a JSON object holding these settings by name, so that it is written back
+// and copied as given) and applied by `apply`, which checks it and logs what is wrong. With
+// `whole`, `apply` gets every such setting given so far (for settings read as one record);
+// else only this one, as {name: value}.
+template <class T>
+Field JsonSetting(std::string name, nlohmann::json T::*data, void (T::*apply)(const nlohmann::json& settings),
+                  bool whole = false) {
+    Field f;
+    f.name = name;
+    f.type = FieldType::Json;
+    f.get = [name, data](const Component& c) {
+        const nlohmann::json& held = static_cast<const T&>(c).*data;
+        const auto it = held.is_object() ? held.find(name) : held.end();
+        return FieldValue(JsonValue{it == held.end() ? nlohmann::json() : *it});
+    };
+    f.set = [name, data, apply, whole](Component& c, const FieldValue& v) {
+        T& t = static_cast<T&>(c);
+        const nlohmann::json& value = std::get<JsonValue>(v).value;
+        if (!(t.*data).is_object()) t.*data = nlohmann::json::object();
+        (t.*data)[name] = value;
+        if (whole)
+            (t.*apply)(t.*data);
+        else
+            (t.*apply)(nlohmann::json{{name, value}});
+    };
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/engine/SceneManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/detail/ObjectBuilder.h"
+#include "platform/engine/detail/RoutineScheduler.h"
 #include "platform/engine/detail/SceneLoads.h"
 #include "platform/engine/detail/World.h"
 
@@ -36,7 +38,11 @@ struct State {
     std::optional<std::string> requested;  // LoadScene asked for inside a frame
     std::vector<Background> background;
     std::map<int, std::function<void(const std::string&)>> loaded_listeners;
-    std::map<int, std::function<void(const std::string&)>> leave_listeners;
+    struct LeaveListener {
+        LeaveStep step;
+        std::function<void(const std::string&)> fn;
+    };
+    std::map<int, LeaveListener> leave_listeners;
     struct BundleScene {
         std::shared_ptr<const nlohmann::json> data;
         const AssetBundle* owner;
@@ -93,14 +99,24 @@ std::optional<Source> ReadSource(std::string_view name) {
 void Activate(const std::string& name, const Source& source) {
     World& world = World::Get();
     State& s = TheState();
-    auto leaving = s.leave_listeners;  // a listener may add or remove listeners
-    for (auto& [id, fn] : leaving)
-        fn(s.active);
-    // Everything not kept goes first, with its whole lifecycle.
     std::vector<Ref<GameObject>> doomed;
     for (auto& root : world.roots) {
         if (!World::IsKept(*root)) doomed.emplace_back(root.get());
     }
+    // The scene's routines end first: none resumes while the rest of its work is stopped.
+    for (GameObject* o : SceneManager::ObjectsGoingWithScene()) {
+        for (const auto& c : o->components())
+            detail::RoutineScheduler::Get().StopOwner(*c);
+    }
+    std::vector<std::pair<int, State::LeaveListener>> leaving(s.leave_listeners.begin(),
+                                                              s.leave_listeners.end());
+    std::stable_sort(leaving.begin(), leaving.end(),
+                     [](const auto& a, const auto& b) { return a.second.step < b.second.step; });
+    for (auto& [id, listener] : leaving) {
+        // A listener may remove a later one.
+        if (s.leave_listeners.contains(id)) listener.fn(s.active);
+    }
+    // Everything not kept goes next, with its whole lifecycle.
     for (auto& ref : doomed) {
         if (GameObject* o = ref.get()) world.DestroyObjectNow(*o);
     }
@@ -173,11 +189,30 @@ void SceneManager::RemoveSceneLoadedListener(int id) {
     TheState().loaded_listeners.erase(id);
 }
 
-int SceneManager::AddSceneLeaveListener(std::function<void(const std::string&)> listener) {
+int SceneManager::AddSceneLeaveListener(std::function<void(const std::string&)> listener, LeaveStep step) {
     State& s = TheState();
     const int id = s.next_listener++;
-    s.leave_listeners.emplace(id, std::move(listener));
+    s.leave_listeners.emplace(id, State::LeaveListener{step, std::move(listener)});
     return id;
+}
+
+bool SceneManager::GoesWithScene(const GameObject& object) {
+    const GameObject* root = &object;
+    while (root->parent())
+        root = root->parent();
+    return !World::IsKept(*root);
+}
+
+std::vector<GameObject*> SceneManager::ObjectsGoingWithScene() {
+    std::vector<GameObject*> out;
+    for (auto& root : World::Get().roots) {
+        if (!World::IsKept(*root)) out.push_back(root.get());
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (int c = 0; c < out[i]->childCount(); ++c)
+            out.push_back(out[i]->GetChild(c));
+    }
+    return out;
 }
 
 void SceneManager::RemoveSceneLeaveListener(int id) {

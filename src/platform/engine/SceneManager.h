@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -32,6 +33,13 @@ class AsyncOperation {
     bool failed_ = false;
 };
 
+// Leaving a scene stops its work in this order, after the routines of its objects have been
+// stopped and before any of its objects goes: tweens of its objects, event listeners they own,
+// their audio sources, the physics world; then whatever else listens.
+enum class LeaveStep { Tweens, Listeners, Audio, Physics, Other };
+
+class GameObject;
+
 class SceneManager {
   public:
     using Builder = std::function<void()>;
@@ -50,9 +58,15 @@ class SceneManager {
     static int AddSceneLoadedListener(std::function<void(const std::string&)> listener);
     static void RemoveSceneLoadedListener(int id);
     // Called when a scene is left (a load is about to destroy its objects), with the name of
-    // the scene being left, before any of its objects goes. Returns an id for removal.
-    static int AddSceneLeaveListener(std::function<void(const std::string&)> listener);
+    // the scene being left, before any of its objects goes; listeners run by step, then in the
+    // order they were added. Returns an id for removal.
+    static int AddSceneLeaveListener(std::function<void(const std::string&)> listener,
+                                     LeaveStep step = LeaveStep::Other);
     static void RemoveSceneLeaveListener(int id);
+    // Whether a scene load would destroy the object: its root is not kept with DontDestroyOnLoad.
+    static bool GoesWithScene(const GameObject& object);
+    // Every object a scene load would destroy (whole trees, parents first).
+    static std::vector<GameObject*> ObjectsGoingWithScene();
 };
 
 }  // namespace Engine

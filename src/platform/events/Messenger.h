@@ -13,6 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+
 namespace Events {
 
 using ListenerId = std::uint64_t;
@@ -34,6 +36,14 @@ class Messenger {
     static ListenerId AddListener(std::string_view event, F&& handler) {
         return AddListener<Args...>(event, std::function<void(Args...)>(std::forward<F>(handler)));
     }
+    // A listener owned by an object or component of a scene: it is removed when that scene is
+    // left, before the owner goes (a listener that keeps `this` never outlives it that way).
+    template <class... Args, class F>
+    static ListenerId AddListener(std::string_view event, const Engine::Object& owner, F&& handler) {
+        const ListenerId id = AddListener<Args...>(event, std::forward<F>(handler));
+        if (id) SetOwner(id, owner);
+        return id;
+    }
 
     static void RemoveListener(std::string_view event, ListenerId id);
 
@@ -47,6 +57,8 @@ class Messenger {
 
     // Removes every listener of every event.
     static void Cleanup();
+    // Removes the listeners owned by any of `owners`; the number removed.
+    static std::size_t RemoveOwnedBy(const std::vector<const Engine::Object*>& owners);
 
     static bool HasListener(std::string_view event);
     static std::size_t ListenerCount(std::string_view event);
@@ -97,13 +109,15 @@ class Messenger {
         ListenerId id;
         std::type_index signature;
         std::shared_ptr<Callable> callable;
-        std::shared_ptr<bool> removed;  // written under the bus lock only
+        std::shared_ptr<bool> removed;          // written under the bus lock only
+        const Engine::Object* owner = nullptr;  // compared only, never followed
         bool alive() const;
     };
 
   private:
     static ListenerId Add(std::string_view event, const std::type_info& signature,
                           std::shared_ptr<Callable> callable);
+    static void SetOwner(ListenerId id, const Engine::Object& owner);
     static std::vector<std::shared_ptr<Entry>> Snapshot(std::string_view event);
     static void ReportMismatch(std::string_view event);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/DeferredList.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -15,15 +16,15 @@ struct Entry {
     Engine::ComponentRef<> owner;
     ParticleEmitter* emitter;
 };
-// An emitter enabled or disabled by another emitter's step (a callback destroying objects) is
-// added or skipped the way DeferredList walks do.
+// The emitters of one engine context: Engine::Reset drops them with it. An emitter enabled or
+// disabled by another emitter's step (a callback destroying objects) is added or skipped the
+// way DeferredList walks do.
 struct State {
     Engine::DeferredList<Entry> emitters;
     Engine::HookId hook = 0;
 };
 State& S() {
-    static State state;
-    return state;
+    return *Engine::Context::Current().Service<State>();
 }
 
 void Add(ParticleEmitter& e) {
@@ -51,16 +52,56 @@ void ParticleSystem::Tick(float dt) {
     s.emitters.RemoveIf([](const Entry& e) { return !e.owner; });
 }
 
-void ParticleEmitter::Configure(const nlohmann::json& settings) {
+int ParticleSystem::EmitterCount() {
+    return static_cast<int>(S().emitters.size());
+}
+
+void ParticleEmitter::ApplySettings(const nlohmann::json& settings) {
     std::string why;
     auto parsed = EmitterSettings::FromJson(settings, &why);
     if (!parsed) {
+        // The settings are read again as each one arrives: say what is wrong once.
+        if (why == last_problem_) return;
+        last_problem_ = why;
         Engine::Log::Warning("ParticleEmitter on " +
                              (gameObject() ? gameObject()->path() : std::string("?")) + ": " + why +
                              "; defaults kept");
         return;
     }
+    last_problem_.clear();
     SetSettings(std::move(*parsed));
+}
+
+const Engine::FieldTable& ParticleEmitter::Fields() {
+    static const auto table = Engine::FieldTable::Make<ParticleEmitter>({
+        Engine::JsonSetting("rate", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("bursts", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("duration", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("loop", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("life", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("speed", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("size", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("color", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("angle", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+        Engine::JsonSetting("spread", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("gravity", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("maxParticles", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("picture", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("sortingLayer", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("sortingOrder", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("playOnAwake", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings,
+                            true),
+        Engine::JsonSetting("seed", &ParticleEmitter::settings_data_, &ParticleEmitter::ApplySettings, true),
+    });
+    return table;
 }
 
 void ParticleEmitter::SetSettings(EmitterSettings settings) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/particles/EmitterSim.h"
 #include "platform/render/Renderer.h"
 
@@ -13,7 +14,8 @@ namespace Particles {
 
 class ParticleEmitter : public Engine::Component, public Render::Renderer {
   public:
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -33,6 +35,12 @@ class ParticleEmitter : public Engine::Component, public Render::Renderer {
     EmitterSim sim_;
     bool listed_ = false;
     bool played_ = false;
+
+  private:
+    // Reads settings given as data (the field table hands them over by name).
+    void ApplySettings(const nlohmann::json& settings);
+    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
+    std::string last_problem_;      // what was wrong with them, logged once
 };
 REGISTER_COMPONENT(ParticleEmitter);
 
@@ -44,6 +52,8 @@ void SetEmittingAll(Engine::GameObject& root, bool emitting);
 namespace ParticleSystem {
 // One AnimateParticles pass by hand (the frame hook calls it).
 void Tick(float dt);
+// The emitters listed for stepping in the current engine context.
+int EmitterCount();
 }  // namespace ParticleSystem
 
 }  // namespace Particles

@@ -22,7 +22,8 @@ PhysicsScene::PhysicsScene() {
         Engine::AddFrameHook(Engine::FramePhase::FixedStep, [this] { Step(Engine::Time::fixedDeltaTime()); });
     show_hook_ = Engine::AddFrameHook(Engine::FramePhase::FixedStepsDone,
                                       [this] { ShowInterpolated(Engine::FixedStepAlpha()); });
-    leave_listener_ = Engine::SceneManager::AddSceneLeaveListener([this](const std::string&) { Drop(); });
+    leave_listener_ = Engine::SceneManager::AddSceneLeaveListener([this](const std::string&) { Drop(); },
+                                                                  Engine::LeaveStep::Physics);
 }
 
 PhysicsScene::~PhysicsScene() {

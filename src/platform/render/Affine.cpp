@@ -1,6 +1,8 @@
 #include "platform/render/Affine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "platform/engine/Transform.h"
 
@@ -25,10 +27,29 @@ Affine2D Affine2D::operator*(const Affine2D& m) const {
 }
 
 Affine2D Affine2D::Of(const Engine::Transform& t) {
-    const Engine::Vector3 o = t.TransformPoint({0, 0, 0});
-    const Engine::Vector3 x = t.TransformPoint({1, 0, 0}) - o;
-    const Engine::Vector3 y = t.TransformPoint({0, 1, 0}) - o;
-    return {x.x, x.y, y.x, y.y, o.x, o.y};
+    // The three points Transform::TransformPoint would give, in one walk up the chain with one
+    // sine and cosine per level (the same arithmetic, so the same figures).
+    Engine::Vector3 p[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    for (const Engine::Transform* at = &t; at; at = at->parent()) {
+        const Engine::Vector3 scale = at->localScale();
+        const Engine::Vector3 offset = at->localPosition();
+        const float degrees = at->localEulerAngles().z;
+        double c = 1, s = 0;
+        if (degrees != 0) {
+            const double r = degrees * std::numbers::pi / 180.0;
+            c = std::cos(r);
+            s = std::sin(r);
+        }
+        for (Engine::Vector3& q : p) {
+            Engine::Vector3 v = Engine::Vector3::Scale(q, scale);
+            if (degrees != 0)
+                v = {static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.x * s + v.y * c), v.z};
+            q = v + offset;
+        }
+    }
+    const Engine::Vector3 x = p[1] - p[0];
+    const Engine::Vector3 y = p[2] - p[0];
+    return {x.x, x.y, y.x, y.y, p[0].x, p[0].y};
 }
 
 }  // namespace Render

@@ -11,7 +11,8 @@ void PictureRegistry::Add(Picture picture) {
 
 const Picture* PictureRegistry::Find(std::string_view name) const {
     if (auto it = pictures_.find(name); it != pictures_.end()) return &it->second;
-    if (!name.empty() && missed_.emplace(name).second)
+    // Looked up first: an insert would make and free a node on every frame that draws the name.
+    if (!name.empty() && !missed_.contains(name) && missed_.emplace(name).second)
         Engine::Log::Warning("picture '" + std::string(name) + "' is not registered; drawn as a placeholder");
     return nullptr;
 }

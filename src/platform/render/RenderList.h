@@ -9,6 +9,7 @@
 // Sorting is stable on Command::key, so equal keys keep append order (tree order). Command
 // slots are reused from frame to frame, so a warm list allocates nothing for the same scene.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,18 @@ class RenderList {
     std::vector<Command> slots_;  // grows only; [0, count_) are this frame's
     std::size_t count_ = 0;
     std::vector<const Command*> order_;
+    // Sort's working storage, kept so a warm frame allocates nothing.
+    struct Keyed {
+        SortKey key;
+        std::uint32_t index;
+    };
+    std::vector<Keyed> keyed_;
+    struct Packed {
+        std::uint64_t key;
+        std::uint32_t index;
+    };
+    std::vector<Packed> packed_;
+    std::vector<const Command*> scratch_;
 };
 
 }  // namespace Render

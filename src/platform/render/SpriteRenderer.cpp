@@ -19,7 +19,11 @@ int SpriteRenderer::sortingLayerIndex() const {
 }
 
 Rect SpriteRenderer::localBounds() const {
-    const Picture* p = picture.empty() ? nullptr : RenderContext::Current().pictures.Find(picture);
+    return localBounds(RenderContext::Current());
+}
+
+Rect SpriteRenderer::localBounds(const RenderContext& context) const {
+    const Picture* p = picture.empty() ? nullptr : context.pictures.Find(picture);
     if (!p) return {};
     const float ppu = p->pixelsPerUnit > 0 ? p->pixelsPerUnit : 100;
     const float w = static_cast<float>(p->width) / ppu;
@@ -37,7 +41,7 @@ void SpriteRenderer::Collect(Collector& out) const {
     Command& c = out.Add(*this);
     c.kind = CommandKind::Quad;
     c.transform = Affine2D::Of(transform());
-    c.rect = localBounds();
+    c.rect = localBounds(out.context());
     c.color = color;
     c.picture = picture;
     c.material = material_.get();

@@ -40,6 +40,7 @@ class SpriteRenderer : public Engine::Component, public Renderer {
     // The drawn box in the object's space, and its world bounding box (empty box at the object
     // when the picture is unknown).
     Rect localBounds() const;
+    Rect localBounds(const RenderContext& context) const;
     Rect bounds() const;
 
     void Collect(Collector& out) const override;

@@ -1,5 +1,7 @@
 #include "platform/tween/Tween.h"
 
+#include <unordered_set>
+
 #include "platform/tween/TweenDriver.h"
 
 #include "platform/engine/DeferredList.h"
@@ -43,6 +45,7 @@ struct Slot {
     bool from = false;
     const void* target = nullptr;
     std::shared_ptr<const bool> link;  // the linked object's liveness, when linked
+    const Engine::Object* linked = nullptr;
     std::function<void()> onStart, onUpdate, onComplete, onKill, onRewind, call;
 
     // State.
@@ -472,7 +475,7 @@ Handle& Handle::SetTarget(const void* target) {
     MARZELLE_TWEEN_SET(s->target = target);
 }
 Handle& Handle::SetLink(const Engine::Object& object) {
-    MARZELLE_TWEEN_SET(s->link = object.liveness());
+    MARZELLE_TWEEN_SET(s->link = object.liveness(); s->linked = &object);
 }
 Handle& Handle::SetRelative(bool relative) {
     MARZELLE_TWEEN_SET(if (!s->started) s->relative = relative);
@@ -712,6 +715,22 @@ int KillAll(bool complete) {
     }
     for (Handle& h : found)
         h.Kill(complete);
+    return static_cast<int>(found.size());
+}
+
+int KillOwned(const std::vector<const Engine::Object*>& objects, const std::vector<const void*>& targets) {
+    const std::unordered_set<const Engine::Object*> linked(objects.begin(), objects.end());
+    const std::unordered_set<const void*> targeted(targets.begin(), targets.end());
+    std::vector<Handle> found;
+    auto& slots = Runner::Get().Slots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const Slot& s = slots[i];
+        if (!s.used || s.ended || s.parent != 0) continue;
+        if ((s.linked && linked.contains(s.linked)) || (s.target && targeted.contains(s.target)))
+            found.push_back(Runner::MakeHandle(s.generation, i));
+    }
+    for (Handle& h : found)
+        h.Kill();
     return static_cast<int>(found.size());
 }
 

@@ -16,8 +16,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/engine/Ref.h"
 #include "platform/ease/Ease.h"
+#include "platform/engine/Ref.h"
 
 namespace Tween {
 
@@ -118,6 +118,9 @@ int Pause(const void* target);
 int Play(const void* target);
 bool IsTweening(const void* target);
 int KillAll(bool complete = false);
+// Ends (OnKill runs) every tween linked to one of `objects` or whose target is one of
+// `targets`: leaving a scene ends the tweens of the objects that go with it.
+int KillOwned(const std::vector<const Engine::Object*>& objects, const std::vector<const void*>& targets);
 int ActiveCount();
 
 // Advances every tween: `dt` of game time, `unscaledDt` of real time. The engine's frame calls

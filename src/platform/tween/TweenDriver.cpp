@@ -1,6 +1,7 @@
 #include "platform/tween/TweenDriver.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tween.h"
 
@@ -14,9 +15,28 @@ bool& Making() {
     static bool making = false;
     return making;
 }
+
+// The tweens of the objects that go with a scene end when it is left, before those objects do.
+void KillTweensOfLeavingScene() {
+    std::vector<const Engine::Object*> objects;
+    std::vector<const void*> targets;
+    for (Engine::GameObject* o : Engine::SceneManager::ObjectsGoingWithScene()) {
+        objects.push_back(o);
+        targets.push_back(o);
+        for (const auto& c : o->components()) {
+            objects.push_back(c.get());
+            targets.push_back(c.get());
+        }
+    }
+    Tween::KillOwned(objects, targets);
+}
+
 }  // namespace
 
 void TweenDriver::OnEnable() {
+    if (!leave_listener_)
+        leave_listener_ = Engine::SceneManager::AddSceneLeaveListener(
+            [](const std::string&) { KillTweensOfLeavingScene(); }, Engine::LeaveStep::Tweens);
     if (hook_ && Engine::HasFrameHook(hook_)) return;
     hook_ = Engine::AddFrameHook(Engine::FramePhase::AnimateTweens, [] {
         Tween::Update(Engine::Time::deltaTime(), Engine::Time::unscaledDeltaTime());
@@ -29,6 +49,8 @@ void TweenDriver::OnDisable() {
 }
 
 void TweenDriver::OnDestroy() {
+    Engine::SceneManager::RemoveSceneLeaveListener(leave_listener_);
+    leave_listener_ = 0;
     if (Driver().get() == this) Driver().Reset();
     Tween::Clear();
 }

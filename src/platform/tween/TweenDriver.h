@@ -19,6 +19,7 @@ class TweenDriver : public Engine::Component {
 
   private:
     Engine::HookId hook_ = 0;
+    int leave_listener_ = 0;  // ends the tweens of a scene being left
 };
 
 // Makes the driver when there is none (called by every new tween).

@@ -67,4 +67,17 @@ EventDelegate::List EventDelegate::FromJson(const nlohmann::json& value) {
     return out;
 }
 
+nlohmann::json EventDelegate::ToJson(const List& list) {
+    nlohmann::json out = nlohmann::json::array();
+    List copy = list;  // walking marks the list; the copy keeps this one untouched
+    copy.ForEach([&](EventDelegate& d) {
+        if (d.method.empty()) return;
+        nlohmann::json one = {{"method", d.method}};
+        if (!d.target.empty()) one["target"] = d.target;
+        if (d.oneShot) one["oneShot"] = true;
+        out.push_back(std::move(one));
+    });
+    return out;
+}
+
 }  // namespace UI

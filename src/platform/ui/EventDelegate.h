@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/DeferredList.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 namespace UI {
@@ -32,6 +33,16 @@ struct EventDelegate {
     static List::Id Set(List& list, std::function<void()> callback);
     // Reads a "method", an object {"target", "method"} or a list of these.
     static List FromJson(const nlohmann::json& value);
+    // The named delegates as data (those set by code are not data).
+    static nlohmann::json ToJson(const List& list);
+
+    // The field of a delegate list in a component's field table.
+    template <class T>
+    static Engine::Field ListField(std::string name, List T::*member) {
+        return Engine::Property<T, Engine::JsonValue>(
+            std::move(name), [member](const T& c) { return Engine::JsonValue{ToJson(c.*member)}; },
+            [member](T& c, Engine::JsonValue v) { c.*member = FromJson(v.value); });
+    }
 };
 
 }  // namespace UI

@@ -66,15 +66,18 @@ void UIButton::OnClick() {
     current = nullptr;
 }
 
-void UIButton::Configure(const nlohmann::json& s) {
-    if (s.contains("onClick")) onClick = EventDelegate::FromJson(s["onClick"]);
-    Settings::Read(s, "normalSprite", normalSprite_);
-    Settings::Read(s, "hoverSprite", hoverSprite);
-    Settings::Read(s, "pressedSprite", pressedSprite);
-    Settings::Read(s, "disabledSprite", disabledSprite);
-    Settings::Read(s, "disabledColor", disabledColor);
-    Settings::Read(s, "tweenTarget", tweenTarget);
-    Settings::Read(s, "isEnabled", enabled_);
+const Engine::FieldTable& UIButton::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIButton>({
+        EventDelegate::ListField("onClick", &UIButton::onClick),
+        Engine::Member("normalSprite", &UIButton::normalSprite_, Engine::FieldType::Picture),
+        Engine::Member("hoverSprite", &UIButton::hoverSprite, Engine::FieldType::Picture),
+        Engine::Member("pressedSprite", &UIButton::pressedSprite, Engine::FieldType::Picture),
+        Engine::Member("disabledSprite", &UIButton::disabledSprite, Engine::FieldType::Picture),
+        Engine::Member("disabledColor", &UIButton::disabledColor),
+        Engine::Member("tweenTarget", &UIButton::tweenTarget),
+        Engine::Member("isEnabled", &UIButton::enabled_),
+    });
+    return table;
 }
 
 }  // namespace UI

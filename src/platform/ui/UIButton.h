@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIWidget.h"
@@ -31,7 +32,8 @@ class UIButton : public Engine::Component, public PointerHandler {
     void SetNormalSprite(std::string sprite);
 
     void Awake() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
     void OnPress(bool pressed) override;
     void OnClick() override;

@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIWidget.h"
 
@@ -11,6 +12,7 @@ namespace UI {
 
 class UIEventListener : public Engine::Component, public PointerHandler {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     using VoidDelegate = std::function<void(Engine::GameObject*)>;
     using BoolDelegate = std::function<void(Engine::GameObject*, bool)>;
     using VectorDelegate = std::function<void(Engine::GameObject*, Engine::Vector2)>;

@@ -46,15 +46,16 @@ void UIGrid::Update() {
     if (repositionNow) Reposition();
 }
 
-void UIGrid::Configure(const nlohmann::json& s) {
-    static constexpr std::string_view kArrangement[] = {"Horizontal", "Vertical"};
-    Settings::ReadEnum(s, "arrangement", arrangement, kArrangement);
-    static constexpr std::string_view kSorting[] = {"None", "Alphabetic"};
-    Settings::ReadEnum(s, "sorting", sorting, kSorting);
-    Settings::Read(s, "cellWidth", cellWidth);
-    Settings::Read(s, "cellHeight", cellHeight);
-    Settings::Read(s, "maxPerLine", maxPerLine);
-    Settings::Read(s, "hideInactive", hideInactive);
+const Engine::FieldTable& UIGrid::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIGrid>({
+        Engine::EnumMember("arrangement", &UIGrid::arrangement, {"Horizontal", "Vertical"}),
+        Engine::EnumMember("sorting", &UIGrid::sorting, {"None", "Alphabetic"}),
+        Engine::Member("cellWidth", &UIGrid::cellWidth),
+        Engine::Member("cellHeight", &UIGrid::cellHeight),
+        Engine::Member("maxPerLine", &UIGrid::maxPerLine),
+        Engine::Member("hideInactive", &UIGrid::hideInactive),
+    });
+    return table;
 }
 
 }  // namespace UI

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 namespace UI {
@@ -29,7 +30,8 @@ class UIGrid : public Engine::Component {
 
     void Start() override;
     void Update() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 };
 REGISTER_COMPONENT(UIGrid);
 

@@ -102,15 +102,19 @@ void UIInput::Show() {
     }
 }
 
-void UIInput::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "label", label);
-    Settings::Read(s, "defaultText", defaultText);
-    Settings::Read(s, "characterLimit", characterLimit);
-    std::string v;
-    Settings::Read(s, "value", v);
-    value_ = Limit(StripMarkup(v), characterLimit);
-    if (s.contains("onChange")) onChange = EventDelegate::FromJson(s["onChange"]);
-    if (s.contains("onSubmit")) onSubmit = EventDelegate::FromJson(s["onSubmit"]);
+const Engine::FieldTable& UIInput::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIInput>({
+        Engine::Member("label", &UIInput::label),
+        Engine::Member("defaultText", &UIInput::defaultText),
+        Engine::Member("characterLimit", &UIInput::characterLimit),
+        // After the limit, which it is cut to.
+        Engine::Property<UIInput, std::string>(
+            "value", [](const UIInput& i) { return i.value_; },
+            [](UIInput& i, std::string v) { i.value_ = Limit(StripMarkup(v), i.characterLimit); }),
+        EventDelegate::ListField("onChange", &UIInput::onChange),
+        EventDelegate::ListField("onSubmit", &UIInput::onSubmit),
+    });
+    return table;
 }
 
 }  // namespace UI

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIWidget.h"
@@ -38,7 +39,8 @@ class UIInput : public Engine::Component, public PointerHandler {
     void Start() override;
     void OnDestroy() override;
     void OnClick() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   private:
     UILabel* Label() const;

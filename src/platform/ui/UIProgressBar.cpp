@@ -62,15 +62,18 @@ void UIProgressBar::ForceUpdate() {
     if (!horizontal && fullHeight_ >= 0) w->height = static_cast<int>(std::lround(fullHeight_ * value_));
 }
 
-void UIProgressBar::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "foreground", foreground);
-    static constexpr std::string_view kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop",
-                                                       "TopToBottom"};
-    Settings::ReadEnum(s, "fillDirection", fillDirection, kDirections);
-    Settings::Read(s, "numberOfSteps", numberOfSteps);
-    Settings::Read(s, "value", value_);
-    value_ = std::clamp(value_, 0.f, 1.f);
-    if (s.contains("onChange")) onChange = EventDelegate::FromJson(s["onChange"]);
+const Engine::FieldTable& UIProgressBar::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIProgressBar>({
+        Engine::Member("foreground", &UIProgressBar::foreground),
+        Engine::EnumMember("fillDirection", &UIProgressBar::fillDirection,
+                           {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}),
+        Engine::Member("numberOfSteps", &UIProgressBar::numberOfSteps),
+        Engine::Property<UIProgressBar, float>(
+            "value", [](const UIProgressBar& b) { return b.value_; },
+            [](UIProgressBar& b, float v) { b.value_ = std::clamp(v, 0.f, 1.f); }),
+        EventDelegate::ListField("onChange", &UIProgressBar::onChange),
+    });
+    return table;
 }
 
 }  // namespace UI

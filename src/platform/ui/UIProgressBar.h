@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIWidget.h"
 
@@ -27,7 +28,8 @@ class UIProgressBar : public Engine::Component {
     void SetValue(float value);
 
     void Awake() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   protected:
     // Redraws the foreground for the current value.

@@ -80,12 +80,14 @@ void UIRoot::Update() {
     if (Current() == this) UICamera::ProcessFrameInput();
 }
 
-void UIRoot::Configure(const nlohmann::json& s) {
-    static constexpr std::string_view kStyles[] = {"Flexible", "Constrained"};
-    Settings::ReadEnum(s, "scalingStyle", scalingStyle, kStyles);
-    Settings::Read(s, "manualHeight", manualHeight);
-    Settings::Read(s, "minimumHeight", minimumHeight);
-    Settings::Read(s, "maximumHeight", maximumHeight);
+const Engine::FieldTable& UIRoot::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIRoot>({
+        Engine::EnumMember("scalingStyle", &UIRoot::scalingStyle, {"Flexible", "Constrained"}),
+        Engine::Member("manualHeight", &UIRoot::manualHeight),
+        Engine::Member("minimumHeight", &UIRoot::minimumHeight),
+        Engine::Member("maximumHeight", &UIRoot::maximumHeight),
+    });
+    return table;
 }
 
 }  // namespace UI

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 
 namespace UI {
@@ -37,7 +38,8 @@ class UIRoot : public Engine::Component {
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 };
 REGISTER_COMPONENT(UIRoot);
 

@@ -38,11 +38,15 @@ void UIScrollBar::ForceUpdate() {
     thumb->transform().SetLocalPosition(p);
 }
 
-void UIScrollBar::Configure(const nlohmann::json& s) {
-    UIProgressBar::Configure(s);
-    float size = size_;
-    Settings::Read(s, "barSize", size);
-    size_ = std::clamp(size, 0.f, 1.f);
+const Engine::FieldTable& UIScrollBar::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIScrollBar>(
+        {
+            Engine::Property<UIScrollBar, float>(
+                "barSize", [](const UIScrollBar& b) { return b.size_; },
+                [](UIScrollBar& b, float v) { b.size_ = std::clamp(v, 0.f, 1.f); }),
+        },
+        &UIProgressBar::Fields());
+    return table;
 }
 
 }  // namespace UI

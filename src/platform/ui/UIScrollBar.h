@@ -1,6 +1,7 @@
 #pragma once
 // A scroll view's bar: `value` is the scroll position (0 start, 1 end) and `barSize` the share
 // of the content in view; the foreground is the thumb, placed and sized along the bar.
+#include "platform/engine/Fields.h"
 #include "platform/ui/UIProgressBar.h"
 
 namespace UI {
@@ -10,7 +11,8 @@ class UIScrollBar : public UIProgressBar {
     float barSize() const { return size_; }
     void SetBarSize(float size);
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   protected:
     void ForceUpdate() override;

@@ -155,12 +155,14 @@ void UIScrollView::OnDrag(Engine::Vector2 delta) {
     MoveRelative(local);
 }
 
-void UIScrollView::Configure(const nlohmann::json& s) {
-    static constexpr std::string_view kMovement[] = {"Horizontal", "Vertical", "Unrestricted"};
-    Settings::ReadEnum(s, "movement", movement, kMovement);
-    Settings::Read(s, "restrictWithinPanel", restrictWithinPanel);
-    Settings::Read(s, "horizontalScrollBar", horizontalScrollBar);
-    Settings::Read(s, "verticalScrollBar", verticalScrollBar);
+const Engine::FieldTable& UIScrollView::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIScrollView>({
+        Engine::EnumMember("movement", &UIScrollView::movement, {"Horizontal", "Vertical", "Unrestricted"}),
+        Engine::Member("restrictWithinPanel", &UIScrollView::restrictWithinPanel),
+        Engine::Member("horizontalScrollBar", &UIScrollView::horizontalScrollBar),
+        Engine::Member("verticalScrollBar", &UIScrollView::verticalScrollBar),
+    });
+    return table;
 }
 
 UIScrollView* UIDragScrollView::View() const {

@@ -5,6 +5,7 @@
 // pulled back inside the window. Scroll bars follow the position and move it.
 #include <string>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIScrollBar.h"
@@ -41,7 +42,8 @@ class UIScrollView : public Engine::Component, public PointerHandler {
     void Start() override;
     void OnPress(bool pressed) override;
     void OnDrag(Engine::Vector2 delta) override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   private:
     UIPanel* Panel() const;
@@ -53,6 +55,7 @@ REGISTER_COMPONENT(UIScrollView);
 // Put on the items inside a scroll view: dragging an item drags the whole view.
 class UIDragScrollView : public Engine::Component, public PointerHandler {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Awake() override;
     void OnPress(bool pressed) override;
     void OnDrag(Engine::Vector2 delta) override;

@@ -62,8 +62,11 @@ void UITextList::Rebuild() {
     l->SetText(std::move(text));
 }
 
-void UITextList::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "paragraphHistory", paragraphHistory);
+const Engine::FieldTable& UITextList::Fields() {
+    static const auto table = Engine::FieldTable::Make<UITextList>({
+        Engine::Member("paragraphHistory", &UITextList::paragraphHistory),
+    });
+    return table;
 }
 
 }  // namespace UI

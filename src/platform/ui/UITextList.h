@@ -5,6 +5,7 @@
 #include <deque>
 #include <string>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace UI {
@@ -23,7 +24,8 @@ class UITextList : public Engine::Component {
     int visibleLines() const;
 
     void Awake() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   private:
     UILabel* Label() const;

@@ -69,12 +69,15 @@ void UIToggle::ShowState() {
     }
 }
 
-void UIToggle::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "group", group);
-    Settings::Read(s, "optionCanBeNone", optionCanBeNone);
-    Settings::Read(s, "activeSprite", activeSprite);
-    Settings::Read(s, "startsActive", value_);
-    if (s.contains("onChange")) onChange = EventDelegate::FromJson(s["onChange"]);
+const Engine::FieldTable& UIToggle::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIToggle>({
+        Engine::Member("group", &UIToggle::group),
+        Engine::Member("optionCanBeNone", &UIToggle::optionCanBeNone),
+        Engine::Member("activeSprite", &UIToggle::activeSprite),
+        Engine::Member("startsActive", &UIToggle::value_),
+        EventDelegate::ListField("onChange", &UIToggle::onChange),
+    });
+    return table;
 }
 
 }  // namespace UI

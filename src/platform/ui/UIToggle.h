@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UIWidget.h"
@@ -28,7 +29,8 @@ class UIToggle : public Engine::Component, public PointerHandler {
     void Awake() override;
     void OnDestroy() override;
     void OnClick() override;
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   private:
     void ShowState();

@@ -114,6 +114,7 @@ REGISTER_COMPONENT(MoreBonusEffect);
 // 400 or 1000, jackpot flag set. Only in developer builds' scenes.
 class MoreBonusEffectTest : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr std::int32_t kBet = 100;
     void Update() override;
 };

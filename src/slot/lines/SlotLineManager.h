@@ -10,6 +10,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/render/Material.h"
@@ -19,6 +20,7 @@ namespace Zeph::Slot {
 
 class SlotLineManager : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr int kColors = 5;
     static constexpr float kLineWidth = 20;       // thousandths of the screen height
     static constexpr float kTrailSeconds = 1.3f;  // along a drawn winning line

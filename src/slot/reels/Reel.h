@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
 #include "slot/screen/LineParam.h"
 
@@ -15,6 +16,7 @@ class ReelItem;
 
 class Reel : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     int idx = 0;
     // Element e stands at position e.
     std::vector<Engine::Ref<ReelItem>> items;

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "slotmath/activity/ActivityEngine.h"
 #include "slotmath/result/ISpinResult.h"
 
@@ -18,6 +19,7 @@ namespace Zeph::Slot {
 
 class ActivityProcessor : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Awake() override;
     void OnDestroy() override;
 

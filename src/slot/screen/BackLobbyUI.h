@@ -5,11 +5,13 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 
 namespace Zeph::Slot {
 
 class BackLobbyUI : public Engine::Component {
   public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void Awake() override;
     void Yes();
     void No();

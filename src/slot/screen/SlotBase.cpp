@@ -62,23 +62,31 @@ SlotBase* SlotBase::Inst() {
     return g_inst;
 }
 
-void SlotBase::Configure(const nlohmann::json& s) {
-    if (!s.is_object()) return;
-    machineId = s.value("machineId", machineId);
-    _slotGameName = static_cast<Data::SlotGameName>(s.value("slotGameName", static_cast<int>(_slotGameName)));
-    _line = static_cast<Data::SLOTLINE>(s.value("line", static_cast<int>(_line)));
-    shape.rows = s.value("rows", shape.rows);
-    shape.reels = s.value("reels", shape.reels);
-    baseRootPath = s.value("baseRoot", baseRootPath);
-    bottomPath = s.value("bottom", bottomPath);
-    gameMainPath = s.value("gameMain", gameMainPath);
-    miniGamePath = s.value("miniGame", miniGamePath);
-    tileTemplatePath = s.value("tileTemplate", tileTemplatePath);
-    tileSpriteSet = s.value("tileSpriteSet", tileSpriteSet);
-    if (const auto c = s.find("cellSize"); c != s.end() && c->is_array() && c->size() == 3)
-        cellSize = {c->at(0).get<float>(), c->at(1).get<float>(), c->at(2).get<float>()};
-    if (const auto c = s.find("cellScale"); c != s.end() && c->is_array() && c->size() == 3)
-        cellScale = {c->at(0).get<float>(), c->at(1).get<float>(), c->at(2).get<float>()};
+const Engine::FieldTable& SlotBase::Fields() {
+    static const auto table = Engine::FieldTable::Make<SlotBase>({
+        Engine::Member("machineId", &SlotBase::machineId),
+        Engine::Property<SlotBase, int>(
+            "slotGameName", [](const SlotBase& c) { return static_cast<int>(c._slotGameName); },
+            [](SlotBase& c, int v) { c._slotGameName = static_cast<Data::SlotGameName>(v); }),
+        Engine::Property<SlotBase, int>(
+            "line", [](const SlotBase& c) { return static_cast<int>(c._line); },
+            [](SlotBase& c, int v) { c._line = static_cast<Data::SLOTLINE>(v); }),
+        Engine::Property<SlotBase, int>(
+            "rows", [](const SlotBase& c) { return static_cast<int>(c.shape.rows); },
+            [](SlotBase& c, int v) { c.shape.rows = static_cast<decltype(c.shape.rows)>(v); }),
+        Engine::Property<SlotBase, int>(
+            "reels", [](const SlotBase& c) { return static_cast<int>(c.shape.reels); },
+            [](SlotBase& c, int v) { c.shape.reels = static_cast<decltype(c.shape.reels)>(v); }),
+        Engine::Member("baseRoot", &SlotBase::baseRootPath),
+        Engine::Member("bottom", &SlotBase::bottomPath),
+        Engine::Member("gameMain", &SlotBase::gameMainPath),
+        Engine::Member("miniGame", &SlotBase::miniGamePath),
+        Engine::Member("tileTemplate", &SlotBase::tileTemplatePath, Engine::FieldType::Template),
+        Engine::Member("tileSpriteSet", &SlotBase::tileSpriteSet),
+        Engine::Member("cellSize", &SlotBase::cellSize),
+        Engine::Member("cellScale", &SlotBase::cellScale),
+    });
+    return table;
 }
 
 void SlotBase::SetServices(SlotServices services) {

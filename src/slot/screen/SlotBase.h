@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 #include "platform/tween/Tween.h"
 #include "slot/CorvaneConst.h"
@@ -75,7 +76,8 @@ class SlotBase : public Engine::Component {
     std::string tileTemplatePath = "Prefabs/ReelItem";
     std::string tileSpriteSet;  // the tile pictures' name prefix ("s3/tile_"); empty: the template's
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
     // The services the screen calls; set before the first frame (tests replace them).
     void SetServices(SlotServices services);

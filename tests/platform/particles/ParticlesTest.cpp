@@ -147,5 +147,23 @@ TEST(ParticleEmitter, FromDataSimulatedInTheFrameAndDrawnAsQuads) {
     Engine::Reset();
 }
 
+// The emitter list and its frame hook live in the engine context: a reset starts them afresh,
+// and emitters of the next run are stepped by the next context's frames alone.
+TEST(ParticleEmitter, EmittersBelongToTheEngineContext) {
+    const auto tree = nlohmann::json::parse(R"({"name": "Fx", "components": [{"type": "ParticleEmitter",
+        "settings": {"rate": 0, "loop": false, "bursts": [{"time": 0, "count": 4}], "life": [5, 5]}}]})");
+    for (int run = 0; run < 3; ++run) {
+        Engine::Reset();
+        EXPECT_EQ(ParticleSystem::EmitterCount(), 0) << run;
+        Engine::GameObject* fx = Engine::Instantiate(tree);
+        ASSERT_NE(fx, nullptr);
+        EXPECT_EQ(ParticleSystem::EmitterCount(), 1) << run;
+        Engine::Frame(0.1);
+        EXPECT_EQ(fx->GetComponent<ParticleEmitter>()->particleCount(), 4) << run;
+    }
+    Engine::Reset();
+    EXPECT_EQ(ParticleSystem::EmitterCount(), 0);
+}
+
 }  // namespace
 }  // namespace Particles

@@ -1,5 +1,7 @@
 #include "platform/ui/tweens/Tweens.h"
 
+#include <algorithm>
+
 #include "platform/ui/Settings.h"
 #include "platform/ui/UIPanel.h"
 
@@ -64,14 +66,39 @@ void TweenAlpha::OnUpdate(float v, bool) {
     SetValue(LerpExact(from, to, v));
 }
 
-void TweenAlpha::Configure(const nlohmann::json& s) {
-    UITweener::Configure(s);
-    Settings::Read(s, "from", from);
-    Settings::Read(s, "to", to);
+const Engine::FieldTable& TweenAlpha::Fields() {
+    static const auto table = Engine::FieldTable::Make<TweenAlpha>(
+        {
+            Engine::Member("from", &TweenAlpha::from),
+            Engine::Member("to", &TweenAlpha::to),
+        },
+        &UITweener::TweenerFields());
+    return table;
 }
 
 TweenAlpha* TweenAlpha::Begin(Engine::GameObject* object, float duration, float alpha) {
     return BeginTween<TweenAlpha>(object, duration, alpha);
+}
+
+// ---- every tween ---------------------------------------------------------------------------
+
+const Engine::FieldTable& UITweener::TweenerFields() {
+    // Probed on a concrete tween: the tweener is abstract, and its defaults are every tween's.
+    static const auto table = Engine::FieldTable::Make<TweenAlpha>({
+        Engine::EnumMember("method", &UITweener::method,
+                           {"Linear", "EaseIn", "EaseOut", "EaseInOut", "BounceIn", "BounceOut"}),
+        Engine::EnumMember("style", &UITweener::style, {"Once", "Loop", "PingPong"}),
+        Engine::Property<UITweener, float>(
+            "delay", [](const UITweener& t) { return t.delay; },
+            [](UITweener& t, float v) { t.delay = std::max(0.f, v); }),
+        Engine::Property<UITweener, float>(
+            "duration", [](const UITweener& t) { return t.duration; },
+            [](UITweener& t, float v) { t.duration = std::max(0.f, v); }),
+        Engine::Member("ignoreTimeScale", &UITweener::ignoreTimeScale),
+        Engine::Member("tweenGroup", &UITweener::tweenGroup),
+        EventDelegate::ListField("onFinished", &UITweener::onFinished),
+    });
+    return table;
 }
 
 // ---- position ------------------------------------------------------------------------------
@@ -88,11 +115,15 @@ void TweenPosition::OnUpdate(float v, bool) {
     SetValue(Lerp(from, to, v));
 }
 
-void TweenPosition::Configure(const nlohmann::json& s) {
-    UITweener::Configure(s);
-    Settings::Read(s, "from", from);
-    Settings::Read(s, "to", to);
-    Settings::Read(s, "worldSpace", worldSpace);
+const Engine::FieldTable& TweenPosition::Fields() {
+    static const auto table = Engine::FieldTable::Make<TweenPosition>(
+        {
+            Engine::Member("from", &TweenPosition::from),
+            Engine::Member("to", &TweenPosition::to),
+            Engine::Member("worldSpace", &TweenPosition::worldSpace),
+        },
+        &UITweener::TweenerFields());
+    return table;
 }
 
 TweenPosition* TweenPosition::Begin(Engine::GameObject* object, float duration, Engine::Vector3 position) {
@@ -113,10 +144,14 @@ void TweenScale::OnUpdate(float v, bool) {
     SetValue(Lerp(from, to, v));
 }
 
-void TweenScale::Configure(const nlohmann::json& s) {
-    UITweener::Configure(s);
-    Settings::Read(s, "from", from);
-    Settings::Read(s, "to", to);
+const Engine::FieldTable& TweenScale::Fields() {
+    static const auto table = Engine::FieldTable::Make<TweenScale>(
+        {
+            Engine::Member("from", &TweenScale::from),
+            Engine::Member("to", &TweenScale::to),
+        },
+        &UITweener::TweenerFields());
+    return table;
 }
 
 TweenScale* TweenScale::Begin(Engine::GameObject* object, float duration, Engine::Vector3 scale) {
@@ -137,10 +172,14 @@ void TweenRotation::OnUpdate(float v, bool) {
     SetValue(Lerp(from, to, v));
 }
 
-void TweenRotation::Configure(const nlohmann::json& s) {
-    UITweener::Configure(s);
-    Settings::Read(s, "from", from);
-    Settings::Read(s, "to", to);
+const Engine::FieldTable& TweenRotation::Fields() {
+    static const auto table = Engine::FieldTable::Make<TweenRotation>(
+        {
+            Engine::Member("from", &TweenRotation::from),
+            Engine::Member("to", &TweenRotation::to),
+        },
+        &UITweener::TweenerFields());
+    return table;
 }
 
 TweenRotation* TweenRotation::Begin(Engine::GameObject* object, float duration, Engine::Vector3 euler) {
@@ -163,10 +202,14 @@ void TweenColor::OnUpdate(float v, bool) {
               LerpExact(from.a, to.a, v)});
 }
 
-void TweenColor::Configure(const nlohmann::json& s) {
-    UITweener::Configure(s);
-    Settings::Read(s, "from", from);
-    Settings::Read(s, "to", to);
+const Engine::FieldTable& TweenColor::Fields() {
+    static const auto table = Engine::FieldTable::Make<TweenColor>(
+        {
+            Engine::Member("from", &TweenColor::from),
+            Engine::Member("to", &TweenColor::to),
+        },
+        &UITweener::TweenerFields());
+    return table;
 }
 
 }  // namespace UI

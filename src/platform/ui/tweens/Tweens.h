@@ -16,7 +16,8 @@ class TweenAlpha : public UITweener {
     void SetValue(float alpha);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
     // Adds (or takes) the object's alpha tween and plays it from the current alpha to `alpha`.
     static TweenAlpha* Begin(Engine::GameObject* object, float duration, float alpha);
@@ -36,7 +37,8 @@ class TweenPosition : public UITweener {
     void SetValue(Engine::Vector3 position);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static TweenPosition* Begin(Engine::GameObject* object, float duration, Engine::Vector3 position);
 
   protected:
@@ -53,7 +55,8 @@ class TweenScale : public UITweener {
     void SetValue(Engine::Vector3 scale);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static TweenScale* Begin(Engine::GameObject* object, float duration, Engine::Vector3 scale);
 
   protected:
@@ -71,7 +74,8 @@ class TweenRotation : public UITweener {
     void SetValue(Engine::Vector3 euler);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static TweenRotation* Begin(Engine::GameObject* object, float duration, Engine::Vector3 euler);
 
   protected:
@@ -89,7 +93,8 @@ class TweenColor : public UITweener {
     void SetValue(const Color& color);
     void SetStartToCurrentValue() override { from = value(); }
     void SetEndToCurrentValue() override { to = value(); }
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   protected:
     void OnUpdate(float value, bool isFinished) override;

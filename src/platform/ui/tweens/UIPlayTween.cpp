@@ -31,12 +31,15 @@ int UIPlayTween::Play(bool forward) {
     return running_;
 }
 
-void UIPlayTween::Configure(const nlohmann::json& s) {
-    Settings::Read(s, "tweenTarget", tweenTarget);
-    Settings::Read(s, "tweenGroup", tweenGroup);
-    Settings::Read(s, "includeChildren", includeChildren);
-    Settings::Read(s, "resetOnPlay", resetOnPlay);
-    if (s.contains("onFinished")) onFinished = EventDelegate::FromJson(s["onFinished"]);
+const Engine::FieldTable& UIPlayTween::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIPlayTween>({
+        Engine::Member("tweenTarget", &UIPlayTween::tweenTarget),
+        Engine::Member("tweenGroup", &UIPlayTween::tweenGroup),
+        Engine::Member("includeChildren", &UIPlayTween::includeChildren),
+        Engine::Member("resetOnPlay", &UIPlayTween::resetOnPlay),
+        EventDelegate::ListField("onFinished", &UIPlayTween::onFinished),
+    });
+    return table;
 }
 
 }  // namespace UI

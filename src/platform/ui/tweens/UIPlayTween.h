@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/tweens/UITweener.h"
 
@@ -21,7 +22,8 @@ class UIPlayTween : public Engine::Component {
     // Starts the group; returns how many tweens it started.
     int Play(bool forward);
 
-    void Configure(const nlohmann::json& settings) override;
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
 
   private:
     int running_ = 0;

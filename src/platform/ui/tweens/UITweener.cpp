@@ -121,19 +121,4 @@ void UITweener::Finish() {
     current = nullptr;
 }
 
-void UITweener::Configure(const nlohmann::json& s) {
-    static constexpr std::string_view kMethods[] = {"Linear",    "EaseIn",   "EaseOut",
-                                                    "EaseInOut", "BounceIn", "BounceOut"};
-    Settings::ReadEnum(s, "method", method, kMethods);
-    static constexpr std::string_view kStyles[] = {"Once", "Loop", "PingPong"};
-    Settings::ReadEnum(s, "style", style, kStyles);
-    Settings::Read(s, "delay", delay);
-    Settings::Read(s, "duration", duration);
-    Settings::Read(s, "ignoreTimeScale", ignoreTimeScale);
-    Settings::Read(s, "tweenGroup", tweenGroup);
-    delay = std::max(0.f, delay);
-    duration = std::max(0.f, duration);
-    if (s.contains("onFinished")) onFinished = EventDelegate::FromJson(s["onFinished"]);
-}
-
 }  // namespace UI

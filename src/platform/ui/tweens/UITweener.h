@@ -7,6 +7,7 @@
 // code plays them.
 #include <vector>
 
+#include "platform/engine/Fields.h"
 #include "platform/ui/EventDelegate.h"
 #include "platform/ui/UIWidget.h"
 
@@ -51,7 +52,8 @@ class UITweener : public Engine::Component {
     virtual void SetEndToCurrentValue() = 0;
 
     void Update() override;
-    void Configure(const nlohmann::json& settings) override;
+    // The fields every tween has; each tween's own table builds on them.
+    static const Engine::FieldTable& TweenerFields();
 
     // The curve for a linear factor.
     static float Curve(TweenMethod method, float factor);
