@@ -96,9 +96,14 @@ void AutoplaySession::PlayOnScreen() {
     }
     if (screen->isInterrupted()) return ScreenSpinFailed(*screen);
     if (Idle(*screen)) {
+        bonus_.End();
         press_ = Press::Ready;
         return;
     }
+    // The bonus games take as long as they take: the pilot's own limit watches them.
+    if (!bonus_.Tick())
+        return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
+    if (bonus_.Busy()) progressAt_ = Clock::now();
     // The free-spin result panel waits for the player's collect.
     const Engine::GameObject* collect =
         screen->gameObject()->FindChild(screen->miniGamePath + "/freeMiniGameResult/Collect");
@@ -119,6 +124,8 @@ void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinR
     const std::int64_t cost = free ? 0 : result->PayToken();
     cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout(), free);
     CountSpinTime();
+    // The screen plays the reply's bonus games at its end of spin; the pilot picks in them.
+    if (result->MiniGameResults()) bonus_.Begin(*result->MiniGameResults());
     // The last spin of the session: when free spins follow, the session leaves before the
     // screen asks for the next one (the server keeps them for the next visit).
     if (tally_.spins >= *options_.spins && result->FreeSpinRemaining() > 0) {
