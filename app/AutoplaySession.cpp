@@ -102,6 +102,7 @@ void AutoplaySession::Fail(const std::string& why) {
 }
 
 void AutoplaySession::Finish() {
+    bonus_.End();
     if (step_ >= Step::EnterMachine && SlotProtoHandler::IsJoinTableAck()) {
         SlotProtoHandler::SlotQuitTableReq();
         StarmoorCasinoSDK::Update();

@@ -68,12 +68,12 @@ bool BonusGamePilot::Tick() {
     return true;
 }
 
-bool BonusGamePilot::Click(const Engine::GameObject* button, const std::function<void()>& handler) {
-    std::string why;
+bool BonusGamePilot::Click(const Engine::GameObject* button, const char* name,
+                           const std::function<void()>& handler) {
+    std::string why = "the layout has none";
     if (button && press_.Start(button, &why)) return true;
-    const std::string key = button ? button->path() : why;
-    if (unreachable_.insert(key).second)
-        Engine::Log::Info("autoplay: answering " + key + " through its handler: " + why);
+    if (unreachable_.insert(name).second)
+        Engine::Log::Info(std::string("autoplay: answering ") + name + " through its handler: " + why);
     handler();
     return true;
 }
@@ -83,7 +83,7 @@ bool BonusGamePilot::PickTokens() {
         if (game->_result && !game->isBonused && game->_gameRoot && game->_gameRoot->activeSelf() &&
             !game->_listTokenButtons.empty()) {
             Engine::GameObject* first = game->_listTokenButtons.front();
-            return Click(first, [game, first] { game->FreePlayBtnsClick(first); });
+            return Click(first, "the token button", [game, first] { game->FreePlayBtnsClick(first); });
         }
     return false;
 }
@@ -92,11 +92,13 @@ bool BonusGamePilot::PickTokens() {
 bool BonusGamePilot::PickBriefcases() {
     for (auto* game : Games<Zeph::MiniGame::PexaMiniGame>()) {
         if (game->view.autoChooseEnabled)
-            return Click(Child(game->roundTips, "autoChoose"), [game] { game->OnAutoChooseClick(); });
+            return Click(Child(game->roundTips, "autoChoose"), "the automatic choice",
+                         [game] { game->OnAutoChooseClick(); });
         if (game->view.dealButtons)
-            return Click(Child(game->dealOrNotBtns, "dealBtn"), [game] { game->YesDealOnClick(); });
+            return Click(Child(game->dealOrNotBtns, "dealBtn"), "the deal button",
+                         [game] { game->YesDealOnClick(); });
         if (game->view.exitMiniGame)
-            return Click(Child(game->dealYesBtns, "exitMiniGame"),
+            return Click(Child(game->dealYesBtns, "exitMiniGame"), "the briefcase exit",
                          [game] { game->ExitMiniGameBtnOnClick(); });
     }
     return false;
@@ -109,7 +111,7 @@ bool BonusGamePilot::PickForest() {
         if (game->view.dialogShown) {
             Engine::GameObject* back =
                 game->m_resultDlg ? game->m_resultDlg->FindChild("returnGameBtn") : nullptr;
-            return Click(back, [game] { game->backGame(); });
+            return Click(back, "the forest return button", [game] { game->backGame(); });
         }
         const std::int32_t level = game->curLevelNum;
         if (!game->view.forestShown || game->m_leftNum <= 0 || game->_showSnake || level < 1 ||
@@ -122,7 +124,8 @@ bool BonusGamePilot::PickForest() {
             if (money[i].empty()) {
                 const auto index = static_cast<std::int32_t>(i);
                 Engine::GameObject* item = row && index < row->childCount() ? row->GetChild(index) : nullptr;
-                return Click(item, [game, level, index] { game->buttonClick(level, index); });
+                return Click(item, "a forest item",
+                             [game, level, index] { game->buttonClick(level, index); });
             }
     }
     return false;
@@ -131,7 +134,8 @@ bool BonusGamePilot::PickForest() {
 bool BonusGamePilot::CloseLevelUp() {
     for (auto* game : Games<Zeph::MiniGame::UpgradeMyLevelGame>())
         if (game->IsOpen())
-            return Click(game->_continueButton, [game] { game->onContinueButtonClick(nullptr); });
+            return Click(game->_continueButton, "the level-up continue",
+                         [game] { game->onContinueButtonClick(nullptr); });
     return false;
 }
 

@@ -42,7 +42,7 @@ class BonusGamePilot {
   private:
     // Presses `button` through the pointer; `handler` when the pointer cannot reach it. True
     // when one of them was used (a press takes two frames, during which nothing else is picked).
-    bool Click(const Engine::GameObject* button, const std::function<void()>& handler);
+    bool Click(const Engine::GameObject* button, const char* name, const std::function<void()>& handler);
     bool PickTokens();
     bool PickBriefcases();
     bool PickForest();
