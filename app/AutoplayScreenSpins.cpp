@@ -97,6 +97,15 @@ void AutoplaySession::PlayOnScreen() {
     if (screen->isInterrupted()) return ScreenSpinFailed(*screen);
     if (Idle(*screen)) {
         bonus_.End();
+        // The spin and its games present what the server decided: the balance shown, the data
+        // agent's and the replies' agree once it is over.
+        auto* agent = DataStoreAgent::Instance();
+        if (screen->slotData()._myCash != cash_ || (agent && agent->getUserChip() != cash_))
+            return Fail("balances disagree after spin " + std::to_string(tally_.spins) +
+                        ": the screen shows " + std::to_string(screen->slotData()._myCash) +
+                        ", the data agent has " +
+                        (agent ? std::to_string(agent->getUserChip()) : std::string("none")) +
+                        ", the replies give " + std::to_string(cash_));
         press_ = Press::Ready;
         return;
     }
