@@ -96,9 +96,23 @@ void AutoplaySession::PlayOnScreen() {
     }
     if (screen->isInterrupted()) return ScreenSpinFailed(*screen);
     if (Idle(*screen)) {
+        bonus_.End();
+        // The spin and its games present what the server decided: the balance shown, the data
+        // agent's and the replies' agree once it is over.
+        auto* agent = DataStoreAgent::Instance();
+        if (screen->slotData()._myCash != cash_ || (agent && agent->getUserChip() != cash_))
+            return Fail("balances disagree after spin " + std::to_string(tally_.spins) +
+                        ": the screen shows " + std::to_string(screen->slotData()._myCash) +
+                        ", the data agent has " +
+                        (agent ? std::to_string(agent->getUserChip()) : std::string("none")) +
+                        ", the replies give " + std::to_string(cash_));
         press_ = Press::Ready;
         return;
     }
+    // The bonus games take as long as they take: the pilot's own limit watches them.
+    if (!bonus_.Tick())
+        return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
+    if (bonus_.Busy()) progressAt_ = Clock::now();
     // The free-spin result panel waits for the player's collect.
     const Engine::GameObject* collect =
         screen->gameObject()->FindChild(screen->miniGamePath + "/freeMiniGameResult/Collect");
@@ -119,6 +133,8 @@ void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinR
     const std::int64_t cost = free ? 0 : result->PayToken();
     cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout(), free);
     CountSpinTime();
+    // The screen plays the reply's bonus games at its end of spin; the pilot picks in them.
+    if (result->MiniGameResults()) bonus_.Begin(*result->MiniGameResults());
     // The last spin of the session: when free spins follow, the session leaves before the
     // screen asks for the next one (the server keeps them for the next visit).
     if (tally_.spins >= *options_.spins && result->FreeSpinRemaining() > 0) {

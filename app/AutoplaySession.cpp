@@ -102,6 +102,7 @@ void AutoplaySession::Fail(const std::string& why) {
 }
 
 void AutoplaySession::Finish() {
+    bonus_.End();
     if (step_ >= Step::EnterMachine && SlotProtoHandler::IsJoinTableAck()) {
         SlotProtoHandler::SlotQuitTableReq();
         StarmoorCasinoSDK::Update();
@@ -351,18 +352,6 @@ void AutoplaySession::StartSpin() {
 }
 
 void AutoplaySession::PollSpin() {
-    if (inBonus_) {
-        if (!bonus_.Tick())
-            return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
-        if (bonus_.Busy()) return;
-        inBonus_ = false;
-        // The games present what the server decided: they leave the balance as the reply set it.
-        if (auto* agent = DataStoreAgent::Instance(); agent && agent->getUserChip() != cash_)
-            return Fail("the bonus games changed the balance: client " + std::to_string(cash_) +
-                        ", data agent " + std::to_string(agent->getUserChip()));
-        NextSpinOrUpload();
-        return;
-    }
     if (SlotProtoHandler::IsSpinRequestLost()) return Fail("spin request lost: the connection dropped");
     const auto ack = SlotProtoHandler::_spinAck();
     if (!ack) {
@@ -391,10 +380,6 @@ void AutoplaySession::PollSpin() {
     agent->SetUserChip(cash_);
     if (cost > 0) agent->incUserExp(cost);
     CountSpinTime();
-    if (result->MiniGameResults() && bonus_.Play(result->Matrix(), *result->MiniGameResults())) {
-        inBonus_ = true;
-        return;
-    }
     NextSpinOrUpload();
 }
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "AutoplayFlags.h"
+#include "BonusGamePilot.h"
 #include "ClientSettings.h"
 #include "SpinButtonPress.h"
-#include "BonusGamePilot.h"
 #include "SpinTally.h"
 
 namespace Zeph::Data {
@@ -111,8 +111,7 @@ class AutoplaySession {
     double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;
     std::string serverBalance_;
-    BonusGamePilot bonus_;  // the spin's bonus games, played before the next spin
-    bool inBonus_ = false;  // the last reply's games are playing (or have just ended)
+    BonusGamePilot bonus_;  // answers the screen's bonus games where they wait for the player
 };
 
 // The device id the guest login sends: kept in the data folder, so that the next run is the same

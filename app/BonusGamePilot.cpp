@@ -1,25 +1,19 @@
 #include "BonusGamePilot.h"
 
-#include "MachineScreenLink.h"
-
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "minigames/candymagic/CandyMagicGames.h"
+#include "minigames/common/UpgradeMyLevelGame.h"
 #include "minigames/forestadventure/ForestAdventureBonusTokenGame.h"
-#include "minigames/framework/MiniGameController.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
-#include "slot/reels/ReelItem.h"
-#include "slot/screen/MiniGameRouting.h"
-#include "slot/screen/SlotBase.h"
 
 namespace App {
 namespace {
-
-using Zeph::Slot::SlotBase;
 
 template <class T>
 std::vector<T*> Games() {
@@ -30,104 +24,119 @@ std::vector<T*> Games() {
     return out;
 }
 
-// The reply's symbols on the reels: row 0 (the top) on the highest visible tile of each reel.
-void ShowOnReels(const Zeph::Data::SymbolMatrix& matrix) {
-    SlotBase* screen = SlotBase::Inst();
-    if (!screen) return;
-    for (std::int32_t row = 0; row < matrix.Rows(); ++row)
-        for (std::int32_t reel = 0; reel < matrix.Cols(); ++reel) {
-            Engine::GameObject* tile = screen->Tile(reel, matrix.Rows() + 2 - row);
-            auto* item = tile ? tile->GetComponent<Zeph::Slot::ReelItem>() : nullptr;
-            if (item) item->SetTileType((matrix(row, reel) & 0xff) - 1);
-        }
-}
-
-void PickTokens() {
-    for (auto* game : Games<Zeph::MiniGame::CandyMagicBonusTokenGame>())
-        if (game->_result && !game->isBonused && game->_gameRoot && game->_gameRoot->activeSelf() &&
-            !game->_listTokenButtons.empty())
-            game->FreePlayBtnsClick(game->_listTokenButtons.front());
-}
-
-// The rest of each round at once, the banker's first offer, then the exit.
-void PickBriefcases() {
-    for (auto* game : Games<Zeph::MiniGame::PexaMiniGame>()) {
-        if (game->view.autoChooseEnabled) game->OnAutoChooseClick();
-        if (game->view.dealButtons) game->YesDealOnClick();
-        if (game->view.exitMiniGame) game->ExitMiniGameBtnOnClick();
-    }
-}
-
-// The first item of the level not opened yet; the return button once the dialog shows.
-void PickForest() {
-    using Forest = Zeph::MiniGame::ForestAdventureBonusTokenGame;
-    for (auto* game : Games<Forest>()) {
-        if (game->view.dialogShown) {
-            game->backGame();
-            continue;
-        }
-        const std::int32_t level = game->curLevelNum;
-        if (!game->view.forestShown || game->m_leftNum <= 0 || game->_showSnake || level < 1 ||
-            level >= Forest::kLevels)
-            continue;
-        const auto& money = game->view.money[static_cast<std::size_t>(level - 1)];
-        for (std::size_t i = 0; i < money.size(); ++i)
-            if (money[i].empty()) {
-                game->buttonClick(level, static_cast<std::int32_t>(i));
-                break;
-            }
-    }
+Engine::GameObject* Child(const Engine::ObjectRef& parent, const char* name) {
+    return parent ? parent->FindChild(name) : nullptr;
 }
 
 }  // namespace
 
-bool BonusGamePilot::Play(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix,
-                          const Zeph::Data::MiniGameResultList& results) {
-    auto* controller = Zeph::MiniGame::MiniGameController::Instance();
-    if (results.empty() || !controller) return false;
-    if (matrix) ShowOnReels(*matrix);
-    OverrideResultMatrix(std::move(matrix));
+bool BonusGamePilot::Begin(const Zeph::Data::MiniGameResultList& results) {
     std::string ids;
     for (const auto& r : results)
         if (r) {
             ++played_[r->ResultId()];
             ids += " " + std::to_string(r->ResultId());
         }
+    if (ids.empty()) return false;
     Engine::Log::Info("autoplay: bonus results" + ids);
-    // The machine screen's order: the results before the win lines, then those after them.
-    const Zeph::Slot::MiniGameRoute route = Zeph::Slot::RouteMiniGameResults(results);
-    busy_ = true;
+    if (!busy_) {
+        busy_ = true;
+        scaleBefore_ = Engine::Time::timeScale();
+    }
     startedAt_ = Engine::Time::timeAsDouble();
-    scaleBefore_ = Engine::Time::timeScale();
-    if (speed_ > scaleBefore_) Engine::Time::SetTimeScale(speed_);
-    controller->ProcessMiniGame(route.before, [this, after = route.after] {
-        if (auto* c = Zeph::MiniGame::MiniGameController::Instance())
-            c->ProcessMiniGame(after, [this] { Done(); });
-        else
-            Done();
-    });
+    if (speed_ > Engine::Time::timeScale()) Engine::Time::SetTimeScale(speed_);
     return true;
 }
 
-void BonusGamePilot::Done() {
+void BonusGamePilot::End() {
     if (!busy_) return;
     busy_ = false;
-    OverrideResultMatrix(nullptr);
     Engine::Time::SetTimeScale(scaleBefore_);
     Engine::Log::Info("autoplay: bonus games done");
 }
 
 bool BonusGamePilot::Tick() {
-    if (!busy_) return true;
-    PickTokens();
-    PickBriefcases();
-    PickForest();
-    if (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds) {
+    // One press at a time: the pointer is down on a control until the next frame.
+    if (press_.Tick()) return true;
+    // The level-up screen comes at the end of any spin, bonus results or not.
+    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases()) PickForest();
+    if (busy_ && Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds) {
         Engine::Log::Error("autoplay: the bonus games did not end");
-        Done();
+        End();
         return false;
     }
     return true;
+}
+
+bool BonusGamePilot::Click(const Engine::GameObject* button, const char* name,
+                           const std::function<void()>& handler) {
+    std::string why = "the layout has none";
+    if (button && press_.Start(button, &why)) return true;
+    if (unreachable_.insert(name).second)
+        Engine::Log::Info(std::string("autoplay: answering ") + name + " through its handler: " + why);
+    handler();
+    return true;
+}
+
+bool BonusGamePilot::PickTokens() {
+    for (auto* game : Games<Zeph::MiniGame::CandyMagicBonusTokenGame>())
+        if (game->_result && !game->isBonused && game->_gameRoot && game->_gameRoot->activeSelf() &&
+            !game->_listTokenButtons.empty()) {
+            Engine::GameObject* first = game->_listTokenButtons.front();
+            return Click(first, "the token button", [game, first] { game->FreePlayBtnsClick(first); });
+        }
+    return false;
+}
+
+// The automatic choice for each round, the banker's first offer, then the exit.
+bool BonusGamePilot::PickBriefcases() {
+    for (auto* game : Games<Zeph::MiniGame::PexaMiniGame>()) {
+        if (game->view.autoChooseEnabled)
+            return Click(Child(game->roundTips, "autoChoose"), "the automatic choice",
+                         [game] { game->OnAutoChooseClick(); });
+        if (game->view.dealButtons)
+            return Click(Child(game->dealOrNotBtns, "dealBtn"), "the deal button",
+                         [game] { game->YesDealOnClick(); });
+        if (game->view.exitMiniGame)
+            return Click(Child(game->dealYesBtns, "exitMiniGame"), "the briefcase exit",
+                         [game] { game->ExitMiniGameBtnOnClick(); });
+    }
+    return false;
+}
+
+// The first item of the level not opened yet; the return button once the dialog shows.
+bool BonusGamePilot::PickForest() {
+    using Forest = Zeph::MiniGame::ForestAdventureBonusTokenGame;
+    for (auto* game : Games<Forest>()) {
+        if (game->view.dialogShown) {
+            Engine::GameObject* back =
+                game->m_resultDlg ? game->m_resultDlg->FindChild("returnGameBtn") : nullptr;
+            return Click(back, "the forest return button", [game] { game->backGame(); });
+        }
+        const std::int32_t level = game->curLevelNum;
+        if (!game->view.forestShown || game->m_leftNum <= 0 || game->_showSnake || level < 1 ||
+            level >= Forest::kLevels)
+            continue;
+        const auto& money = game->view.money[static_cast<std::size_t>(level - 1)];
+        Engine::GameObject* row =
+            game->m_entity ? game->m_entity->FindChild("lv" + std::to_string(level)) : nullptr;
+        for (std::size_t i = 0; i < money.size(); ++i)
+            if (money[i].empty()) {
+                const auto index = static_cast<std::int32_t>(i);
+                Engine::GameObject* item = row && index < row->childCount() ? row->GetChild(index) : nullptr;
+                return Click(item, "a forest item",
+                             [game, level, index] { game->buttonClick(level, index); });
+            }
+    }
+    return false;
+}
+
+bool BonusGamePilot::CloseLevelUp() {
+    for (auto* game : Games<Zeph::MiniGame::UpgradeMyLevelGame>())
+        if (game->IsOpen())
+            return Click(game->_continueButton, "the level-up continue",
+                         [game] { game->onContinueButtonClick(nullptr); });
+    return false;
 }
 
 std::string FormatBonusGames(const std::map<std::int32_t, int>& played) {

@@ -1,17 +1,22 @@
 #pragma once
-// The unattended session's part in a spin's bonus games: the reply's symbols are put on the
-// machine screen's reels (the games look for their tiles there), the bonus results are played
-// through the scene's chain in the screen's order (those before the win lines, then those after
-// them), and wherever a game waits for the player a choice is made for them: the first token
-// button, the rest of each briefcase round and the banker's first offer, the forest's items in
-// order, and each game's closing button. The level-up screen closes by itself.
+// The unattended session's part in a spin's bonus games. The machine screen plays them through
+// its own end of spin; while it does, the pilot answers every game that waits for the player
+// with a press of the game's own control, as a person's click goes: the first token button, the
+// automatic choice for each briefcase round and the banker's first offer, the forest's items in
+// order, and each game's closing button (the level-up screen's continue included). A control the
+// pointer cannot reach is answered through its handler, and logged.
 #include <cstdint>
+#include <functional>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 
+#include "SpinButtonPress.h"
 #include "slotmath/result/ISpinResult.h"
-#include "slotmath/result/SymbolMatrix.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace App {
 
@@ -20,28 +25,36 @@ class BonusGamePilot {
     // Longest game time one spin's bonus games may take before the session gives up.
     static constexpr double kLimitGameSeconds = 600.0;
 
-    // Shows `matrix` (when given) on the reels and starts playing `results`; false (nothing started) when
-    // there are none or the scene has no bonus games.
-    bool Play(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix,
-              const Zeph::Data::MiniGameResultList& results);
+    // The screen has read a reply with these bonus results and is about to play them: they are
+    // counted, and the game clock runs at the pilot's speed until End. False when there are none.
+    bool Begin(const Zeph::Data::MiniGameResultList& results);
     bool Busy() const { return busy_; }
-    // The game clock's speed while the games play (an unattended session in a hurry); the
-    // clock goes back to its own speed when they end.
+    // The game clock's speed while the games play (an unattended session in a hurry).
     void SetSpeed(float timeScale) { speed_ = timeScale; }
-    // Once per frame while busy: answers the games that wait for the player. False when the
-    // games have run past their limit.
+    // Once per frame while the screen presents a spin: answers the games that wait for the
+    // player. False when the games have run past their limit.
     bool Tick();
+    // The spin's presentation ended: the clock goes back to its own speed.
+    void End();
     // The results played per result id, over the session.
     const std::map<std::int32_t, int>& Played() const { return played_; }
 
   private:
-    void Done();
+    // Presses `button` through the pointer; `handler` when the pointer cannot reach it. True
+    // when one of them was used (a press takes two frames, during which nothing else is picked).
+    bool Click(const Engine::GameObject* button, const char* name, const std::function<void()>& handler);
+    bool PickTokens();
+    bool PickBriefcases();
+    bool PickForest();
+    bool CloseLevelUp();
 
+    ButtonPress press_;
     bool busy_ = false;
     float speed_ = 1;
     float scaleBefore_ = 1;
     double startedAt_ = 0;
     std::map<std::int32_t, int> played_;
+    std::set<std::string> unreachable_;  // controls already logged as out of the pointer's reach
 };
 
 // "bonus games: 2 x1, 202 x3\n" for the session's summary; empty when none was played.

@@ -23,11 +23,6 @@ namespace {
 using Zeph::Slot::SlotBase;
 constexpr std::int32_t kMiniShopPack = 4;
 
-std::shared_ptr<Zeph::Data::SymbolMatrix>& MatrixOverride() {
-    static std::shared_ptr<Zeph::Data::SymbolMatrix> matrix;
-    return matrix;
-}
-
 // Plays a batch through the scene's controller; a scene without one has no bonus games, so the
 // batch is over at once.
 class ControllerChain final : public Zeph::Slot::IMiniGameChain {
@@ -61,7 +56,6 @@ class SlotScreenAdapter final : public Zeph::MiniGame::IMachineScreen, public Ze
         if (auto* s = Live()) s->OnFreePlay(freeCount);
     }
     std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override {
-        if (MatrixOverride()) return MatrixOverride();
         const auto* s = Live();
         return s ? s->ResultMatrix() : nullptr;
     }
@@ -133,10 +127,6 @@ void JoinScene() {
 }
 
 }  // namespace
-
-void OverrideResultMatrix(std::shared_ptr<Zeph::Data::SymbolMatrix> matrix) {
-    MatrixOverride() = std::move(matrix);
-}
 
 void WireMachineScreen() {
     Zeph::Slot::SetDefaultMiniGameChain(std::make_shared<ControllerChain>());

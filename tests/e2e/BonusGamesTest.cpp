@@ -1,8 +1,9 @@
 // Seeded spins of the unattended session against the local server reach the bonus games of each
-// machine: the session plays every result through the scene's games, choosing where a game asks
-// the player, and the balance it shows, the data agent's and the server's stored one agree after
-// every spin (the session checks the first two after each spin's games and stops otherwise; the
-// server's spin lines chain from one stored balance to the next and end on the one shown).
+// machine: the machine screen plays every result through the scene's games at its end of spin,
+// the session choosing where a game asks the player, and the balance it shows, the data agent's
+// and the server's stored one agree after every spin (the session checks the first two when each
+// spin's presentation is over and stops otherwise; the server's spin lines chain from one stored
+// balance to the next and end on the one shown).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "net/SlotProtoHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -66,6 +67,7 @@ void CandyMagicBonusTokenGame::Awake() {
         Engine::GameObject* b = _buttonsRoot->FindChild("tokenButton" + std::to_string(i));
         if (!b) break;
         _listTokenButtons.push_back(b);
+        UI::UIEventListener::Get(b)->onClick = [this](Engine::GameObject* o) { FreePlayBtnsClick(o); };
     }
 }
 

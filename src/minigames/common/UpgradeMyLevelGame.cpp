@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -40,6 +41,10 @@ bool UpgradeMyLevelGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult>
         CannotPlay("level row of " + std::to_string(_result->ListData().size()) + " columns");
         return true;
     }
+    if (_continueButton)
+        UI::UIEventListener::Get(_continueButton)->onClick = [this](Engine::GameObject* o) {
+            onContinueButtonClick(o);
+        };
     ShowUpgradeLevel(*_result);
     return true;
 }

@@ -44,6 +44,8 @@ class UpgradeMyLevelGame : public MiniGame {
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
     void ShowUpgradeLevel(const Data::IMiniGameResult& result);
     void onContinueButtonClick(Engine::GameObject* button);
+    // Shown and not yet closed.
+    bool IsOpen() const { return open_; }
 
   private:
     Engine::Routine AutoClose();

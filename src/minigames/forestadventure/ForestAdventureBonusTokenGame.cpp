@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
 #include "platform/tween/ObjectTweens.h"
+#include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -72,12 +73,16 @@ bool ForestAdventureBonusTokenGame::OnMiniGameResult(std::shared_ptr<Data::IMini
         view.money[static_cast<std::size_t>(l - 1)].assign(list.size(), "");
         opened_[static_cast<std::size_t>(l - 1)].assign(list.size(), false);
         for (std::int32_t i = 0; i < static_cast<std::int32_t>(list.size()); ++i) {
+            UI::UIEventListener::Get(list[static_cast<std::size_t>(i)])->onClick =
+                [this, l, i](Engine::GameObject*) { buttonClick(l, i); };
             SetMoney(l, i, "");
             ShowCover(list[static_cast<std::size_t>(i)], true, kUnAlphaColor);
         }
     }
     if (m_snake) m_snake->SetActive(false);
     if (m_resultDlg) m_resultDlg->SetActive(false);
+    if (Engine::GameObject* back = m_resultDlg ? m_resultDlg->FindChild("returnGameBtn") : nullptr)
+        UI::UIEventListener::Get(back)->onClick = [this](Engine::GameObject*) { backGame(); };
     playing_ = true;
     m_leftNum = 0;  // nothing can be picked until the forest opens
     StartCoroutine(Entry());
