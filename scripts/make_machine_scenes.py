@@ -153,17 +153,14 @@ def vegas_games(mid):
                 [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
     letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
                for i in range(1, 6)]
-    pexa_labels = ["dealTipsLabel", "bottomRoundLabel", "bottomCaseLabel", "prevOfferLabel", "bankerOfferLabel",
-                   "betValueLabel", "winInfoLabel", "winResultLabel", "dealResultLabel", "dealWinTokensLabel",
-                   "dealInfoLabel"]
-    pexa_root = obj("root", None, [sprite("dialog_bg", 1000, 560, 84, "Sliced")],
-                    [obj(n, [0, 220 - 40 * i, 0], [label("", 24, 900, 32, 86)]) for i, n in enumerate(pexa_labels)],
-                    active=False)
     return [
         game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain"),
                                          "spr2": f"{mid}/tile_11", "winLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
              [icon]),
-        game("PexaMiniGame", {"_gameRoot": ref("root")}, [pexa_root]),
+        # The briefcase game brings its own table, wall and panels; the scene gives it the machine's
+        # view and bottom bar to hide while it plays.
+        {"prefab": "Games/LuckyVegas/PexaMiniGame", "name": "PexaMiniGame",
+         "overrides": {"": {"PexaMiniGame": {"gameMain": ref(f"{ROOT}/mainbg/gameMain"), "bottomRoot": ref(f"{ROOT}/Bottom")}}}},
         game("LuckyVegasLighten", {"_listBoxs": ref("board"), "thunkPos": ref("thunk"), "_effectPrefeb": ref("awardTemplate"),
                                    "_effectCamera": ref(f"{ROOT}/effectCamera"),
                                    "_mainWinLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
@@ -172,26 +169,12 @@ def vegas_games(mid):
 
 
 def forest_games(mid):
-    def item(i, x):
-        return obj(f"item{i}", [x, 0, 0], [sprite("panel_bg", 120, 120, 86, "Sliced")], [
-            obj("money", None, [label("", 28, 110, 36, 87)]),
-            obj("Bonus", [0, -40, 0], [label("BONUS", 18, 110, 24, 87)], active=False)])
-    counts = (5, 4, 3, 3, 1)
-    levels = [obj(f"lv{l + 1}", [0, -200 + 100 * l, 0], None,
-                  [item(i + 1, -65 * (n - 1) + 130 * i) for i in range(n)]) for l, n in enumerate(counts)]
-    forest = obj("forest", None, [sprite("dialog_bg", 1000, 600, 84, "Sliced")], levels + [
-        obj("Under", [0, -270, 0], None, [obj("leftNum", None, [label("3", 26, 200, 34, 87)])])], active=False)
-    dialog = obj("resultDlg", None, [sprite("dialog_bg", 560, 320, 90, "Sliced")], [
-        obj("winMoney", [0, 60, 0], [label("", 40, 500, 50, 91)]),
-        obj("resultDescribe", [0, 0, 0], [label("", 22, 520, 30, 91)]),
-        obj("returnGameBtn", [0, -100, 0], [sprite("btn_green", 200, 56, 91)],
-            [obj("caption", None, [label("RETURN", 24, 190, 40, 92)])])], active=False)
-    snake = obj("snake", None, [sprite("panel_bg", 100, 100, 88, "Sliced")],
-                [obj("caption", None, [label("SNAKE!", 22, 96, 30, 89)])], active=False)
+    # The pick board, the snake and the result dialog are the game's own template.
     return [
         game("ForestAdventureBonusTokenGame", {"_gameMain": ref(f"{ROOT}/mainbg/gameMain"), "_bottom": ref(f"{ROOT}/Bottom"),
-                                               "m_entity": ref("forest"), "m_resultDlg": ref("resultDlg"), "m_snake": ref("snake")},
-             [forest, dialog, snake]),
+                                               "m_entity": ref("layout/forest"), "m_resultDlg": ref("layout/resultDlg"),
+                                               "m_snake": ref("layout/snake")},
+             [{"prefab": "Games/ForestAdventure/ForestBonusGame", "name": "layout"}]),
     ]
 
 

@@ -28,7 +28,6 @@ class IMachineScreen;
 
 class MiniGame : public Engine::Component {
   public:
-    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     MiniGame() = default;
     MiniGame(const MiniGame&) = delete;
     ~MiniGame() override;
