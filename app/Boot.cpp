@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AllComponents.h"  // every class a scene may name
+#include "ContentFolders.h"
 #include "Links.h"
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
@@ -44,6 +45,20 @@ bool Boot(const ClientSettings& settings, bool startScene) {
     if (!settings.engine.dataDir.empty() &&
         !Engine::Application::SetPersistentDataPath(settings.engine.dataDir))
         return false;
+    // Content first: every later step may read resources or scenes.
+    const bool chosen = !settings.engine.contentDirs.empty();
+    const auto programDir = ProgramDir();
+    std::string wrong =
+        UseContentFolders(chosen ? settings.engine.contentDirs : DefaultContentFolders(programDir));
+    if (!wrong.empty()) {
+        if (!chosen)
+            wrong +=
+                "; none was given with --content-dir, and no data/ folder with resources/ is beside the "
+                "program in '" +
+                programDir.string() + "'";
+        std::fprintf(stderr, "marzelle: %s\n", wrong.c_str());
+        return false;
+    }
     Engine::Reset();
     // What core reaches in the later libraries, wired now and checked before the first frame.
     WireClientLinks();

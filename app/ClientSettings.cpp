@@ -10,6 +10,7 @@ namespace App {
 namespace {
 
 constexpr const char* kLevels[] = {"error", "warn", "info", "debug"};
+constexpr const char* kContentDirError = "content-dir must be one or more folder paths, separated by ':'";
 
 bool ParseInteger(std::string_view text, std::int64_t& out) {
     if (text.empty()) return false;
@@ -44,6 +45,31 @@ std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::json&
         auto v = text();
         if (!v || v->empty()) return "data-dir must be a directory path";
         s.dataDir = *v;
+    } else if (key == "content-dir") {
+        // A flag gives "A:B" (as PATH does); the settings file a text of that form or a list.
+        std::vector<std::string> parts;
+        if (value.is_string()) {
+            const std::string all = value.get<std::string>();
+            for (std::size_t start = 0;;) {
+                const auto colon = all.find(':', start);
+                parts.push_back(
+                    all.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+                if (colon == std::string::npos) break;
+                start = colon + 1;
+            }
+        } else if (value.is_array()) {
+            for (const auto& part : value) {
+                if (!part.is_string()) return kContentDirError;
+                parts.push_back(part.get<std::string>());
+            }
+        }
+        if (parts.empty()) return kContentDirError;
+        std::vector<std::filesystem::path> dirs;
+        for (const auto& part : parts) {
+            if (part.empty()) return kContentDirError;
+            dirs.emplace_back(part);
+        }
+        s.contentDirs = std::move(dirs);
     } else if (key == "log-level") {
         auto v = text();
         bool known = false;
@@ -116,8 +142,9 @@ ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& a
             continue;
         }
         const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
-                           key == "data-dir" || key == "log-level" || key == "frames" || key == "config" ||
-                           key == "window-size" || key == "screenshot-dir";
+                           key == "data-dir" || key == "content-dir" || key == "log-level" ||
+                           key == "frames" || key == "config" || key == "window-size" ||
+                           key == "screenshot-dir";
         if (!known) return {std::nullopt, "unknown option '--" + key + "'", false};
         std::string value;
         if (inline_value) {
@@ -172,6 +199,8 @@ std::string ClientSettingsUsage() {
            "  --http-port N       game server HTTP port (default 3009)\n"
            "  --socket-port N     game server TCP port (default 4000)\n"
            "  --data-dir DIR      persistent data directory\n"
+           "  --content-dir DIRS  folders holding resources/, scenes/ and art/, ':' between them\n"
+           "                      (default: data/ beside the program, else the build's folders)\n"
            "  --log-level LEVEL   error, warn, info or debug (default info)\n"
            "  --headless          run without a window\n"
            "  --frames N          stop after N frames\n"

@@ -8,6 +8,10 @@
 //   --http-port N        its HTTP API port (default 3009)
 //   --socket-port N      its TCP port (default 4000)
 //   --data-dir DIR       persistent data directory (default: the platform's user data folder)
+//   --content-dir DIRS   folders holding resources/, scenes/ and art/, searched in order, ':'
+//                        between them (the settings file may give a list); default: "data/"
+//                        beside the program, else "../share/marzelle" from it, else the build
+//                        tree's data/ and generated data/ (see ContentFolders.h)
 //   --log-level LEVEL    error | warn | info | debug (default info)
 //   --headless           run without a window
 //   --frames N           stop after N frames (default: run until quit)

@@ -57,6 +57,9 @@ TEST(ClientSettings, BadFlagsAreRefusedWithAReason) {
         {{"--server", "a b"}, "server"},
         {{"--headless=yes"}, "takes no value"},
         {{"--data-dir="}, "data-dir"},
+        {{"--content-dir="}, "content-dir"},
+        {{"--content-dir", "a::b"}, "content-dir"},
+        {{"--content-dir", "a:"}, "content-dir"},
     };
     for (const Case& c : cases) {
         const auto out = App::ApplyClientSettingsFlags(c.args, ClientSettings{});
@@ -93,9 +96,26 @@ TEST_F(ClientSettingsFile, FileOverDefaultsAndFlagsOverFile) {
     EXPECT_EQ(out.settings->engine.logLevel, "warn");
 }
 
+TEST_F(ClientSettingsFile, ContentFoldersFromFileOrFlag) {
+    using Paths = std::vector<std::filesystem::path>;
+    EXPECT_TRUE(App::ApplyClientSettingsFlags({}, ClientSettings{}).settings->engine.contentDirs.empty());
+    const auto listed = Write(R"({"content-dir": ["/opt/m/data", "/opt/m/extra"]})");
+    auto out = App::LoadClientSettings({"--config", listed});
+    ASSERT_TRUE(out.settings) << out.error;
+    EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/opt/m/data", "/opt/m/extra"}));
+    // The flag's list replaces the file's.
+    out = App::LoadClientSettings({"--config", listed, "--content-dir", "/srv/a:/srv/b"});
+    ASSERT_TRUE(out.settings) << out.error;
+    EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/srv/a", "/srv/b"}));
+    out = App::LoadClientSettings({"--config", Write(R"({"content-dir": "/one"})")});
+    ASSERT_TRUE(out.settings) << out.error;
+    EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/one"}));
+}
+
 TEST_F(ClientSettingsFile, BrokenOrMissingFilesAreErrors) {
     for (const char* text :
-         {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})", R"({"headless": 1})"}) {
+         {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})", R"({"headless": 1})",
+          R"({"content-dir": 3})", R"({"content-dir": []})", R"({"content-dir": ["a", 1]})"}) {
         const auto out = App::LoadClientSettings({"--config", Write(text)});
         EXPECT_FALSE(out.settings) << text;
         EXPECT_NE(out.error.find("settings file"), std::string::npos) << out.error;

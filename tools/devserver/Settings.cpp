@@ -19,7 +19,8 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
 
 std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
-           "[--static-dir DIR] [--machine-data DIR] [--seed N] [--gift-code CODE] [--new-player-level N] "
+           "[--static-dir DIR] [--machine-data DIR] [--bonus-rules DIR] [--seed N] [--gift-code CODE] "
+           "[--new-player-level N] "
            "[--new-player-chips N]\n";
 }
 
@@ -47,6 +48,8 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
             s.staticDir = value;
         } else if (flag == "--machine-data") {
             s.machineDataDir = value;
+        } else if (flag == "--bonus-rules") {
+            s.bonusRulesDir = value;
         } else if (flag == "--gift-code") {
             if (value.empty() || value.size() > Rules::kMaxGiftCodeBytes) {
                 *error = "bad gift code";

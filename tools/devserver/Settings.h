@@ -19,6 +19,7 @@ struct Settings {
     std::string dbPath = "devserver.db";
     std::string staticDir;        // empty: the build's generated server data folder
     std::string machineDataDir;   // empty: the build's generated machine data files
+    std::string bonusRulesDir;    // each machine's bonus rules "<id>.json"; empty: the source tree's
     uint64_t seed = 0;            // 0: the spin generator is seeded from the system's entropy
     int newPlayerLevel = 1;       // the level a new player starts at
     int64_t newPlayerChips = -1;  // chips of a new player; -1: the game rules' start chips

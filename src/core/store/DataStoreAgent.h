@@ -12,7 +12,8 @@
 //   DataStoreAgentContentScene.cpp      scene loading, the per-frame work, pause and resume
 //   DataStoreAgentPurchaseProof.cpp     purchase-proof and exception-report uploads
 // Each concern's own state is a class of its own that a test builds alone: ChangeLog (the change
-// records), OnlineBonusTable, BundleDownloadQueue, PictureCache, PromoOffers, PurchaseProofQueue.
+// records), PlayerValues (cached values and the upload's state), OnlineBonusTable,
+// BundleDownloadQueue, PictureCache, PromoOffers, PurchaseProofQueue.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OnlineBonusTable.h"
 #include "core/store/PictureCache.h"
+#include "core/store/PlayerValues.h"
 #include "core/store/PromoOffers.h"
 #include "core/store/PurchaseProofQueue.h"
 #include "core/store/UserData.h"
@@ -145,15 +147,19 @@ class DataStoreAgent : public Engine::Component {
     // Per-frame check: releases the busy flag of an upload whose answer can no longer come.
     void CheckFlushLogTimeout();
 
-    std::optional<std::int64_t> curChipCached;
-    std::optional<std::int64_t> curExpCached;
-    bool shieldTimeIsCached = false;
-    std::optional<DateTime> shieldTimeCached;
-    bool userExtraConfIsCached = false;
-    std::optional<Json> userExtraConfCached;
-    bool flushingLogToServer = false;
-    float lastFlushLogTime = 0;
-    bool needReloadAfterFlushDone = false;
+  private:
+    PlayerValues values_{[this] { return GetLocalUserData(); }};  // declared before its fields below
+
+  public:
+    std::optional<std::int64_t>& curChipCached = values_.curChipCached;
+    std::optional<std::int64_t>& curExpCached = values_.curExpCached;
+    bool& shieldTimeIsCached = values_.shieldTimeIsCached;
+    std::optional<DateTime>& shieldTimeCached = values_.shieldTimeCached;
+    bool& userExtraConfIsCached = values_.userExtraConfIsCached;
+    std::optional<Json>& userExtraConfCached = values_.userExtraConfCached;
+    bool& flushingLogToServer = values_.flushingLogToServer;
+    float& lastFlushLogTime = values_.lastFlushLogTime;
+    bool& needReloadAfterFlushDone = values_.needReloadAfterFlushDone;
     // Reloads the app once an upload ends while needReloadAfterFlushDone is set (scene loading).
     std::function<void()> reloadApp;
 
@@ -283,7 +289,6 @@ class DataStoreAgent : public Engine::Component {
     PictureCache pictures_;
 
     // Player values (DataStoreAgentValues.cpp).
-    const Json* CachedExtraConf();
     void WriteExtraConf(UserData& user, bool appendToLog, bool logText);
     void SetExtraConfValue(std::string_view key, Json value, bool logText);
     std::optional<std::string> BuildMergedLine(const std::string& owner, std::int64_t reportChip,
@@ -295,8 +300,6 @@ class DataStoreAgent : public Engine::Component {
                       std::uint64_t generation);
     void EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
                   std::optional<std::int64_t> exp, const FlushCallback& callback);
-    // Counts uploads, so that a late answer can tell whether it still owns the busy flag.
-    std::uint64_t flushGeneration = 0;
     ChangeLog& Changes();
     // The player whose changes are recorded and sent: the session's uid, else the stored one's.
     std::string CurrentOwner() const;

@@ -77,30 +77,15 @@ void DataStoreAgent::FlushValues(bool force) {
 // Cached values
 
 void DataStoreAgent::ClearCurUserCachedData() {
-    curChipCached.reset();
-    curExpCached.reset();
-    shieldTimeIsCached = false;
-    shieldTimeCached.reset();
-    userExtraConfIsCached = false;
-    userExtraConfCached.reset();
+    values_.Clear();
 }
 
 std::int64_t DataStoreAgent::getUserChip() {
-    if (!curChipCached) {
-        const std::optional<UserData> user = GetLocalUserData();
-        if (!user) return 0;
-        curChipCached = user->chips;
-    }
-    return *curChipCached;
+    return values_.Chips();
 }
 
 std::int64_t DataStoreAgent::getUserExp() {
-    if (!curExpCached) {
-        const std::optional<UserData> user = GetLocalUserData();
-        if (!user) return 0;
-        curExpCached = user->exp;
-    }
-    return *curExpCached;
+    return values_.Exp();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -114,7 +99,7 @@ void DataStoreAgent::SetUserChip(std::int64_t newV,
         return;
     }
     user->chips = newV;
-    curChipCached = newV;
+    values_.WroteChips(newV);
     KeepUserData(*user);
 }
 
@@ -125,7 +110,7 @@ void DataStoreAgent::setUserExp(std::int64_t newValue) {
         return;
     }
     user->exp = newValue;
-    curExpCached = newValue;
+    values_.WroteExp(newValue);
     KeepUserData(*user);
 }
 
@@ -142,7 +127,7 @@ void DataStoreAgent::modifyUserChip(std::int64_t delta, bool insertLog) {
         next = 0;
     }
     user->chips = next;
-    curChipCached = next;
+    values_.WroteChips(next);
     KeepUserData(*user);
     // The record carries the change really applied, so the server's balance follows ours when
     // the balance was held at 0.
@@ -164,7 +149,7 @@ void DataStoreAgent::incUserExp(std::int64_t delta) {
         next = 0;
     }
     user->exp = next;
-    curExpCached = next;
+    values_.WroteExp(next);
     KeepUserData(*user);
     if (!Changes().AppendChange(CurrentOwner(), 0, next - old)) {
         Engine::Log::Error("append exp log failed!");
@@ -179,40 +164,26 @@ void DataStoreAgent::SetUserLastClaimTime(const DateTime& dt) {
 }
 
 std::optional<DateTime> DataStoreAgent::GetUserShieldTime() {
-    if (!shieldTimeIsCached) {
-        const std::optional<UserData> user = GetLocalUserData();
-        shieldTimeCached = user ? user->shieldTime : std::nullopt;
-        shieldTimeIsCached = true;
-    }
-    return shieldTimeCached;
+    return values_.ShieldTime();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Extra configuration
 
-const Json* DataStoreAgent::CachedExtraConf() {
-    if (!userExtraConfIsCached) {
-        const std::optional<UserData> user = GetLocalUserData();
-        userExtraConfCached = user ? user->extraConf : std::nullopt;
-        userExtraConfIsCached = true;
-    }
-    return userExtraConfCached && userExtraConfCached->is_object() ? &*userExtraConfCached : nullptr;
-}
-
 std::optional<std::int32_t> DataStoreAgent::GetUserExtraConf(std::string_view key) {
-    const Json* conf = CachedExtraConf();
+    const Json* conf = values_.ExtraConf();
     if (conf == nullptr) return std::nullopt;
     return Utilities::parseIntFromJsonDict(*conf, key);
 }
 
 std::optional<std::int64_t> DataStoreAgent::GetUserExtraConfLong(std::string_view key) {
-    const Json* conf = CachedExtraConf();
+    const Json* conf = values_.ExtraConf();
     if (conf == nullptr) return std::nullopt;
     return Utilities::parseInt64FromJsonDict(*conf, key);
 }
 
 std::optional<std::string> DataStoreAgent::GetUserExtraConfString(std::string_view key) {
-    const Json* conf = CachedExtraConf();
+    const Json* conf = values_.ExtraConf();
     if (conf == nullptr) return std::nullopt;
     const auto it = conf->find(key);
     if (it == conf->end()) return std::nullopt;
@@ -220,8 +191,7 @@ std::optional<std::string> DataStoreAgent::GetUserExtraConfString(std::string_vi
 }
 
 void DataStoreAgent::WriteExtraConf(UserData& user, bool appendToLog, bool logText) {
-    userExtraConfCached = user.extraConf;
-    userExtraConfIsCached = true;
+    values_.WroteExtraConf(user.extraConf);
     KeepUserData(user);
     if (!appendToLog) return;
     const std::string text = JsonText::Dump(*user.extraConf);
@@ -309,18 +279,17 @@ std::optional<std::string> DataStoreAgent::BuildMergedLine(const std::string& ow
 
 void DataStoreAgent::FlushLocalLogToServer(std::int64_t reportChip, std::int64_t reportExp,
                                            FlushCallback callback) {
-    if (flushingLogToServer) {
+    const std::optional<std::uint64_t> generation = values_.BeginUpload();
+    if (!generation) {
         Engine::Log::Info("flushing log to server is undergoing!!");
         return;
     }
-    flushingLogToServer = true;
-    const std::uint64_t generation = ++flushGeneration;
-    SendNextLine(reportChip, reportExp, std::move(callback), generation);
+    SendNextLine(reportChip, reportExp, std::move(callback), *generation);
 }
 
 void DataStoreAgent::SendNextLine(std::int64_t reportChip, std::int64_t reportExp, FlushCallback callback,
                                   std::uint64_t generation) {
-    lastFlushLogTime = Engine::Time::time();
+    values_.LineSent(Engine::Time::time());
     const std::string owner = CurrentOwner();
     bool stored = true;
     const bool resend = Changes().StoredLine(owner).has_value();
@@ -370,7 +339,7 @@ void DataStoreAgent::OnLineAnswer(const std::string& owner, const std::string& s
     }
     // A line left over from an earlier upload went first; the changes made since follow now,
     // within the same upload, while it is still the only one running.
-    if (resend && generation == flushGeneration && Changes().NeedsUpload(owner)) {
+    if (resend && values_.IsLatest(generation) && Changes().NeedsUpload(owner)) {
         SendNextLine(getUserChip(), getUserExp(), std::move(callback), generation);
         return;
     }
@@ -386,23 +355,15 @@ void DataStoreAgent::OnLineAnswer(const std::string& owner, const std::string& s
 
 void DataStoreAgent::EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
                               std::optional<std::int64_t> exp, const FlushCallback& callback) {
-    // An answer that arrives after the busy flag was released and a newer upload began must not
-    // release the newer upload's flag.
-    if (generation == flushGeneration) flushingLogToServer = false;
+    values_.EndUpload(generation);
     if (callback) callback(ok, chips, exp);
-    if (needReloadAfterFlushDone) {
-        needReloadAfterFlushDone = false;
-        if (reloadApp) reloadApp();
-    }
+    if (values_.TakeReloadWait() && reloadApp) reloadApp();
 }
 
 void DataStoreAgent::CheckFlushLogTimeout() {
     // The busy flag outlives a request only when its answer can no longer come (the request's
     // own time-out has passed): then it is released so that uploads can start again.
-    if (flushingLogToServer &&
-        Engine::Time::time() > lastFlushLogTime + FLUSH_LOG_INTERVAL + WebServiceClient::HTTP_TIMEOUT) {
-        flushingLogToServer = false;
-    }
+    values_.ReleaseIfStale(Engine::Time::time(), FLUSH_LOG_INTERVAL, WebServiceClient::HTTP_TIMEOUT);
 }
 
 void DataStoreAgent::FlushLocalLogToServerLoop() {

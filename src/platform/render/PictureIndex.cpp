@@ -1,13 +1,20 @@
 #include "platform/render/PictureIndex.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 
 namespace Render {
 
 std::string DefaultPictureDir() {
+    for (const auto& root : Engine::Application::contentRoots()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(root / "art" / "pictures.json", ec))
+            return (root / "art").string();
+    }
     return std::string(MARZELLE_GENERATED_DATA_DIR) + "/art";
 }
 

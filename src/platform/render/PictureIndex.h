@@ -8,7 +8,8 @@
 
 namespace Render {
 
-// The folder the build writes the atlases to.
+// The "art/" folder of the first content folder that holds a picture index; else the one the
+// build writes the atlases to.
 std::string DefaultPictureDir();
 
 // False with `error` set when the index is missing or unreadable; entries that are not
