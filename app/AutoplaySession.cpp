@@ -43,7 +43,7 @@ constexpr float kFastBonusTimeScale = 12;
 std::int32_t PayLinesOf(const std::vector<uint8_t>& bytes) {
     const auto text = Zeph::Data::DecodeWebData(bytes);
     if (!text) return 0;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
     if (!json.is_object() || !json.contains("payLines") || !json["payLines"].is_array()) return 0;
     return static_cast<std::int32_t>(std::min<size_t>(json["payLines"].size(), INT32_MAX));
 }

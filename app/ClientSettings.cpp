@@ -20,7 +20,7 @@ bool ParseInteger(std::string_view text, std::int64_t& out) {
 }
 
 // Checks and stores one setting; `key` is the flag name without dashes.
-std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::json& value) {
+std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::ordered_json& value) {
     const auto text = [&]() -> std::optional<std::string> {
         if (value.is_string()) return value.get<std::string>();
         return std::nullopt;
@@ -117,7 +117,7 @@ std::filesystem::path DefaultSettingsFile() {
 
 }  // namespace
 
-ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::json& file, ClientSettings base) {
+ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::ordered_json& file, ClientSettings base) {
     if (!file.is_object()) return {std::nullopt, "the settings file must hold a JSON object", false};
     for (const auto& [key, value] : file.items()) {
         if (auto error = Apply(base, key, value); !error.empty()) return {std::nullopt, error, false};
@@ -154,7 +154,7 @@ ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& a
             value = args[++i];
         }
         if (key == "config") continue;  // read by LoadClientSettings before the flags
-        if (auto error = Apply(base, key, nlohmann::json(value)); !error.empty())
+        if (auto error = Apply(base, key, nlohmann::ordered_json(value)); !error.empty())
             return {std::nullopt, "--" + error, false};
     }
     return {base, {}, false};
@@ -180,7 +180,7 @@ ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        auto json = nlohmann::json::parse(text.str(), nullptr, false);
+        auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
         if (json.is_discarded())
             return {std::nullopt, "settings file " + file.string() + " is not valid JSON", false};
         auto applied = ApplyClientSettingsJson(json, settings);

@@ -45,7 +45,7 @@ struct ClientSettingsOutcome {
 };
 
 // Applies the keys of a settings file's JSON object over `base`.
-ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::json& file, ClientSettings base);
+ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::ordered_json& file, ClientSettings base);
 // Applies command-line flags (without the program name) over `base`; --config is skipped here.
 ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& args, ClientSettings base);
 // Defaults, then the settings file (given by --config or the default one when it exists),

@@ -27,7 +27,7 @@ void BuildScene() {
         s->picture = "tile";
         s->sortingOrder = i % 7;
     }
-    auto clip = Anim::Clip::FromJson(nlohmann::json::parse(R"({"name": "Bob", "wrap": "loop", "length": 1,
+    auto clip = Anim::Clip::FromJson(nlohmann::ordered_json::parse(R"({"name": "Bob", "wrap": "loop", "length": 1,
         "tracks": [{"property": "position.y", "keys": [[0, 0], [0.5, 1], [1, 0]]},
                    {"property": "scale.x", "keys": [[0, 1], [1, 2]]},
                    {"property": "SpriteRenderer.color.a", "keys": [[0, 1], [0.5, 0.5], [1, 1]]}],

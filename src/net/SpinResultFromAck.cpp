@@ -12,7 +12,7 @@
 namespace Zeph::Net {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // An element read as a decimal integer: a JSON integer, or a text holding one.
 std::optional<std::int64_t> ReadInteger(const json& value) {

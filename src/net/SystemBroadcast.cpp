@@ -105,7 +105,7 @@ void SystemBroadcast::Start() {
 
 void SystemBroadcast::InitClientWelcome() {
     const auto resource = Engine::Resources::Load(kWelcomePath);
-    const nlohmann::json* lines = resource ? resource->json() : nullptr;
+    const nlohmann::ordered_json* lines = resource ? resource->json() : nullptr;
     if (!lines || !lines->is_array()) return;
     for (const auto& line : *lines)
         OnShowPrompt(line.is_string() ? line.get<std::string>() : line.dump(),

@@ -4,7 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 
-void BottomAdaptorBase::ApplySettings(const nlohmann::json& settings) {
+void BottomAdaptorBase::ApplySettings(const nlohmann::ordered_json& settings) {
     auto number = [&](const char* key, float& out) {
         if (const auto it = settings.find(key); it != settings.end() && it->is_number())
             out = it->get<float>();

@@ -90,12 +90,12 @@ TEST_F(HostCalls, AnswerFromSettingsAndRecordTheVersionDialog) {
 
 TEST_F(HostCalls, SettingsFromTheAppsSettingsFile) {
     Host::HostActivity::Configure(Host::HostSettings::FromJson(
-        nlohmann::json::parse(R"({"answers":{"getVersion":"3.1.9","getUsername":7}})"),
+        nlohmann::ordered_json::parse(R"({"answers":{"getVersion":"3.1.9","getUsername":7}})"),
         LocalPushNotification::mainActivityName));
     EXPECT_EQ(Utilities::getVersion(), "3.1.9");
     EXPECT_EQ(Utilities::getUsername(), std::nullopt);
     Host::HostActivity::Configure(
-        Host::HostSettings::FromJson(nlohmann::json::parse(R"({"mainActivityName":"other.Main"})"),
+        Host::HostSettings::FromJson(nlohmann::ordered_json::parse(R"({"mainActivityName":"other.Main"})"),
                                      LocalPushNotification::mainActivityName));
     EXPECT_EQ(Utilities::getVersion(), std::nullopt) << "the activity lives in another class";
 }

@@ -93,7 +93,7 @@ TEST(EngineSpinner, LobbyTermsComeFromTheMachineFilesAndEveryTileCanBePlayed) {
     ASSERT_EQ(lobby->size(), Machines().size());
     for (const auto& m : *lobby) {
         std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/" + m.id + ".json");
-        const auto file = nlohmann::json::parse(in, nullptr, false);
+        const auto file = nlohmann::ordered_json::parse(in, nullptr, false);
         ASSERT_TRUE(file.is_object()) << m.id;
         EXPECT_EQ(m.unlockLevel, file["level"].get<int>()) << m.id;
         int smallest = INT32_MAX;
@@ -161,7 +161,7 @@ TEST(EngineSpinner, StoredBalanceIsTheSumOfTheSpinResults) {
         EXPECT_EQ(ack->paytoken(), ack->isfreespin() ? 0 : 250) << i;
         freeSpins += ack->isfreespin() ? 1 : 0;
         const auto wins =
-            ack->longwins().empty() ? nlohmann::json::array() : nlohmann::json::parse(ack->longwins());
+            ack->longwins().empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::parse(ack->longwins());
         int64_t multiple = 0;
         for (const auto& w : wins)
             multiple += static_cast<int32_t>(w.get<int64_t>() & 0xffffffff);
@@ -215,13 +215,13 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
                 ++seen[r.resultid()];
                 if (r.resulttype() != "STAR") chips += r.totalpayout();
                 if (r.resultid() == 202) {
-                    EXPECT_EQ(nlohmann::json::parse(r.listdata()).size(), 20u);
+                    EXPECT_EQ(nlohmann::ordered_json::parse(r.listdata()).size(), 20u);
                     EXPECT_EQ(r.bonuspayout(), 5);
                 }
                 if (r.resultid() == 203) {
                     letters = letters % 5 + 1;
                     EXPECT_EQ(r.bonuspayout(), letters) << "letters go on from the stored count";
-                    const auto persist = nlohmann::json::parse(ack->persistdata());
+                    const auto persist = nlohmann::ordered_json::parse(ack->persistdata());
                     EXPECT_EQ(persist["Vegas_BoxCount"], letters);
                     EXPECT_EQ(server->store().MachineData(uid, "s2"), ack->persistdata());
                 }

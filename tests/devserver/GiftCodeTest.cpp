@@ -19,7 +19,7 @@ namespace Devserver {
 namespace {
 
 using DevserverTest::Session;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class GiftCodeTest : public ::testing::Test {
   protected:

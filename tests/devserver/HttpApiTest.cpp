@@ -13,7 +13,7 @@ namespace Devserver {
 namespace {
 
 using DevserverTest::Session;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class HttpApiTest : public ::testing::Test {
   protected:

@@ -14,7 +14,7 @@
 namespace Devserver {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class MoneyRulesTest : public ::testing::Test {
   protected:

@@ -163,7 +163,7 @@ TEST(ServerProgram, RestartOnTheSamePlayerFileKeepsTheBalanceOfEverySpin) {
     const auto res =
         client.Post("/api/user/login", "&isHuman=1&deviceId=phone-1", "application/x-www-form-urlencoded");
     ASSERT_TRUE(res);
-    const auto reply = nlohmann::json::parse(res->body);
+    const auto reply = nlohmann::ordered_json::parse(res->body);
     EXPECT_EQ(reply["data"]["shortId"], uid);
     EXPECT_EQ(reply["data"]["chips"], expected);
     EXPECT_EQ(reply["data"]["exp"], expectedExp);

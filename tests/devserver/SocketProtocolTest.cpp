@@ -117,7 +117,7 @@ TEST_F(SocketProtocolTest, InitGameAnswersBothAcknowledgementsAndRefusesAnotherP
     EXPECT_EQ(joined.players(0).userid(), me.uid);
     EXPECT_EQ(joined.players(0).chips(), Rules::kStartChips);
     EXPECT_EQ(joined.slotdata().result(), 0);
-    EXPECT_TRUE(nlohmann::json::parse(joined.slotdata().persistdata()).is_object());
+    EXPECT_TRUE(nlohmann::ordered_json::parse(joined.slotdata().persistdata()).is_object());
 
     pc::InitGameReq init;
     init.set_type("slot_999999");
@@ -143,10 +143,10 @@ TEST_F(SocketProtocolTest, SpinChargesTheBetPaysTheWinAndStoresTheBalanceBeforeR
     EXPECT_EQ(ack->playercoins(), Rules::kStartChips);  // the balance before cost and payout
     EXPECT_EQ(ack->paytoken(), 2500);
     EXPECT_EQ(ack->totallinepayout(), 500);
-    const auto matrix = nlohmann::json::parse(ack->matrix());
+    const auto matrix = nlohmann::ordered_json::parse(ack->matrix());
     ASSERT_EQ(matrix.size(), 3u);
     EXPECT_EQ(matrix[0].size(), 5u);
-    const auto wins = nlohmann::json::parse(ack->longwins());
+    const auto wins = nlohmann::ordered_json::parse(ack->longwins());
     ASSERT_EQ(wins.size(), 25u);
     EXPECT_EQ(wins[0].get<int64_t>() & 0xffffffff, 5);
     // The client's view: playerCoins - payToken + total payout.

@@ -57,7 +57,7 @@ TEST(UpdateLineParse, ReadsTheMergedLineFields) {
         EXPECT_EQ(line->reportedExp, c.exp) << c.text;
         EXPECT_EQ(line->extraConf.has_value(), c.extra != nullptr) << c.text;
         if (c.extra) {
-            EXPECT_EQ(nlohmann::json::parse(*line->extraConf), nlohmann::json::parse(c.extra));
+            EXPECT_EQ(nlohmann::ordered_json::parse(*line->extraConf), nlohmann::ordered_json::parse(c.extra));
         }
     }
 }

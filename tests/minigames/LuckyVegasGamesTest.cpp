@@ -115,7 +115,7 @@ class BonusIcons : public VegasGames {
         GameObject* icon = GameObject::Create("bonusIcon");
         if (withClip) {
             const auto clip =
-                Anim::Clip::FromJson(nlohmann::json::parse(R"({"name": "bonusRotaeX180", "length": 1,
+                Anim::Clip::FromJson(nlohmann::ordered_json::parse(R"({"name": "bonusRotaeX180", "length": 1,
                 "events": [{"time": 0.4, "function": "OnMiddleAnim"}, {"time": 1.0, "function": "OnEndAnim"}]})"));
             EXPECT_TRUE(clip.has_value());
             if (!clip) return icon;

@@ -118,7 +118,7 @@ TEST_F(EffectTest, FillBarStepsTowardsItsLevels) {
 }
 
 TEST_F(EffectTest, FillBarFromDataFindsItsGlowObjects) {
-    const nlohmann::json bar = {
+    const nlohmann::ordered_json bar = {
         {"name", "Bar"},
         {"components",
          {{{"type", "UISprite"}, {"settings", {{"type", "Filled"}, {"width", 100}, {"height", 10}}}},
@@ -353,7 +353,7 @@ TEST_F(EffectTest, FlowEffectFliesItsPathThenRunsTheEndAction) {
 }
 
 TEST_F(EffectTest, PathDecorationsReadTheirPointsFromData) {
-    const nlohmann::json flow = {
+    const nlohmann::ordered_json flow = {
         {"name", "Flow"},
         {"components",
          {{{"type", "LineFlow"}, {"settings", {{"moveSpeed", 20}, {"waypoints", {{0, 0, 0}, {5, 5}}}}}},

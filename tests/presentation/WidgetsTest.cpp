@@ -244,7 +244,7 @@ TEST_F(Widgets, PageDotsAreCentredAndTheDotGlidesToTheNearestPage) {
 TEST_F(Widgets, IndicateDotsBuildTheirCountWhenCreated) {
     auto* data = R"({"name": "dots", "components": [{"type": "ScrollIndicateDotsCtrl",
         "settings": {"dotCnt": 4, "dotXStep": 20}}], "children": [{"name": "Sprite"}]})";
-    auto* o = Engine::Instantiate(nlohmann::json::parse(data));
+    auto* o = Engine::Instantiate(nlohmann::ordered_json::parse(data));
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->childCount(), 5);
     ASSERT_NE(o->FindChild("BGDot0"), nullptr);

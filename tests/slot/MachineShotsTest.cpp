@@ -52,7 +52,7 @@ std::int64_t LineWin(std::int64_t payout, std::int64_t count, std::int64_t row) 
 // The machine's pay lines, as its machine file gives them.
 Zeph::Data::IntListList MachinePayLines(const std::string& id) {
     std::ifstream in(std::filesystem::path(MARZELLE_DATA_DIR) / "machines" / (id + ".json"));
-    const auto machine = nlohmann::json::parse(in, nullptr, false);
+    const auto machine = nlohmann::ordered_json::parse(in, nullptr, false);
     Zeph::Data::IntListList lines;
     if (machine.is_object() && machine.contains("payLines"))
         for (const auto& line : machine["payLines"])

@@ -152,7 +152,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
     MachineBonusRules out;
     std::ifstream in(dir + "/" + machineId + ".json");
     if (!in) return out;
-    const auto file = nlohmann::json::parse(in, nullptr, false);
+    const auto file = nlohmann::ordered_json::parse(in, nullptr, false);
     std::string why;
     if (!file.is_object() || !file.contains("rules") || !file["rules"].is_array()) {
         if (error) *error = machineId + ": bonus rules: no \"rules\" list";
@@ -177,7 +177,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.countIn = j.value("countIn", "");
             r.award = j.value("award", 0);
             r.potKey = j.value("potKey", "");
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;
         }

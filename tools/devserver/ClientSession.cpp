@@ -30,11 +30,11 @@ bool Parse(const std::string& body, Record& record) {
 }
 
 std::string MatrixJson(const std::vector<std::vector<int>>& matrix) {
-    return nlohmann::json(matrix).dump();
+    return nlohmann::ordered_json(matrix).dump();
 }
 
 std::string LineWinsJson(const std::vector<int64_t>& wins) {
-    return wins.empty() ? std::string() : nlohmann::json(wins).dump();
+    return wins.empty() ? std::string() : nlohmann::ordered_json(wins).dump();
 }
 
 void FillPlayer(ps::PlayerInfo& info, const SeatedPlayer& p) {
@@ -426,7 +426,7 @@ void ClientSession::Spin(const std::string& body) {
         r->set_resultid(b.resultId);
         r->set_totalpayout(b.totalPayout);
         r->set_linenum(b.lineNum);
-        r->set_listdata(b.listData.empty() ? std::string("null") : nlohmann::json(b.listData).dump());
+        r->set_listdata(b.listData.empty() ? std::string("null") : nlohmann::ordered_json(b.listData).dump());
     }
     peer_.Send(ps::MSGID_SPIN_ACK, &ack);
 

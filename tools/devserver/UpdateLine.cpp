@@ -87,7 +87,7 @@ std::optional<UpdateLine> ParseUpdateLine(std::string_view text) {
     line.reportedExp = *exp;
     if (start < text.size()) {
         const std::string_view rest = text.substr(start);
-        const auto json = nlohmann::json::parse(rest, nullptr, false);
+        const auto json = nlohmann::ordered_json::parse(rest, nullptr, false);
         if (json.is_discarded() || !json.is_object()) return std::nullopt;
         line.extraConf = json.dump();
     }

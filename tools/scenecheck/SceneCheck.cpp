@@ -92,7 +92,7 @@ class Checker {
     }
 
     // Builds one tree; every warning or error the builder logs is a finding.
-    void CheckTree(const nlohmann::json& node, const std::string& file) {
+    void CheckTree(const nlohmann::ordered_json& node, const std::string& file) {
         std::vector<std::string> logged;
         auto previous = Engine::Log::SetSink([&](Engine::Log::Channel c, std::string_view text) {
             if (c == Engine::Log::Channel::Warning || c == Engine::Log::Channel::Error)
@@ -165,7 +165,7 @@ Report CheckDataDir(const fs::path& dataDir, const fs::path& pictureDir) {
                 report.findings.push_back(rel + ": not a readable asset bundle (" + error + ")");
             continue;
         }
-        const auto data = nlohmann::json::parse(ReadFile(file), nullptr, false);
+        const auto data = nlohmann::ordered_json::parse(ReadFile(file), nullptr, false);
         if (data.is_discarded()) {
             if (inScenes) report.findings.push_back(rel + ": not JSON");
             continue;  // resources may be any text

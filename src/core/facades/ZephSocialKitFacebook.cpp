@@ -458,7 +458,7 @@ Engine::Routine ScreenShotRoutine(std::function<void(const std::string&)> callba
                                                    return;
                                                }
                                                const auto reply =
-                                                   nlohmann::json::parse(r.rawResult, nullptr, false);
+                                                   nlohmann::ordered_json::parse(r.rawResult, nullptr, false);
                                                if (reply.is_object() && reply.contains("id")) {
                                                    if (callbackSuccess) callbackSuccess(r.rawResult);
                                                } else if (callbackError) {

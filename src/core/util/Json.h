@@ -15,7 +15,7 @@ inline Json Parse(std::string_view text) {
 
 // Compact text; malformed UTF-8 inside texts is replaced instead of throwing.
 inline std::string Dump(const Json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 }  // namespace JsonText

@@ -7,7 +7,7 @@
 
 namespace Anim {
 
-void Animation::ApplySettings(const nlohmann::json& s) {
+void Animation::ApplySettings(const nlohmann::ordered_json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     if (const auto c = s.find("clips"); c != s.end()) {

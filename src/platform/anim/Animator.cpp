@@ -7,18 +7,18 @@
 
 namespace Anim {
 
-void Animator::ApplySettings(const nlohmann::json& s) {
+void Animator::ApplySettings(const nlohmann::ordered_json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     auto wrong = [&](const std::string& what) { Engine::Log::Warning("Animator: " + what + " on " + where); };
-    const nlohmann::json parameters = s.value("parameters", nlohmann::json::object());
+    const nlohmann::ordered_json parameters = s.value("parameters", nlohmann::ordered_json::object());
     for (const auto& [name, value] : parameters.items()) {
         if (value.is_boolean())
             AddParameter(name, value.get<bool>());
         else
             wrong("parameter \"" + name + "\" is not a bool");
     }
-    const nlohmann::json states = s.value("states", nlohmann::json::array());
+    const nlohmann::ordered_json states = s.value("states", nlohmann::ordered_json::array());
     for (const auto& st : states) {
         if (!st.is_object() || !st.contains("name") || !st["name"].is_string()) {
             wrong("a state needs a \"name\"");
@@ -34,15 +34,15 @@ void Animator::ApplySettings(const nlohmann::json& s) {
         }
         AddState(std::move(state));
     }
-    const nlohmann::json transitions = s.value("transitions", nlohmann::json::array());
+    const nlohmann::ordered_json transitions = s.value("transitions", nlohmann::ordered_json::array());
     for (const auto& t : transitions) {
-        if (!t.is_object() || !t.value("to", nlohmann::json()).is_string()) {
+        if (!t.is_object() || !t.value("to", nlohmann::ordered_json()).is_string()) {
             wrong("a transition needs \"to\"");
             continue;
         }
         Transition tr{
             t.value("from", std::string("*")), t["to"].get<std::string>(), {}, t.value("atEnd", false)};
-        const nlohmann::json when = t.value("when", nlohmann::json::object());
+        const nlohmann::ordered_json when = t.value("when", nlohmann::ordered_json::object());
         for (const auto& [name, value] : when.items()) {
             if (value.is_boolean())
                 tr.when.emplace_back(name, value.get<bool>());

@@ -85,8 +85,8 @@ class Animator : public Engine::Component, public Animated {
 
   private:
     // Reads settings given as data (the field table hands them over by name).
-    void ApplySettings(const nlohmann::json& settings);
-    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
+    void ApplySettings(const nlohmann::ordered_json& settings);
+    nlohmann::ordered_json settings_data_;  // those settings as given, for writing back and copies
 };
 REGISTER_COMPONENT(Animator);
 

@@ -17,7 +17,7 @@ std::optional<WrapMode> WrapFromName(const std::string& name) {
 }
 
 template <class T, class Check>
-std::optional<SteppedTrack<T>> StepsFromJson(const nlohmann::json& list, Check is_value, std::string& why) {
+std::optional<SteppedTrack<T>> StepsFromJson(const nlohmann::ordered_json& list, Check is_value, std::string& why) {
     if (!list.is_array() || list.empty()) {
         why = "\"steps\" needs a list of [time, value]";
         return std::nullopt;
@@ -35,7 +35,7 @@ std::optional<SteppedTrack<T>> StepsFromJson(const nlohmann::json& list, Check i
 
 }  // namespace
 
-std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string* error) {
+std::optional<Clip> Clip::FromJson(const nlohmann::ordered_json& data, std::string* error) {
     std::string why;
     auto fail = [&]() -> std::optional<Clip> {
         if (error) *error = why;
@@ -56,7 +56,7 @@ std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string* erro
         clip.wrap = *mode;
     }
     float last = 0;
-    const nlohmann::json tracks = data.value("tracks", nlohmann::json::array());
+    const nlohmann::ordered_json tracks = data.value("tracks", nlohmann::ordered_json::array());
     for (const auto& t : tracks) {
         if (!t.is_object() || !t.contains("property") || !t["property"].is_string()) {
             why = "a track needs a \"property\"";
@@ -65,8 +65,8 @@ std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string* erro
         const std::string path = t.value("path", std::string());
         const std::string property = t["property"].get<std::string>();
         if (t.contains("keys")) {
-            const nlohmann::json keys = t.contains("smooth")
-                                            ? nlohmann::json{{"keys", t["keys"]}, {"smooth", t["smooth"]}}
+            const nlohmann::ordered_json keys = t.contains("smooth")
+                                            ? nlohmann::ordered_json{{"keys", t["keys"]}, {"smooth", t["smooth"]}}
                                             : t["keys"];
             auto curve = Curve::FromJson(keys, &why);
             if (!curve) return fail();
@@ -74,19 +74,19 @@ std::optional<Clip> Clip::FromJson(const nlohmann::json& data, std::string* erro
             clip.floats.push_back({path, property, std::move(*curve)});
         } else if (property == "active") {
             auto steps = StepsFromJson<bool>(
-                t.value("steps", nlohmann::json()), [](const auto& v) { return v.is_boolean(); }, why);
+                t.value("steps", nlohmann::ordered_json()), [](const auto& v) { return v.is_boolean(); }, why);
             if (!steps) return fail();
             last = std::max(last, steps->endTime());
             clip.bools.push_back({path, property, std::move(*steps)});
         } else {
             auto steps = StepsFromJson<std::string>(
-                t.value("steps", nlohmann::json()), [](const auto& v) { return v.is_string(); }, why);
+                t.value("steps", nlohmann::ordered_json()), [](const auto& v) { return v.is_string(); }, why);
             if (!steps) return fail();
             last = std::max(last, steps->endTime());
             clip.texts.push_back({path, property, std::move(*steps)});
         }
     }
-    const nlohmann::json events = data.value("events", nlohmann::json::array());
+    const nlohmann::ordered_json events = data.value("events", nlohmann::ordered_json::array());
     for (const auto& e : events) {
         if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("function") ||
             !e["function"].is_string() || e["function"].get<std::string>().empty()) {

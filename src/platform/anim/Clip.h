@@ -54,7 +54,7 @@ struct Clip {
     std::vector<ClipEvent> events;  // sorted by time
 
     // None, with `error` naming what is wrong, on bad data.
-    static std::optional<Clip> FromJson(const nlohmann::json& data, std::string* error = nullptr);
+    static std::optional<Clip> FromJson(const nlohmann::ordered_json& data, std::string* error = nullptr);
     // A clip stored as a resource ("Anim/DialogShow"); null (logged) when missing or bad. A clip
     // without a name takes the path's last part.
     static std::shared_ptr<const Clip> Load(std::string_view path);

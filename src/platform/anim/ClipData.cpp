@@ -4,7 +4,7 @@
 
 namespace Anim {
 
-std::shared_ptr<const Clip> ClipFromData(const nlohmann::json& data, std::string_view where) {
+std::shared_ptr<const Clip> ClipFromData(const nlohmann::ordered_json& data, std::string_view where) {
     if (data.is_string()) return Clip::Load(data.get<std::string>());
     std::string why;
     auto clip = Clip::FromJson(data, &why);

@@ -10,6 +10,6 @@
 namespace Anim {
 
 // Null (logged with `where`) when the path is missing or the clip is bad.
-std::shared_ptr<const Clip> ClipFromData(const nlohmann::json& data, std::string_view where);
+std::shared_ptr<const Clip> ClipFromData(const nlohmann::ordered_json& data, std::string_view where);
 
 }  // namespace Anim

@@ -35,12 +35,12 @@ float Curve::Evaluate(float t) const {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-std::optional<Curve> Curve::FromJson(const nlohmann::json& data, std::string* error) {
+std::optional<Curve> Curve::FromJson(const nlohmann::ordered_json& data, std::string* error) {
     auto fail = [error](std::string why) -> std::optional<Curve> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    const nlohmann::json& list = data.is_object() && data.contains("keys") ? data["keys"] : data;
+    const nlohmann::ordered_json& list = data.is_object() && data.contains("keys") ? data["keys"] : data;
     const bool smooth = data.is_object() && data.value("smooth", false);
     if (!list.is_array() || list.empty()) return fail("a curve needs a list of keys");
     std::vector<Key> keys;

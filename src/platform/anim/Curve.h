@@ -33,7 +33,7 @@ class Curve {
     // From [[time, value], [time, value, inTangent, outTangent], ...] or {"keys": [...]}.
     // A key of two numbers gets tangents that make the segment a straight line on both sides
     // ("linear") unless `smooth`, which gives flat tangents. None, with `error` set, on bad data.
-    static std::optional<Curve> FromJson(const nlohmann::json& data, std::string* error = nullptr);
+    static std::optional<Curve> FromJson(const nlohmann::ordered_json& data, std::string* error = nullptr);
 
   private:
     std::vector<Key> keys_;

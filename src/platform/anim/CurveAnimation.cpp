@@ -8,7 +8,7 @@
 
 namespace Anim {
 
-void CurveAnimation::ApplySettings(const nlohmann::json& s) {
+void CurveAnimation::ApplySettings(const nlohmann::ordered_json& s) {
     if (!s.is_object()) return;
     const std::string where = gameObject() ? gameObject()->path() : std::string("?");
     auto wrong = [&](const char* key, const std::string& why = {}) {

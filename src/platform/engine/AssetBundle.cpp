@@ -60,7 +60,7 @@ bool PlainResourcePath(std::string_view path) {
     return true;
 }
 
-std::optional<std::int32_t> Int32Of(const nlohmann::json& value) {
+std::optional<std::int32_t> Int32Of(const nlohmann::ordered_json& value) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
         if (v > std::uint64_t(std::numeric_limits<std::int32_t>::max())) return std::nullopt;
@@ -90,16 +90,16 @@ std::shared_ptr<AssetBundle> AssetBundle::Read(std::string_view bytes, std::stri
         SetError(error, "asset bundle content does not inflate");
         return nullptr;
     }
-    const auto content = nlohmann::json::parse(*text, nullptr, false);
-    const auto member = [&content](const char* key) -> const nlohmann::json* {
+    const auto content = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto member = [&content](const char* key) -> const nlohmann::ordered_json* {
         if (!content.is_object()) return nullptr;
         const auto it = content.find(key);
         return it == content.end() ? nullptr : &*it;
     };
-    const nlohmann::json* id = member("id");
-    const nlohmann::json* version = member("version");
-    const nlohmann::json* scenes = member("scenes");
-    const nlohmann::json* resources = member("resources");
+    const nlohmann::ordered_json* id = member("id");
+    const nlohmann::ordered_json* version = member("version");
+    const nlohmann::ordered_json* scenes = member("scenes");
+    const nlohmann::ordered_json* resources = member("resources");
     if (!id || !id->is_string() || !version || !version->is_number_integer() || !scenes ||
         !scenes->is_object()) {
         SetError(error, "asset bundle content is not {id, version, scenes}");
@@ -167,7 +167,7 @@ bool AssetBundle::Load(std::string* error) {
     }
     loaded_ = true;
     for (const auto& [scene, content] : scenes_.items())
-        SceneLoads::AddBundleScene(scene, std::make_shared<const nlohmann::json>(content), this);
+        SceneLoads::AddBundleScene(scene, std::make_shared<const nlohmann::ordered_json>(content), this);
     Loaded().push_back(weak_from_this());
     return true;
 }
@@ -190,8 +190,8 @@ void SceneLoads::FinishBundleRequests() {
 }
 
 std::vector<std::uint8_t> AssetBundle::Pack(std::string_view gameId, std::int32_t version,
-                                            const nlohmann::json& scenes, const nlohmann::json& resources) {
-    nlohmann::json content = nlohmann::json::object();
+                                            const nlohmann::ordered_json& scenes, const nlohmann::ordered_json& resources) {
+    nlohmann::ordered_json content = nlohmann::ordered_json::object();
     content["id"] = std::string(gameId);
     content["version"] = version;
     content["scenes"] = scenes;
@@ -199,7 +199,7 @@ std::vector<std::uint8_t> AssetBundle::Pack(std::string_view gameId, std::int32_
     std::vector<std::uint8_t> out(MAGIC, MAGIC + 4);
     out.push_back(FORMAT_VERSION);
     const std::string packed =
-        Compress::Gzip(content.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Compress::Gzip(content.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     out.insert(out.end(), packed.begin(), packed.end());
     return out;
 }

@@ -63,7 +63,7 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
     // The bytes of a bundle holding these scenes ({name: {"objects": [...]}}) and resources.
     static std::vector<std::uint8_t> Pack(std::string_view gameId, std::int32_t version,
-                                          const nlohmann::json& scenes, const nlohmann::json& resources);
+                                          const nlohmann::ordered_json& scenes, const nlohmann::ordered_json& resources);
 
     // Loads a bundle that was read: its scenes join the scene list. False (with the reason) when
     // a loaded bundle has the same id; true when this one is loaded already.
@@ -89,8 +89,8 @@ class AssetBundle : public std::enable_shared_from_this<AssetBundle> {
 
     std::string gameId_;
     std::int32_t version_ = 0;
-    nlohmann::json scenes_ = nlohmann::json::object();
-    nlohmann::json resources_ = nlohmann::json::object();
+    nlohmann::ordered_json scenes_ = nlohmann::ordered_json::object();
+    nlohmann::ordered_json resources_ = nlohmann::ordered_json::object();
     bool loaded_ = false;
 };
 

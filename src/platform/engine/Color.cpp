@@ -36,7 +36,7 @@ std::string ToHex(const Color& color) {
     return buffer;
 }
 
-bool ColorFromJson(const nlohmann::json& v, Color& out) {
+bool ColorFromJson(const nlohmann::ordered_json& v, Color& out) {
     if (v.is_string()) {
         const auto c = ParseHexColor(v.get<std::string>());
         if (c) out = *c;
@@ -50,8 +50,8 @@ bool ColorFromJson(const nlohmann::json& v, Color& out) {
     return true;
 }
 
-nlohmann::json ColorToJson(const Color& c) {
-    return nlohmann::json::array({c.r, c.g, c.b, c.a});
+nlohmann::ordered_json ColorToJson(const Color& c) {
+    return nlohmann::ordered_json::array({c.r, c.g, c.b, c.a});
 }
 
 }  // namespace Engine

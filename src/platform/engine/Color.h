@@ -30,8 +30,8 @@ std::string ToHex(const Color& color);
 
 // Reads "rrggbb", "rrggbbaa" or [r, g, b(, a)] with channels 0..1; false (and `out` unchanged)
 // for anything else.
-bool ColorFromJson(const nlohmann::json& value, Color& out);
+bool ColorFromJson(const nlohmann::ordered_json& value, Color& out);
 // Writes [r, g, b, a].
-nlohmann::json ColorToJson(const Color& color);
+nlohmann::ordered_json ColorToJson(const Color& color);
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ Component::Component(const Component& other)
       enabled_(other.enabled_),
       fixed_update_(other.fixed_update_) {}
 
-void Component::Configure(const nlohmann::json& settings) {
+void Component::Configure(const nlohmann::ordered_json& settings) {
     if (const FieldTable* table = fieldTable())
         ApplyFields(*this, *table, settings, {"settings", owner_ ? owner_->path() : std::string()});
 }

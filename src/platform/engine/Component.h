@@ -37,7 +37,7 @@ class Transform;
 struct World;
 
 namespace detail {
-std::unique_ptr<GameObject> BuildTree(const nlohmann::json& node);
+std::unique_ptr<GameObject> BuildTree(const nlohmann::ordered_json& node);
 std::unique_ptr<GameObject> CopyTree(const GameObject& original);
 }  // namespace detail
 
@@ -62,7 +62,7 @@ class Component : public Object {
     // Settings from a scene or template file ({"type": "X", "settings": {...}}), for a class
     // without a field table; called after the component is created and before its Awake. The
     // default applies them through the class's field table (references aside), when it has one.
-    virtual void Configure(const nlohmann::json& settings);
+    virtual void Configure(const nlohmann::ordered_json& settings);
     // The class's field table (Fields.h); a class with one is loaded, written back, tweened
     // and animated through it, and Configure then only sees what the table does not cover.
     virtual const FieldTable* fieldTable() const { return nullptr; }
@@ -117,7 +117,7 @@ class Component : public Object {
     friend struct World;
     friend struct detail::RoutineScheduler;
     friend class ComponentRegistry;
-    friend std::unique_ptr<GameObject> detail::BuildTree(const nlohmann::json&);
+    friend std::unique_ptr<GameObject> detail::BuildTree(const nlohmann::ordered_json&);
     friend std::unique_ptr<GameObject> detail::CopyTree(const GameObject&);
 
     struct MessageHandler {
@@ -133,7 +133,7 @@ class Component : public Object {
     std::string class_name_;
     std::unique_ptr<Component> (*clone_)(const Component&) = nullptr;
     std::vector<MessageHandler> messages_;
-    std::shared_ptr<const nlohmann::json> settings_;  // as configured from data, for re-creation
+    std::shared_ptr<const nlohmann::ordered_json> settings_;  // as configured from data, for re-creation
 
     bool enabled_ = true;
     bool awoken_ = false;

@@ -152,7 +152,7 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
     return World::Get().Adopt(detail::CopyTree(*original), parent);
 }
 
-GameObject* Instantiate(const nlohmann::json& object_template, GameObject* parent) {
+GameObject* Instantiate(const nlohmann::ordered_json& object_template, GameObject* parent) {
     if (parent && World::IsDying(*parent)) {
         Log::Error("Instantiate: the parent is being destroyed");
         return nullptr;

@@ -47,7 +47,7 @@ void DontDestroyOnLoad(GameObject* object);
 GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
 // An object tree from template data: {"name", "active", "position", "scale", "rotation",
 // "components": [{"type", "enabled", "settings"}], "children": [...]}.
-GameObject* Instantiate(const nlohmann::json& object_template, GameObject* parent = nullptr);
+GameObject* Instantiate(const nlohmann::ordered_json& object_template, GameObject* parent = nullptr);
 
 // Hooks for the frame phases that other layers fill in (input polling, physics, animation,
 // drawing). The Animate phases (tweens, clips, particles) run in this order whatever order their

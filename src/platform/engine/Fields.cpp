@@ -12,9 +12,9 @@
 namespace Engine {
 namespace {
 
-bool AllNumbers(const nlohmann::json& v, std::size_t min, std::size_t max) {
+bool AllNumbers(const nlohmann::ordered_json& v, std::size_t min, std::size_t max) {
     return v.is_array() && v.size() >= min && v.size() <= max &&
-           std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number(); });
+           std::all_of(v.begin(), v.end(), [](const nlohmann::ordered_json& n) { return n.is_number(); });
 }
 
 std::string Where(const FieldSource& s, std::string_view className) {
@@ -112,7 +112,7 @@ const char* FieldTypeName(FieldType type) {
     return "a value";
 }
 
-std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
+std::optional<FieldValue> Field::FromJson(const nlohmann::ordered_json& v) const {
     switch (type) {
         case FieldType::Bool:
             if (v.is_boolean()) return FieldValue(v.get<bool>());
@@ -164,7 +164,7 @@ std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
             break;
         case FieldType::StringList:
             if (v.is_array() &&
-                std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_string(); })) {
+                std::all_of(v.begin(), v.end(), [](const nlohmann::ordered_json& n) { return n.is_string(); })) {
                 StringList out;
                 for (const auto& n : v)
                     out.push_back(n.get<std::string>());
@@ -178,7 +178,7 @@ std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
                 break;
             }
             if (v.is_array() && std::all_of(v.begin(), v.end(),
-                                            [](const nlohmann::json& p) { return AllNumbers(p, 2, 3); })) {
+                                            [](const nlohmann::ordered_json& p) { return AllNumbers(p, 2, 3); })) {
                 PointList out;
                 for (const auto& p : v)
                     out.push_back(
@@ -192,14 +192,14 @@ std::optional<FieldValue> Field::FromJson(const nlohmann::json& v) const {
     return std::nullopt;
 }
 
-nlohmann::json Field::ToJson(const FieldValue& value) const {
+nlohmann::ordered_json Field::ToJson(const FieldValue& value) const {
     return std::visit(
-        [&](const auto& v) -> nlohmann::json {
+        [&](const auto& v) -> nlohmann::ordered_json {
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, Vector2>)
-                return nlohmann::json::array({v.x, v.y});
+                return nlohmann::ordered_json::array({v.x, v.y});
             else if constexpr (std::is_same_v<V, Vector3>)
-                return nlohmann::json::array({v.x, v.y, v.z});
+                return nlohmann::ordered_json::array({v.x, v.y, v.z});
             else if constexpr (std::is_same_v<V, Color>)
                 return ColorToJson(v);
             else if constexpr (std::is_same_v<V, ObjectRef>)
@@ -207,10 +207,10 @@ nlohmann::json Field::ToJson(const FieldValue& value) const {
             else if constexpr (std::is_same_v<V, JsonValue>)
                 return v.value;
             else if constexpr (std::is_same_v<V, PointList>) {
-                nlohmann::json out = nlohmann::json::array();
+                nlohmann::ordered_json out = nlohmann::ordered_json::array();
                 for (const Vector3& p : v)
-                    out.push_back(p.z == 0 ? nlohmann::json::array({p.x, p.y})
-                                           : nlohmann::json::array({p.x, p.y, p.z}));
+                    out.push_back(p.z == 0 ? nlohmann::ordered_json::array({p.x, p.y})
+                                           : nlohmann::ordered_json::array({p.x, p.y, p.z}));
                 return out;
             } else if constexpr (std::is_same_v<V, int>) {
                 if (type == FieldType::Enum && v >= 0 && v < static_cast<int>(enumNames.size()))
@@ -238,20 +238,20 @@ const Field* FieldTable::Find(std::string_view name) const {
 namespace {
 
 // Messages for the keys of `settings` that the table does not know.
-void UnknownKeys(const FieldTable& table, const nlohmann::json& settings,
+void UnknownKeys(const FieldTable& table, const nlohmann::ordered_json& settings,
                  const std::function<void(std::string)>& report) {
     for (const auto& [key, value] : settings.items()) {
         if (!table.Find(key)) report("has no field \"" + key + "\"");
     }
 }
 
-bool IsRef(const nlohmann::json& v) {
+bool IsRef(const nlohmann::ordered_json& v) {
     return v.is_object() && v.size() == 1 && v.contains("ref") && v["ref"].is_string();
 }
 
 }  // namespace
 
-int ApplyFields(Component& component, const FieldTable& table, const nlohmann::json& settings,
+int ApplyFields(Component& component, const FieldTable& table, const nlohmann::ordered_json& settings,
                 const FieldSource& source, std::vector<PendingRef>* refs) {
     int problems = 0;
     const std::string& cls = component.className();
@@ -289,7 +289,7 @@ int ApplyFields(Component& component, const FieldTable& table, const nlohmann::j
 }
 
 std::vector<std::string> CheckFields(const FieldTable& table, std::string_view className,
-                                     const nlohmann::json& settings) {
+                                     const nlohmann::ordered_json& settings) {
     std::vector<std::string> out;
     auto report = [&](std::string what) { out.push_back(std::string(className) + " " + what); };
     if (!settings.is_object()) {
@@ -307,8 +307,8 @@ std::vector<std::string> CheckFields(const FieldTable& table, std::string_view c
     return out;
 }
 
-nlohmann::json WriteFields(const Component& component, const FieldTable& table) {
-    nlohmann::json out = nlohmann::json::object();
+nlohmann::ordered_json WriteFields(const Component& component, const FieldTable& table) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const Field& f : table.fields()) {
         if (table.Find(f.name) != &f) continue;
         const FieldValue v = f.get(component);

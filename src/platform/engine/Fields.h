@@ -68,7 +68,7 @@ using StringList = std::vector<std::string>;
 using PointList = std::vector<Vector3>;
 // A datum of a Json field, kept as read.
 struct JsonValue {
-    nlohmann::json value;
+    nlohmann::ordered_json value;
     friend bool operator==(const JsonValue&, const JsonValue&) = default;
 };
 using FieldValue = std::variant<bool, int, float, std::string, Vector2, Vector3, Color, ObjectRef, NumberList,
@@ -86,8 +86,8 @@ struct Field {
     std::function<void(Component&, const FieldValue&)> set;
 
     // The value a JSON datum stands for, none when it has the wrong type.
-    std::optional<FieldValue> FromJson(const nlohmann::json& value) const;
-    nlohmann::json ToJson(const FieldValue& value) const;
+    std::optional<FieldValue> FromJson(const nlohmann::ordered_json& value) const;
+    nlohmann::ordered_json ToJson(const FieldValue& value) const;
 };
 
 class FieldTable {
@@ -125,13 +125,13 @@ struct PendingRef {
 
 // Applies settings through the table, in the table's order; problems are logged and counted.
 // Reference values are appended to `refs` when given (else they count as problems).
-int ApplyFields(Component& component, const FieldTable& table, const nlohmann::json& settings,
+int ApplyFields(Component& component, const FieldTable& table, const nlohmann::ordered_json& settings,
                 const FieldSource& source, std::vector<PendingRef>* refs = nullptr);
 // Checks settings against the table without a component: the messages of every problem.
 std::vector<std::string> CheckFields(const FieldTable& table, std::string_view className,
-                                     const nlohmann::json& settings);
+                                     const nlohmann::ordered_json& settings);
 // The fields whose value differs from the default; references written relative to the holder.
-nlohmann::json WriteFields(const Component& component, const FieldTable& table);
+nlohmann::ordered_json WriteFields(const Component& component, const FieldTable& table);
 
 // By-name access for tweens and animation tracks. False / none when the component has no
 // table, no such field, or the value's type does not fit it.
@@ -217,25 +217,25 @@ Field Property(std::string name, std::function<V(const T&)> get, std::function<v
 // `whole`, `apply` gets every such setting given so far (for settings read as one record);
 // else only this one, as {name: value}.
 template <class T>
-Field JsonSetting(std::string name, nlohmann::json T::*data, void (T::*apply)(const nlohmann::json& settings),
+Field JsonSetting(std::string name, nlohmann::ordered_json T::*data, void (T::*apply)(const nlohmann::ordered_json& settings),
                   bool whole = false) {
     Field f;
     f.name = name;
     f.type = FieldType::Json;
     f.get = [name, data](const Component& c) {
-        const nlohmann::json& held = static_cast<const T&>(c).*data;
+        const nlohmann::ordered_json& held = static_cast<const T&>(c).*data;
         const auto it = held.is_object() ? held.find(name) : held.end();
-        return FieldValue(JsonValue{it == held.end() ? nlohmann::json() : *it});
+        return FieldValue(JsonValue{it == held.end() ? nlohmann::ordered_json() : *it});
     };
     f.set = [name, data, apply, whole](Component& c, const FieldValue& v) {
         T& t = static_cast<T&>(c);
-        const nlohmann::json& value = std::get<JsonValue>(v).value;
-        if (!(t.*data).is_object()) t.*data = nlohmann::json::object();
+        const nlohmann::ordered_json& value = std::get<JsonValue>(v).value;
+        if (!(t.*data).is_object()) t.*data = nlohmann::ordered_json::object();
         (t.*data)[name] = value;
         if (whole)
             (t.*apply)(t.*data);
         else
-            (t.*apply)(nlohmann::json{{name, value}});
+            (t.*apply)(nlohmann::ordered_json{{name, value}});
     };
     return f;
 }

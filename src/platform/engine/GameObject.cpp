@@ -192,14 +192,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return c;
 }
 
-Component* GameObject::AddComponent(std::string_view class_name, const nlohmann::json* settings) {
+Component* GameObject::AddComponent(std::string_view class_name, const nlohmann::ordered_json* settings) {
     auto component = ComponentRegistry::Create(class_name);
     if (!component) {
         Log::Error("AddComponent: no component class named '" + std::string(class_name) + "'");
         return nullptr;
     }
     if (settings) {
-        component->settings_ = std::make_shared<const nlohmann::json>(*settings);
+        component->settings_ = std::make_shared<const nlohmann::ordered_json>(*settings);
         Component& c = *component;
         if (const FieldTable* table = c.fieldTable()) {
             World::Guard("Configure", c, [&] { ApplyFields(c, *table, *settings, {"AddComponent", name()}); });

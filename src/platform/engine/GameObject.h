@@ -75,7 +75,7 @@ class GameObject : public Object {
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
     // Adds a component created by the component registry (null, logged, for an unknown name).
-    Component* AddComponent(std::string_view class_name, const nlohmann::json* settings = nullptr);
+    Component* AddComponent(std::string_view class_name, const nlohmann::ordered_json* settings = nullptr);
 
     template <class T>
     T* GetComponent() const;
@@ -104,7 +104,7 @@ class GameObject : public Object {
     friend struct World;
     friend class Component;
     friend class Transform;
-    friend std::unique_ptr<GameObject> detail::BuildTree(const nlohmann::json&);
+    friend std::unique_ptr<GameObject> detail::BuildTree(const nlohmann::ordered_json&);
     friend std::unique_ptr<GameObject> detail::CopyTree(const GameObject&);
     explicit GameObject(std::string name);
 

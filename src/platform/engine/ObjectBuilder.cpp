@@ -26,8 +26,8 @@ std::string Join(const std::vector<std::string>& chain, std::string_view last) {
 }
 
 // The child node at `path` ("a/b", "" or "." for the node itself), or null.
-nlohmann::json* FindNode(nlohmann::json& node, std::string_view path) {
-    nlohmann::json* at = &node;
+nlohmann::ordered_json* FindNode(nlohmann::ordered_json& node, std::string_view path) {
+    nlohmann::ordered_json* at = &node;
     std::size_t start = 0;
     while (start < path.size()) {
         std::size_t end = path.find('/', start);
@@ -37,7 +37,7 @@ nlohmann::json* FindNode(nlohmann::json& node, std::string_view path) {
         if (part.empty() || part == ".") continue;
         auto children = at->find("children");
         if (children == at->end() || !children->is_array()) return nullptr;
-        nlohmann::json* next = nullptr;
+        nlohmann::ordered_json* next = nullptr;
         for (auto& child : *children) {
             if (child.is_object() && child.value("name", std::string("GameObject")) == part) {
                 next = &child;
@@ -50,7 +50,7 @@ nlohmann::json* FindNode(nlohmann::json& node, std::string_view path) {
     return at;
 }
 
-bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const std::string& where,
+bool ApplyOverrides(nlohmann::ordered_json& root, const nlohmann::ordered_json& overrides, const std::string& where,
                     std::vector<std::string>* problems) {
     auto report = [&](const std::string& what) {
         const std::string line = where + ": " + what;
@@ -62,7 +62,7 @@ bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const
         return false;
     }
     for (const auto& [path, changes] : overrides.items()) {
-        nlohmann::json* node = FindNode(root, path);
+        nlohmann::ordered_json* node = FindNode(root, path);
         if (!node) {
             report("override of a missing object '" + path + "'");
             continue;
@@ -79,7 +79,7 @@ bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const
             }
             // A component class: merge its settings.
             auto components = node->find("components");
-            nlohmann::json* entry = nullptr;
+            nlohmann::ordered_json* entry = nullptr;
             if (components != node->end() && components->is_array()) {
                 for (auto& c : *components) {
                     if (c.is_object() && c.value("type", std::string()) == key) {
@@ -97,8 +97,8 @@ bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const
                 continue;
             }
             if (value.contains("enabled")) (*entry)["enabled"] = value["enabled"];
-            nlohmann::json& settings = (*entry)["settings"];
-            if (!settings.is_object()) settings = nlohmann::json::object();
+            nlohmann::ordered_json& settings = (*entry)["settings"];
+            if (!settings.is_object()) settings = nlohmann::ordered_json::object();
             for (const auto& [field, v] : value.items()) {
                 if (field != "enabled") settings[field] = v;
             }
@@ -107,10 +107,10 @@ bool ApplyOverrides(nlohmann::json& root, const nlohmann::json& overrides, const
     return true;
 }
 
-nlohmann::json Expand(const nlohmann::json& node, const std::string& file, std::vector<std::string>& chain,
+nlohmann::ordered_json Expand(const nlohmann::ordered_json& node, const std::string& file, std::vector<std::string>& chain,
                       std::vector<std::string>* problems) {
     if (!node.is_object()) return node;
-    nlohmann::json out;
+    nlohmann::ordered_json out;
     if (auto prefab = node.find("prefab"); prefab != node.end()) {
         const std::string where = file + ": instance '" + node.value("name", std::string("?")) + "'";
         if (!prefab->is_string()) {
@@ -153,7 +153,7 @@ nlohmann::json Expand(const nlohmann::json& node, const std::string& file, std::
     }
     out = node;
     if (auto it = out.find("children"); it != out.end() && it->is_array()) {
-        nlohmann::json kept = nlohmann::json::array();
+        nlohmann::ordered_json kept = nlohmann::ordered_json::array();
         for (const auto& child : *it) {
             auto expanded = Expand(child, file, chain, problems);
             if (!expanded.is_null()) kept.push_back(std::move(expanded));
@@ -165,7 +165,7 @@ nlohmann::json Expand(const nlohmann::json& node, const std::string& file, std::
 
 }  // namespace
 
-nlohmann::json ExpandTemplates(const nlohmann::json& node, std::string_view file,
+nlohmann::ordered_json ExpandTemplates(const nlohmann::ordered_json& node, std::string_view file,
                                std::vector<std::string>* problems) {
     std::vector<std::string> chain;
     if (!file.empty()) chain.emplace_back(file);
@@ -203,19 +203,19 @@ GameObject* ResolvePath(GameObject& from, GameObject* templateRoot, std::string_
     return at;
 }
 
-nlohmann::json WriteTree(const GameObject& object) {
-    nlohmann::json out;
+nlohmann::ordered_json WriteTree(const GameObject& object) {
+    nlohmann::ordered_json out;
     out["name"] = object.name();
     if (!object.activeSelf()) out["active"] = false;
     const Transform& t = object.transform();
-    auto vec = [](Vector3 v) { return nlohmann::json::array({v.x, v.y, v.z}); };
+    auto vec = [](Vector3 v) { return nlohmann::ordered_json::array({v.x, v.y, v.z}); };
     if (t.localPosition() != Vector3::zero()) out["position"] = vec(t.localPosition());
     if (t.localScale() != Vector3::one()) out["scale"] = vec(t.localScale());
     if (t.localEulerAngles() != Vector3::zero()) out["rotation"] = vec(t.localEulerAngles());
-    nlohmann::json components = nlohmann::json::array();
+    nlohmann::ordered_json components = nlohmann::ordered_json::array();
     for (const auto& c : object.components()) {
         if (c->className().empty()) continue;
-        nlohmann::json entry{{"type", c->className()}};
+        nlohmann::ordered_json entry{{"type", c->className()}};
         if (!c->enabled()) entry["enabled"] = false;
         if (const FieldTable* table = c->fieldTable()) {
             auto fields = WriteFields(*c, *table);
@@ -225,7 +225,7 @@ nlohmann::json WriteTree(const GameObject& object) {
     }
     if (!components.empty()) out["components"] = std::move(components);
     if (object.childCount() > 0) {
-        nlohmann::json children = nlohmann::json::array();
+        nlohmann::ordered_json children = nlohmann::ordered_json::array();
         for (int i = 0; i < object.childCount(); ++i)
             children.push_back(WriteTree(*object.GetChild(i)));
         out["children"] = std::move(children);
@@ -240,12 +240,12 @@ namespace Engine::detail {
 namespace {
 
 // Reads [x, y] or [x, y, z]; anything else keeps `fallback` and is reported.
-Vector3 ReadVector(const nlohmann::json& node, const char* key, Vector3 fallback, const std::string& where) {
+Vector3 ReadVector(const nlohmann::ordered_json& node, const char* key, Vector3 fallback, const std::string& where) {
     auto it = node.find(key);
     if (it == node.end()) return fallback;
     const auto& v = *it;
     if (!v.is_array() || v.size() < 2 || v.size() > 3 ||
-        !std::all_of(v.begin(), v.end(), [](const nlohmann::json& n) { return n.is_number(); })) {
+        !std::all_of(v.begin(), v.end(), [](const nlohmann::ordered_json& n) { return n.is_number(); })) {
         Log::Warning(where + ": \"" + key + "\" must be a list of 2 or 3 numbers");
         return fallback;
     }
@@ -265,7 +265,7 @@ namespace {
 thread_local std::string t_source_file;  // the file BuildTreeFrom is building
 }
 
-std::unique_ptr<GameObject> BuildTreeFrom(const nlohmann::json& node, std::string_view file) {
+std::unique_ptr<GameObject> BuildTreeFrom(const nlohmann::ordered_json& node, std::string_view file) {
     std::string saved = std::move(t_source_file);
     t_source_file = std::string(file);
     auto tree = BuildTree(node);
@@ -273,18 +273,18 @@ std::unique_ptr<GameObject> BuildTreeFrom(const nlohmann::json& node, std::strin
     return tree;
 }
 
-std::unique_ptr<GameObject> BuildTree(const nlohmann::json& input) {
+std::unique_ptr<GameObject> BuildTree(const nlohmann::ordered_json& input) {
     const std::string file = t_source_file;
-    const nlohmann::json expanded = ExpandTemplates(input, file);
+    const nlohmann::ordered_json expanded = ExpandTemplates(input, file);
     if (!expanded.is_object()) {
         if (!expanded.is_null() || !input.is_object())
             Log::Error("object template: a node must be a JSON object");
         return nullptr;
     }
     std::vector<PendingRefAt> pending;
-    std::function<std::unique_ptr<GameObject>(const nlohmann::json&, const std::string&, const std::string&,
+    std::function<std::unique_ptr<GameObject>(const nlohmann::ordered_json&, const std::string&, const std::string&,
                                               GameObject*)>
-        build = [&](const nlohmann::json& node, const std::string& source, const std::string& parentPath,
+        build = [&](const nlohmann::ordered_json& node, const std::string& source, const std::string& parentPath,
                     GameObject* templateRoot) -> std::unique_ptr<GameObject> {
         if (!node.is_object()) {
             Log::Error(source + ": object under '" + parentPath + "': a node must be a JSON object");
@@ -318,11 +318,11 @@ std::unique_ptr<GameObject> BuildTree(const nlohmann::json& input) {
                     }
                     if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
                         component->SetEnabled(en->get<bool>());
-                    static const nlohmann::json kEmpty = nlohmann::json::object();
+                    static const nlohmann::ordered_json kEmpty = nlohmann::ordered_json::object();
                     auto s = entry.find("settings");
-                    const nlohmann::json& settings = s != entry.end() ? *s : kEmpty;
+                    const nlohmann::ordered_json& settings = s != entry.end() ? *s : kEmpty;
                     Component* c = World::AttachQuiet(*object, std::move(component));
-                    c->settings_ = std::make_shared<const nlohmann::json>(settings);
+                    c->settings_ = std::make_shared<const nlohmann::ordered_json>(settings);
                     if (const FieldTable* table = c->fieldTable()) {
                         std::vector<PendingRef> refs;
                         World::Guard("Configure", *c, [&] {

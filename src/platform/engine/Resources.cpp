@@ -75,7 +75,7 @@ std::shared_ptr<const Resource> Resources::Load(std::string_view path) {
                                 std::string_view(ext) == ".wav" || std::string_view(ext) == ".ogg" ||
                                 std::string_view(ext) == ".mp3";
             if (!binary) {
-                auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
+                auto parsed = nlohmann::ordered_json::parse(resource->text_, nullptr, false);
                 if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
             }
             std::lock_guard lock(cache.mutex);
@@ -107,12 +107,12 @@ GameObject* Resources::Instantiate(std::string_view path, GameObject* parent) {
     return World::Get().Adopt(std::move(tree), parent);
 }
 
-std::shared_ptr<const Resource> Resources::FromJson(std::string path, const nlohmann::json& content) {
+std::shared_ptr<const Resource> Resources::FromJson(std::string path, const nlohmann::ordered_json& content) {
     auto resource = std::make_shared<Resource>();
     resource->path_ = std::move(path);
     if (content.is_string()) {
         resource->text_ = content.get<std::string>();
-        auto parsed = nlohmann::json::parse(resource->text_, nullptr, false);
+        auto parsed = nlohmann::ordered_json::parse(resource->text_, nullptr, false);
         if (!parsed.is_discarded()) resource->json_ = std::move(parsed);
     } else {
         resource->text_ = content.dump();

@@ -21,7 +21,7 @@ class Resource {
     // The file's bytes as they are stored.
     const std::string& text() const { return text_; }
     // The parsed JSON when the file holds JSON, else null.
-    const nlohmann::json* json() const { return json_ ? &*json_ : nullptr; }
+    const nlohmann::ordered_json* json() const { return json_ ? &*json_ : nullptr; }
     // An object template: a JSON object with "name" or "components" or "children".
     bool IsTemplate() const;
 
@@ -29,7 +29,7 @@ class Resource {
     friend class Resources;
     std::string path_;
     std::string text_;
-    std::optional<nlohmann::json> json_;
+    std::optional<nlohmann::ordered_json> json_;
 };
 
 class Resources {
@@ -42,7 +42,7 @@ class Resources {
     static GameObject* Instantiate(std::string_view path, GameObject* parent = nullptr);
     static void ClearCache();
     // A resource made from JSON content (a text value becomes the resource's text).
-    static std::shared_ptr<const Resource> FromJson(std::string path, const nlohmann::json& content);
+    static std::shared_ptr<const Resource> FromJson(std::string path, const nlohmann::ordered_json& content);
 };
 
 }  // namespace Engine

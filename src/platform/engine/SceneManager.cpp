@@ -23,7 +23,7 @@ namespace {
 // A scene's content, read ahead of activation.
 struct Source {
     SceneManager::Builder builder;
-    std::shared_ptr<const nlohmann::json> data;
+    std::shared_ptr<const nlohmann::ordered_json> data;
 };
 
 struct Background {
@@ -44,7 +44,7 @@ struct State {
     };
     std::map<int, LeaveListener> leave_listeners;
     struct BundleScene {
-        std::shared_ptr<const nlohmann::json> data;
+        std::shared_ptr<const nlohmann::ordered_json> data;
         const AssetBundle* owner;
     };
     std::map<std::string, BundleScene, std::less<>> bundle_scenes;
@@ -86,14 +86,14 @@ std::optional<Source> ReadSource(std::string_view name) {
     std::ifstream in(*file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    auto data = nlohmann::json::parse(text.str(), nullptr, false);
+    auto data = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (data.is_discarded() || !data.is_object() || !data.contains("objects") ||
         !data["objects"].is_array()) {
         Log::Error("Scene '" + std::string(name) + "': " + file->string() +
                    " is not a scene file ({\"objects\": [...]})");
         return std::nullopt;
     }
-    return Source{nullptr, std::make_shared<const nlohmann::json>(std::move(data))};
+    return Source{nullptr, std::make_shared<const nlohmann::ordered_json>(std::move(data))};
 }
 
 void Activate(const std::string& name, const Source& source) {
@@ -253,7 +253,7 @@ void SceneLoads::EndOfFrame() {
     std::erase_if(s.background, [](const Background& b) { return b.operation->done_; });
 }
 
-void SceneLoads::AddBundleScene(const std::string& name, std::shared_ptr<const nlohmann::json> scene,
+void SceneLoads::AddBundleScene(const std::string& name, std::shared_ptr<const nlohmann::ordered_json> scene,
                                 const AssetBundle* owner) {
     TheState().bundle_scenes[name] = {std::move(scene), owner};
 }

@@ -27,13 +27,13 @@ class GameObject;
 
 // The node with every template instance replaced by the template's tree, overrides applied.
 // Refused instances are dropped; each problem is logged and, when given, added to `problems`.
-nlohmann::json ExpandTemplates(const nlohmann::json& node, std::string_view file,
+nlohmann::ordered_json ExpandTemplates(const nlohmann::ordered_json& node, std::string_view file,
                                std::vector<std::string>* problems = nullptr);
 // The object a reference path names from `from`, null when there is none.
 GameObject* ResolvePath(GameObject& from, GameObject* templateRoot, std::string_view path);
 // The tree written back in the same format: transforms and flags that differ from the
 // defaults, and for each component the fields its table says differ from their defaults
 // (components without a field table are written by class only).
-nlohmann::json WriteTree(const GameObject& object);
+nlohmann::ordered_json WriteTree(const GameObject& object);
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ constexpr std::size_t kMaxRecordedCalls = 256;
 
 }  // namespace
 
-HostSettings HostSettings::FromJson(const nlohmann::json& section, std::string defaultActivityName) {
+HostSettings HostSettings::FromJson(const nlohmann::ordered_json& section, std::string defaultActivityName) {
     HostSettings settings;
     settings.mainActivityName = std::move(defaultActivityName);
     if (!section.is_object()) return settings;

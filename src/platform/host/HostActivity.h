@@ -24,7 +24,7 @@ struct HostSettings {
     // From the "host" section of the app's settings: {"mainActivityName": text, "answers":
     // {method: text}}. A missing class name takes `defaultActivityName`; values that are not
     // text are skipped.
-    static HostSettings FromJson(const nlohmann::json& section, std::string defaultActivityName);
+    static HostSettings FromJson(const nlohmann::ordered_json& section, std::string defaultActivityName);
 };
 
 struct HostCall {

@@ -4,26 +4,26 @@
 
 namespace Particles {
 namespace {
-bool Number(const nlohmann::json& j) {
+bool Number(const nlohmann::ordered_json& j) {
     return j.is_number() && std::isfinite(j.get<double>());
 }
-bool Pair(const nlohmann::json& j) {
+bool Pair(const nlohmann::ordered_json& j) {
     return j.is_array() && j.size() == 2 && Number(j[0]) && Number(j[1]);
 }
-bool ColorValue(const nlohmann::json& j) {
+bool ColorValue(const nlohmann::ordered_json& j) {
     if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
     for (const auto& c : j) {
         if (!Number(c)) return false;
     }
     return true;
 }
-Engine::Color ToColor(const nlohmann::json& j) {
+Engine::Color ToColor(const nlohmann::ordered_json& j) {
     return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
             j.size() == 4 ? j[3].get<float>() : 1.0f};
 }
 }  // namespace
 
-std::optional<EmitterSettings> EmitterSettings::FromJson(const nlohmann::json& d, std::string* error) {
+std::optional<EmitterSettings> EmitterSettings::FromJson(const nlohmann::ordered_json& d, std::string* error) {
     EmitterSettings s;
     std::string bad;
     auto has = [&](const char* key) { return d.contains(key); };
@@ -112,8 +112,8 @@ std::optional<EmitterSettings> EmitterSettings::FromJson(const nlohmann::json& d
             bad = "bursts";
         else {
             for (const auto& b : d["bursts"]) {
-                if (!b.is_object() || !Number(b.value("time", nlohmann::json())) ||
-                    !b.value("count", nlohmann::json()).is_number_integer() || b["count"].get<int>() < 0 ||
+                if (!b.is_object() || !Number(b.value("time", nlohmann::ordered_json())) ||
+                    !b.value("count", nlohmann::ordered_json()).is_number_integer() || b["count"].get<int>() < 0 ||
                     b["time"].get<float>() < 0) {
                     bad = "bursts";
                     break;

@@ -46,7 +46,7 @@ struct EmitterSettings {
 
     // Keys not given keep their defaults; none, with `error` naming the key, on a wrong type
     // or value (negative rate, life or count, min above max, ...).
-    static std::optional<EmitterSettings> FromJson(const nlohmann::json& data, std::string* error = nullptr);
+    static std::optional<EmitterSettings> FromJson(const nlohmann::ordered_json& data, std::string* error = nullptr);
 };
 
 }  // namespace Particles

@@ -56,7 +56,7 @@ int ParticleSystem::EmitterCount() {
     return static_cast<int>(S().emitters.size());
 }
 
-void ParticleEmitter::ApplySettings(const nlohmann::json& settings) {
+void ParticleEmitter::ApplySettings(const nlohmann::ordered_json& settings) {
     std::string why;
     auto parsed = EmitterSettings::FromJson(settings, &why);
     if (!parsed) {

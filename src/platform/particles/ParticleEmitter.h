@@ -38,8 +38,8 @@ class ParticleEmitter : public Engine::Component, public Render::Renderer {
 
   private:
     // Reads settings given as data (the field table hands them over by name).
-    void ApplySettings(const nlohmann::json& settings);
-    nlohmann::json settings_data_;  // those settings as given, for writing back and copies
+    void ApplySettings(const nlohmann::ordered_json& settings);
+    nlohmann::ordered_json settings_data_;  // those settings as given, for writing back and copies
     std::string last_problem_;      // what was wrong with them, logged once
 };
 REGISTER_COMPONENT(ParticleEmitter);

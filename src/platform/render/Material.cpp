@@ -29,7 +29,7 @@ Engine::Color Material::Apply(Engine::Color c) const {
             c.a * tint.a};
 }
 
-Material MaterialLibrary::FromJson(const nlohmann::json& data, std::string_view file) {
+Material MaterialLibrary::FromJson(const nlohmann::ordered_json& data, std::string_view file) {
     Material m;
     const std::string where = "material " + std::string(file);
     if (!data.is_object()) {

@@ -44,7 +44,7 @@ class MaterialLibrary {
     // A new material of its own over the shader; null (logged) for an unknown shader.
     static MaterialPtr Create(std::string_view shader);
     // Reads a material from its JSON; problems are logged under `file` and defaults kept.
-    static Material FromJson(const nlohmann::json& data, std::string_view file);
+    static Material FromJson(const nlohmann::ordered_json& data, std::string_view file);
     void Clear() { loaded_.clear(); }
 
   private:

@@ -12,7 +12,7 @@ void Record(std::vector<T>& list, T entry) {
     list.push_back(std::move(entry));
 }
 
-std::optional<Outcome> ReadOutcome(const nlohmann::json& section, const char* key) {
+std::optional<Outcome> ReadOutcome(const nlohmann::ordered_json& section, const char* key) {
     const auto it = section.find(key);
     if (it == section.end() || !it->is_string()) return std::nullopt;
     const std::string text = it->get<std::string>();
@@ -22,14 +22,14 @@ std::optional<Outcome> ReadOutcome(const nlohmann::json& section, const char* ke
     return std::nullopt;
 }
 
-void ReadText(const nlohmann::json& object, const char* key, std::string& out) {
+void ReadText(const nlohmann::ordered_json& object, const char* key, std::string& out) {
     const auto it = object.find(key);
     if (it != object.end() && it->is_string()) out = it->get<std::string>();
 }
 
 }  // namespace
 
-ClientSettings ClientSettings::FromJson(const nlohmann::json& section) {
+ClientSettings ClientSettings::FromJson(const nlohmann::ordered_json& section) {
     ClientSettings s;
     if (!section.is_object()) return s;
     ReadText(section, "appId", s.appId);
@@ -98,7 +98,7 @@ void FacebookClient::LogInWithReadPermissions(const std::vector<std::string>& pe
     switch (settings_.login) {
         case Outcome::Succeed:
             loggedIn_ = true;
-            result.rawResult = nlohmann::json{{"user_id", settings_.userId}}.dump();
+            result.rawResult = nlohmann::ordered_json{{"user_id", settings_.userId}}.dump();
             break;
         case Outcome::Cancel:
             result.rawResult = R"({"cancelled":true})";
@@ -139,7 +139,7 @@ void FacebookClient::FeedShare(const ShareRequest& share, ResultCallback callbac
     Result result;
     switch (settings_.share) {
         case Outcome::Succeed:
-            result.rawResult = nlohmann::json{{"id", settings_.userId + "_post"}, {"posted", true}}.dump();
+            result.rawResult = nlohmann::ordered_json{{"id", settings_.userId + "_post"}, {"posted", true}}.dump();
             break;
         case Outcome::Cancel:
             result.rawResult = R"({"cancelled":true})";
@@ -159,7 +159,7 @@ void FacebookClient::AppRequest(const AppRequestArgs& request, ResultCallback ca
             std::vector<std::string> to = request.to.empty() ? settings_.requestRecipients : request.to;
             if (request.maxRecipients > 0 && to.size() > static_cast<std::size_t>(request.maxRecipients))
                 to.resize(static_cast<std::size_t>(request.maxRecipients));
-            result.rawResult = nlohmann::json{{"request", "req_1"}, {"to", to}}.dump();
+            result.rawResult = nlohmann::ordered_json{{"request", "req_1"}, {"to", to}}.dump();
             break;
         }
         case Outcome::Cancel:

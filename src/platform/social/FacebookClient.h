@@ -39,7 +39,7 @@ struct ClientSettings {
     // "token"}, "login"/"share"/"appRequest": "succeed"|"cancel"|"fail", "recipients": [...],
     // "graph": {query: raw text or {"error": text}}, "holdInit": bool}. Unknown or mistyped
     // members keep their defaults.
-    static ClientSettings FromJson(const nlohmann::json& section);
+    static ClientSettings FromJson(const nlohmann::ordered_json& section);
 };
 
 struct AccessToken {

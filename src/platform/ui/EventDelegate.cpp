@@ -45,9 +45,9 @@ EventDelegate::List::Id EventDelegate::Set(List& list, std::function<void()> cal
     return Add(list, std::move(callback));
 }
 
-EventDelegate::List EventDelegate::FromJson(const nlohmann::json& value) {
+EventDelegate::List EventDelegate::FromJson(const nlohmann::ordered_json& value) {
     List out;
-    auto one = [&](const nlohmann::json& v) {
+    auto one = [&](const nlohmann::ordered_json& v) {
         EventDelegate d;
         if (v.is_string()) {
             d.method = v.get<std::string>();
@@ -67,12 +67,12 @@ EventDelegate::List EventDelegate::FromJson(const nlohmann::json& value) {
     return out;
 }
 
-nlohmann::json EventDelegate::ToJson(const List& list) {
-    nlohmann::json out = nlohmann::json::array();
+nlohmann::ordered_json EventDelegate::ToJson(const List& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
     List copy = list;  // walking marks the list; the copy keeps this one untouched
     copy.ForEach([&](EventDelegate& d) {
         if (d.method.empty()) return;
-        nlohmann::json one = {{"method", d.method}};
+        nlohmann::ordered_json one = {{"method", d.method}};
         if (!d.target.empty()) one["target"] = d.target;
         if (d.oneShot) one["oneShot"] = true;
         out.push_back(std::move(one));

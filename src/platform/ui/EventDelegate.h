@@ -32,9 +32,9 @@ struct EventDelegate {
     // Replaces the list with this one callback.
     static List::Id Set(List& list, std::function<void()> callback);
     // Reads a "method", an object {"target", "method"} or a list of these.
-    static List FromJson(const nlohmann::json& value);
+    static List FromJson(const nlohmann::ordered_json& value);
     // The named delegates as data (those set by code are not data).
-    static nlohmann::json ToJson(const List& list);
+    static nlohmann::ordered_json ToJson(const List& list);
 
     // The field of a delegate list in a component's field table.
     template <class T>

@@ -5,7 +5,7 @@
 namespace UI::Settings {
 namespace {
 
-const nlohmann::json* Find(const nlohmann::json& s, std::string_view key) {
+const nlohmann::ordered_json* Find(const nlohmann::ordered_json& s, std::string_view key) {
     if (!s.is_object()) return nullptr;
     const auto it = s.find(key);
     return it == s.end() || it->is_null() ? nullptr : &*it;
@@ -17,19 +17,19 @@ void Bad(std::string_view key) {
 
 }  // namespace
 
-void Read(const nlohmann::json& s, std::string_view key, float& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, float& out) {
     if (const auto* v = Find(s, key)) v->is_number() ? void(out = v->get<float>()) : Bad(key);
 }
-void Read(const nlohmann::json& s, std::string_view key, int& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, int& out) {
     if (const auto* v = Find(s, key)) v->is_number() ? void(out = v->get<int>()) : Bad(key);
 }
-void Read(const nlohmann::json& s, std::string_view key, bool& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, bool& out) {
     if (const auto* v = Find(s, key)) v->is_boolean() ? void(out = v->get<bool>()) : Bad(key);
 }
-void Read(const nlohmann::json& s, std::string_view key, std::string& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, std::string& out) {
     if (const auto* v = Find(s, key)) v->is_string() ? void(out = v->get<std::string>()) : Bad(key);
 }
-void Read(const nlohmann::json& s, std::string_view key, Engine::Vector3& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, Engine::Vector3& out) {
     const auto* v = Find(s, key);
     if (!v) return;
     if (!v->is_array() || v->size() < 2 || v->size() > 3) return Bad(key);
@@ -38,7 +38,7 @@ void Read(const nlohmann::json& s, std::string_view key, Engine::Vector3& out) {
     }
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), v->size() == 3 ? (*v)[2].get<float>() : 0.f};
 }
-void Read(const nlohmann::json& s, std::string_view key, Color& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, Color& out) {
     const auto* v = Find(s, key);
     if (!v) return;
     if (v->is_string()) {
@@ -52,7 +52,7 @@ void Read(const nlohmann::json& s, std::string_view key, Color& out) {
     out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
            v->size() == 4 ? (*v)[3].get<float>() : 1.f};
 }
-void Read(const nlohmann::json& s, std::string_view key, Pivot& out) {
+void Read(const nlohmann::ordered_json& s, std::string_view key, Pivot& out) {
     const auto* v = Find(s, key);
     if (!v) return;
     const auto p = v->is_string() ? PivotFromName(v->get<std::string>()) : std::nullopt;

@@ -22,7 +22,7 @@ Engine::GameObject* AddChild(Engine::GameObject* parent, const Engine::GameObjec
     return Place(Engine::Instantiate(original, parent));
 }
 
-Engine::GameObject* AddChildFromTemplate(Engine::GameObject* parent, const nlohmann::json& objectTemplate) {
+Engine::GameObject* AddChildFromTemplate(Engine::GameObject* parent, const nlohmann::ordered_json& objectTemplate) {
     return Place(Engine::Instantiate(objectTemplate, parent));
 }
 

@@ -14,6 +14,6 @@ Engine::GameObject* AddChild(Engine::GameObject* parent, std::string name = "Gam
 // A copy of `original` (an object or template data), placed as above; null when it cannot be
 // made (logged by the engine).
 Engine::GameObject* AddChild(Engine::GameObject* parent, const Engine::GameObject* original);
-Engine::GameObject* AddChildFromTemplate(Engine::GameObject* parent, const nlohmann::json& objectTemplate);
+Engine::GameObject* AddChildFromTemplate(Engine::GameObject* parent, const nlohmann::ordered_json& objectTemplate);
 
 }  // namespace UI

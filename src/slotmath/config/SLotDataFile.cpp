@@ -13,7 +13,7 @@
 namespace Zeph::Data {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 namespace Tag = ConfigDataTag;
 
 // A malformed authoring value; the text names the key path. Caught inside this file only.
@@ -185,7 +185,7 @@ void Fill(const json& root, ConfigData& config) {
 
 }  // namespace
 
-bool SLotDataFile::ReadConfigData(const nlohmann::json& root, std::string* error) {
+bool SLotDataFile::ReadConfigData(const nlohmann::ordered_json& root, std::string* error) {
     auto config = std::make_shared<ConfigData>();
     try {
         Fill(root, *config);

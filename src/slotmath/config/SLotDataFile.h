@@ -21,7 +21,7 @@ class SLotDataFile {
     // object. On failure _configData is left as it was and error (when given) says what is wrong.
     bool processData(std::span<const uint8_t> bytes, std::string* error = nullptr);
     // Fills a new _configData from the authoring object; false (and error) on a malformed value.
-    bool ReadConfigData(const nlohmann::json& root, std::string* error = nullptr);
+    bool ReadConfigData(const nlohmann::ordered_json& root, std::string* error = nullptr);
 
     // dataPath + "/Editor/Config/" + file -> dataPath + "/Editor/Config/Data/" + id + "_" + version.
     bool processNormalData(const std::string& dataPath, const std::string& file, const std::string& version,

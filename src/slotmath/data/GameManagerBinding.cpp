@@ -73,7 +73,7 @@ bool GameManager::ReadDataFile(const std::string& file, std::vector<uint8_t>& da
 
 LevelTable GameManager::ParseSlotLevelRows(std::string_view text) {
     LevelTable rows;
-    const auto doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto doc = nlohmann::ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!doc.is_object()) return rows;
     const auto slot = doc.find("slot");
     if (slot == doc.end() || !slot->is_array()) return rows;

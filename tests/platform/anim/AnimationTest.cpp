@@ -52,7 +52,7 @@ class AnimationTest : public ::testing::Test {
         });
         anim = root->AddComponent<Animation>();
         anim->Configure(
-            nlohmann::json::parse(std::string(R"({"playAutomatically": false, "clips": [)") + kClip + "]}"));
+            nlohmann::ordered_json::parse(std::string(R"({"playAutomatically": false, "clips": [)") + kClip + "]}"));
     }
     void TearDown() override { Engine::Reset(); }
 
@@ -103,7 +103,7 @@ TEST_F(AnimationTest, AFrameJumpingOverSeveralKeysFiresEachEventOnce) {
 }
 
 TEST_F(AnimationTest, LoopsFireEveryLoopsEventsAndSpeedAndTimeScaleApply) {
-    auto looped = Clip::FromJson(nlohmann::json::parse(R"({"name": "Pulse", "wrap": "loop", "length": 0.5,
+    auto looped = Clip::FromJson(nlohmann::ordered_json::parse(R"({"name": "Pulse", "wrap": "loop", "length": 0.5,
         "tracks": [{"property": "position.y", "keys": [[0, 0], [0.5, 5]]}],
         "events": [{"time": 0, "function": "OnStartAnim"}, {"time": 0.5, "function": "OnEndAnim"}]})"));
     ASSERT_TRUE(looped);
@@ -150,7 +150,7 @@ TEST_F(AnimationTest, StopDisableAndBadNamesChangeNothingElse) {
 
 TEST(AnimationData, ClipsAndSettingsComeFromTemplateData) {
     Engine::Reset();
-    const auto tree = nlohmann::json::parse(std::string(R"({"name": "Coin", "components": [
+    const auto tree = nlohmann::ordered_json::parse(std::string(R"({"name": "Coin", "components": [
         {"type": "Animation", "settings": {"clip": "Slide", "clips": [)") +
                                             kClip + R"(]}}],
         "children": [{"name": "Panel", "children": [{"name": "Glow"}]}]})");
@@ -175,7 +175,7 @@ TEST(AnimationFields, TracksReachComponentFieldsThroughTheirTable) {
     Engine::GameObject* tile = Engine::GameObject::Create("Tile");
     auto* sprite = tile->AddComponent<Render::SpriteRenderer>();
     sprite->picture = "s3_wild";
-    auto clip = Clip::FromJson(nlohmann::json::parse(R"({"name": "Flash", "length": 1, "tracks": [
+    auto clip = Clip::FromJson(nlohmann::ordered_json::parse(R"({"name": "Flash", "length": 1, "tracks": [
         {"property": "SpriteRenderer.color.a", "keys": [[0, 1], [0.5, 0], [1, 1]]},
         {"property": "SpriteRenderer.color.g", "keys": [[0, 1], [1, 0.5]]},
         {"property": "SpriteRenderer.sortingOrder", "keys": [[0, 2], [1, 6]]},

@@ -34,7 +34,7 @@ class AnimatorTest : public ::testing::Test {
         object = Engine::GameObject::Create("Door");
         log = object->AddComponent<EventLog>();
         animator = object->AddComponent<Animator>();
-        animator->Configure(nlohmann::json::parse(kAnimator));
+        animator->Configure(nlohmann::ordered_json::parse(kAnimator));
         animator->Rebind();
     }
     void TearDown() override { Engine::Reset(); }

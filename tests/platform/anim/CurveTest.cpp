@@ -8,7 +8,7 @@ namespace Anim {
 namespace {
 
 TEST(Curve, ReachesEveryKeyExactlyAndHoldsTheEnds) {
-    const auto curve = Curve::FromJson(nlohmann::json::parse("[[0, 1], [0.5, 3], [1.25, -2], [2, 7]]"));
+    const auto curve = Curve::FromJson(nlohmann::ordered_json::parse("[[0, 1], [0.5, 3], [1.25, -2], [2, 7]]"));
     ASSERT_TRUE(curve);
     for (const Key& k : curve->keys())
         EXPECT_EQ(curve->Evaluate(k.time), k.value) << k.time;
@@ -26,7 +26,7 @@ TEST(Curve, HermiteTangentsOvershootUnclamped) {
     EXPECT_LT(back.Evaluate(0.15f), 0.0f);
     // Flat tangents ("smooth") ease in and out.
     const auto smooth =
-        Curve::FromJson(nlohmann::json::parse(R"({"keys": [[0, 0], [1, 1]], "smooth": true})"));
+        Curve::FromJson(nlohmann::ordered_json::parse(R"({"keys": [[0, 0], [1, 1]], "smooth": true})"));
     ASSERT_TRUE(smooth);
     EXPECT_FLOAT_EQ(smooth->Evaluate(0.5f), 0.5f);
     EXPECT_LT(smooth->Evaluate(0.1f), 0.1f);
@@ -44,7 +44,7 @@ TEST(Curve, SteppedTracksHoldUntilTheNextKey) {
 TEST(Curve, BadDataIsRefusedWithAReason) {
     for (const char* bad : {"[]", "{}", "[[0]]", "[[0, \"x\"]]", "[[1, 0], [0, 1]]", "[[0, 1, 2]]", "3"}) {
         std::string why;
-        EXPECT_FALSE(Curve::FromJson(nlohmann::json::parse(bad), &why)) << bad;
+        EXPECT_FALSE(Curve::FromJson(nlohmann::ordered_json::parse(bad), &why)) << bad;
         EXPECT_FALSE(why.empty()) << bad;
     }
     for (const char* bad :
@@ -52,7 +52,7 @@ TEST(Curve, BadDataIsRefusedWithAReason) {
           R"({"tracks": [{"property": "active", "steps": [[0, 1]]}]})", R"({"events": [{"time": 1}]})",
           "[1]"}) {
         std::string why;
-        EXPECT_FALSE(Clip::FromJson(nlohmann::json::parse(bad), &why)) << bad;
+        EXPECT_FALSE(Clip::FromJson(nlohmann::ordered_json::parse(bad), &why)) << bad;
         EXPECT_FALSE(why.empty()) << bad;
     }
 }

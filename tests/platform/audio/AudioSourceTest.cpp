@@ -34,7 +34,7 @@ TEST_F(AudioSourceTest, TheDeviceResetsWithTheEngine) {
 }
 
 TEST_F(AudioSourceTest, RecorderSeesExactlyTheClipsTheSceneStarted) {
-    const auto scene = nlohmann::json::parse(R"({
+    const auto scene = nlohmann::ordered_json::parse(R"({
         "name": "Room",
         "components": [{"type": "AudioSource", "settings": {"clip": "Sounds/Common/RollWheel", "loop": true,
                                                             "volume": 0.25, "playOnAwake": true}}],

@@ -16,10 +16,10 @@ namespace {
 using Engine::AssetBundle;
 using Bytes = std::vector<std::uint8_t>;
 
-const nlohmann::json kScenes = nlohmann::json::parse(
+const nlohmann::ordered_json kScenes = nlohmann::ordered_json::parse(
     R"({"Machine5": {"objects": [{"name": "SlotRoot", "children": [{"name": "BtnSpin"}]}]}})");
-const nlohmann::json kResources =
-    nlohmann::json::parse(R"({"Prefabs/Tile": {"name": "Tile"}, "Data/lines": "[1, 2, 3]"})");
+const nlohmann::ordered_json kResources =
+    nlohmann::ordered_json::parse(R"({"Prefabs/Tile": {"name": "Tile"}, "Data/lines": "[1, 2, 3]"})");
 
 class Bundles : public TestSupport::EngineTest {};
 
@@ -89,11 +89,11 @@ TEST_F(Bundles, BytesThatAreNoBundleAreRefusedWithAReason) {
         {"version out of range", withHeader(R"({"id":"s2","version":4294967296,"scenes":{}})")},
         {"scene not an object", withHeader(R"({"id":"s2","version":1,"scenes":{"S":{"objects":1}}})")},
         {"scene name with path",
-         AssetBundle::Pack("s2", 3, nlohmann::json{{"../Lobby", kScenes["Machine5"]}}, kResources)},
+         AssetBundle::Pack("s2", 3, nlohmann::ordered_json{{"../Lobby", kScenes["Machine5"]}}, kResources)},
         {"scene without objects",
-         AssetBundle::Pack("s2", 3, nlohmann::json{{"S", nlohmann::json::object()}}, kResources)},
-        {"resource outside", AssetBundle::Pack("s2", 3, kScenes, nlohmann::json{{"../x", 1}})},
-        {"absolute resource", AssetBundle::Pack("s2", 3, kScenes, nlohmann::json{{"/etc/x", 1}})},
+         AssetBundle::Pack("s2", 3, nlohmann::ordered_json{{"S", nlohmann::ordered_json::object()}}, kResources)},
+        {"resource outside", AssetBundle::Pack("s2", 3, kScenes, nlohmann::ordered_json{{"../x", 1}})},
+        {"absolute resource", AssetBundle::Pack("s2", 3, kScenes, nlohmann::ordered_json{{"/etc/x", 1}})},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -51,7 +51,7 @@ TEST(ListFields, LoadFromArraysAndRefuseWrongItems) {
     for (const Case& c : cases) {
         GameObject* o = GameObject::Create("o");
         Lists& l = *o->AddComponent<Lists>();
-        const auto settings = nlohmann::json::parse(c.settings);
+        const auto settings = nlohmann::ordered_json::parse(c.settings);
         EXPECT_EQ(ApplyFields(l, Lists::Fields(), settings, {"lists.json", "o"}), c.problems) << c.settings;
         EXPECT_EQ(static_cast<int>(CheckFields(Lists::Fields(), "Lists", settings).size()), c.problems)
             << c.settings;
@@ -61,7 +61,7 @@ TEST(ListFields, LoadFromArraysAndRefuseWrongItems) {
         DestroyImmediate(o);
     }
     const auto cases_check =
-        CheckFields(Lists::Fields(), "Lists", nlohmann::json::parse(R"({"pictures": [true]})"));
+        CheckFields(Lists::Fields(), "Lists", nlohmann::ordered_json::parse(R"({"pictures": [true]})"));
     ASSERT_EQ(cases_check.size(), 1u);
     EXPECT_EQ(cases_check[0], "Lists field \"pictures\" must be a list of texts");
 }
@@ -75,8 +75,8 @@ TEST(ListFields, WrittenBackAndSetByName) {
     EXPECT_TRUE(SetField(l, "outline", PointList{{1, 2, 0}, {3, 4, 5}}));
     EXPECT_FALSE(SetField(l, "weights", StringList{"x"}));  // wrong type: unchanged
     EXPECT_EQ(l.weights, (NumberList{1, 2}));
-    const nlohmann::json out = WriteFields(l, Lists::Fields());
-    EXPECT_EQ(out, nlohmann::json::parse(R"({"pictures": ["x", "y"], "outline": [[1, 2], [3, 4, 5]]})"));
+    const nlohmann::ordered_json out = WriteFields(l, Lists::Fields());
+    EXPECT_EQ(out, nlohmann::ordered_json::parse(R"({"pictures": ["x", "y"], "outline": [[1, 2], [3, 4, 5]]})"));
 
     // What was written loads back to the same values.
     GameObject* copy = GameObject::Create("copy");

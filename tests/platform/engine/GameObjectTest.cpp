@@ -145,13 +145,13 @@ class Counter : public Engine::Component {
 class Unique : public Engine::Component {
   public:
     std::unique_ptr<int> data = std::make_unique<int>(0);
-    void Configure(const nlohmann::json& s) override { *data = s.value("data", 0); }
+    void Configure(const nlohmann::ordered_json& s) override { *data = s.value("data", 0); }
 };
 REGISTER_COMPONENT(Unique);
 
 TEST_F(Objects, InstantiateCopiesTheTreeAndItsComponents) {
     std::vector<std::string> seen;
-    auto source = nlohmann::json::parse(R"({"name": "Tpl", "position": [1, 2],
+    auto source = nlohmann::ordered_json::parse(R"({"name": "Tpl", "position": [1, 2],
         "components": [{"type": "Unique", "settings": {"data": 7}}],
         "children": [{"name": "Kid", "active": false}]})");
     GameObject* original = Engine::Instantiate(source);
@@ -179,7 +179,7 @@ TEST_F(Objects, InstantiateCopiesTheTreeAndItsComponents) {
     EXPECT_EQ(copy->GetComponent<Counter>()->count, 5);  // independent of the original
     TestSupport::LogCapture log;
     EXPECT_EQ(Engine::Instantiate(static_cast<const GameObject*>(nullptr)), nullptr);
-    EXPECT_EQ(Engine::Instantiate(nlohmann::json::array()), nullptr);
+    EXPECT_EQ(Engine::Instantiate(nlohmann::ordered_json::array()), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 

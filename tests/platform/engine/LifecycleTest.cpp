@@ -32,7 +32,7 @@ class Recorder : public Engine::Component {
     void OnApplicationPause(bool p) override { g_calls.push_back(tag + (p ? ".Pause" : ".Resume")); }
     void OnApplicationFocus(bool f) override { g_calls.push_back(tag + (f ? ".Focus" : ".Blur")); }
     void OnApplicationQuit() override { g_calls.push_back(tag + ".Quit"); }
-    void Configure(const nlohmann::json& s) override { tag = s.value("tag", tag); }
+    void Configure(const nlohmann::ordered_json& s) override { tag = s.value("tag", tag); }
 };
 REGISTER_COMPONENT(Recorder);
 
@@ -134,7 +134,7 @@ TEST_F(Lifecycle, UpdateListSurvivesAddsAndRemovalsDuringTheWalk) {
 }
 
 TEST_F(Lifecycle, BuiltTreesWakeAfterTheWholeTreeExistsParentsFirst) {
-    const auto tree = nlohmann::json::parse(R"({
+    const auto tree = nlohmann::ordered_json::parse(R"({
         "name": "root", "components": [{"type": "Recorder", "settings": {"tag": "root"}}],
         "children": [
             {"name": "a", "components": [{"type": "Recorder", "settings": {"tag": "a"}}],

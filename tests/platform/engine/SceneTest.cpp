@@ -23,7 +23,7 @@ class Tagged : public Engine::Component {
   public:
     std::string tag;
     bool finds_sibling_root = false;
-    void Configure(const nlohmann::json& s) override { tag = s.value("tag", ""); }
+    void Configure(const nlohmann::ordered_json& s) override { tag = s.value("tag", ""); }
     void Awake() override { finds_sibling_root = GameObject::Find("Second") != nullptr; }
 };
 REGISTER_COMPONENT(Tagged);

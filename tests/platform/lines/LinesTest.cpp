@@ -227,7 +227,7 @@ TEST_F(LineScene, TheLineListCountsRemovesAndClears) {
 
 TEST_F(LineScene, SetFromSceneData) {
     TestSupport::LogCapture log;
-    GameObject* o = Engine::Instantiate(nlohmann::json::parse(R"({"name": "payline", "components": [
+    GameObject* o = Engine::Instantiate(nlohmann::ordered_json::parse(R"({"name": "payline", "components": [
         {"type": "PolyLine", "settings": {"width": 20, "color": "ff000080", "weld": false,
          "endCap": "red", "sortingLayerName": "Line", "sortingOrder": 1, "layer": 1,
          "textureScale": 1, "texture": "dots", "points": "0,0 74.6,25 223.6,-5.5,1"}}]})"));
@@ -268,7 +268,7 @@ TEST_F(LineScene, PointsAsAListOrAsTheOlderText) {
           Case{R"("0,0 74.6,25 223.6,-5.5,1")", 3, -5.5f}, Case{R"([])", 0, 0},
           Case{R"([[0, 0], [1]])", 0, 0}, Case{R"("0,0 1")", 0, 0}, Case{R"([[0, "a"]])", 0, 0}}) {
         TestSupport::LogCapture log;
-        GameObject* o = Engine::Instantiate(nlohmann::json::parse(
+        GameObject* o = Engine::Instantiate(nlohmann::ordered_json::parse(
             std::string(R"({"name": "l", "components": [{"type": "PolyLine", "settings": {"points": )") +
             c.points + "}}]}"));
         ASSERT_NE(o, nullptr) << c.points;
@@ -280,9 +280,9 @@ TEST_F(LineScene, PointsAsAListOrAsTheOlderText) {
         const bool bad = c.count == 0 && std::string(c.points) != "[]";
         EXPECT_EQ(log.Contains("field \"points\" must be a list of points"), bad) << c.points;
         if (c.count == 3) {
-            const nlohmann::json written = Engine::WriteFields(*line, PolyLine::Fields())["points"];
+            const nlohmann::ordered_json written = Engine::WriteFields(*line, PolyLine::Fields())["points"];
             ASSERT_TRUE(written.is_array() && written.size() == 3) << written;
-            EXPECT_EQ(written[0], nlohmann::json::parse("[0.0, 0.0]"));  // z 0 is left out
+            EXPECT_EQ(written[0], nlohmann::ordered_json::parse("[0.0, 0.0]"));  // z 0 is left out
             EXPECT_EQ(written[2].size(), 3u);
         }
         Engine::DestroyImmediate(o);

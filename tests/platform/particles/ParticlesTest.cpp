@@ -111,7 +111,7 @@ TEST(EmitterSim, SameSeedSameStepsSameParticles) {
 
 TEST(ParticleEmitter, FromDataSimulatedInTheFrameAndDrawnAsQuads) {
     Engine::Reset();
-    const auto tree = nlohmann::json::parse(R"({"name": "Fx", "children": [
+    const auto tree = nlohmann::ordered_json::parse(R"({"name": "Fx", "children": [
         {"name": "Sparks", "position": [2, 1, 0], "components": [{"type": "ParticleEmitter", "settings": {
             "rate": 0, "loop": false, "bursts": [{"time": 0, "count": 5}], "life": [1, 1], "speed": 0,
             "size": 0.5, "picture": "fx_star", "sortingOrder": 50, "seed": 3}}]},
@@ -150,7 +150,7 @@ TEST(ParticleEmitter, FromDataSimulatedInTheFrameAndDrawnAsQuads) {
 // The emitter list and its frame hook live in the engine context: a reset starts them afresh,
 // and emitters of the next run are stepped by the next context's frames alone.
 TEST(ParticleEmitter, EmittersBelongToTheEngineContext) {
-    const auto tree = nlohmann::json::parse(R"({"name": "Fx", "components": [{"type": "ParticleEmitter",
+    const auto tree = nlohmann::ordered_json::parse(R"({"name": "Fx", "components": [{"type": "ParticleEmitter",
         "settings": {"rate": 0, "loop": false, "bursts": [{"time": 0, "count": 4}], "life": [5, 5]}}]})");
     for (int run = 0; run < 3; ++run) {
         Engine::Reset();

@@ -20,7 +20,7 @@ namespace Physics {
 namespace {
 
 using Engine::GameObject;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 constexpr double kStep = 0.02;
 

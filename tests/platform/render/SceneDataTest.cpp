@@ -17,7 +17,7 @@
 namespace {
 
 using Engine::GameObject;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // A holder with a reference field, for the reference cases.
 class Pointer : public Engine::Component {

@@ -14,7 +14,7 @@ class FacebookClientStandIn : public ::testing::Test {
 };
 
 TEST_F(FacebookClientStandIn, SettingsFileSectionIsReadLeniently) {
-    const auto s = ClientSettings::FromJson(nlohmann::json::parse(R"({
+    const auto s = ClientSettings::FromJson(nlohmann::ordered_json::parse(R"({
         "appId": "777", "user": {"id": "42", "name": "Ann", "token": "t"},
         "login": "cancel", "share": "fail", "appRequest": "bogus",
         "recipients": ["a", 5, "b"], "holdInit": true,
@@ -31,7 +31,7 @@ TEST_F(FacebookClientStandIn, SettingsFileSectionIsReadLeniently) {
     EXPECT_EQ(s.graphReplies.at("/y"), R"({"data":[]})");
     EXPECT_EQ(s.graphErrors.at("/x"), "down");
     EXPECT_FALSE(s.graphReplies.contains("/z"));
-    EXPECT_EQ(ClientSettings::FromJson(nlohmann::json::array()).login, Outcome::Succeed);
+    EXPECT_EQ(ClientSettings::FromJson(nlohmann::ordered_json::array()).login, Outcome::Succeed);
 }
 
 TEST_F(FacebookClientStandIn, HeldInitialisationCompletesEveryWaiterOnce) {
@@ -84,7 +84,7 @@ TEST_F(FacebookClientStandIn, GraphAndRequestAnswersFollowTheSettings) {
     EXPECT_FALSE(results[0].error);
     EXPECT_EQ(results[1].error, "down");
     EXPECT_TRUE(results[2].error);
-    EXPECT_EQ(nlohmann::json::parse(results[3].rawResult)["to"], nlohmann::json::parse(R"(["a","b"])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(results[3].rawResult)["to"], nlohmann::ordered_json::parse(R"(["a","b"])"));
     EXPECT_EQ(client.queries(), (std::vector<std::string>{"/ok", "/bad", "POST /unknown"}));
 }
 

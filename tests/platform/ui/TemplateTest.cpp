@@ -77,7 +77,7 @@ TEST_F(Template, CopiesAreIndependent) {
 }
 
 TEST_F(Template, BadSettingsKeepDefaultsAndAreLogged) {
-    const auto t = nlohmann::json::parse(R"({"name": "w", "components": [
+    const auto t = nlohmann::ordered_json::parse(R"({"name": "w", "components": [
         {"type": "UISprite", "settings": {"width": "wide", "fillAmount": 0.5, "pivot": "Nowhere"}}]})");
     GameObject* o = Engine::Instantiate(t, root());
     ASSERT_NE(o, nullptr);

@@ -84,7 +84,7 @@ TEST_F(LevelFixture, MissingConfigurationIsAskedForAgain) {
 TEST(LevelTable, ShippedTableIsConsistentWithTheMachines) {
     const auto bytes = FileIOHelper::ReadBytes(std::string(MARZELLE_DATA_DIR) + "/resources/Data/level");
     ASSERT_TRUE(bytes);
-    const auto doc = nlohmann::json::parse(bytes->begin(), bytes->end());
+    const auto doc = nlohmann::ordered_json::parse(bytes->begin(), bytes->end());
     ASSERT_TRUE(doc.contains("ver"));
     LevelTable source;
     for (const auto& row : doc.at("slot"))

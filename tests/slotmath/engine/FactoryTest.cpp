@@ -14,18 +14,18 @@ namespace {
 
 // The authoring text of a small playable machine with the given id.
 std::string MachineJson(const std::string& id) {
-    nlohmann::json reel = nlohmann::json::array({{1, 2}, {2, 3}, {12, 1}});
-    nlohmann::json root;
+    nlohmann::ordered_json reel = nlohmann::ordered_json::array({{1, 2}, {2, 3}, {12, 1}});
+    nlohmann::ordered_json root;
     root["id"] = id;
     root["name"] = "machine " + id;
     root["betsPerLine"] = {{100}, {200}};
     root["auto"] = {{10}};
     root["payLines"] = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}};
-    nlohmann::json table = nlohmann::json::array();
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
     for (int r = 0; r < 9; ++r)
         table.push_back({0, 0, 5, 10, 50});
     root["payTable"] = table;
-    root["reels"] = nlohmann::json::array({reel, reel, reel, reel, reel});
+    root["reels"] = nlohmann::ordered_json::array({reel, reel, reel, reel, reel});
     root["freeSpinReels"] = root["reels"];
     return root.dump();
 }

@@ -11,7 +11,7 @@ class AssetBundle;
 
 struct SceneLoads {
     // Scenes that loaded asset bundles bring.
-    static void AddBundleScene(const std::string& name, std::shared_ptr<const nlohmann::json> scene,
+    static void AddBundleScene(const std::string& name, std::shared_ptr<const nlohmann::ordered_json> scene,
                                const AssetBundle* owner);
     static void RemoveBundleScenes(const AssetBundle* owner);
     static void FinishBundleRequests();
