@@ -35,8 +35,8 @@ struct Case {
 
 // Seeded runs of 200 spins that deal these games (free spins, and so the free-play games, are
 // too rare for a run this short).
-// s2 is out for now: after its briefcase game the unattended session finds the spin button hidden.
 const std::vector<Case> kCases = {
+    {"s2", {201, 202, 203}},
     {"s4", {102, 103}},
     {"s5", {402}},
     {"s8", {502, 503, 504, 505}},
