@@ -109,3 +109,32 @@ TEST(MachineFiles, DesignedReturnIsDocumentedAndInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Zerirev screen draws a run of wilds as one picture four cells tall, so every run of wild
+// cells on its base strips, read around each strip, is exactly four long.
+TEST(MachineFiles, ZerirevBaseWildsComeInBlocksOfFour) {
+    const auto c = ReadJson("s8");
+    ASSERT_TRUE(c);
+    int blocks = 0;
+    for (std::size_t r = 0; r < c->_reels.size(); ++r) {
+        SCOPED_TRACE(r);
+        std::vector<bool> wild;
+        for (const auto& item : c->_reels[r])
+            wild.insert(wild.end(), static_cast<std::size_t>(item[1]), (item[0] & 255) == 12);
+        const std::size_t n = wild.size();
+        ASSERT_GT(n, 0u);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!wild[i] || wild[(i + n - 1) % n]) continue;  // not the first cell of a run
+            std::size_t length = 0;
+            while (length < n && wild[(i + length) % n])
+                ++length;
+            EXPECT_EQ(length, 4u) << "a run of wilds starting at cell " << i;
+            ++blocks;
+        }
+    }
+    EXPECT_GT(blocks, 0);
+}
+
+}  // namespace
