@@ -22,6 +22,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bonus_art import bonus_pictures  # noqa: E402
 
 TILE = 160  # tile pictures are square, in pixels
+# The diamond arena's cells are 0.276 units apart and its tiles 0.26 units tall
+# (scripts/make_machine_scenes.py): a cell is this many pixels of a tile picture.
+DIAMOND_CELL = round(TILE * 0.276 / 0.26)
 FONT = "DejaVu Sans"
 
 
@@ -159,7 +162,27 @@ def tile_pictures(mid, theme, colors):
             inner = (f'<circle cx="80" cy="80" r="60" fill="{col}" stroke="#f1c40f" stroke-width="6"/>'
                      + text(80, 82, glyph, 72, fill="#f1c40f", stroke="#000"))
         pics[f"{mid}/tile_{index:02d}"] = tile_frame(p, inner)
-    return {k: (TILE, TILE, v, [0, 0, 0, 0]) for k, v in pics.items()}
+    for index in theme.get("emptyTiles", []):
+        pics[f"{mid}/tile_{index:02d}"] = ""
+    out = {k: (TILE, TILE, v, [0, 0, 0, 0]) for k, v in pics.items()}
+    for index, figure in theme.get("tallWilds", []):
+        out[f"{mid}/tile_{index:02d}"] = tall_wild(p, figure)
+    return out
+
+
+def tall_wild(p, figure):
+    """A wild four cells tall, its pivot in the middle of its top cell, so that a tile carrying it
+    covers itself and the three cells below."""
+    h = TILE + 3 * DIAMOND_CELL
+    body = "M80,150 Q30,170 34,250 L40,330 H120 L126,250 Q130,170 80,150Z"
+    if figure == "woman":
+        body = "M80,150 Q50,160 52,230 L24,410 H136 L108,230 Q110,160 80,150Z"
+    svg = (f'<rect x="6" y="6" width="148" height="{h - 12}" rx="18" fill="{p[1]}" stroke="{p[2]}" stroke-width="6"/>'
+           f'<rect x="18" y="18" width="124" height="{h - 36}" rx="12" fill="{p[4]}" opacity="0.35"/>'
+           f'<circle cx="80" cy="110" r="38" fill="{p[3]}" stroke="{p[4]}" stroke-width="4"/>'
+           f'<path d="{body}" fill="{p[3]}" stroke="{p[4]}" stroke-width="4"/>'
+           + "".join(text(80, 480 + 46 * i, ch, 46, stroke=p[4]) for i, ch in enumerate("WILD")))
+    return (TILE, h, svg, [0, 0, 0, 0], "", [0.5, 1 - TILE / 2 / h])
 
 
 def motif(kind, w, h, col):
@@ -387,7 +410,8 @@ def run(themes_path, out, svg_only):
             x, y = at[name]
             defs_all.append(defs)
             parts.append(f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" overflow="hidden">{body}</svg>')
-            index["pictures"][name] = {"atlas": group, "x": x, "y": y, "w": w, "h": h, "border": border, "pivot": [0.5, 0.5]}
+            pivot = spec[5] if len(spec) > 5 else [0.5, 0.5]
+            index["pictures"][name] = {"atlas": group, "x": x, "y": y, "w": w, "h": h, "border": border, "pivot": pivot}
         atlas_svg = os.path.join(out, f"atlas_{group}.svg")
         with open(atlas_svg, "w") as f:
             f.write(svg_doc(2048, height, "".join(parts), "".join(defs_all)))

@@ -35,6 +35,7 @@
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/ActivityProcessor.h"
+#include "slot/screen/DiamondSlot.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
 #include "support/GoldenImage.h"
@@ -144,6 +145,9 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
 const char* const k3x5 = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7]]";
 // The diamond as the server deals it: reels of 3, 4, 5, 4 and 3 rows from the top, 0 below them.
 const char* const kDiamond = "[[1,2,3,4,5],[6,6,6,6,2],[3,4,5,6,7],[0,3,4,5,0],[0,0,1,0,0]]";
+// The same with tall wilds: on the second reel a block cut by the window's top edge, on the fourth
+// one running out of its bottom edge; they stand in for two of the four sixes.
+const char* const kDiamondWilds = "[[1,12,3,4,5],[6,12,6,12,2],[3,4,5,12,7],[0,3,4,12,0],[0,0,1,0,0]]";
 const char* const k4x5 = "[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[8,7,6,5,4]]";
 
 // Four of symbol 6 on the first pay line (the middle row of a three-row machine).
@@ -166,7 +170,7 @@ const Shot kShots[] = {
     {"machine_s7_rest", "s7", "s7", "MythsOfGreece", k3x5, {}, 0, false},
     {"machine_s7_lines", "s7", "s7", "MythsOfGreece", k3x5, kFourSixes, 20, true},
     {"machine_s8_rest", "s8", "s8", "Zerirev", kDiamond, {}, 0, false},
-    {"machine_s8_lines", "s8", "s8", "Zerirev", kDiamond, kFourSixes, 20, true},
+    {"machine_s8_lines", "s8", "s8", "Zerirev", kDiamondWilds, kFourSixes, 20, true},
     {"machine_s9_rest", "s9", "s9", "Witch", kDiamond, {}, 0, false},
     {"machine_s9_lines", "s9", "s9", "Witch", kDiamond, kFourSixes, 20, true},
     {"machine_s10_rest", "s10", "s10", "IceFire", k4x5, {}, 0, false},
@@ -200,6 +204,14 @@ Engine::Vector2 WorldAt(const Engine::GameObject& o, Engine::Vector3 local = {})
     return {p.x, p.y};
 }
 
+// A diamond reel's window on screen.
+Render::Rect ReelWindow(const Zeph::Slot::Reel& reel) {
+    const Render::Rect local = Zeph::Slot::DiamondSlot::WindowRect(reel.idx);
+    const Engine::Vector2 lo = WorldAt(*reel.gameObject(), {local.xMin, local.yMin, 0});
+    const Engine::Vector2 hi = WorldAt(*reel.gameObject(), {local.xMax, local.yMax, 0});
+    return {lo.x, lo.y, hi.x, hi.y};
+}
+
 TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
     const Shot& shot = GetParam();
     SlotBase* screen = Load(shot);
@@ -218,6 +230,10 @@ TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
         // A tile's picture fills one unit: the scene's tile scale gives its size on screen.
         const float cell =
             WorldAt(*reel->gameObject(), {0, screen->cellScale.y, 0}).y - WorldAt(*reel->gameObject()).y;
+        // The diamonds cut each reel to its own window, within the play area.
+        Render::Rect window{a.x, a.y, b.x, b.y};
+        if (dynamic_cast<const Zeph::Slot::DiamondSlot*>(screen))
+            window = window.Intersect(ReelWindow(*reel));
         const Render::Command* below = nullptr;
         for (const auto& item : reel->items) {
             const Render::Command* c = list.Find(item->gameObject()->path() + "/Shape");
@@ -230,15 +246,153 @@ TEST_P(MachineShots, ReelWindowCutsTilesThatFillTheirCells) {
             }
             below = c;
             EXPECT_TRUE(c->clipped) << c->path;
-            EXPECT_NEAR(c->clip.xMin, a.x, 0.5f) << c->path;
-            EXPECT_NEAR(c->clip.yMin, a.y, 0.5f) << c->path;
-            EXPECT_NEAR(c->clip.xMax, b.x, 0.5f) << c->path;
-            EXPECT_NEAR(c->clip.yMax, b.y, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.xMin, window.xMin, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.yMin, window.yMin, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.xMax, window.xMax, 0.5f) << c->path;
+            EXPECT_NEAR(c->clip.yMax, window.yMax, 0.5f) << c->path;
             EXPECT_NEAR(c->transform.Bounds(c->rect).height(), cell, cell * 0.02f) << c->path;
         }
     }
     EXPECT_GT(tiles, 0);
 }
+
+// The diamond screens after a spin, read from the render list: what each cell shows on top, and
+// that every reel draws inside its own window, also while its tiles roll in.
+class DiamondWindow : public MachineShots {};
+
+// The diamond as the server deals it, reels of 3, 4, 5, 4 and 3 rows: each reel's cells from the
+// top, 0 below its rows.
+// Reel 1: a block cut by the window's top edge; reel 2: four wilds from the top; reel 3 (five
+// rows): a single wild in the top row, its block's picture three cells above the window; reel 4
+// (the woman wild): a block from row 1 running out of the bottom edge.
+const char* const kCutBlocks = "[[12,12,12,1,5],[12,12,3,12,6],[3,12,4,12,7],[0,12,5,12,0],[0,0,6,0,0]]";
+// Reel 2: a block from row 2 out of the bottom edge; reel 3: five wilds, a second block starting
+// in the bottom row; reel 4: a block whose top cell is above the window.
+const char* const kStackedBlocks = "[[1,3,12,12,7],[2,4,12,12,1],[3,12,12,12,2],[0,12,12,5,0],[0,0,12,0,0]]";
+
+const Shot kDiamondShots[] = {
+    // The top line through the first three reels' wilds: each lights its block's picture.
+    {"s8_cut_blocks", "s8", "s8", "Zerirev", kCutBlocks, {0, LineWin(20, 3, 0)}, 20, true},
+    {"s8_stacked_blocks", "s8", "s8", "Zerirev", kStackedBlocks, {}, 0, true},
+    {"s9_wilds", "s9", "s9", "Witch", kCutBlocks, {}, 0, true},
+};
+
+// The tile whose picture a Zerirev cell shows: its own, or for a wild the tile carrying its
+// block's tall picture, the block's top cell (above the window when the top edge cuts it).
+int ShowingTile(const std::vector<int>& column, int row) {
+    const int rows = static_cast<int>(column.size());
+    const int top = rows + 2;
+    if (column[static_cast<std::size_t>(row)] != 12) return top - row;
+    int start = row;
+    while (start > 0 && column[static_cast<std::size_t>(start - 1)] == 12)
+        --start;
+    int length = 0;
+    while (start + length < rows && column[static_cast<std::size_t>(start + length)] == 12)
+        ++length;
+    if (start == 0 && length < 4) return top - (length - 4);
+    return top - (start + (row - start) / 4 * 4);
+}
+
+Render::Rect Visible(const Render::Command& c) {
+    const Render::Rect box = c.transform.Bounds(c.rect);
+    return c.clipped ? box.Intersect(c.clip) : box;
+}
+
+bool Inside(const Render::Rect& inner, const Render::Rect& outer) {
+    return inner.xMin >= outer.xMin - 0.5f && inner.yMin >= outer.yMin - 0.5f &&
+           inner.xMax <= outer.xMax + 0.5f && inner.yMax <= outer.yMax + 0.5f;
+}
+
+TEST_P(DiamondWindow, CellsShowTheirSymbolsAndTallWildsInsideTheirReelWindows) {
+    const Shot& shot = GetParam();
+    auto* screen = dynamic_cast<Zeph::Slot::DiamondSlot*>(Load(shot));
+    ASSERT_NE(screen, nullptr);
+    const bool tallWilds = dynamic_cast<Zeph::Slot::SlotZerirev*>(screen) != nullptr;
+    const auto reels =
+        screen->GameRoot()->parent()->FindChild("reels")->GetComponentsInChildren<Zeph::Slot::Reel>();
+    ASSERT_EQ(reels.size(), 5u);
+    const auto matrix = nlohmann::json::parse(shot.matrix);
+    std::vector<std::vector<int>> columns(5);
+    for (std::size_t r = 0; r < 5; ++r)
+        for (int k = 0; k < Zeph::Slot::DiamondSlot::kRows[r]; ++k)
+            columns[r].push_back(matrix[static_cast<std::size_t>(k)][r].get<int>());
+    const std::string set = std::string(shot.machine) + "/tile_";
+    auto picture = [&](int type) { return set + (type < 10 ? "0" : "") + std::to_string(type); };
+
+    // Nothing of a reel draws outside its window, at rest or rolling.
+    Render::RenderList list;
+    auto everyReelInItsWindow = [&] {
+        Render::Collect(list);
+        for (const auto* reel : reels) {
+            const std::string root = reel->gameObject()->path() + "/";
+            const Render::Rect window = ReelWindow(*reel);
+            for (const auto& c : list) {
+                if (c.path.rfind(root, 0) != 0) continue;
+                EXPECT_TRUE(c.clipped) << c.path;
+                EXPECT_TRUE(Inside(c.clip, window)) << c.path;
+            }
+        }
+    };
+    everyReelInItsWindow();
+    screen->DoSpin();
+    for (int frame = 0; frame < 600 && !(screen->result() && !screen->rollRunning()); ++frame) {
+        if (frame % 5 == 0) everyReelInItsWindow();
+        Frames(1);
+    }
+    ASSERT_TRUE(screen->result() && !screen->rollRunning());
+    Frames(20);  // the reels settle
+    everyReelInItsWindow();
+
+    for (std::size_t r = 0; r < 5; ++r) {
+        const auto& column = columns[r];
+        const std::string root = reels[r]->gameObject()->path() + "/";
+        auto tilePath = [&](int tile) {
+            char name[16];
+            std::snprintf(name, sizeof name, "ReelItem%02d", tile);
+            return root + name;
+        };
+        const int top = static_cast<int>(column.size()) + 2;
+        for (int k = 0; k < static_cast<int>(column.size()); ++k) {
+            SCOPED_TRACE("reel " + std::to_string(r) + " row " + std::to_string(k));
+            const int cell = column[static_cast<std::size_t>(k)];
+            const Engine::Vector2 centre =
+                WorldAt(*reels[r]->gameObject(), {0, (top - k - 1) * Zeph::Slot::DiamondSlot::kCellY, 0});
+            // The command drawn last over the cell's centre is what the player sees there.
+            const Render::Command* seen = nullptr;
+            for (const auto& c : list)
+                if (c.path.rfind(root, 0) == 0 && Visible(c).Contains(centre)) seen = &c;
+            ASSERT_NE(seen, nullptr);
+            const int tile = tallWilds ? ShowingTile(column, k) : top - k;
+            EXPECT_EQ(seen->path.rfind(tilePath(tile) + "/", 0), 0u) << seen->path;
+            if (!tallWilds || cell != 12) {
+                if (seen->path == tilePath(tile) + "/Shape") {
+                    EXPECT_EQ(seen->picture, picture(cell - 1));
+                }
+                continue;
+            }
+            EXPECT_EQ(seen->path, tilePath(tile) + "/Shape");
+            EXPECT_EQ(seen->picture, picture(r == 3 ? Zeph::Slot::SlotZerirev::WOMAN_WILD
+                                                    : Zeph::Slot::SlotZerirev::MAN_WILD));
+            // The cells a tall picture covers draw nothing of their own.
+            if (top - k != tile) {
+                EXPECT_EQ(list.Find(tilePath(top - k) + "/Shape"), nullptr);
+            }
+        }
+    }
+
+    if (shot.linePayout > 0) {
+        // The top line's wild cells light the tiles carrying their pictures.
+        ASSERT_TRUE(RunUntil([&] { return screen->TileLit(0, ShowingTile(columns[0], 0)) == 1; }, 3.0));
+        for (std::size_t r = 0; r < 3; ++r)
+            EXPECT_EQ(screen->TileLit(static_cast<std::int32_t>(r), ShowingTile(columns[r], 0)), 1) << r;
+        EXPECT_EQ(screen->TileLit(3, ShowingTile(columns[3], 0)), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Diamonds, DiamondWindow, ::testing::ValuesIn(kDiamondShots),
+                         [](const ::testing::TestParamInfo<Shot>& info) {
+                             return std::string(info.param.golden);
+                         });
 
 TEST_F(MachineShots, PayLinesRunThroughTheCellsOfTheirRows) {
     SlotBase* screen = Load(kShots[4]);

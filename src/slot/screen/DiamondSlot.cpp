@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "platform/ui/UIPanel.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
 #include "slotmath/result/CorvaneCodes.h"
@@ -49,6 +50,7 @@ void DiamondSlot::InitArena() {
             Engine::Log::Warning("machine screen without a reel root");
             return;
         }
+        ClipToWindow(*reel->gameObject(), r);
         for (std::int32_t k = 0; k < kTiles; ++k) {
             const auto type = static_cast<std::int16_t>(reelsConfig[r][k][0] - 1);
             BuildTile(reel, k, kCellY, type);
@@ -59,6 +61,21 @@ void DiamondSlot::InitArena() {
         }
     }
     ClearChoice();
+}
+
+UI::Rect DiamondSlot::WindowRect(std::int32_t reel) {
+    const auto rows = static_cast<float>(kRows.at(static_cast<std::size_t>(reel)));
+    // Tile n's centre is n - 1 cells up; the window holds tiles 3 to rows + 2.
+    return UI::Rect::FromCenter(0, (rows + 3) / 2 * kCellY, kCellX, rows * kCellY);
+}
+
+void DiamondSlot::ClipToWindow(Engine::GameObject& reel, std::int32_t r) {
+    auto* panel = reel.GetComponent<UI::UIPanel>();
+    if (!panel) panel = reel.AddComponent<UI::UIPanel>();
+    const UI::Rect window = WindowRect(r);
+    panel->clipping = UI::Clipping::SoftClip;
+    panel->baseClipRegionCenter = {(window.xMin + window.xMax) / 2, (window.yMin + window.yMax) / 2, 0};
+    panel->baseClipRegionSize = {window.width(), window.height()};
 }
 
 std::int16_t DiamondSlot::TileType(std::int32_t reel, std::int32_t tile) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/Geometry.h"
 #include "slot/screen/SlotBase.h"
 #include "slotmath/engine/MachineEngines.h"
 
@@ -23,6 +24,8 @@ class DiamondSlot : public SlotBase {
     static const std::int16_t reelsConfig[5][11][2];
     static constexpr std::int16_t SIGN_WILD = 19;
     static constexpr std::int16_t WILD = 12;
+    // A tall wild picture covers this many cells, from its tile downwards.
+    static constexpr std::int32_t kWildBlock = 4;
 
     DiamondSlot();
 
@@ -40,9 +43,13 @@ class DiamondSlot : public SlotBase {
     bool TileHidden(std::int32_t reel, std::int32_t tile) const;
     // Whether the last highlight lit (1) or darkened (0) a tile; -1 untouched.
     std::int32_t TileLit(std::int32_t reel, std::int32_t tile) const;
+    // A reel's window in the reel's own space: its column, from the bottom of tile 3 to the top
+    // of its top tile. Each reel clips its tiles to it, so the window reads as a diamond.
+    static UI::Rect WindowRect(std::int32_t reel);
 
   protected:
     static std::int32_t TopTile(std::int32_t reel) { return kRows[static_cast<std::size_t>(reel)] + 2; }
+    static void ClipToWindow(Engine::GameObject& reel, std::int32_t r);
     void SetTile(std::int32_t reel, std::int32_t tile, std::int16_t type, std::int32_t order);
     void HideTile(std::int32_t reel, std::int32_t tile, bool hidden);
     enum class Glow { NoFx, Choice2 };
