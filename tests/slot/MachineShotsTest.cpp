@@ -383,8 +383,15 @@ TEST_P(DiamondWindow, CellsShowTheirSymbolsAndTallWildsInsideTheirReelWindows) {
     if (shot.linePayout > 0) {
         // The top line's wild cells light the tiles carrying their pictures.
         ASSERT_TRUE(RunUntil([&] { return screen->TileLit(0, ShowingTile(columns[0], 0)) == 1; }, 3.0));
-        for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t r = 0; r < 3; ++r) {
+            const int top = static_cast<int>(columns[r].size()) + 2;
             EXPECT_EQ(screen->TileLit(static_cast<std::int32_t>(r), ShowingTile(columns[r], 0)), 1) << r;
+            // The block's other cells are covered: darkened, not lit a second time.
+            for (int k = 1;
+                 k < static_cast<int>(columns[r].size()) && columns[r][static_cast<std::size_t>(k)] == 12;
+                 ++k)
+                EXPECT_EQ(screen->TileLit(static_cast<std::int32_t>(r), top - k), 0) << r << " " << k;
+        }
         EXPECT_EQ(screen->TileLit(3, ShowingTile(columns[3], 0)), 0);
     }
 }
