@@ -5,6 +5,7 @@ others into data/bundles/<id>/scenes/, from which the build packs each machine's
 The machine screen finds its widgets by these names; change the layout here and re-run:
     python3 scripts/make_machine_scenes.py
 """
+import json
 import os
 
 from scene_parts import label, obj, ref, sprite, write_json
