@@ -66,6 +66,24 @@ function(marzelle_library name)
                                               MARZELLE_GENERATED_DATA_DIR="${MARZELLE_GENERATED_DATA_DIR}")
 endfunction()
 
+# marzelle_all_libraries(OUT)
+# Sets OUT to every library made so far, for a program that must know every component class any
+# scene may name: the bonus-game libraries register their classes in files of their own, so they
+# are linked whole (reels, a library the games share, is linked as usual).
+function(marzelle_all_libraries out)
+    get_property(all GLOBAL PROPERTY MARZELLE_LIBRARIES)
+    set(plain "")
+    set(whole "")
+    foreach(lib IN LISTS all)
+        if(lib MATCHES "^marzelle_minigames_" AND NOT lib STREQUAL "marzelle_minigames_reels")
+            list(APPEND whole "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        else()
+            list(APPEND plain ${lib})
+        endif()
+    endforeach()
+    set(${out} ${plain} ${whole} PARENT_SCOPE)
+endfunction()
+
 # marzelle_test(NAME SOURCES a.cpp ... DEPS target ... [LABELS l ...])
 # One GoogleTest program, its cases registered with CTest one by one.
 function(marzelle_test name)

@@ -10,8 +10,9 @@ A machine scene places a template with {"prefab": "Games/LuckyVegas/PexaMiniGame
 bonus-game root. Change the layout here and re-run:
     python3 scripts/make_bonus_templates.py
 """
-import json
 import os
+
+from scene_parts import label, obj, ref, sprite, write_json
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources", "Games")
 
@@ -19,37 +20,6 @@ DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "r
 # value the server deals must have a cell here.
 LEFT_VALUES = list(range(1, 11))
 RIGHT_VALUES = [12, 15, 20, 25, 30, 50, 75, 100, 200, 500]
-
-
-def obj(name, pos=None, comps=None, children=None, active=True, scale=None):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = pos
-    if scale is not None:
-        o["scale"] = scale
-    if not active:
-        o["active"] = False
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def sprite(name, w, h, depth, kind=None, color=None):
-    s = {"spriteName": name, "width": w, "height": h, "depth": depth}
-    if kind:
-        s["type"] = kind
-    if color:
-        s["color"] = color
-    return {"type": "UISprite", "settings": s}
-
-
-def label(text, size, w, h, depth, color=None):
-    s = {"text": text, "fontSize": size, "width": w, "height": h, "depth": depth}
-    if color:
-        s["color"] = color.lstrip("#")
-    return {"type": "UILabel", "settings": s}
 
 
 def button(name, pos, picture, w, h, caption, depth):
@@ -181,7 +151,6 @@ def pexa_template():
         choose, wall, tips, rounds, offer, deal, brand,
     ], active=False)
     bg = obj("MiniGameBG", None, [sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.8])], active=False)
-    ref = lambda p: {"ref": p}  # noqa: E731
     game = {"type": "PexaMiniGame", "settings": {
         "_miniGameBG": ref("MiniGameBG"), "_gameRoot": ref("gameRoot"),
         "chooseBoxRoot": ref("gameRoot/chooseBoxRoot"), "boxesRoot": ref("gameRoot/chooseBoxRoot/boxesRoot"),
@@ -224,11 +193,7 @@ def forest_template():
 
 
 def write(rel, tree):
-    path = os.path.join(DATA, rel + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(tree, f, indent=1)
-        f.write("\n")
+    write_json(os.path.join(DATA, rel + ".json"), tree)
 
 
 def main():

@@ -8,6 +8,8 @@ The machine screen finds its widgets by these names; change the layout here and 
 import json
 import os
 
+from scene_parts import label, obj, ref, sprite, write_json
+
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 BUILT_IN = ("s1", "s3")
 
@@ -38,30 +40,6 @@ DIAMOND_WINDOW_H = 442
 GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 
 
-def obj(name, pos=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = pos
-    if not active:
-        o["active"] = False
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def sprite(name, w, h, depth, kind=None):
-    s = {"spriteName": name, "width": w, "height": h, "depth": depth}
-    if kind:
-        s["type"] = kind
-    return {"type": "UISprite", "settings": s}
-
-
-def label(text, size, w, h, depth):
-    return {"type": "UILabel", "settings": {"text": text, "fontSize": size, "width": w, "height": h, "depth": depth}}
-
-
 def button(name, pos, picture, w, h, method, caption=None, depth=20):
     kids = [obj("caption", [0, 0, 0], [label(caption, 22, w, h, depth + 1)])] if caption else None
     return obj(name, pos, [sprite(picture, w, h, depth), {"type": "UIButton", "settings": {"onClick": method, "disabledSprite": "btn_grey"}}], kids)
@@ -83,10 +61,6 @@ def value_box(name, pos, caption, label_name, up=None, down=None):
 # are relative to the game's object: "../../.." is the scene root.
 ROOT = "../../.."
 BG = "../../MiniGameBG/MiniGameBGRoot"
-
-
-def ref(path):
-    return {"ref": path}
 
 
 def game(cls, settings=None, children=None):
@@ -320,10 +294,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
 def main():
     for mid, (name, game, line, rows, screen) in MACHINES.items():
         folder = os.path.join(DATA, "scenes") if mid in BUILT_IN else os.path.join(DATA, "bundles", mid, "scenes")
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, f"{name}.json"), "w") as f:
-            json.dump(scene(mid, name, game, line, rows, screen), f, indent=1)
-            f.write("\n")
+        write_json(os.path.join(folder, f"{name}.json"), scene(mid, name, game, line, rows, screen))
 
 
 if __name__ == "__main__":

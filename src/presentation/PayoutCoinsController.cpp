@@ -1,46 +1,12 @@
 #include "presentation/PayoutCoinsController.h"
 
-#include "core/runtime/Dispatcher.h"
 #include "core/runtime/GameMessageType.h"
-#include "core/ui/PulseScale.h"
 #include "platform/engine/Context.h"
 #include "platform/ui/UIRoot.h"
 #include "presentation/FxTemplates.h"
 
 std::shared_ptr<MachineWinThresholds> MachineWinThresholds::Of() {
     return Engine::Context::Current().Service<MachineWinThresholds>();
-}
-
-CoinFlightPlan MachineCoinPlan(int count, float interval, float flyTime, float startCurve, float endCurve,
-                               float endSize, Engine::ObjectRef coinStart, Engine::ObjectRef coinEnd,
-                               Engine::ObjectRef starAt, Engine::ObjectRef coinImage,
-                               Engine::ObjectRef coinPrefab, Engine::ObjectRef starPrefab,
-                               Engine::ObjectRef flashPrefab) {
-    CoinFlightPlan plan;
-    plan.count = count;
-    plan.interval = interval;
-    plan.flyTime = flyTime;
-    plan.shape = CoinFlightPlan::Shape::SCurve;
-    plan.curve1 = startCurve;
-    plan.curve2 = endCurve;
-    plan.endSize = endSize;
-    plan.coinStart = coinStart;
-    plan.coinEnd = coinEnd;
-    plan.starAt = starAt;
-    plan.coinPrefab = coinPrefab;
-    plan.starPrefab = starPrefab;
-    plan.flashPrefab = flashPrefab;
-    plan.onFirstLanding = [coinImage] {
-        if (Engine::GameObject* icon = coinImage.get())
-            if (auto* pulse = icon->GetComponent<PulseScale>()) pulse->Pulse();
-        if (Dispatcher* d = Dispatcher::main())
-            d->dispatchAsync([] { Events::Messenger::Broadcast(GameMessageType::REFRESH_MYCASH_ANIMATION); });
-    };
-    plan.onLastLanding = [coinImage] {
-        if (Engine::GameObject* icon = coinImage.get())
-            if (auto* pulse = icon->GetComponent<PulseScale>()) pulse->StopPulse(false);
-    };
-    return plan;
 }
 
 void PayoutCoinsController::Awake() {
@@ -92,42 +58,13 @@ void PayoutCoinsController::OnBonusPayout(int totalWinCoin, int totalBet) {
     FlyCoins(_winCoins);
 }
 
-Engine::RoutineRef PayoutCoinsController::Send() {
-    return FlyCoins(normalWinCoins);
-}
-
-void PayoutCoinsController::InitData(Engine::GameObject* startPosTransform,
-                                     Engine::GameObject* coinImageTransform,
-                                     Engine::GameObject* payoutCoinImage) {
-    coinStart = startPosTransform;
-    _coinStarPosTrans = startPosTransform;
-    coinEnd = coinImageTransform;
-    _myCoinImage = payoutCoinImage;
-}
-
-Engine::RoutineRef PayoutCoinsController::FlyCoins(std::int64_t count) {
-    if (count <= 0) return {};
-    return CoinFlight::Start(
-        this, MachineCoinPlan(static_cast<int>(count), interval, flyTime, startCurve, endCurve, endSize,
-                              coinStart, coinEnd, _coinStarPosTrans, _myCoinImage, coinPrefab,
-                              pfxCoinStarPrefab, pfxCoinAperaturePrefab));
-}
-
 const Engine::FieldTable& PayoutCoinsController::Fields() {
     using C = PayoutCoinsController;
-    static const auto table = Engine::FieldTable::Make<C>({
-        Engine::Member("normalWinCoins", &C::normalWinCoins),
-        Engine::Member("bigWinCoins", &C::bigWinCoins),
-        Engine::Member("megaWinCoins", &C::megaWinCoins),
-        Engine::Member("interval", &C::interval),
-        Engine::Member("flyTime", &C::flyTime),
-        Engine::Member("startCurve", &C::startCurve),
-        Engine::Member("endCurve", &C::endCurve),
-        Engine::Member("endSize", &C::endSize),
-        Engine::Member("coinStart", &C::coinStart),
-        Engine::Member("coinEnd", &C::coinEnd),
-        Engine::Member("_coinStarPosTrans", &C::_coinStarPosTrans),
-        Engine::Member("_myCoinImage", &C::_myCoinImage),
-    });
+    static const auto table = Engine::FieldTable::Make<C>(
+        {
+            Engine::Member("bigWinCoins", &C::bigWinCoins),
+            Engine::Member("megaWinCoins", &C::megaWinCoins),
+        },
+        &MachineCoinFlight::Fields());
     return table;
 }

@@ -12,7 +12,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
-#include "presentation/CoinFlight.h"
+#include "presentation/MachineCoinFlight.h"
 #include "slotmath/config/ConfigData.h"
 
 // The current machine's win thresholds, per run. The machine screen sets `current` when it
@@ -23,20 +23,10 @@ struct MachineWinThresholds {
     Zeph::Data::ConfigDataWins Get() const { return current ? current() : Zeph::Data::ConfigDataWins{}; }
 };
 
-class PayoutCoinsController : public Engine::Component {
+class PayoutCoinsController : public MachineCoinFlight {
   public:
-    int normalWinCoins = 5;
     int bigWinCoins = 10;
     int megaWinCoins = 20;
-    float interval = 0.1f;
-    float flyTime = 1.68f;
-    float startCurve = 0.27f;
-    float endCurve = 0.22f;
-    float endSize = 0.7f;
-    Engine::ObjectRef coinStart;
-    Engine::ObjectRef coinEnd;
-    Engine::ObjectRef _coinStarPosTrans;
-    Engine::ObjectRef _myCoinImage;
     Engine::ObjectRef _myInfoGO;
     int _winCoins = 0;
     Engine::ObjectRef coinPrefab, pfxCoinStarPrefab, pfxCoinAperaturePrefab;
@@ -45,10 +35,6 @@ class PayoutCoinsController : public Engine::Component {
     void OnDestroy() override;
 
     void OnBonusPayout(int totalWinCoin, int totalBet);
-    Engine::RoutineRef Send();
-    void InitData(Engine::GameObject* startPosTransform, Engine::GameObject* coinImageTransform,
-                  Engine::GameObject* payoutCoinImage);
-    Engine::RoutineRef FlyCoins(std::int64_t count);
 
     // The coin count of a win: mega, big or normal by win / bet (truncated) against the
     // thresholds, equality included. A bet of 0 or less counts as a normal win.
@@ -58,17 +44,12 @@ class PayoutCoinsController : public Engine::Component {
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 
+  protected:
+    Templates FlightTemplates() override { return {coinPrefab, pfxCoinStarPrefab, pfxCoinAperaturePrefab}; }
+
   private:
     // First payout: the templates and the screen's points.
     void FindPoints();
     Events::ListenerId listener_ = 0;
 };
 REGISTER_COMPONENT(PayoutCoinsController);
-
-// Shared by the two machine-screen controllers: the plan of a flight, with the icon pulse on
-// the first landing (and the dispatched balance refresh) and its stop on the last.
-CoinFlightPlan MachineCoinPlan(int count, float interval, float flyTime, float startCurve, float endCurve,
-                               float endSize, Engine::ObjectRef coinStart, Engine::ObjectRef coinEnd,
-                               Engine::ObjectRef starAt, Engine::ObjectRef coinImage,
-                               Engine::ObjectRef coinPrefab, Engine::ObjectRef starPrefab,
-                               Engine::ObjectRef flashPrefab);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "core/store/GameDataScramble.h"
 #include "core/util/Utilities.h"
 #include "platform/crypto/Base64.h"
+#include "support/GzipText.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -33,9 +33,12 @@ TEST(Base64Text, DecodedBytesThatAreNotUtf8BecomeReplacementCharacters) {
     // "/w==" is the single byte 0xFF.
     EXPECT_EQ(Utilities::Decrypt("/w=="), "\xEF\xBF\xBD");
     // Good runs around bad bytes stay whole; a sequence cut at the end is replaced byte by byte.
-    const std::string mixed = "a\xFF" "b\xC3\xA9\xE2\x82";
+    const std::string mixed =
+        "a\xFF"
+        "b\xC3\xA9\xE2\x82";
     EXPECT_EQ(Utilities::Decrypt(Utilities::Encrypt(mixed)),
-              "a\xEF\xBF\xBD" "b\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
+              "a\xEF\xBF\xBD"
+              "b\xC3\xA9\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(Base64Text, UrlSafeAlphabetForNames) {
@@ -57,16 +60,8 @@ TEST(Digest, Md5IsLowerCaseHex) {
 }
 
 Bytes GzipScrambled(const std::string& text) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    Bytes out(compressBound(static_cast<uLong>(text.size())) + 64);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
+    const std::string packed = TestSupport::GzipText(text);
+    Bytes out(packed.begin(), packed.end());
     for (auto& b : out)
         b ^= GAME_DATA_XOR_KEY;
     return out;

@@ -5,89 +5,65 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "minigames/BonusGameFixture.h"
+#include "minigames/PexaFixture.h"
 #include "minigames/forestadventure/ForestAdventureBonusTokenGame.h"
-#include "minigames/framework/MiniGameController.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
-#include "platform/events/Messenger.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIRoot.h"
-#include "slotmath/result/MiniGameResult.h"
-#include "support/EngineTest.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
 
 namespace {
 
 using Engine::GameObject;
+using MiniGameTests::kFrame;
+using MiniGameTests::Until;
 using Zeph::MiniGame::ForestAdventureBonusTokenGame;
 using Zeph::MiniGame::PexaMiniGame;
-constexpr double kFrame = 1.0 / 30.0;
 const std::string kPexa = "UIRoot/PexaMiniGame/gameRoot/";
 
 // Removing cards in number order leaves 750 on 15 cards, 110 on 11 and 100 on 8.
 const std::vector<std::int32_t> kValues{1, 2, 3, 4, 5,  50, 50, 100, 200, 3,
                                         3, 4, 5, 5, 10, 10, 10, 20,  20,  20};
 
-class BonusScreens : public TestSupport::EngineTest {
+// The text on screen at `path`, "" when nothing of it is drawn.
+std::string Text(const std::string& path) {
+    Render::RenderList list;
+    Render::Collect(list);
+    const Render::Command* c = list.Find(path);
+    if (!c || c->text.lines.empty()) return "";
+    std::string out;
+    for (const auto& line : c->text.lines)
+        out += (out.empty() ? "" : " ") + line.text;
+    return out;
+}
+
+bool Drawn(const std::string& path) {
+    Render::RenderList list;
+    Render::Collect(list);
+    return list.Find(path) != nullptr;
+}
+
+class BonusScreens : public MiniGameTests::BonusGameFixture {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        BonusGameFixture::SetUp();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
         std::string error;
         ASSERT_TRUE(screen_.Open(&error)) << error;
         root_ = GameObject::Create("UIRoot");
         root_->AddComponent<UI::UIRoot>()->manualHeight = 640;
-        GameObject::Create("MiniGameController")->AddComponent<Zeph::MiniGame::MiniGameController>();
     }
     void TearDown() override {
         screen_.Close();
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
-    }
-    static bool Until(const std::function<bool()>& cond, double seconds = 30) {
-        const double end = Engine::Time::timeAsDouble() + seconds;
-        while (!cond()) {
-            if (Engine::Time::timeAsDouble() > end) return false;
-            Step(1, kFrame);
-        }
-        return true;
-    }
-    void Play(std::int32_t id, std::vector<std::int32_t> values, std::int32_t bonus, std::int32_t total) {
-        result_ = std::make_shared<Zeph::Data::MiniGameResult>("bonus", id);
-        result_->ResultType(Zeph::Data::MiniGameResultType::DELAYTOKENTRUSTC);
-        result_->ListData(std::move(values));
-        result_->BonusPayout(bonus);
-        result_->TotalPayout(total);
-        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result_}, [this] { ++done_; });
-    }
-    // The text on screen at `path`, "" when nothing of it is drawn.
-    static std::string Text(const std::string& path) {
-        Render::RenderList list;
-        Render::Collect(list);
-        const Render::Command* c = list.Find(path);
-        if (!c || c->text.lines.empty()) return "";
-        std::string out;
-        for (const auto& line : c->text.lines)
-            out += (out.empty() ? "" : " ") + line.text;
-        return out;
-    }
-    static bool Drawn(const std::string& path) {
-        Render::RenderList list;
-        Render::Collect(list);
-        return list.Find(path) != nullptr;
-    }
-    static const Render::Command* Sprite(Render::RenderList& list, const std::string& path) {
-        Render::Collect(list);
-        return list.Find(path);
+        BonusGameFixture::TearDown();
     }
     void ExpectPicture(const char* golden) {
         const auto frame = screen_.Draw();
@@ -98,27 +74,21 @@ class BonusScreens : public TestSupport::EngineTest {
 
     TestSupport::OffscreenScreen screen_;
     GameObject* root_ = nullptr;
-    std::shared_ptr<Zeph::Data::MiniGameResult> result_;
-    int done_ = 0;
 };
 
-class PexaScreen : public BonusScreens {
+class PexaScreen : public MiniGameTests::PexaFixture<BonusScreens> {
   protected:
     void SetUp() override {
-        BonusScreens::SetUp();
+        PexaFixture::SetUp();
         GameObject* o = Engine::Resources::Instantiate("Games/LuckyVegas/PexaMiniGame", root_);
         ASSERT_NE(o, nullptr);
         game_ = o->GetComponent<PexaMiniGame>();
         ASSERT_NE(game_, nullptr);
         ASSERT_NE(game_->_gameRoot, nullptr);
     }
-    void Start() { Play(202, kValues, 50, -1); }
-    void Tap(std::int32_t n) {
-        ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; })) << "card " << n;
+    // A tap on screen reaches the card's own object in the template.
+    void Press(std::int32_t n) override {
         game_->OnClick(game_->boxesRoot->FindChild("box" + std::to_string(n)));
-    }
-    void AwaitOffer() {
-        ASSERT_TRUE(Until([this] { return game_->view.dealButtons; }));
     }
     void RemoveFirstFive() {
         for (std::int32_t n = 1; n <= 5; ++n)
@@ -129,12 +99,10 @@ class PexaScreen : public BonusScreens {
     std::string Wall(const char* half, std::int32_t value) const {
         return kPexa + "detailWall/" + half + "/" + std::to_string(value) + "x";
     }
-
-    PexaMiniGame* game_ = nullptr;
 };
 
 TEST_F(PexaScreen, StartShowsTheTwentyCardsFaceDownAndTheRound) {
-    Start();
+    Start(kValues);
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
     Step(2, kFrame);
     EXPECT_EQ(Text(kPexa + "dealTips/dealTipsLabel"), "CHOOSE ONE CARD TO START");
@@ -154,7 +122,7 @@ TEST_F(PexaScreen, StartShowsTheTwentyCardsFaceDownAndTheRound) {
 }
 
 TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
-    Start();
+    Start(kValues);
     Tap(7);
     Step(int(0.5 / kFrame), kFrame);
     GameObject* card = game_->boxesRoot->FindChild("box7");
@@ -178,7 +146,7 @@ TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
 }
 
 TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
-    Start();
+    Start(kValues);
     RemoveFirstFive();
     EXPECT_TRUE(Drawn(kPexa + "bankOfferDetail"));
     EXPECT_FALSE(Drawn(kPexa + "chooseBoxRoot/boxesRoot/box6"));
@@ -234,7 +202,7 @@ TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
 }
 
 TEST_F(PexaScreen, CountUpRunsBeforeTheOfferIsFinal) {
-    Start();
+    Start(kValues);
     for (std::int32_t n = 1; n <= 5; ++n)
         Tap(n);
     ASSERT_TRUE(Until([this] { return game_->view.betValueLabel == "27x"; }, 10));
@@ -248,13 +216,13 @@ TEST_F(PexaScreen, CountUpRunsBeforeTheOfferIsFinal) {
 }
 
 TEST_F(PexaScreen, MidPlayMatchesItsPicture) {
-    Start();
+    Start(kValues);
     RemoveFirstFive();
     ExpectPicture("pexa_offer");
 }
 
 TEST_F(PexaScreen, CardTableMatchesItsPicture) {
-    Start();
+    Start(kValues);
     Tap(3);
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }));
     Tap(9);
@@ -266,7 +234,7 @@ TEST_F(PexaScreen, CardTableMatchesItsPicture) {
 // Refusing every offer: in the last round the two cards left stand big at the places of cards 12
 // and 14, and the final deal offers only the exit, centred.
 TEST_F(PexaScreen, RefusingEveryOfferEndsOnTheLastCard) {
-    Start();
+    Start(kValues);
     const float x12 = game_->boxesRoot->FindChild("box12")->transform().localPosition().x;
     const float x14 = game_->boxesRoot->FindChild("box14")->transform().localPosition().x;
     for (std::int32_t n = 1; n <= 18; ++n) {
@@ -302,7 +270,7 @@ TEST_F(PexaScreen, RefusingEveryOfferEndsOnTheLastCard) {
 // A deal above 200 times the bet per line is cheered with confetti over the deal panel (its
 // reference picture shows the deal mid-cheer).
 TEST_F(PexaScreen, ABigDealIsCheered) {
-    Play(202, std::vector<std::int32_t>(20, 300), 10, -1);
+    Start(std::vector<std::int32_t>(20, 300), 10);
     for (std::int32_t n = 1; n <= 5; ++n)
         Tap(n);
     AwaitOffer();

@@ -9,73 +9,38 @@
 #include <utility>
 #include <vector>
 
-#include "minigames/framework/MiniGameController.h"
+#include "minigames/PexaFixture.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
 #include "minigames/luckyvegas/PexaRules.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
-#include "slotmath/result/MiniGameResult.h"
-#include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using Engine::GameObject;
+using MiniGameTests::kFrame;
+using MiniGameTests::Until;
 using Zeph::MiniGame::PexaMiniGame;
 namespace Pexa = Zeph::MiniGame::Pexa;
-constexpr double kFrame = 1.0 / 30.0;
 
 // Cards 1-5 hold 1..5; 6-9 hold 160 each; 10-12 hold 3, 3, 4; 13-20 hold 5, 5, 10, 10, 10, 20,
 // 20, 20. Removing them in number order leaves 750 on 15 cards, 110 on 11 and 100 on 8.
 const std::vector<std::int32_t> kValues{1, 2, 3, 4, 5,  160, 160, 160, 160, 3,
                                         3, 4, 5, 5, 10, 10,  10,  20,  20,  20};
 
-class PexaGame : public TestSupport::EngineTest {
+class PexaGame : public MiniGameTests::PexaFixture<MiniGameTests::BonusGameFixture> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameObject::Create("MiniGameController")->AddComponent<Zeph::MiniGame::MiniGameController>();
+        PexaFixture::SetUp();
         game_ = GameObject::Create("PexaMiniGame")->AddComponent<PexaMiniGame>();
         Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
                                                                    [this](std::int32_t kind, std::int64_t v) {
                                                                        achievements_.push_back({kind, v});
                                                                    });
     }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
-    }
 
-    void Start(std::vector<std::int32_t> values, std::int32_t betPerLine = 50) {
-        result_ = std::make_shared<Zeph::Data::MiniGameResult>("pexa", 202);
-        result_->ResultType(Zeph::Data::MiniGameResultType::DELAYTOKENTRUSTC);
-        result_->ListData(std::move(values));
-        result_->BonusPayout(betPerLine);
-        result_->TotalPayout(-1);
-        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result_}, [this] { ++done_; });
-    }
-    // Runs frames until `cond` holds; false when it never does within `seconds` of game time.
-    static bool Until(const std::function<bool()>& cond, double seconds = 30) {
-        const double end = Engine::Time::timeAsDouble() + seconds;
-        while (!cond()) {
-            if (Engine::Time::timeAsDouble() > end) return false;
-            Step(1, kFrame);
-        }
-        return true;
-    }
-    void Tap(std::int32_t n) {
-        ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; })) << "card " << n;
-        game_->OnClickCard(n);
-    }
-    void AwaitOffer() {
-        ASSERT_TRUE(Until([this] { return game_->view.dealButtons; }));
-    }
-
-    PexaMiniGame* game_ = nullptr;
-    std::shared_ptr<Zeph::Data::MiniGameResult> result_;
-    int done_ = 0;
     std::vector<std::pair<std::int32_t, std::int64_t>> achievements_;
 };
 

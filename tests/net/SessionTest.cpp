@@ -7,6 +7,7 @@
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/protocol.pb.h"
 #include "net/support/SessionFixture.h"
+#include "net/support/SessionStart.h"
 #include "support/LogCapture.h"
 #include "support/RefusingPort.h"
 
@@ -23,10 +24,7 @@ class SessionTest : public TestSupport::SessionFixture {
     // The server's answer to a verify request.
     void AnswerVerifyWith(int result) {
         peer_.SetResponder([result](TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
-            if (f.msgId != connect::MSGID_VERIFY_REQ) return;
-            connect::VerifyAck ack;
-            ack.set_result(result);
-            p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
+            TestSupport::AnswerVerify(p, f, result);
         });
     }
     void ConnectSession() {

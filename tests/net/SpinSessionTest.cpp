@@ -8,8 +8,8 @@
 
 #include "net/SpinExchange.h"
 #include "net/SpinResultFromAck.h"
-#include "net/protocol/connect.pb.h"
 #include "net/support/SessionFixture.h"
+#include "net/support/SessionStart.h"
 #include "net/support/SpinReplies.h"
 #include "support/LogCapture.h"
 
@@ -34,29 +34,25 @@ class TableServer {
     slot::SlotSpinReq lastSpin;
 
   private:
+    // The player at seat 0 and a neighbour at seat 1.
+    static slot::SlotJoinTableAck Join() {
+        slot::SlotJoinTableAck join;
+        join.set_result(0);
+        join.set_tableid("t1");
+        join.set_seatno(0);
+        for (int seat : {0, 1}) {
+            auto* player = join.add_players();
+            player->set_seatno(seat);
+            player->set_userid(seat == 0 ? "1234" : "777");
+            player->set_nickname(seat == 0 ? "Tester" : "Neighbour");
+            player->set_chips(5'000'000'000LL);
+        }
+        join.mutable_slotdata()->set_result(0);
+        return join;
+    }
     void Answer(TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
-        if (f.msgId == connect::MSGID_VERIFY_REQ) {
-            connect::VerifyAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
-        } else if (f.msgId == connect::MSGID_INIT_GAME_REQ) {
-            connect::InitGameAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_INIT_GAME_ACK, &ack);
-            slot::SlotJoinTableAck join;
-            join.set_result(0);
-            join.set_tableid("t1");
-            join.set_seatno(0);
-            for (int seat : {0, 1}) {
-                auto* player = join.add_players();
-                player->set_seatno(seat);
-                player->set_userid(seat == 0 ? "1234" : "777");
-                player->set_nickname(seat == 0 ? "Tester" : "Neighbour");
-                player->set_chips(5'000'000'000LL);
-            }
-            join.mutable_slotdata()->set_result(0);
-            p.ReplyFrame(f.connection, slot::MSGID_JOIN_TABLE_ACK, &join);
-        } else if (f.msgId == slot::MSGID_SPIN_REQ) {
+        if (TestSupport::AnswerSessionStart(p, f, join_)) return;
+        if (f.msgId == slot::MSGID_SPIN_REQ) {
             lastSpin.ParseFromString(f.message.body());
             ++spinRequests;
             if (!TestSupport::WaitUntil([this] { return releaseSpin.load(); }, 5s)) return;
@@ -64,6 +60,8 @@ class TableServer {
             p.ReplyFrame(f.connection, slot::MSGID_SPIN_ACK, &reply);
         }
     }
+
+    const slot::SlotJoinTableAck join_ = Join();
 };
 
 class SpinSessionTest : public TestSupport::SessionFixture {};
@@ -132,25 +130,16 @@ TEST_F(SpinSessionTest, NoReplyGivesUpAfterTenSeconds) {
 // The seat the scripted servers below give: verify and init-game answered, the join with one
 // player.
 void AnswerSeating(TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
-    if (f.msgId == connect::MSGID_VERIFY_REQ) {
-        connect::VerifyAck ack;
-        ack.set_result(0);
-        p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
-    } else if (f.msgId == connect::MSGID_INIT_GAME_REQ) {
-        connect::InitGameAck ack;
-        ack.set_result(0);
-        p.ReplyFrame(f.connection, connect::MSGID_INIT_GAME_ACK, &ack);
-        slot::SlotJoinTableAck join;
-        join.set_result(0);
-        join.set_tableid("t1");
-        join.set_seatno(0);
-        auto* player = join.add_players();
-        player->set_seatno(0);
-        player->set_userid("1234");
-        player->set_nickname("Tester");
-        join.mutable_slotdata()->set_result(0);
-        p.ReplyFrame(f.connection, slot::MSGID_JOIN_TABLE_ACK, &join);
-    }
+    slot::SlotJoinTableAck join;
+    join.set_result(0);
+    join.set_tableid("t1");
+    join.set_seatno(0);
+    auto* player = join.add_players();
+    player->set_seatno(0);
+    player->set_userid("1234");
+    player->set_nickname("Tester");
+    join.mutable_slotdata()->set_result(0);
+    TestSupport::AnswerSessionStart(p, f, join);
 }
 
 slot::SlotSpinAck SpinReply(std::optional<std::int32_t> spinId, std::int64_t coins) {

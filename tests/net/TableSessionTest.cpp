@@ -4,8 +4,8 @@
 
 #include "net/PhraseChat.h"
 #include "net/protocol/chat.pb.h"
-#include "net/protocol/connect.pb.h"
 #include "net/support/SessionFixture.h"
+#include "net/support/SessionStart.h"
 #include "net/support/TableBodies.h"
 #include "net/support/TableScene.h"
 #include "platform/engine/Engine.h"
@@ -22,12 +22,7 @@ class TableSessionTest : public SessionFixture {
         SessionFixture::SetUp();
         Engine::Reset();
         ChatProtoHandler::GetChatPublicNtfMsgList().Clear();
-        peer_.SetResponder([](TestPeer& p, const PeerFrame& f) {
-            if (f.msgId != connect::MSGID_VERIFY_REQ) return;
-            connect::VerifyAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
-        });
+        peer_.SetResponder([](TestPeer& p, const PeerFrame& f) { AnswerVerify(p, f); });
         scene_.Build();
         StartSession();
         ASSERT_TRUE(peer_.WaitForAccepted(1));

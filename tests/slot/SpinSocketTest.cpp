@@ -6,8 +6,8 @@
 #include <atomic>
 #include <memory>
 
-#include "net/protocol/connect.pb.h"
 #include "net/support/SessionFixture.h"
+#include "net/support/SessionStart.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -23,11 +23,8 @@ struct SpinServer {
     std::atomic<bool> release{false};
     std::atomic<int> spins{0};
     void Answer(TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
-        if (f.msgId == connect::MSGID_VERIFY_REQ) {
-            connect::VerifyAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
-        } else if (f.msgId == slot::MSGID_SPIN_REQ) {
+        if (TestSupport::AnswerVerify(p, f)) return;
+        if (f.msgId == slot::MSGID_SPIN_REQ) {
             ++spins;
             if (!TestSupport::WaitUntil([this] { return release.load(); }, 5s)) return;
             const auto reply = ScreenTest::Reply(80'000, 250);

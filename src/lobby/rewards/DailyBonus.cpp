@@ -37,7 +37,7 @@ void DailyBonus::Awake() {
                                " days");
             return;
         }
-        if (dayBonus_[i]) dayBonus_[i]->SetText(Text::FormatInteger(list[i], "#,##0"));
+        if (dayBonus_[i]) dayBonus_[i]->SetText(Text::Thousands(list[i]));
         _daily7Bonus.push_back(list[i]);
     }
 }

@@ -14,12 +14,6 @@
 
 using namespace OnlineBonus;
 
-namespace {
-std::string N0(std::int64_t v) {
-    return Text::FormatInteger(v, "#,##0");
-}
-}  // namespace
-
 void FreeBonusOnline::Awake() {
     RegisterMessage("OnClickBtnClaim", &FreeBonusOnline::OnClickBtnClaim);
     RegisterMessage("OnClickBtnClaimNow", &FreeBonusOnline::OnClickBtnClaimNow);
@@ -98,7 +92,7 @@ void FreeBonusOnline::OnViewReply(bool ok, const std::optional<std::string>& tex
     if (agent == nullptr) return;
     _freeBonusOnlineCoinsDeltaTime = agent->GetOnlineCoinsDeltaTime();
     _vip5BonusCoin = static_cast<std::int32_t>(2 * agent->GetVipOnlineBonus(5));
-    if (labelVip5BonusCoinTips_) labelVip5BonusCoinTips_->SetText(N0(_vip5BonusCoin));
+    if (labelVip5BonusCoinTips_) labelVip5BonusCoinTips_->SetText(Text::Thousands(_vip5BonusCoin));
     InitVipBonus(view->bonus, view->duration);
     UpdateVipBonusActions(view->bonus, view->duration);
     if (sprMyVipLevel_) sprMyVipLevel_->spriteName = DataStoreAgent::GetVipLevelImgae(_myVipLevel);
@@ -106,12 +100,13 @@ void FreeBonusOnline::OnViewReply(bool ok, const std::optional<std::string>& tex
 
 void FreeBonusOnline::InitVipBonus(std::int64_t coins, std::int32_t duration) {
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    if (labelMyBonusCoin_) labelMyBonusCoin_->SetText(N0(coins));
+    if (labelMyBonusCoin_) labelMyBonusCoin_->SetText(Text::Thousands(coins));
     for (std::size_t i = 0; i < vipCoinList_.size() && agent; ++i) {
         const auto level = static_cast<std::int32_t>(i + 1);
         const std::int32_t amount =
             VipRowAmount(duration, agent->GetOnlineCoinsSpeed(level), agent->GetVipOnlineBonus(level));
-        if (i < vipCoinLabelList_.size() && vipCoinLabelList_[i]) vipCoinLabelList_[i]->SetText(N0(amount));
+        if (i < vipCoinLabelList_.size() && vipCoinLabelList_[i])
+            vipCoinLabelList_[i]->SetText(Text::Thousands(amount));
     }
     if (sprBonusBox_) sprBonusBox_->spriteName = GetStgsImgae(coins);
 }
@@ -152,7 +147,7 @@ Engine::Routine FreeBonusOnline::CountLoop(UI::UILabel* label, std::int64_t amou
         if (elapsed > interval) {
             t0 = Engine::Time::timeAsDouble();
             ++amount;
-            label->SetText(N0(amount));
+            label->SetText(Text::Thousands(amount));
             if (isMySelf) _myBonus = amount;
             co_await Engine::WaitForEndOfFrame();
         } else {
@@ -175,8 +170,8 @@ void FreeBonusOnline::OnClickBtnClaim() {
         OnClickBtnClaimNow();
         return;
     }
-    if (labelMyBonusCoinTips_) labelMyBonusCoinTips_->SetText(N0(_myBonus));
-    if (labelVip5BonusCoin_) labelVip5BonusCoin_->SetText(N0(_vip5BonusCoin));
+    if (labelMyBonusCoinTips_) labelMyBonusCoinTips_->SetText(Text::Thousands(_myBonus));
+    if (labelVip5BonusCoin_) labelVip5BonusCoin_->SetText(Text::Thousands(_vip5BonusCoin));
     if (tipsUI_) tipsUI_->SetActive(true);
 }
 

@@ -89,8 +89,7 @@ void TournamentUI::Show() {
             if (item->_slotIcon)
                 item->_slotIcon->spriteName =
                     DataStoreAgent::getMainSpriteName(list[i].slotId, false).value_or("");
-            if (item->_prizePoolLabel)
-                item->_prizePoolLabel->SetText(Text::FormatInteger(list[i].prizePool, "#,##0"));
+            if (item->_prizePoolLabel) item->_prizePoolLabel->SetText(Text::Thousands(list[i].prizePool));
             if (item->_playersLebal) item->_playersLebal->SetText(std::to_string(list[i].players));
             if (item->_entryFeeLabel) item->_entryFeeLabel->SetText(std::to_string(list[i].enterFee));
         }

@@ -27,9 +27,6 @@ constexpr float kResultDelay = 0.5f;
 constexpr float kResultCount = 0.5f;
 constexpr float kControlsDelay = 0.9f;
 constexpr float kBackDelay = 3.99f;
-std::string N0(std::int64_t v) {
-    return Text::FormatInteger(v, "#,##0");
-}
 void SetLabel(UI::UILabel* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -96,9 +93,9 @@ void WheelGameInLobby::FindWidgets() {
 void WheelGameInLobby::Start() {
     DataStoreAgent* agent = DataStoreAgent::Instance();
     if (agent == nullptr) return;
-    SetLabel(spinCostLabel_, N0(cfg.spinCost));
+    SetLabel(spinCostLabel_, Text::Thousands(cfg.spinCost));
     _lastCoin = agent->getUserChip();
-    SetLabel(myCoinLabel_, N0(_lastCoin));
+    SetLabel(myCoinLabel_, Text::Thousands(_lastCoin));
     const std::int32_t vip = RewardHooks::Get().VipLevel();
     // Usage texts first, so that an unreadable table still leaves them.
     sbUserData = "WheelGameInLobby  vipLevel " + std::to_string(vip);
@@ -116,7 +113,7 @@ void WheelGameInLobby::Start() {
         if (auto* label = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "label"))
             label->SetText(std::to_string(cfg.addiBonusCost[i + 1]));
     }
-    SetLabel(spinCostLabel_, N0(cfg.spinCost));
+    SetLabel(spinCostLabel_, Text::Thousands(cfg.spinCost));
 
     if (vip >= 0 && static_cast<std::size_t>(vip) < vipGOs_.size() && vipGOs_[static_cast<std::size_t>(vip)])
         vipGOs_[static_cast<std::size_t>(vip)]->SetActive(true);
@@ -227,7 +224,7 @@ void WheelGameInLobby::GoSpin(std::int64_t balance, std::int32_t cost) {
                                       std::to_string(cost));
     sbCost += std::to_string(cost) + " ";
     agent->modifyUserChip(-static_cast<std::int64_t>(cost), true);
-    SetLabel(myCoinLabel_, N0(balance));
+    SetLabel(myCoinLabel_, Text::Thousands(balance));
     SetControls(false, false);
     turning = true;
     if (WheelGameDrag::Inst) WheelGameDrag::Inst->InitWheel();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/runtime/GameMessageType.h"
 #include "core/util/JsonHelper.h"
 #include "minigames/framework/MachineScreen.h"
 #include "net/SlotProtoHandler.h"
@@ -17,11 +16,6 @@ namespace Zeph::MiniGame {
 
 namespace {
 constexpr std::int32_t kAchievementCandyMagic = 14;
-
-void ShowChild(Engine::GameObject* parent, const char* name) {
-    if (!parent) return;
-    if (Engine::GameObject* child = parent->FindChild(name)) child->SetActive(true);
-}
 
 UI::UILabel* ChildLabel(Engine::GameObject* o) {
     if (!o) return nullptr;
@@ -41,20 +35,10 @@ void CandyMagicFreePlayGame::Awake() {
 bool CandyMagicFreePlayGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
                                               std::function<void()> next) {
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
-    Screen().DisEnableBottomBts();
-    ShowChild(_bottom, "freePlayMiniResult");
-    if (_freeSpinObject) _freeSpinObject->SetActive(true);
+    ShowFreePlay();
     Screen().SetFreePlay(0);
-    Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(GameMessageType::MSG_MORE_BONUS_EFFECT, 0,
-                                                                   0, false);
-    StartCoroutine(Finish());
+    CelebrateThenExit(kCelebrationSeconds);
     return true;
-}
-
-Engine::Routine CandyMagicFreePlayGame::Finish() {
-    co_await Engine::WaitForSeconds(2.5);
-    ShowChild(_fxCamera, "FxFreeGame");
-    ExitMiniGame();
 }
 
 // --- token pick -------------------------------------------------------------------------------

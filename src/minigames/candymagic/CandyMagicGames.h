@@ -6,26 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "minigames/framework/FreePlayGame.h"
 #include "minigames/framework/MiniGame.h"
 #include "platform/engine/Fields.h"
 
 namespace Zeph::MiniGame {
 
 // Free play without added spins (the server counts them), 2.5 s of celebration, then exit.
-class CandyMagicFreePlayGame : public MiniGame {
+class CandyMagicFreePlayGame : public FreePlayGame {
   public:
-    Engine::GameObject* _fxCamera = nullptr;
-    Engine::GameObject* _freeSpinObject = nullptr;
-    Engine::GameObject* _bottom = nullptr;
+    static constexpr double kCelebrationSeconds = 2.5;
 
     void Awake() override;
-    // The layout fields a scene file sets.
-    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
-    static const Engine::FieldTable& Fields();
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
-
-  private:
-    Engine::Routine Finish();
 };
 
 // Three buttons "tokenButton1".."3" under _buttonsRoot; the picked one shows BonusPayout, the two

@@ -4,17 +4,6 @@
 
 namespace Zeph::MiniGame {
 
-const Engine::FieldTable& CandyMagicFreePlayGame::Fields() {
-    static const auto table = Engine::FieldTable::Make<CandyMagicFreePlayGame>(
-        {
-            ObjectField("_fxCamera", &CandyMagicFreePlayGame::_fxCamera),
-            ObjectField("_freeSpinObject", &CandyMagicFreePlayGame::_freeSpinObject),
-            ObjectField("_bottom", &CandyMagicFreePlayGame::_bottom),
-        },
-        &MiniGame::Fields());
-    return table;
-}
-
 const Engine::FieldTable& CandyMagicBonusTokenGame::Fields() {
     static const auto table = Engine::FieldTable::Make<CandyMagicBonusTokenGame>(
         {ObjectField("_buttonsRoot", &CandyMagicBonusTokenGame::_buttonsRoot)}, &MiniGame::Fields());

@@ -2,20 +2,10 @@
 
 #include <string>
 
-#include "core/runtime/GameMessageType.h"
 #include "minigames/framework/MachineScreen.h"
-#include "platform/engine/GameObject.h"
-#include "platform/events/Messenger.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {
-
-namespace {
-void ShowChild(Engine::GameObject* parent, const char* name) {
-    if (!parent) return;
-    if (Engine::GameObject* child = parent->FindChild(name)) child->SetActive(true);
-}
-}  // namespace
 
 void BonusFreeGame::Awake() {
     MiniGame::Awake();
@@ -30,20 +20,10 @@ bool BonusFreeGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resu
         CannotPlay("free-spin count " + std::to_string(spins));
         return true;
     }
-    Screen().DisEnableBottomBts();
-    ShowChild(_bottom, "freePlayMiniResult");
-    if (_freeSpinObject) _freeSpinObject->SetActive(true);
+    ShowFreePlay();
     Screen().SetFreePlay(spins);
-    Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(GameMessageType::MSG_MORE_BONUS_EFFECT, 0,
-                                                                   0, false);
-    StartCoroutine(Finish());
+    CelebrateThenExit(kCelebrationSeconds);
     return true;
-}
-
-Engine::Routine BonusFreeGame::Finish() {
-    co_await Engine::WaitForSeconds(kCelebrationSeconds);
-    ShowChild(_fxCamera, "FxFreeGame");
-    ExitMiniGame();
 }
 
 }  // namespace Zeph::MiniGame

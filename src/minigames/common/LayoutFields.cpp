@@ -1,20 +1,8 @@
-// The layout fields of the free-game bonus and the level-up screen.
-#include "minigames/common/BonusFreeGame.h"
+// The layout fields of the level-up screen (the free-game bonus has the free-play games' own).
 #include "minigames/common/UpgradeMyLevelGame.h"
 #include "minigames/framework/GameFields.h"
 
 namespace Zeph::MiniGame {
-
-const Engine::FieldTable& BonusFreeGame::Fields() {
-    static const auto table = Engine::FieldTable::Make<BonusFreeGame>(
-        {
-            ObjectField("_fxCamera", &BonusFreeGame::_fxCamera),
-            ObjectField("_freeSpinObject", &BonusFreeGame::_freeSpinObject),
-            ObjectField("_bottom", &BonusFreeGame::_bottom),
-        },
-        &MiniGame::Fields());
-    return table;
-}
 
 const Engine::FieldTable& UpgradeMyLevelGame::Fields() {
     static const auto table = Engine::FieldTable::Make<UpgradeMyLevelGame>(

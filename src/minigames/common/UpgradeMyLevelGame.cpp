@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/runtime/GameMessageType.h"
-#include "minigames/framework/NumberText.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/data/DataManager.h"
@@ -52,7 +52,7 @@ bool UpgradeMyLevelGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult>
 void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
     open_ = true;
     SetText(_labelLevel, std::to_string(result.Multiplier()));
-    SetText(_labelBonusCoin, GroupedNumber(result.TotalPayout()));
+    SetText(_labelBonusCoin, Text::Thousands(result.TotalPayout()));
     if (bigWinCheer_ && bigWinCheer_->IsTemplate() && _gameRoot) {
         if (Engine::GameObject* cheer = Engine::Instantiate(*bigWinCheer_->json(), _gameRoot)) {
             cheer->transform().SetLocalScale(cheer->transform().localScale() * 20.0f);

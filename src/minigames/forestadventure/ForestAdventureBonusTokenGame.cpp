@@ -4,10 +4,10 @@
 #include <string>
 
 #include "minigames/framework/MachineScreen.h"
-#include "minigames/framework/NumberText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/tween/ObjectTweens.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
@@ -194,7 +194,7 @@ Engine::Routine ForestAdventureBonusTokenGame::SnakeEnd() {
 }
 
 void ForestAdventureBonusTokenGame::endAnim() {
-    view.winMoney = "$" + GroupedNumber(_result->TotalPayout());
+    view.winMoney = "$" + Text::Thousands(_result->TotalPayout());
     view.resultDescribe = m_hasFoundMe ? find_DESC : unfind_DESC;
     view.dialogShown = true;
     if (m_resultDlg) {

@@ -4,7 +4,6 @@
 #include "core/runtime/GameMessageType.h"
 #include "core/util/Utilities.h"
 #include "minigames/framework/MachineScreen.h"
-#include "minigames/framework/NumberText.h"
 #include "minigames/luckyvegas/ItemAlpha.h"
 #include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/events/Messenger.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/UI2DSprite.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -129,7 +129,7 @@ void LuckyVegasBonusMiniGame::SetBonusLabelCallback(Engine::GameObject* icon) {
     ++labelIndex;
     if (Engine::GameObject* label = icon->FindChild("label")) {
         label->SetActive(true);
-        Utilities::SetUILableText(label, GroupedNumber(value));
+        Utilities::SetUILableText(label, Text::Thousands(value));
     }
     if (auto* sprite = icon->GetComponent<UI::UI2DSprite>()) sprite->sprite2D = spr2;
     if (gold && gold->json()) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/store/DataKeys.h"
-#include "minigames/framework/NumberText.h"
 #include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/reels/PersistedCounters.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/tween/ObjectTweens.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
@@ -142,7 +142,7 @@ Engine::Routine LuckyVegasLighten::OnFinishMiniGame() {
         tweenWinBase = 0;
         TweenWin(win);
         co_await Engine::WaitForSeconds(4.5);
-        if (_mainWinLabel) _mainWinLabel->SetText(GroupedNumber(win));
+        if (_mainWinLabel) _mainWinLabel->SetText(Text::Thousands(win));
         Tween::Fade(_MinigameWinLabel->gameObject(), 0, 0.6f);
         co_await Engine::WaitForSeconds(3.0);
     }

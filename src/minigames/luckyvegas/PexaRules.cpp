@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "minigames/framework/NumberText.h"
+#include "platform/text/NumberFormat.h"
 
 namespace Zeph::MiniGame::Pexa {
 
@@ -62,7 +62,7 @@ std::int32_t CalculateOffer(const std::vector<std::int32_t>& valuesOnTable, floa
 }
 
 std::string N0(std::int64_t value) {
-    return GroupedNumber(value);
+    return Text::Thousands(value);
 }
 
 std::string CasesToRemoveText(std::int32_t count) {

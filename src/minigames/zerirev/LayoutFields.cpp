@@ -36,13 +36,10 @@ const Engine::FieldTable& ZerirevFreePlayGame::Fields() {
     using G = ZerirevFreePlayGame;
     static const auto table = Engine::FieldTable::Make<G>(
         {
-            ObjectField("_fxCamera", &G::_fxCamera),
-            ObjectField("_freeSpinObject", &G::_freeSpinObject),
-            ObjectField("_bottom", &G::_bottom),
             ObjectField("_spinButton", &G::_spinButton),
             LabelField("_redRoseLabel", &G::_redRoseLabel),
         },
-        &MiniGame::Fields());
+        &FreePlayGame::Fields());
     return table;
 }
 

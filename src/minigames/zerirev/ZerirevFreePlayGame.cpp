@@ -2,47 +2,26 @@
 
 #include <string>
 
-#include "core/runtime/GameMessageType.h"
 #include "minigames/framework/MachineScreen.h"
+#include "minigames/zerirev/ZerirevRoses.h"
 #include "platform/engine/GameObject.h"
-#include "platform/events/Messenger.h"
 #include "platform/tween/ObjectTweens.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {
 
-namespace {
-void ShowChild(Engine::GameObject* parent, const char* name) {
-    if (!parent) return;
-    if (Engine::GameObject* child = parent->FindChild(name)) child->SetActive(true);
-}
-}  // namespace
-
 void ZerirevFreePlayGame::Awake() {
     MiniGame::Awake();
     _resuldId = Data::MiniGameResultId::Zerirev_FreePlay;
-    CollectBoxes();
-}
-
-void ZerirevFreePlayGame::CollectBoxes() {
-    _listStars.clear();
-    _listOriginPosition.clear();
-    _listOriginScale.clear();
-    if (!_gameRoot) return;
-    for (std::int32_t n = 1;; ++n) {
-        Engine::GameObject* box = _gameRoot->FindChild("Box" + std::to_string(n));
-        if (!box) break;
-        _listStars.push_back(box);
-        _listOriginPosition.push_back(box->transform().localPosition());
-        _listOriginScale.push_back(box->transform().localScale());
-    }
+    Zerirev::CollectBoxes(_gameRoot, _listStars, _listOriginPosition, _listOriginScale);
 }
 
 bool ZerirevFreePlayGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
                                            std::function<void()> next) {
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     // A root set after creation (as code-built scenes do) is read at the first result.
-    if (_listStars.empty()) CollectBoxes();
+    if (_listStars.empty())
+        Zerirev::CollectBoxes(_gameRoot, _listStars, _listOriginPosition, _listOriginScale);
     // Without boxes no flight would ever end the game: free play starts at once.
     if (_listStars.empty())
         StartFreePlay();
@@ -77,20 +56,10 @@ void ZerirevFreePlayGame::OnTweenToSpinButton(std::int32_t index) {
 
 void ZerirevFreePlayGame::StartFreePlay() {
     if (_redRoseLabel) _redRoseLabel->SetText("0/5");
-    Screen().DisEnableBottomBts();
-    ShowChild(_bottom, "freePlayMiniResult");
-    if (_freeSpinObject) _freeSpinObject->SetActive(true);
+    ShowFreePlay();
     Screen().OnFreePlay(_result->BonusPayout());
     Screen().SetFreePlay(0);
-    Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(GameMessageType::MSG_MORE_BONUS_EFFECT, 0,
-                                                                   0, false);
-    StartCoroutine(Finish());
-}
-
-Engine::Routine ZerirevFreePlayGame::Finish() {
-    co_await Engine::WaitForSeconds(kCelebrationSeconds);
-    ShowChild(_fxCamera, "FxFreeGame");
-    ExitMiniGame();
+    CelebrateThenExit(kCelebrationSeconds);
 }
 
 }  // namespace Zeph::MiniGame

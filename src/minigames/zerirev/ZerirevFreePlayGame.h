@@ -5,23 +5,20 @@
 #include <cstdint>
 #include <vector>
 
-#include "minigames/framework/MiniGame.h"
+#include "minigames/framework/FreePlayGame.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/UILabel.h"
 
 namespace Zeph::MiniGame {
 
-class ZerirevFreePlayGame : public MiniGame {
+class ZerirevFreePlayGame : public FreePlayGame {
   public:
     static constexpr double kBoxInterval = 0.1;
     static constexpr double kBoxFlight = 1.1;
     static constexpr double kCelebrationSeconds = 2.0;
 
     // Layout fields.
-    Engine::GameObject* _fxCamera = nullptr;        // its child "FxFreeGame" is shown at the end
-    Engine::GameObject* _freeSpinObject = nullptr;  // the free-spin display
-    Engine::GameObject* _bottom = nullptr;          // its child "freePlayMiniResult" is shown
-    Engine::GameObject* _spinButton = nullptr;      // where the boxes fly
+    Engine::GameObject* _spinButton = nullptr;  // where the boxes fly
     UI::UILabel* _redRoseLabel = nullptr;
 
     // Boxes "Box1", "Box2", ... of _gameRoot, collected when the game is created.
@@ -37,10 +34,8 @@ class ZerirevFreePlayGame : public MiniGame {
     void OnTweenToSpinButton(std::int32_t index);
 
   private:
-    void CollectBoxes();
     Engine::Routine SendBoxes();
     void StartFreePlay();
-    Engine::Routine Finish();
 };
 
 }  // namespace Zeph::MiniGame

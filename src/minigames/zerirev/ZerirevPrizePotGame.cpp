@@ -1,7 +1,7 @@
 #include "minigames/zerirev/ZerirevPrizePotGame.h"
 
-#include "minigames/framework/NumberText.h"
 #include "minigames/reels/PersistedCounters.h"
+#include "platform/text/NumberFormat.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
@@ -17,7 +17,7 @@ void ZerirevPrizePotGame::Start() {
     lPrizePot = _lData < 0 ? 0 : _lData;
     if (!_labelPrizePot) return;
     _labelPrizePot->SetText("");
-    _labelPrizePot->SetText(lPrizePot == 0 ? "0" : GroupedNumber(lPrizePot));
+    _labelPrizePot->SetText(lPrizePot == 0 ? "0" : Text::Thousands(lPrizePot));
 }
 
 bool ZerirevPrizePotGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,

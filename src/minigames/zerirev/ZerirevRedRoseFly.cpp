@@ -31,18 +31,9 @@ void ZerirevRedRoseFly::Start() {
     _nStart = PersistedCounter("s8_rc").value_or(0);
     if (_nStart < 0) _nStart = 0;
     SetText(_redRoseLabel, Count(_nStart));
-    _listStars.clear();
-    _listOriginPosition.clear();
-    _listOriginScale.clear();
-    if (!_gameRoot) return;
-    for (std::int32_t n = 1;; ++n) {
-        Engine::GameObject* box = _gameRoot->FindChild("Box" + std::to_string(n));
-        if (!box) break;
-        _listStars.push_back(box);
-        _listOriginPosition.push_back(box->transform().localPosition());
-        _listOriginScale.push_back(box->transform().localScale());
-        box->SetActive(n <= _nStart);
-    }
+    Zerirev::CollectBoxes(_gameRoot, _listStars, _listOriginPosition, _listOriginScale);
+    for (std::size_t i = 0; i < _listStars.size(); ++i)
+        _listStars[i]->SetActive(static_cast<std::int32_t>(i) < _nStart);
 }
 
 bool ZerirevRedRoseFly::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,

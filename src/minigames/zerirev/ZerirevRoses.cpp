@@ -1,6 +1,7 @@
 #include "minigames/zerirev/ZerirevRoses.h"
 
 #include <span>
+#include <string>
 
 #include "minigames/reels/ReelScan.h"
 #include "platform/engine/Engine.h"
@@ -14,6 +15,21 @@ Engine::Vector3 PositionOf(const Engine::GameObject* o) {
     return o ? o->transform().position() : Engine::Vector3{};
 }
 }  // namespace
+
+void CollectBoxes(Engine::GameObject* root, std::vector<Engine::GameObject*>& boxes,
+                  std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector3>& scales) {
+    boxes.clear();
+    positions.clear();
+    scales.clear();
+    if (!root) return;
+    for (std::int32_t n = 1;; ++n) {
+        Engine::GameObject* box = root->FindChild("Box" + std::to_string(n));
+        if (!box) break;
+        boxes.push_back(box);
+        positions.push_back(box->transform().localPosition());
+        scales.push_back(box->transform().localScale());
+    }
+}
 
 ScenePlaces ScenePlaces::Find() {
     ScenePlaces p;

@@ -3,6 +3,7 @@
 // against, the copy itself and its flight.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "minigames/reels/MachineReels.h"
 #include "platform/engine/Math.h"
@@ -38,6 +39,11 @@ Engine::GameObject* FindRose(const IMachineReels& reels, std::int32_t type);
 // A shown copy of the tile under the effect layer at the tile's copy position, showing `type`.
 Engine::GameObject* MakeRoseCopy(IMachineReels& reels, const ScenePlaces& places,
                                  const Engine::GameObject& tile, std::int32_t type);
+
+// Empties the three lists, then fills them with the boxes "Box1", "Box2", ... of `root` (up to
+// the first one missing) and each box's local position and scale; a null root leaves them empty.
+void CollectBoxes(Engine::GameObject* root, std::vector<Engine::GameObject*>& boxes,
+                  std::vector<Engine::Vector3>& positions, std::vector<Engine::Vector3>& scales);
 
 // Starts the copy's flight to `end`: a bent path in 1 s, shrinking as it goes.
 void FlyRoseCopy(Engine::GameObject* copy, Engine::Vector3 end);

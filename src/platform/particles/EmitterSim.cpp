@@ -1,9 +1,10 @@
 #include "platform/particles/EmitterSim.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
+
+#include "platform/engine/BitsHash.h"
 
 namespace Particles {
 namespace {
@@ -110,23 +111,16 @@ void EmitterSim::Step(float dt, Engine::Vector2 origin) {
 }
 
 std::uint64_t EmitterSim::StateHash() const {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](float f) {
-        const auto bits = std::bit_cast<std::uint32_t>(f);
-        for (int i = 0; i < 4; ++i) {
-            h ^= (bits >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    };
+    Engine::BitsHash h;
     for (const Particle& p : particles_) {
-        mix(p.position.x);
-        mix(p.position.y);
-        mix(p.velocity.x);
-        mix(p.velocity.y);
-        mix(p.age);
-        mix(p.life);
+        h.Add(p.position.x);
+        h.Add(p.position.y);
+        h.Add(p.velocity.x);
+        h.Add(p.velocity.y);
+        h.Add(p.age);
+        h.Add(p.life);
     }
-    return h;
+    return h.value();
 }
 
 }  // namespace Particles

@@ -3,9 +3,10 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numbers>
+
+#include "platform/engine/BitsHash.h"
 
 namespace Physics {
 namespace {
@@ -555,25 +556,17 @@ float PhysicsWorld::InterpolatedAngleDegrees(BodyHandle body, float alpha) const
 }
 
 std::uint64_t PhysicsWorld::StateHash() const {
-    // FNV-1a over the raw bits, so that any drift shows.
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](float f) {
-        const auto bits = std::bit_cast<std::uint32_t>(f);
-        for (int i = 0; i < 4; ++i) {
-            h ^= (bits >> (8 * i)) & 0xffu;
-            h *= 1099511628211ull;
-        }
-    };
+    Engine::BitsHash h;
     for (const Impl::BodySlot& s : impl_->bodies) {
         if (!s.body) continue;
-        mix(s.body->GetPosition().x);
-        mix(s.body->GetPosition().y);
-        mix(s.body->GetAngle());
-        mix(s.body->GetLinearVelocity().x);
-        mix(s.body->GetLinearVelocity().y);
-        mix(s.body->GetAngularVelocity());
+        h.Add(s.body->GetPosition().x);
+        h.Add(s.body->GetPosition().y);
+        h.Add(s.body->GetAngle());
+        h.Add(s.body->GetLinearVelocity().x);
+        h.Add(s.body->GetLinearVelocity().y);
+        h.Add(s.body->GetAngularVelocity());
     }
-    return h;
+    return h.value();
 }
 
 }  // namespace Physics

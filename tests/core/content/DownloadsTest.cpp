@@ -2,7 +2,6 @@
 // against a loopback server; machine data files; purchase proofs and exception reports.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
 #include <filesystem>
 
 #include "core/content/ContentFixture.h"
@@ -11,6 +10,7 @@
 #include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"
 #include "platform/engine/AssetBundle.h"
+#include "support/GzipText.h"
 
 namespace {
 
@@ -151,16 +151,8 @@ TEST_F(DownloadsTest, MissingBundleFailsEveryMergedRequester) {
 }
 
 Bytes PackGameData(const std::string& text) {
-    Bytes out(compressBound(text.size()) + 64);
-    z_stream zs{};
-    deflateInit2(&zs, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
+    const std::string packed = TestSupport::GzipText(text);
+    Bytes out(packed.begin(), packed.end());
     Utilities::gabXor(&out);
     return out;
 }

@@ -20,6 +20,7 @@
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "net/support/SessionFixture.h"
+#include "net/support/SessionStart.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -249,22 +250,13 @@ TEST_F(SceneLoadingTest, PauseSchedulesTheReminderAndALongPauseReloads) {
 
 // Answers the session and the table join, never a spin.
 void AnswerAllButSpins(TestSupport::TestPeer& peer) {
-    peer.SetResponder([](TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
-        if (f.msgId == connect::MSGID_VERIFY_REQ) {
-            connect::VerifyAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_VERIFY_ACK, &ack);
-        } else if (f.msgId == connect::MSGID_INIT_GAME_REQ) {
-            connect::InitGameAck ack;
-            ack.set_result(0);
-            p.ReplyFrame(f.connection, connect::MSGID_INIT_GAME_ACK, &ack);
-            slot::SlotJoinTableAck join;
-            join.set_result(0);
-            join.set_tableid("t1");
-            join.set_seatno(0);
-            join.mutable_slotdata()->set_result(0);
-            p.ReplyFrame(f.connection, slot::MSGID_JOIN_TABLE_ACK, &join);
-        }
+    slot::SlotJoinTableAck join;
+    join.set_result(0);
+    join.set_tableid("t1");
+    join.set_seatno(0);
+    join.mutable_slotdata()->set_result(0);
+    peer.SetResponder([join](TestSupport::TestPeer& p, const TestSupport::PeerFrame& f) {
+        TestSupport::AnswerSessionStart(p, f, join);
     });
 }
 

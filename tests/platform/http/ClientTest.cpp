@@ -1,28 +1,14 @@
 // The main-thread client against a real server on loopback.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "platform/http/Client.h"
 #include "platform/http/LoopbackServer.h"
+#include "support/GzipText.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using TestSupport::LoopbackServer;
-
-std::string Gzip(const std::string& text) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&zs, text.size()) + 32, '\0');
-    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    zs.avail_in = static_cast<uInt>(text.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = static_cast<uInt>(out.size());
-    deflate(&zs, Z_FINISH);
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    return out;
-}
 
 class HttpClientTest : public ::testing::Test {
   protected:
@@ -111,7 +97,7 @@ TEST_F(HttpClientTest, GzipReplyIsDecodedAndProgressEndsAtOne) {
     server.Routes().Get("/big", [&](const httplib::Request& req, httplib::Response& res) {
         accepted = req.get_header_value("Accept-Encoding");
         res.set_header("Content-Encoding", "gzip");
-        res.set_content(Gzip(text), "application/octet-stream");
+        res.set_content(TestSupport::GzipText(text), "application/octet-stream");
     });
     server.Start();
 
