@@ -91,7 +91,10 @@ std::int32_t ActivityEngine::PresentSpin() {
 }
 
 void ActivityEngine::ProcessActivity(ISpinResult& result) {
-    if (result.FreeSpin()) return;
+    if (!result.FreeSpin()) ProcessPaidSpin(result);
+}
+
+void ActivityEngine::ProcessPaidSpin(ISpinResult& result) {
     const DataManager& data = *_data;
     if (!data.getGameDataLong) {
         _presentSpinRemaining = -1;

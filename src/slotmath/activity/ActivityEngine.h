@@ -33,6 +33,8 @@ class ActivityEngine {
     std::int32_t PresentSpin();
     // Turns a paid local spin into a charge-free one while a present spin is available today.
     void ProcessActivity(ISpinResult& result);
+    // ProcessActivity for a spin the caller knows is paid (not a free spin).
+    void ProcessPaidSpin(ISpinResult& result);
     bool IsShieldSpin(const ISpinResult& result, bool debugMode) const;
 
     std::int32_t PresentSpinRemaining() const { return _presentSpinRemaining; }

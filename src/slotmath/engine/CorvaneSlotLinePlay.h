@@ -122,10 +122,13 @@ class CorvaneSlotLinePlay {
     // cell multiplies. Clears the line wins below
     // winsEnd (the rest are 0 already) and answers one past the last line it won.
     // lineTotal comes back as the sum of the line multiples won.
-    std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
-                              std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
-                              std::int32_t winsEnd, std::int32_t& scatters, std::int32_t& bonuses,
-                              std::int32_t& bonusLine, std::int64_t& lineTotal) const;
+    // Inlined into the draw, its one hot caller, so the spin's counts stay in registers.
+    [[gnu::always_inline]] std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
+                                                     const std::int64_t* mul, std::int32_t scatterCells,
+                                                     std::int32_t bonusCells, LineWinArray& lineWins,
+                                                     std::int32_t winsEnd, std::int32_t& scatters,
+                                                     std::int32_t& bonuses, std::int32_t& bonusLine,
+                                                     std::int64_t& lineTotal) const;
     // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
     // matrix is not the shape this set fills.
     bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -180,7 +183,6 @@ class CorvaneSlotLinePlay {
     // The windows of every stop of every reel; used when every strip entry decodes.
     std::vector<std::vector<StopWindow>> _windows;
     std::array<const StopWindow*, REELS> _windowsOf{};  // each reel's first window
-    bool _anyReelDraws = false;                         // a reel has more than one stop
     template <std::int32_t Rows>
     void DrawWindows(RandomGenerator& random, std::int16_t* cells, std::uint32_t* set, std::uint32_t& mulOr,
                      std::int32_t& scatterCells, std::int32_t& bonusCells) const;

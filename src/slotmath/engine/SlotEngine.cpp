@@ -149,7 +149,7 @@ void SlotEngine::ResetSlotLineData() {
     if (_matrix) _matrix->Fill(0);
 }
 
-void SlotEngine::ResetSpinFlags() {
+inline void SlotEngine::ResetSpinFlags() {
     _hasDelayTokenTrustC = false;
     _cw = false;
     _calcPayoutLine = false;
@@ -168,7 +168,8 @@ bool SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin
     return true;
 }
 
-void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
+inline void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin,
+                                 SpinResult& result) {
     if (freeSpin && _freeSpinsRemaining > 0) {
         // A free spin replays the bet of the last paid spin.
         _isFreeSpin = true;
@@ -190,7 +191,7 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     if (_isFreeSpin) {
         result.PayToken(0);
     } else if (_activityEngine) {
-        _activityEngine->ProcessActivity(result);
+        _activityEngine->ProcessPaidSpin(result);
     }
 
     CorvaneSpin(result);
@@ -210,8 +211,9 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     }
 }
 
-void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
-                                 std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) {
+inline void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
+                                        std::int32_t& scatters, std::int32_t& bonuses,
+                                        std::int32_t& bonusLine) {
     play.SpinKeptWins(*_random, betLines, *_matrix, *_lineWins, _lineWinsEnd, scatters, bonuses, bonusLine,
                       _lineTotal);
 }
