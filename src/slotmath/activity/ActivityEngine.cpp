@@ -94,12 +94,8 @@ void ActivityEngine::ProcessActivity(ISpinResult& result) {
     if (!result.FreeSpin()) ProcessPaidSpin(result);
 }
 
-void ActivityEngine::ProcessPaidSpin(ISpinResult& result) {
+void ActivityEngine::UseStockedSpin(ISpinResult& result) {
     const DataManager& data = *_data;
-    if (!data.getGameDataLong) {
-        _presentSpinRemaining = -1;
-        return;
-    }
     const std::int64_t stock = data.getGameDataLong(StockKey());
     if (stock <= 0) return;
 

@@ -211,7 +211,7 @@ void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lin
         std::uint64_t packed = 0;
         for (std::int32_t c = 0; c < REELS; ++c) {
             cells[c] = line[c] * REELS + c;
-            packed |= static_cast<std::uint64_t>(std::min(cells[c], 255)) << (8 * c);
+            packed |= static_cast<std::uint64_t>(std::min(DecodedIndex(c, line[c]), 255)) << (8 * c);
         }
         _lineCells.push_back(cells);
         _linePacked.push_back(packed);
@@ -278,10 +278,9 @@ void CorvaneSlotLinePlay::DrawWindows(RandomGenerator& random, std::int16_t* cel
     const std::int32_t rows = Rows > 0 ? Rows : _matrixRows;
     for (std::int32_t r = 0; r < REELS; ++r) {
         const StopWindow& window = _windowsOf[r][stops[r]];
-        for (std::int32_t k = 0; k < rows; ++k) {
+        for (std::int32_t k = 0; k < rows; ++k)
             cells[k * REELS + r] = window.code[k];
-            set[k * REELS + r] = window.set[k];
-        }
+        std::copy_n(window.set, MAX_ROWS, set + DecodedIndex(r, 0));
         mulOr |= window.mulOr;
         scatterCells += window.scatters;
         bonusCells += window.bonuses;
@@ -316,7 +315,7 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
         std::uint8_t kind = 0;
         std::uint32_t unused = 0;
         for (std::int32_t i = 0; i < _matrixRows * REELS; ++i)
-            DecodeCell(cells[i], unused, mul[i], kind);
+            DecodeCell(cells[i], unused, mul[DecodedIndex(i % REELS, i / REELS)], kind);
     }
     winsEnd = EvaluateSets(betLines, set, mulOr > 1 ? mul : nullptr, scatterCells, bonusCells, lineWins,
                            winsEnd, scatters, bonuses, bonusLine, lineTotal);
@@ -401,7 +400,8 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
     const std::int16_t* cells = matrix.Data();
     for (std::int32_t i = 0; i < cellCount; ++i) {
         std::uint8_t kind = 0;
-        if (!DecodeCell(cells[i], set[i], mul[i], kind)) {
+        const std::int32_t at = DecodedIndex(i % REELS, i / REELS);
+        if (!DecodeCell(cells[i], set[at], mul[at], kind)) {
             EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
             return;
         }

@@ -118,7 +118,12 @@ class CorvaneSlotLinePlay {
     static constexpr std::uint8_t KIND_BONUS = 2;
     // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
     bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
-    // The line evaluation over decoded cells (row by row, as the matrix); mul may be null when no
+    // Where the decoded cell of a reel's row lies: reel by reel, MAX_ROWS cells to a reel, so a
+    // drawn window's sets are one block.
+    static constexpr std::int32_t DecodedIndex(std::int32_t reel, std::int32_t row) {
+        return reel * MAX_ROWS + row;
+    }
+    // The line evaluation over decoded cells (at DecodedIndex); mul may be null when no
     // cell multiplies. Clears the line wins below
     // winsEnd (the rest are 0 already) and answers one past the last line it won.
     // lineTotal comes back as the sum of the line multiples won.
@@ -162,8 +167,8 @@ class CorvaneSlotLinePlay {
     }
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
-    // The same offsets one byte each (byte c for reel c), for the fast path: one load per line.
-    // Only read when the matrix has at most MAX_CELLS cells, so every offset fits its byte.
+    // Each line's decoded cells (DecodedIndex) one byte each (byte c for reel c), for the fast
+    // path: one load per line. Only read when the matrix has at most MAX_ROWS rows.
     std::vector<std::uint64_t> _linePacked;
     std::array<std::array<std::int32_t, REELS>, PAY_TABLE_ROWS> _pay{};
     // Fast path: every cell becomes a set of the line symbols it continues (bit = symbol id; a wild

@@ -158,18 +158,12 @@ inline void SlotEngine::ResetSpinFlags() {
 std::unique_ptr<ISpinResult> SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin) {
     if (!IsInitialized()) return nullptr;
     auto result = std::make_unique<SpinResult>(0, 0, 0);
-    SpinInto(betUnit, betLines, freeSpin, *result);
+    Spin(betUnit, betLines, freeSpin, *result);
     return result;
 }
 
 bool SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
     if (!IsInitialized()) return false;
-    SpinInto(betUnit, betLines, freeSpin, result);
-    return true;
-}
-
-inline void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin,
-                                 SpinResult& result) {
     if (freeSpin && _freeSpinsRemaining > 0) {
         // A free spin replays the bet of the last paid spin.
         _isFreeSpin = true;
@@ -209,6 +203,7 @@ inline void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bo
         // The bet is the caller's to charge; the engine credits only the win.
         _data->ModifyUserChip(result.TotalPayout(), SpinCreditComment());
     }
+    return true;
 }
 
 inline void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
@@ -234,28 +229,36 @@ void SlotEngine::CorvaneSpinOn(Result& result) {
     std::int32_t bonusLine = 0;
     if (result.FreeSpin()) {
         DrawAndEvaluate(*_pslpFreePlay, result.BetLines(), scatters, bonuses, bonusLine);
+    } else if (result.PayToken() > 0) {
+        // A paid spin stands as drawn.
+        DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
     } else {
-        for (std::int32_t draw = 0;; ++draw) {
-            DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
-            // A paid spin stands as drawn; a charge-free one must stay under the multiple cap.
-            if (result.PayToken() > 0) break;
-            if (result.TryGetTotalLines() < _maxMul) {
-                result.Scatter(scatters);
-                result.Bonus(bonuses);
-                result.BonusPayout(bonusLine);
-                if (TryMiniGame(result)) break;
-            }
-            if (draw + 1 >= MAX_PRESENT_REDRAWS) {
-                Engine::Log::Warning("machine " + _id + ": no draw under the present-spin cap of " +
-                                     std::to_string(_maxMul) + " after " +
-                                     std::to_string(MAX_PRESENT_REDRAWS) + " draws");
-                break;
-            }
-        }
+        DrawUnderCap(result, scatters, bonuses, bonusLine);
     }
     result.Scatter(scatters);
     result.Bonus(bonuses);
     result.BonusPayout(bonusLine);
+}
+
+void SlotEngine::DrawUnderCap(ISpinResult& result, std::int32_t& scatters, std::int32_t& bonuses,
+                              std::int32_t& bonusLine) {
+    for (std::int32_t draw = 0;; ++draw) {
+        DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
+        // A bonus game that refused the draw may have made the spin a paid one: it stands as drawn.
+        if (result.PayToken() > 0) break;
+        if (result.TryGetTotalLines() < _maxMul) {
+            result.Scatter(scatters);
+            result.Bonus(bonuses);
+            result.BonusPayout(bonusLine);
+            if (TryMiniGame(result)) break;
+        }
+        if (draw + 1 >= MAX_PRESENT_REDRAWS) {
+            Engine::Log::Warning("machine " + _id + ": no draw under the present-spin cap of " +
+                                 std::to_string(_maxMul) + " after " + std::to_string(MAX_PRESENT_REDRAWS) +
+                                 " draws");
+            break;
+        }
+    }
 }
 
 bool SlotEngine::TryMiniGame(ISpinResult&) {
