@@ -123,11 +123,11 @@ class CorvaneSlotLinePlay {
     static constexpr std::int32_t DecodedIndex(std::int32_t reel, std::int32_t row) {
         return reel * MAX_ROWS + row;
     }
-    // The line evaluation over decoded cells (at DecodedIndex); mul may be null when no
-    // cell multiplies. Clears the line wins below
-    // winsEnd (the rest are 0 already) and answers one past the last line it won.
-    // lineTotal comes back as the sum of the line multiples won.
-    // Inlined into the draw, its one hot caller, so the spin's counts stay in registers.
+    // The line evaluation over decoded cells (at DecodedIndex); mul may be null when no cell
+    // multiplies. Writes every bet line's win (0 when it pays nothing), clears the other entries
+    // below winsEnd (from there on they are 0 already) and answers one past the last line it won.
+    // lineTotal comes back as the sum of the line multiples won. Inlined into the draw, its one
+    // hot caller, so the spin's counts stay in registers.
     [[gnu::always_inline]] std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
                                                      const std::int64_t* mul, std::int32_t scatterCells,
                                                      std::int32_t bonusCells, LineWinArray& lineWins,

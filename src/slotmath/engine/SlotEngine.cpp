@@ -149,6 +149,8 @@ void SlotEngine::ResetSlotLineData() {
     if (_matrix) _matrix->Fill(0);
 }
 
+// The spin's small steps are inline: the library is built position-independent, where the
+// compiler inlines no other function of external linkage into its callers.
 inline void SlotEngine::ResetSpinFlags() {
     _hasDelayTokenTrustC = false;
     _cw = false;
