@@ -91,12 +91,11 @@ std::int32_t ActivityEngine::PresentSpin() {
 }
 
 void ActivityEngine::ProcessActivity(ISpinResult& result) {
-    if (result.FreeSpin()) return;
+    if (!result.FreeSpin()) ProcessPaidSpin(result);
+}
+
+void ActivityEngine::UseStockedSpin(ISpinResult& result) {
     const DataManager& data = *_data;
-    if (!data.getGameDataLong) {
-        _presentSpinRemaining = -1;
-        return;
-    }
     const std::int64_t stock = data.getGameDataLong(StockKey());
     if (stock <= 0) return;
 

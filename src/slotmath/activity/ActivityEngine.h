@@ -8,11 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "slotmath/data/DataManager.h"
 #include "slotmath/result/ISpinResult.h"
-
-namespace Zeph::Data {
-class DataManager;
-}
 
 namespace Zeph::Data {
 
@@ -33,6 +30,15 @@ class ActivityEngine {
     std::int32_t PresentSpin();
     // Turns a paid local spin into a charge-free one while a present spin is available today.
     void ProcessActivity(ISpinResult& result);
+    // ProcessActivity for a spin the caller knows is paid (not a free spin). Without a store bound
+    // to the facade (the simulator, the local server) there is nothing to look up: no call.
+    void ProcessPaidSpin(ISpinResult& result) {
+        if (!_data->getGameDataLong) {
+            _presentSpinRemaining = -1;
+            return;
+        }
+        UseStockedSpin(result);
+    }
     bool IsShieldSpin(const ISpinResult& result, bool debugMode) const;
 
     std::int32_t PresentSpinRemaining() const { return _presentSpinRemaining; }
@@ -45,6 +51,9 @@ class ActivityEngine {
     static std::int64_t Today();
 
   private:
+    // A present spin from the stock, when one is left for today.
+    void UseStockedSpin(ISpinResult& result);
+
     std::shared_ptr<DataManager> _data;
     std::int32_t _presentSpinRemaining = 0;
     bool _isDebug = false;

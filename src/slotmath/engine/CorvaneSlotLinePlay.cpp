@@ -172,11 +172,8 @@ void CorvaneSlotLinePlay::SetStrips(std::vector<std::vector<std::int16_t>> strip
         }
     }
     if (!_stripsDecoded) _windows.clear();
-    _anyReelDraws = false;
-    for (std::size_t r = 0; r < _windows.size() && r < _windowsOf.size(); ++r) {
+    for (std::size_t r = 0; r < _windows.size() && r < _windowsOf.size(); ++r)
         _windowsOf[r] = _windows[r].data();
-        _anyReelDraws = _anyReelDraws || _stripLength[r] > 1;
-    }
 }
 
 bool CorvaneSlotLinePlay::SetReelRows(const std::array<std::int32_t, REELS>& rows, std::string* error) {
@@ -214,7 +211,7 @@ void CorvaneSlotLinePlay::SetPayLines(std::vector<std::vector<std::int32_t>> lin
         std::uint64_t packed = 0;
         for (std::int32_t c = 0; c < REELS; ++c) {
             cells[c] = line[c] * REELS + c;
-            packed |= static_cast<std::uint64_t>(std::min(cells[c], 255)) << (8 * c);
+            packed |= static_cast<std::uint64_t>(std::min(DecodedIndex(c, line[c]), 255)) << (8 * c);
         }
         _lineCells.push_back(cells);
         _linePacked.push_back(packed);
@@ -275,23 +272,19 @@ template <std::int32_t Rows>
 void CorvaneSlotLinePlay::DrawWindows(RandomGenerator& random, std::int16_t* cells, std::uint32_t* set,
                                       std::uint32_t& mulOr, std::int32_t& scatterCells,
                                       std::int32_t& bonusCells) const {
-    // The generator works on a local copy, which the compiler keeps in registers across the stores.
-    RandomGenerator draw = random;
-    // Seeded once for the five draws (a reel of one entry draws nothing, as Below would not).
-    if (_anyReelDraws) draw.EnsureSeeded();
+    // All five stops first, in one run of the generator; the windows' loads then overlap.
+    std::uint32_t stops[REELS];
+    random.BelowEach(_stripLength.data(), stops, REELS);
     const std::int32_t rows = Rows > 0 ? Rows : _matrixRows;
     for (std::int32_t r = 0; r < REELS; ++r) {
-        const std::uint32_t length = _stripLength[r];
-        const StopWindow& window = _windowsOf[r][length > 1 ? draw.BelowSeeded(length) : 0];
-        for (std::int32_t k = 0; k < rows; ++k) {
+        const StopWindow& window = _windowsOf[r][stops[r]];
+        for (std::int32_t k = 0; k < rows; ++k)
             cells[k * REELS + r] = window.code[k];
-            set[k * REELS + r] = window.set[k];
-        }
+        std::copy_n(window.set, MAX_ROWS, set + DecodedIndex(r, 0));
         mulOr |= window.mulOr;
         scatterCells += window.scatters;
         bonusCells += window.bonuses;
     }
-    random = draw;
 }
 
 void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t betLines, SymbolMatrix& matrix,
@@ -322,7 +315,7 @@ void CorvaneSlotLinePlay::SpinKeptWins(RandomGenerator& random, std::int32_t bet
         std::uint8_t kind = 0;
         std::uint32_t unused = 0;
         for (std::int32_t i = 0; i < _matrixRows * REELS; ++i)
-            DecodeCell(cells[i], unused, mul[i], kind);
+            DecodeCell(cells[i], unused, mul[DecodedIndex(i % REELS, i / REELS)], kind);
     }
     winsEnd = EvaluateSets(betLines, set, mulOr > 1 ? mul : nullptr, scatterCells, bonusCells, lineWins,
                            winsEnd, scatters, bonuses, bonusLine, lineTotal);
@@ -407,7 +400,8 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
     const std::int16_t* cells = matrix.Data();
     for (std::int32_t i = 0; i < cellCount; ++i) {
         std::uint8_t kind = 0;
-        if (!DecodeCell(cells[i], set[i], mul[i], kind)) {
+        const std::int32_t at = DecodedIndex(i % REELS, i / REELS);
+        if (!DecodeCell(cells[i], set[at], mul[at], kind)) {
             EvaluateReference(betLines, matrix, lineWins, scatters, bonuses, bonusLine);
             return;
         }
@@ -419,12 +413,12 @@ void CorvaneSlotLinePlay::Evaluate(std::int32_t betLines, const SymbolMatrix& ma
                  static_cast<std::int32_t>(lineWins.size()), scatters, bonuses, bonusLine, lineTotal);
 }
 
-std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
-                                               const std::int64_t* mul, std::int32_t scatterCells,
-                                               std::int32_t bonusCells, LineWinArray& lineWins,
-                                               std::int32_t winsEnd, std::int32_t& scatters,
-                                               std::int32_t& bonuses, std::int32_t& bonusLine,
-                                               std::int64_t& lineTotal) const {
+inline std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
+                                                      const std::int64_t* mul, std::int32_t scatterCells,
+                                                      std::int32_t bonusCells, LineWinArray& lineWins,
+                                                      std::int32_t winsEnd, std::int32_t& scatters,
+                                                      std::int32_t& bonuses, std::int32_t& bonusLine,
+                                                      std::int64_t& lineTotal) const {
     using namespace SymbolCode;
     constexpr std::uint32_t kWildBit = 1u << WILD;
     // An empty run looks this symbol up, whose row of _value is all 0.
@@ -436,10 +430,11 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
     const auto lines = static_cast<std::int32_t>(
         std::min<std::int64_t>({std::int64_t{betLines}, static_cast<std::int64_t>(_lineCells.size()),
                                 static_cast<std::int64_t>(lineWins.size())}));
-    // Usually a handful of entries: a plain loop, not a call.
+    // Every bet line's win is written below (0 when the line pays nothing); entries past the bet
+    // lines are cleared only up to where the last spin left a win.
     std::int64_t* wins = lineWins.data();
     const auto clearEnd = std::clamp<std::ptrdiff_t>(winsEnd, 0, std::ssize(lineWins));
-    for (std::ptrdiff_t l = 0; l < clearEnd; ++l)
+    for (std::ptrdiff_t l = lines; l < clearEnd; ++l)
         wins[l] = 0;
     std::int32_t wonEnd = 0;
     std::int64_t total = 0;
@@ -457,6 +452,7 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
                 const std::uint64_t at = _linePacked[l];
                 const std::uint32_t run = set[at & 255] & set[(at >> 8) & 255] & set[(at >> 16) & 255];
                 live |= static_cast<std::uint64_t>(run != 0) << (l - first);
+                wins[l] = 0;  // a live line is written again below
             }
         }
         for (; live != 0; live &= live - 1) {
@@ -483,7 +479,7 @@ std::int32_t CorvaneSlotLinePlay::EvaluateSets(std::int32_t betLines, const std:
             const std::int32_t multiple = ScaledMultiple(product, _value[id][k - 1]);
             const std::int32_t row = IsPaying(id) ? id - 1 : CorvaneCodes::JACKPOT_ROW;
             const std::int64_t packed = CorvaneCodes::CORVANE_LINE_SET_COMBINE_POS(row, k - 1, multiple);
-            lineWins[l] = multiple == 0 ? 0 : packed;
+            wins[l] = multiple == 0 ? 0 : packed;
             wonEnd = multiple == 0 ? wonEnd : l + 1;
             total += multiple;
         }

@@ -118,14 +118,22 @@ class CorvaneSlotLinePlay {
     static constexpr std::uint8_t KIND_BONUS = 2;
     // A code's symbol set, wild multiplier and kind; false when only its exact code matches it.
     bool DecodeCell(std::int16_t code, std::uint32_t& set, std::int64_t& mul, std::uint8_t& kind) const;
-    // The line evaluation over decoded cells (row by row, as the matrix); mul may be null when no
-    // cell multiplies. Clears the line wins below
-    // winsEnd (the rest are 0 already) and answers one past the last line it won.
-    // lineTotal comes back as the sum of the line multiples won.
-    std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set, const std::int64_t* mul,
-                              std::int32_t scatterCells, std::int32_t bonusCells, LineWinArray& lineWins,
-                              std::int32_t winsEnd, std::int32_t& scatters, std::int32_t& bonuses,
-                              std::int32_t& bonusLine, std::int64_t& lineTotal) const;
+    // Where the decoded cell of a reel's row lies: reel by reel, MAX_ROWS cells to a reel, so a
+    // drawn window's sets are one block.
+    static constexpr std::int32_t DecodedIndex(std::int32_t reel, std::int32_t row) {
+        return reel * MAX_ROWS + row;
+    }
+    // The line evaluation over decoded cells (at DecodedIndex); mul may be null when no cell
+    // multiplies. Writes every bet line's win (0 when it pays nothing), clears the other entries
+    // below winsEnd (from there on they are 0 already) and answers one past the last line it won.
+    // lineTotal comes back as the sum of the line multiples won. Inlined into the draw, its one
+    // hot caller, so the spin's counts stay in registers.
+    [[gnu::always_inline]] std::int32_t EvaluateSets(std::int32_t betLines, const std::uint32_t* set,
+                                                     const std::int64_t* mul, std::int32_t scatterCells,
+                                                     std::int32_t bonusCells, LineWinArray& lineWins,
+                                                     std::int32_t winsEnd, std::int32_t& scatters,
+                                                     std::int32_t& bonuses, std::int32_t& bonusLine,
+                                                     std::int64_t& lineTotal) const;
     // Counts scatters (and bonus cells when they need no line) and clears the wins; false when the
     // matrix is not the shape this set fills.
     bool Prepare(std::int32_t betLines, const SymbolMatrix& matrix, LineWinArray& lineWins,
@@ -159,8 +167,8 @@ class CorvaneSlotLinePlay {
     }
     std::vector<std::vector<std::int16_t>> _extended;
     std::vector<std::array<std::int32_t, REELS>> _lineCells;
-    // The same offsets one byte each (byte c for reel c), for the fast path: one load per line.
-    // Only read when the matrix has at most MAX_CELLS cells, so every offset fits its byte.
+    // Each line's decoded cells (DecodedIndex) one byte each (byte c for reel c), for the fast
+    // path: one load per line. Only read when the matrix has at most MAX_ROWS rows.
     std::vector<std::uint64_t> _linePacked;
     std::array<std::array<std::int32_t, REELS>, PAY_TABLE_ROWS> _pay{};
     // Fast path: every cell becomes a set of the line symbols it continues (bit = symbol id; a wild
@@ -180,7 +188,6 @@ class CorvaneSlotLinePlay {
     // The windows of every stop of every reel; used when every strip entry decodes.
     std::vector<std::vector<StopWindow>> _windows;
     std::array<const StopWindow*, REELS> _windowsOf{};  // each reel's first window
-    bool _anyReelDraws = false;                         // a reel has more than one stop
     template <std::int32_t Rows>
     void DrawWindows(RandomGenerator& random, std::int16_t* cells, std::uint32_t* set, std::uint32_t& mulOr,
                      std::int32_t& scatterCells, std::int32_t& bonusCells) const;

@@ -9,6 +9,7 @@
 // Unless a seed is set, a stream seeds itself on first use from the low 16 bits of the clock's tick
 // count (100-nanosecond units), so an unseeded process plays one of 65536 sequences. A stream is not
 // thread-safe: it belongs to one thread at a time, and the shared one to the main thread.
+#include <cstddef>
 #include <cstdint>
 
 namespace Zeph::Data {
@@ -53,6 +54,43 @@ class RandomGenerator {
                 product = (Step() >> 32) * bound;
         }
         return static_cast<std::uint32_t>(product >> 32);
+    }
+
+    // Below for each of the count bounds in turn, into out: the same numbers as that many calls to
+    // Below, drawn with the state held in locals, so a short run of draws (one stop per reel) neither
+    // spills it to memory nor stalls on reading it back.
+    void BelowEach(const std::uint32_t* bounds, std::uint32_t* out, std::size_t count) {
+        std::uint64_t s0 = _s[0], s1 = _s[1], s2 = _s[2], s3 = _s[3];
+        const auto step = [&] {
+            const std::uint64_t result = Rotl(s1 * 5, 7) * 9;
+            const std::uint64_t t = s1 << 17;
+            s2 ^= s0;
+            s3 ^= s1;
+            s1 ^= s2;
+            s0 ^= s3;
+            s2 ^= t;
+            s3 = Rotl(s3, 45);
+            return result;
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t bound = bounds[i];
+            if (bound <= 1) {
+                out[i] = 0;
+                continue;
+            }
+            if (!_seeded) {
+                SeedFromClock();
+                s0 = _s[0], s1 = _s[1], s2 = _s[2], s3 = _s[3];
+            }
+            std::uint64_t product = (step() >> 32) * bound;
+            if (static_cast<std::uint32_t>(product) < bound) {
+                const std::uint32_t threshold = (0u - bound) % bound;
+                while (static_cast<std::uint32_t>(product) < threshold)
+                    product = (step() >> 32) * bound;
+            }
+            out[i] = static_cast<std::uint32_t>(product >> 32);
+        }
+        _s[0] = s0, _s[1] = s1, _s[2] = s2, _s[3] = s3;
     }
 
     // Fixes the sequence: the same seed replays the same draws.

@@ -149,7 +149,9 @@ void SlotEngine::ResetSlotLineData() {
     if (_matrix) _matrix->Fill(0);
 }
 
-void SlotEngine::ResetSpinFlags() {
+// The spin's small steps are inline: the library is built position-independent, where the
+// compiler inlines no other function of external linkage into its callers.
+inline void SlotEngine::ResetSpinFlags() {
     _hasDelayTokenTrustC = false;
     _cw = false;
     _calcPayoutLine = false;
@@ -158,17 +160,12 @@ void SlotEngine::ResetSpinFlags() {
 std::unique_ptr<ISpinResult> SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin) {
     if (!IsInitialized()) return nullptr;
     auto result = std::make_unique<SpinResult>(0, 0, 0);
-    SpinInto(betUnit, betLines, freeSpin, *result);
+    Spin(betUnit, betLines, freeSpin, *result);
     return result;
 }
 
 bool SlotEngine::Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
     if (!IsInitialized()) return false;
-    SpinInto(betUnit, betLines, freeSpin, result);
-    return true;
-}
-
-void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result) {
     if (freeSpin && _freeSpinsRemaining > 0) {
         // A free spin replays the bet of the last paid spin.
         _isFreeSpin = true;
@@ -190,7 +187,7 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
     if (_isFreeSpin) {
         result.PayToken(0);
     } else if (_activityEngine) {
-        _activityEngine->ProcessActivity(result);
+        _activityEngine->ProcessPaidSpin(result);
     }
 
     CorvaneSpin(result);
@@ -208,10 +205,12 @@ void SlotEngine::SpinInto(std::int32_t betUnit, std::int32_t betLines, bool free
         // The bet is the caller's to charge; the engine credits only the win.
         _data->ModifyUserChip(result.TotalPayout(), SpinCreditComment());
     }
+    return true;
 }
 
-void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
-                                 std::int32_t& scatters, std::int32_t& bonuses, std::int32_t& bonusLine) {
+inline void SlotEngine::DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines,
+                                        std::int32_t& scatters, std::int32_t& bonuses,
+                                        std::int32_t& bonusLine) {
     play.SpinKeptWins(*_random, betLines, *_matrix, *_lineWins, _lineWinsEnd, scatters, bonuses, bonusLine,
                       _lineTotal);
 }
@@ -232,28 +231,36 @@ void SlotEngine::CorvaneSpinOn(Result& result) {
     std::int32_t bonusLine = 0;
     if (result.FreeSpin()) {
         DrawAndEvaluate(*_pslpFreePlay, result.BetLines(), scatters, bonuses, bonusLine);
+    } else if (result.PayToken() > 0) {
+        // A paid spin stands as drawn.
+        DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
     } else {
-        for (std::int32_t draw = 0;; ++draw) {
-            DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
-            // A paid spin stands as drawn; a charge-free one must stay under the multiple cap.
-            if (result.PayToken() > 0) break;
-            if (result.TryGetTotalLines() < _maxMul) {
-                result.Scatter(scatters);
-                result.Bonus(bonuses);
-                result.BonusPayout(bonusLine);
-                if (TryMiniGame(result)) break;
-            }
-            if (draw + 1 >= MAX_PRESENT_REDRAWS) {
-                Engine::Log::Warning("machine " + _id + ": no draw under the present-spin cap of " +
-                                     std::to_string(_maxMul) + " after " +
-                                     std::to_string(MAX_PRESENT_REDRAWS) + " draws");
-                break;
-            }
-        }
+        DrawUnderCap(result, scatters, bonuses, bonusLine);
     }
     result.Scatter(scatters);
     result.Bonus(bonuses);
     result.BonusPayout(bonusLine);
+}
+
+void SlotEngine::DrawUnderCap(ISpinResult& result, std::int32_t& scatters, std::int32_t& bonuses,
+                              std::int32_t& bonusLine) {
+    for (std::int32_t draw = 0;; ++draw) {
+        DrawAndEvaluate(*_pslpGame, result.BetLines(), scatters, bonuses, bonusLine);
+        // A bonus game that refused the draw may have made the spin a paid one: it stands as drawn.
+        if (result.PayToken() > 0) break;
+        if (result.TryGetTotalLines() < _maxMul) {
+            result.Scatter(scatters);
+            result.Bonus(bonuses);
+            result.BonusPayout(bonusLine);
+            if (TryMiniGame(result)) break;
+        }
+        if (draw + 1 >= MAX_PRESENT_REDRAWS) {
+            Engine::Log::Warning("machine " + _id + ": no draw under the present-spin cap of " +
+                                 std::to_string(_maxMul) + " after " + std::to_string(MAX_PRESENT_REDRAWS) +
+                                 " draws");
+            break;
+        }
+    }
 }
 
 bool SlotEngine::TryMiniGame(ISpinResult&) {

@@ -141,8 +141,6 @@ class SlotEngine : public ISlotEngine {
     std::int32_t _maxMul = DEFAULT_MAX_MULTIPLE;
 
   private:
-    // The spin's own steps, reused by both Spin calls.
-    void SpinInto(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result);
     // ResetSlotLineData as a spin needs it: the draw writes every matrix cell and the reel set clears
     // the line wins the last spin won, so neither array is walked here.
     void ResetSpinFlags();
@@ -151,6 +149,10 @@ class SlotEngine : public ISlotEngine {
     void CorvaneSpinOn(Result& result);
     template <class Result>
     void CalculatePayoutOn(Result& result);
+    // The draw of a charge-free spin: redrawn until its total line multiple is under the cap and
+    // the machine takes its bonus games (or a bounded number of draws has failed).
+    void DrawUnderCap(ISpinResult& result, std::int32_t& scatters, std::int32_t& bonuses,
+                      std::int32_t& bonusLine);
     void DrawAndEvaluate(const CorvaneSlotLinePlay& play, std::int32_t betLines, std::int32_t& scatters,
                          std::int32_t& bonuses, std::int32_t& bonusLine);
 

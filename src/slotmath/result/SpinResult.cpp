@@ -14,30 +14,6 @@ SpinResult::SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t 
       _betLines(betLines),
       _spinNumber(spinNum) {}
 
-void SpinResult::Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
-    // Field by field, as the constructor leaves them: no temporary record, no reference counts.
-    _payToken = SaturatingMul32(betUnit, betLines);
-    _presentSpinRemaining = 0;
-    _betAmountToken = _payToken;
-    _betUnit = betUnit;
-    _betLines = betLines;
-    _spinNumber = spinNum;
-    _miniGameResults.reset();
-    _bonusPayout = 0;
-    _totalLine = 0;
-    _totalLinePayout = 0;
-    _totalPayout = 0;
-    _totalMiniGamePayout = 0;
-    _bonus = 0;
-    _scatters = 0;
-    _freeSpinsRemaining = 0;
-    _isFreeSpin = false;
-    _hasTrustC = false;
-    _freeCount = 0;
-    _lineWinsEnd = kAllLineWins;
-    _knownLineTotal = -1;
-}
-
 void SpinResult::addMiniResult(std::shared_ptr<IMiniGameResult> result) {
     if (!_miniGameResults) _miniGameResults.emplace();
     _miniGameResults->push_back(std::move(result));
@@ -52,24 +28,17 @@ std::int32_t SpinResult::TryGetTotalLines() const {
     return SaturateToInt32(sum);
 }
 
-void SpinResult::CalculatePayout() {
-    // A line that did not win is 0 and adds 0: no branch on it, most lines lose. The chips are the
-    // sum times the bet per line, in 64 bits so a large bet on a large multiple cannot wrap.
-    std::int64_t totalLine = 0;
-    if (_knownLineTotal >= 0) {
-        totalLine = _knownLineTotal;
-    } else if (_lineWins) {
-        const std::size_t end =
-            std::min(_lineWins->size(), static_cast<std::size_t>(std::max(_lineWinsEnd, 0)));
-        const std::int64_t* wins = _lineWins->data();
-        for (std::size_t l = 0; l < end; ++l)
-            totalLine += CorvaneCodes::CORVANE_LINE_GET_DATA(wins[l]);
-    }
-    _totalLine = totalLine;
-    _totalLinePayout = totalLine * _betUnit;
-    _totalPayout += _totalLinePayout;
+std::int64_t SpinResult::SumLineWins() const {
+    if (!_lineWins) return 0;
+    std::int64_t total = 0;
+    const std::size_t end = std::min(_lineWins->size(), static_cast<std::size_t>(std::max(_lineWinsEnd, 0)));
+    const std::int64_t* wins = _lineWins->data();
+    for (std::size_t l = 0; l < end; ++l)
+        total += CorvaneCodes::CORVANE_LINE_GET_DATA(wins[l]);
+    return total;
+}
 
-    if (!_miniGameResults) return;
+void SpinResult::AddMiniGamePayouts() {
     _totalMiniGamePayout = 0;
     for (const auto& mini : *_miniGameResults) {
         if (!mini) continue;

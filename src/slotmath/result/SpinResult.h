@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "slotmath/result/Arithmetic.h"
 #include "slotmath/result/ISpinResult.h"
 
 namespace Zeph::Data {
@@ -16,7 +17,29 @@ class SpinResult final : public ISpinResult {
     SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
     // As newly constructed with these arguments, but still referring to the matrix and line-win
     // arrays it was given, so a record can serve spin after spin without allocating.
-    void Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
+    void Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
+        // Field by field, as the constructor leaves them: no temporary record, no reference counts.
+        _payToken = SaturatingMul32(betUnit, betLines);
+        _betAmountToken = _payToken;
+        _betUnit = betUnit;
+        _betLines = betLines;
+        _spinNumber = spinNum;
+        if (_miniGameResults) _miniGameResults.reset();
+        _totalLine = 0;
+        _totalLinePayout = 0;
+        _totalPayout = 0;
+        _totalMiniGamePayout = 0;
+        _knownLineTotal = -1;
+        _presentSpinRemaining = 0;
+        _bonusPayout = 0;
+        _bonus = 0;
+        _scatters = 0;
+        _freeSpinsRemaining = 0;
+        _freeCount = 0;
+        _lineWinsEnd = kAllLineWins;
+        _isFreeSpin = false;
+        _hasTrustC = false;
+    }
     // The line wins from end on are known to be 0 (an engine that keeps its line wins knows where
     // the last win lies), so CalculatePayout need not read them. Reset forgets it.
     void LineWinsEnd(std::int32_t end) { _lineWinsEnd = end; }
@@ -68,11 +91,24 @@ class SpinResult final : public ISpinResult {
     // TotalPayout (which is not cleared first); then, when the spin has bonus results, recounts
     // TotalMiniGamePayout and adds the chip-paying ones to TotalPayout, adds free-play results'
     // spins to FreeCount and raises TrustC for a delayed trusted result.
-    void CalculatePayout() override;
+    void CalculatePayout() override {
+        // A line that did not win is 0 and adds 0: no branch on it, most lines lose. The chips are
+        // the sum times the bet per line, in 64 bits so a large bet on a large multiple cannot wrap.
+        const std::int64_t totalLine = _knownLineTotal >= 0 ? _knownLineTotal : SumLineWins();
+        _totalLine = totalLine;
+        _totalLinePayout = totalLine * _betUnit;
+        _totalPayout += _totalLinePayout;
+        if (_miniGameResults) AddMiniGamePayouts();
+    }
 
   private:
+    static constexpr std::int32_t kAllLineWins = std::numeric_limits<std::int32_t>::max();
+    // The line wins below the known end, summed.
+    std::int64_t SumLineWins() const;
+    // The bonus results' part of CalculatePayout.
+    void AddMiniGamePayouts();
+
     std::int32_t _payToken = 0;
-    std::int32_t _presentSpinRemaining = 0;
     std::int32_t _betAmountToken = 0;
     std::int32_t _betUnit = 0;
     std::int32_t _betLines = 0;
@@ -80,20 +116,21 @@ class SpinResult final : public ISpinResult {
     std::shared_ptr<LineWinArray> _lineWins;
     std::shared_ptr<SymbolMatrix> _matrix;
     std::optional<MiniGameResultList> _miniGameResults;
-    std::int32_t _bonusPayout = 0;
+    // From here on, every field Reset puts back, together so the compiler merges the stores.
     std::int64_t _totalLine = 0;
     std::int64_t _totalLinePayout = 0;
     std::int64_t _totalPayout = 0;
     std::int64_t _totalMiniGamePayout = 0;
+    std::int64_t _knownLineTotal = -1;
+    std::int32_t _presentSpinRemaining = 0;
+    std::int32_t _bonusPayout = 0;
     std::int32_t _bonus = 0;
     std::int32_t _scatters = 0;
     std::int32_t _freeSpinsRemaining = 0;
-    bool _isFreeSpin = false;
-    bool _hasTrustC = false;
     std::int32_t _freeCount = 0;
     std::int32_t _lineWinsEnd = kAllLineWins;
-    std::int64_t _knownLineTotal = -1;
-    static constexpr std::int32_t kAllLineWins = std::numeric_limits<std::int32_t>::max();
+    bool _isFreeSpin = false;
+    bool _hasTrustC = false;
 };
 
 }  // namespace Zeph::Data

@@ -89,5 +89,27 @@ TEST(Random, LargeBoundsAreNotBiased) {
     EXPECT_NEAR(static_cast<double>(low) / draws, 0.5, 0.01);
 }
 
+// One run of draws for several bounds plays exactly the calls to Below it stands for: bounds of 0
+// and 1 draw nothing, a large bound takes its rejections, and a stream without a seed seeds itself
+// on the first real draw.
+TEST(Random, BelowEachDrawsAsBelowInTurn) {
+    const std::vector<std::uint32_t> bounds = {48, 0, 1, 0xAAAAAAAAu, 37, 1, 46, 2};
+    RandomGenerator each(77);
+    RandomGenerator oneByOne(77);
+    std::vector<std::uint32_t> out(bounds.size());
+    for (int round = 0; round < 2000; ++round) {
+        each.BelowEach(bounds.data(), out.data(), bounds.size());
+        for (std::size_t i = 0; i < bounds.size(); ++i)
+            ASSERT_EQ(out[i], oneByOne.Below(bounds[i])) << "round " << round << " bound " << bounds[i];
+    }
+    EXPECT_EQ(each.Next(), oneByOne.Next());
+
+    RandomGenerator unseeded;
+    unseeded.BelowEach(bounds.data(), out.data(), bounds.size());
+    RandomGenerator replay(unseeded.Seed());
+    for (std::size_t i = 0; i < bounds.size(); ++i)
+        EXPECT_EQ(out[i], replay.Below(bounds[i]));
+}
+
 }  // namespace
 }  // namespace Zeph::Data
