@@ -65,8 +65,8 @@ void NotifyOthers(const std::vector<std::shared_ptr<Peer>>& peers, uint32_t msgI
 
 }  // namespace
 
-ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self)
-    : world_(world), peer_(peer), self_(std::move(self)) {}
+ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self, Continue next)
+    : world_(world), peer_(peer), self_(std::move(self)), next_(std::move(next)) {}
 
 ClientSession::~ClientSession() {
     OnClosed();
@@ -79,7 +79,12 @@ void ClientSession::OnClosed() {
     world_.RemoveOnline(&peer_);
 }
 
-void ClientSession::OnFrame(const RawFrame& frame) {
+bool ClientSession::OnFrame(const RawFrame& frame) {
+    Handle(frame);
+    return !waiting_;
+}
+
+void ClientSession::Handle(const RawFrame& frame) {
     if (closed_) return;
     const auto decoded = DecodeMessage(frame.payload);
     if (!decoded) {
@@ -369,7 +374,7 @@ void ClientSession::Spin(const std::string& body) {
     }
     // The engine decides with no lock of the store held; the store then takes the whole spin in
     // one update.
-    const SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+    SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
     if (outcome.matrix.empty()) {
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the engine gave no result");
@@ -378,8 +383,25 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    const SpinSettlement settled =
-        world_.store().SettleSpin(player_->uid, SpinCharge{cost, outcome.Win(), cost});
+    // The reply waits for the commit, and so do this connection's later frames; other
+    // connections go on meanwhile.
+    auto pending =
+        std::make_shared<PendingSpin>(PendingSpin{std::move(ack), std::move(outcome), cost, *balance});
+    waiting_ = true;
+    world_.store().SettleSpinAsync(player_->uid, SpinCharge{cost, pending->outcome.Win(), cost},
+                                   [this, pending, next = next_](const SpinSettlement& settled) {
+                                       next([this, pending, settled] {
+                                           waiting_ = false;
+                                           FinishSpin(*pending, settled);
+                                       });
+                                   });
+}
+
+void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled) {
+    auto& ack = spin.ack;
+    const SpinOutcome& outcome = spin.outcome;
+    const int64_t cost = spin.cost;
+    if (closed_ || !spinner_) return;  // the connection is ending: no one reads the reply
     if (settled.status == SpinStatus::ShortOfChips) {
         // The balance fell between the check and the update (a change from another connection).
         RefuseShort(ack, settled.chipsBefore);
@@ -389,7 +411,7 @@ void ClientSession::Spin(const std::string& body) {
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the balance could not be stored");
         ack.set_result(ErrorCode::ERR_STORAGE);
-        ack.set_playercoins(*balance);
+        ack.set_playercoins(spin.balanceBefore);
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
