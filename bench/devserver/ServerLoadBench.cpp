@@ -5,11 +5,13 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +31,7 @@ using namespace Devserver;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSpinsPerRun = 32000;  // shared by the clients of one run
+constexpr int kClientThreads = 4;    // the load's client threads, each polling its share
 
 class BlockingClient {
   public:
@@ -48,6 +51,7 @@ class BlockingClient {
     BlockingClient(const BlockingClient&) = delete;
     BlockingClient& operator=(const BlockingClient&) = delete;
     bool ok() const { return ok_; }
+    int fd() const { return fd_; }
     void Send(uint32_t id, const google::protobuf::MessageLite& body) {
         const std::string frame = EncodeFrame(id, &body, seq_++);
         ok_ = ok_ &&
@@ -70,6 +74,19 @@ class BlockingClient {
                 reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
         }
         return false;
+    }
+
+    // Takes what has arrived without waiting and counts the frames of this id; false once the
+    // connection has failed or closed.
+    bool Receive(uint32_t id, int& count) {
+        pending_.clear();
+        const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ok_;
+        if (n <= 0) return ok_ = false;
+        reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
+        for (const auto& f : pending_)
+            count += f.msgId == id ? 1 : 0;
+        return ok_;
     }
 
   private:
@@ -132,6 +149,57 @@ double Percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
+// One client connection of the load: verified and seated with blocking waits, then driven by its
+// thread's poll loop, one spin in flight at a time.
+struct LoadClient {
+    std::unique_ptr<BlockingClient> connection;
+    int spinsLeft = 0;
+    Clock::time_point sentAt;
+    std::vector<double> latencies;
+};
+
+// The clients of one thread spin until each has made its spins; false when one fails or nothing
+// arrives for the receive time-out.
+bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::SlotSpinReq& spin) {
+    const int poller = ::epoll_create1(0);
+    if (poller < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{poller};
+    int running = 0;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        LoadClient& c = clients[i];
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = i;
+        if (::epoll_ctl(poller, EPOLL_CTL_ADD, c.connection->fd(), &ev) != 0) return false;
+        if (c.spinsLeft == 0) continue;
+        ++running;
+        c.sentAt = Clock::now();
+        c.connection->Send(107, spin);
+    }
+    std::vector<epoll_event> ready(clients.size());
+    while (running > 0) {
+        const int n = ::epoll_wait(poller, ready.data(), static_cast<int>(ready.size()), 10000);
+        if (n <= 0) return false;
+        for (int k = 0; k < n; ++k) {
+            LoadClient& c = clients[ready[static_cast<size_t>(k)].data.u64];
+            int replies = 0;
+            if (!c.connection->Receive(108, replies)) return false;
+            if (replies == 0) continue;
+            c.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - c.sentAt).count());
+            if (--c.spinsLeft == 0) {
+                --running;
+                continue;
+            }
+            c.sentAt = Clock::now();
+            c.connection->Send(107, spin);
+        }
+    }
+    return true;
+}
+
 void BM_ServerSpins(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const int spinsEach = kSpinsPerRun / clients;
@@ -147,49 +215,43 @@ void BM_ServerSpins(benchmark::State& state) {
         for (int i = 0; i < clients; ++i)
             players.push_back(LoginGuest(http, "bench-" + std::to_string(i)));
     }
+    Zeph::Protocol::slot::SlotSpinReq spin;
+    spin.set_betlines(25);
+    spin.set_betunit(1);
     double spinsPerSecond = 0, p50 = 0, p99 = 0;
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
-        std::atomic<int> ready{0};
-        std::atomic<bool> go{false};
+        // The clients take few threads, so the run measures the server rather than the wake-ups
+        // of one client thread per connection.
+        const int threadCount = std::min(clients, kClientThreads);
+        std::vector<std::vector<LoadClient>> groups(static_cast<size_t>(threadCount));
+        bool joined = true;
+        for (int i = 0; i < clients && joined; ++i) {
+            LoadClient c;
+            c.connection = std::make_unique<BlockingClient>(server->socketPort());
+            Zeph::Protocol::connect::VerifyReq verify;
+            verify.set_userid(players[static_cast<size_t>(i)].uid);
+            verify.set_sessionkey(players[static_cast<size_t>(i)].skey);
+            c.connection->Send(11, verify);
+            Zeph::Protocol::connect::InitGameReq init;
+            init.set_type("slot_" + players[static_cast<size_t>(i)].uid);
+            init.set_name("s3");
+            c.connection->Send(13, init);
+            joined = c.connection->WaitFor(102);
+            c.spinsLeft = spinsEach;
+            c.latencies.reserve(static_cast<size_t>(spinsEach));
+            groups[static_cast<size_t>(i % threadCount)].push_back(std::move(c));
+        }
+        if (!joined) {
+            state.SkipWithError("a client could not join a table");
+            return;
+        }
         std::atomic<bool> failed{false};
         std::vector<std::thread> threads;
-        for (int i = 0; i < clients; ++i) {
-            threads.emplace_back([&, i] {
-                BlockingClient client(server->socketPort());
-                Zeph::Protocol::connect::VerifyReq verify;
-                verify.set_userid(players[static_cast<size_t>(i)].uid);
-                verify.set_sessionkey(players[static_cast<size_t>(i)].skey);
-                client.Send(11, verify);
-                Zeph::Protocol::connect::InitGameReq init;
-                init.set_type("slot_" + players[static_cast<size_t>(i)].uid);
-                init.set_name("s3");
-                client.Send(13, init);
-                if (!client.WaitFor(102)) failed = true;
-                Zeph::Protocol::slot::SlotSpinReq spin;
-                spin.set_betlines(25);
-                spin.set_betunit(1);
-                auto& mine = latencies[static_cast<size_t>(i)];
-                mine.reserve(static_cast<size_t>(spinsEach));
-                ++ready;
-                while (!go.load())
-                    std::this_thread::yield();
-                for (int s = 0; s < spinsEach && !failed.load(); ++s) {
-                    const auto t0 = Clock::now();
-                    client.Send(107, spin);
-                    if (!client.WaitFor(108)) {
-                        failed = true;
-                        break;
-                    }
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-                }
-            });
-        }
-        // Bounded: every client either joins or fails within its receive time-out.
-        while (ready.load() < clients && !failed.load())
-            std::this_thread::yield();
         const auto start = Clock::now();
-        go = true;
+        for (auto& group : groups)
+            threads.emplace_back([&] {
+                if (!DriveClients(group, spin)) failed = true;
+            });
         for (auto& t : threads)
             t.join();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -198,8 +260,9 @@ void BM_ServerSpins(benchmark::State& state) {
             return;
         }
         std::vector<double> all;
-        for (const auto& l : latencies)
-            all.insert(all.end(), l.begin(), l.end());
+        for (const auto& group : groups)
+            for (const auto& c : group)
+                all.insert(all.end(), c.latencies.begin(), c.latencies.end());
         spinsPerSecond = static_cast<double>(all.size()) / seconds;
         p50 = Percentile(all, 0.50);
         p99 = Percentile(all, 0.99);
