@@ -129,6 +129,11 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     // Hands the frames read to the session in order. A frame whose work goes on (a spin waiting
     // for its commit) holds the rest, and the next read, until the session continues.
     void RunFrames() {
+        // Closed while a spin was being stored (idle, stopping): what is left goes unanswered.
+        if (!socket_.is_open()) {
+            Finish();
+            return;
+        }
         while (nextFrame_ < frames_.size())
             if (!session_->OnFrame(frames_[nextFrame_++])) return;
         // No read is pending any more: end the session here, so its seat is freed at once.
