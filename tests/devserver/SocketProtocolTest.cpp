@@ -148,6 +148,9 @@ TEST_F(SocketProtocolTest, SpinChargesTheBetPaysTheWinAndStoresTheBalanceBeforeR
     EXPECT_EQ(matrix[0].size(), 5u);
     const auto wins = nlohmann::ordered_json::parse(ack->longwins());
     ASSERT_EQ(wins.size(), 25u);
+    // Compact JSON text, as a JSON writer puts it.
+    EXPECT_EQ(ack->matrix(), matrix.dump());
+    EXPECT_EQ(ack->longwins(), wins.dump());
     EXPECT_EQ(wins[0].get<int64_t>() & 0xffffffff, 5);
     // The client's view: playerCoins - payToken + total payout.
     const int64_t shown =

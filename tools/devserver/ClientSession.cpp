@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "net/protocol/chat.pb.h"
@@ -29,12 +31,38 @@ bool Parse(const std::string& body, Record& record) {
     return record.ParseFromString(body);
 }
 
+// A JSON array of integers, written straight into the text: a spin's reply carries two, and a
+// JSON tree of them would cost an allocation per row.
+template <typename Int>
+void AppendJsonArray(std::string& out, const std::vector<Int>& values) {
+    out.push_back('[');
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+        out.append(digits, end);
+    }
+    out.push_back(']');
+}
+
 std::string MatrixJson(const std::vector<std::vector<int>>& matrix) {
-    return nlohmann::ordered_json(matrix).dump();
+    std::string out;
+    out.reserve(16 * matrix.size() + 2);
+    out.push_back('[');
+    for (size_t r = 0; r < matrix.size(); ++r) {
+        if (r > 0) out.push_back(',');
+        AppendJsonArray(out, matrix[r]);
+    }
+    out.push_back(']');
+    return out;
 }
 
 std::string LineWinsJson(const std::vector<int64_t>& wins) {
-    return wins.empty() ? std::string() : nlohmann::ordered_json(wins).dump();
+    std::string out;
+    if (wins.empty()) return out;
+    out.reserve(4 * wins.size());
+    AppendJsonArray(out, wins);
+    return out;
 }
 
 void FillPlayer(ps::PlayerInfo& info, const SeatedPlayer& p) {
