@@ -413,16 +413,35 @@ void ClientSession::Spin(const std::string& body) {
     }
     // The reply waits for the commit, and so do this connection's later frames; other
     // connections go on meanwhile.
-    auto pending =
-        std::make_shared<PendingSpin>(PendingSpin{std::move(ack), std::move(outcome), cost, *balance});
+    auto pending = std::make_shared<PendingSpin>(
+        PendingSpin{std::move(ack), std::move(outcome), cost, *balance, player_->uid, machine_, {}});
+    // The bonus counters of the player on this machine, as this spin left them.
+    if (!pending->outcome.bonusResults.empty()) pending->persist = spinner_->Persist();
     waiting_ = true;
-    world_.store().SettleSpinAsync(player_->uid, SpinCharge{cost, pending->outcome.Win(), cost},
-                                   [this, pending, next = next_](const SpinSettlement& settled) {
-                                       next([this, pending, settled] {
-                                           waiting_ = false;
-                                           FinishSpin(*pending, settled);
-                                       });
-                                   });
+    PlayerStore& store = world_.store();
+    store.SettleSpinAsync(pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
+                          [this, &store, pending, next = next_](const SpinSettlement& settled) {
+                              // Whether or not the connection is still there to hear of it.
+                              if (settled.status == SpinStatus::Stored)
+                                  RecordSettled(store, *pending, settled);
+                              next([this, pending, settled] {
+                                  waiting_ = false;
+                                  FinishSpin(*pending, settled);
+                              });
+                          });
+}
+
+void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
+                                  const SpinSettlement& settled) {
+    const std::string uid = std::to_string(spin.uid);
+    if (!spin.outcome.bonusResults.empty() && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
+        Engine::Log::Error("socket: bonus counters of uid " + uid + " on " + spin.machine +
+                           " could not be stored");
+    // The balance is stored: now the reply may leave. One line per settled spin, so that a
+    // session's account can be checked against the stored balance.
+    Engine::Log::Info("spin uid " + uid + " cost " + std::to_string(spin.cost) + " win " +
+                      std::to_string(spin.outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
+                      " -> " + std::to_string(settled.chipsAfter));
 }
 
 void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled) {
@@ -444,19 +463,7 @@ void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled)
         return;
     }
     ack.set_playercoins(settled.chipsBefore);
-    if (!outcome.bonusResults.empty()) {
-        // The bonus counters of the player on this machine.
-        const std::string persist = spinner_->Persist();
-        if (!world_.store().SetMachineData(player_->uid, machine_, persist))
-            Engine::Log::Error("socket: bonus counters of uid " + player_->uidText() + " on " + machine_ +
-                               " could not be stored");
-        ack.set_persistdata(persist);
-    }
-    // The balance is stored: now the reply may leave. One line per settled spin, so that a
-    // session's account can be checked against the stored balance.
-    Engine::Log::Info("spin uid " + player_->uidText() + " cost " + std::to_string(cost) + " win " +
-                      std::to_string(outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
-                      " -> " + std::to_string(settled.chipsAfter));
+    if (!outcome.bonusResults.empty()) ack.set_persistdata(spin.persist);
     ack.set_result(ErrorCode::SUCCESS);
     ack.set_paytoken(cost);
     ack.set_longwins(LineWinsJson(outcome.lineWins));

@@ -38,7 +38,13 @@ class ClientSession {
         SpinOutcome outcome;
         int64_t cost = 0;
         int64_t balanceBefore = 0;  // as read before the spin
+        int64_t uid = 0;
+        std::string machine;
+        std::string persist;  // the bonus counters after a spin with bonus results
     };
+    // What every stored spin leaves, on the thread that committed it: its bonus counters and its
+    // line in the log.
+    static void RecordSettled(PlayerStore& store, const PendingSpin& spin, const SpinSettlement& settled);
 
     void Handle(const RawFrame& frame);
     void FinishSpin(PendingSpin& spin, const SpinSettlement& settled);

@@ -156,7 +156,7 @@ std::optional<Player> PlayerStore::FindLocked(int64_t uid) {
 }
 
 std::optional<Player> PlayerStore::Find(int64_t uid) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     return FindLocked(uid);
 }
 
@@ -249,7 +249,7 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
 std::optional<Player> PlayerStore::CheckSession(const std::string& uid, const std::string& key) {
     const auto id = ParseUid(uid);
     if (!id || key.empty()) return std::nullopt;
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto player = FindLocked(*id);
     if (!player || player->sessionKey.size() != key.size() ||
         CRYPTO_memcmp(player->sessionKey.data(), key.data(), key.size()) != 0)
@@ -450,14 +450,14 @@ bool PlayerStore::SetPushId(int64_t uid, const std::string& pushId) {
 }
 
 std::string PlayerStore::MachineData(int64_t uid, const std::string& machine) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT persist FROM machine_data WHERE uid = ?1 AND machine = ?2");
     s->Bind(1, uid).Bind(2, machine);
     return s->Step() ? s->Text(0) : "{}";
 }
 
 bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const std::string& json) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto u = statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
     u->Bind(1, uid).Bind(2, machine).Bind(3, json);
     return u->Run();
@@ -575,20 +575,20 @@ GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code,
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT COUNT(*) FROM usage_lines WHERE uid = ?1");
     s->Bind(1, uid);
     return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 int PlayerStore::CountReports() {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT COUNT(*) FROM reports");
     return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 std::vector<RankRow> PlayerStore::TopByChips(int rows) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s =
         statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
@@ -599,7 +599,7 @@ std::vector<RankRow> PlayerStore::TopByChips(int rows) {
 }
 
 std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use(
         "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
@@ -610,7 +610,7 @@ std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
 }
 
 std::vector<RankRow> PlayerStore::TopDailyWins(int rows) {
-    const auto lock = LockStore();
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use(
         "SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
         "ORDER BY daily_win DESC, uid LIMIT ?2");

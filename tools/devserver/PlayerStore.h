@@ -209,8 +209,9 @@ class PlayerStore {
     SpinSettlement SettleLocked(const PendingSpin& spin);
     // The store's thread: commits the spins that queued up while a commit ran.
     void RunSpinWriter();
-    // mutex_ for every operation but a spin's settlement: the balances noted from settled spins
-    // are forgotten, since the operation may change them.
+    // mutex_ for every operation but a spin's settlement and those that change no balance (reads,
+    // bonus counters): the balances noted from settled spins are forgotten, since the operation
+    // may change them.
     std::unique_lock<std::mutex> LockStore();
 
     // Spins waiting for the next commit. spinLeader_ while a thread commits: it, or the store's
@@ -233,8 +234,7 @@ class PlayerStore {
     bool ok_ = false;
     std::unique_ptr<WalCheckpointer> checkpointer_;
     // The balance each settled spin stored, so the check before a spin needs no read of the file.
-    // Written under mutex_ and settledMutex_, read under settledMutex_; emptied whenever anything
-    // else takes mutex_.
+    // Written under mutex_ and settledMutex_, read under settledMutex_; emptied by LockStore.
     std::mutex settledMutex_;
     std::unordered_map<int64_t, int64_t> settledChips_;
     // A second connection for the balance read of a spin whose balance is not noted (none when it
