@@ -45,16 +45,18 @@ void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDon
 }
 
 void PlayerStore::RunSpinWriter() {
+    // Swapped with the queue and emptied after each batch, so both keep their room.
+    std::vector<PendingSpin> batch;
     std::unique_lock lock(spinQueueMutex_);
     while (true) {
         spinWork_.wait(lock, [this] { return writerAsked_ || writerStopping_; });
         if (!writerAsked_) return;
         writerAsked_ = false;
         while (!spinQueue_.empty()) {
-            std::vector<PendingSpin> batch;
             batch.swap(spinQueue_);
             lock.unlock();
             SettleAndTell(batch);
+            batch.clear();
             lock.lock();
         }
         spinLeader_ = false;
