@@ -1,15 +1,18 @@
 // The server under load on loopback: spins per second and p50/p99 spin latency with 1, 16 and 64
-// clients spinning at once (each a fixed number of spins), and one kept-alive HTTP request's
-// latency. Every run is bounded and ends by itself.
+// clients spinning at once (each a fixed number of spins), beside the same clients against an echo
+// server of the same frames, and one kept-alive HTTP request's latency. Every run is bounded and
+// ends by itself.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -29,6 +32,7 @@ using namespace Devserver;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSpinsPerRun = 32000;  // shared by the clients of one run
+constexpr int kClientThreads = 4;    // the load's client threads, each polling its share
 
 class BlockingClient {
   public:
@@ -48,6 +52,7 @@ class BlockingClient {
     BlockingClient(const BlockingClient&) = delete;
     BlockingClient& operator=(const BlockingClient&) = delete;
     bool ok() const { return ok_; }
+    int fd() const { return fd_; }
     void Send(uint32_t id, const google::protobuf::MessageLite& body) {
         const std::string frame = EncodeFrame(id, &body, seq_++);
         ok_ = ok_ &&
@@ -70,6 +75,19 @@ class BlockingClient {
                 reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
         }
         return false;
+    }
+
+    // Takes what has arrived without waiting and counts the frames of this id; false once the
+    // connection has failed or closed.
+    bool Receive(uint32_t id, int& count) {
+        pending_.clear();
+        const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ok_;
+        if (n <= 0) return ok_ = false;
+        reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
+        for (const auto& f : pending_)
+            count += f.msgId == id ? 1 : 0;
+        return ok_;
     }
 
   private:
@@ -132,9 +150,121 @@ double Percentile(std::vector<double>& v, double p) {
     return v[k];
 }
 
+// One client connection of the load: verified and seated with blocking waits, then driven by its
+// thread's poll loop, one spin in flight at a time.
+struct LoadClient {
+    std::unique_ptr<BlockingClient> connection;
+    int spinsLeft = 0;
+    Clock::time_point sentAt;
+    std::vector<double> latencies;
+};
+
+// The clients of one thread spin until each has made its spins; false when one fails or nothing
+// arrives for the receive time-out.
+bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::SlotSpinReq& spin) {
+    const int poller = ::epoll_create1(0);
+    if (poller < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{poller};
+    int running = 0;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        LoadClient& c = clients[i];
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.u64 = i;
+        if (::epoll_ctl(poller, EPOLL_CTL_ADD, c.connection->fd(), &ev) != 0) return false;
+        if (c.spinsLeft == 0) continue;
+        ++running;
+        c.sentAt = Clock::now();
+        c.connection->Send(107, spin);
+    }
+    std::vector<epoll_event> ready(clients.size());
+    while (running > 0) {
+        const int n = ::epoll_wait(poller, ready.data(), static_cast<int>(ready.size()), 10000);
+        if (n <= 0) return false;
+        for (int k = 0; k < n; ++k) {
+            LoadClient& c = clients[ready[static_cast<size_t>(k)].data.u64];
+            int replies = 0;
+            if (!c.connection->Receive(108, replies)) return false;
+            if (replies == 0) continue;
+            c.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - c.sentAt).count());
+            if (--c.spinsLeft == 0) {
+                --running;
+                continue;
+            }
+            c.sentAt = Clock::now();
+            c.connection->Send(107, spin);
+        }
+    }
+    return true;
+}
+
+struct LoadFigures {
+    bool ok = false;
+    double spinsPerSecond = 0, p50 = 0, p99 = 0, seconds = 0;
+};
+
+// Connects the clients (verified and seated where the server is the game's), spreads them over
+// few client threads, so the run measures the server rather than the wake-ups of one client
+// thread per connection, and spins until each has made its share.
+LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool join) {
+    const int clients = static_cast<int>(players.size());
+    const int threadCount = std::min(clients, kClientThreads);
+    std::vector<std::vector<LoadClient>> groups(static_cast<size_t>(threadCount));
+    for (int i = 0; i < clients; ++i) {
+        LoadClient c;
+        c.connection = std::make_unique<BlockingClient>(port);
+        if (join) {
+            Zeph::Protocol::connect::VerifyReq verify;
+            verify.set_userid(players[static_cast<size_t>(i)].uid);
+            verify.set_sessionkey(players[static_cast<size_t>(i)].skey);
+            c.connection->Send(11, verify);
+            Zeph::Protocol::connect::InitGameReq init;
+            init.set_type("slot_" + players[static_cast<size_t>(i)].uid);
+            init.set_name("s3");
+            c.connection->Send(13, init);
+            if (!c.connection->WaitFor(102)) return {};
+        }
+        c.spinsLeft = kSpinsPerRun / clients;
+        c.latencies.reserve(static_cast<size_t>(c.spinsLeft));
+        groups[static_cast<size_t>(i % threadCount)].push_back(std::move(c));
+    }
+    Zeph::Protocol::slot::SlotSpinReq spin;
+    spin.set_betlines(25);
+    spin.set_betunit(1);
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> threads;
+    const auto start = Clock::now();
+    for (auto& group : groups)
+        threads.emplace_back([&] {
+            if (!DriveClients(group, spin)) failed = true;
+        });
+    for (auto& t : threads)
+        t.join();
+    LoadFigures f;
+    f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (failed.load()) return f;
+    std::vector<double> all;
+    for (const auto& group : groups)
+        for (const auto& c : group)
+            all.insert(all.end(), c.latencies.begin(), c.latencies.end());
+    f.ok = true;
+    f.spinsPerSecond = static_cast<double>(all.size()) / f.seconds;
+    f.p50 = Percentile(all, 0.50);
+    f.p99 = Percentile(all, 0.99);
+    return f;
+}
+
+void Report(benchmark::State& state, const LoadFigures& f) {
+    state.counters["spins_per_s"] = f.spinsPerSecond;
+    state.counters["p50_ms"] = f.p50;
+    state.counters["p99_ms"] = f.p99;
+}
+
 void BM_ServerSpins(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
-    const int spinsEach = kSpinsPerRun / clients;
     BenchServer holder;
     Server* server = holder.get();
     if (!server) {
@@ -147,69 +277,112 @@ void BM_ServerSpins(benchmark::State& state) {
         for (int i = 0; i < clients; ++i)
             players.push_back(LoginGuest(http, "bench-" + std::to_string(i)));
     }
-    double spinsPerSecond = 0, p50 = 0, p99 = 0;
+    LoadFigures f;
     for (auto _ : state) {
-        std::vector<std::vector<double>> latencies(static_cast<size_t>(clients));
-        std::atomic<int> ready{0};
-        std::atomic<bool> go{false};
-        std::atomic<bool> failed{false};
-        std::vector<std::thread> threads;
-        for (int i = 0; i < clients; ++i) {
-            threads.emplace_back([&, i] {
-                BlockingClient client(server->socketPort());
-                Zeph::Protocol::connect::VerifyReq verify;
-                verify.set_userid(players[static_cast<size_t>(i)].uid);
-                verify.set_sessionkey(players[static_cast<size_t>(i)].skey);
-                client.Send(11, verify);
-                Zeph::Protocol::connect::InitGameReq init;
-                init.set_type("slot_" + players[static_cast<size_t>(i)].uid);
-                init.set_name("s3");
-                client.Send(13, init);
-                if (!client.WaitFor(102)) failed = true;
-                Zeph::Protocol::slot::SlotSpinReq spin;
-                spin.set_betlines(25);
-                spin.set_betunit(1);
-                auto& mine = latencies[static_cast<size_t>(i)];
-                mine.reserve(static_cast<size_t>(spinsEach));
-                ++ready;
-                while (!go.load())
-                    std::this_thread::yield();
-                for (int s = 0; s < spinsEach && !failed.load(); ++s) {
-                    const auto t0 = Clock::now();
-                    client.Send(107, spin);
-                    if (!client.WaitFor(108)) {
-                        failed = true;
-                        break;
-                    }
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-                }
-            });
-        }
-        // Bounded: every client either joins or fails within its receive time-out.
-        while (ready.load() < clients && !failed.load())
-            std::this_thread::yield();
-        const auto start = Clock::now();
-        go = true;
-        for (auto& t : threads)
-            t.join();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (failed.load()) {
+        f = RunLoad(server->socketPort(), players, true);
+        if (!f.ok) {
             state.SkipWithError("a client failed");
             return;
         }
-        std::vector<double> all;
-        for (const auto& l : latencies)
-            all.insert(all.end(), l.begin(), l.end());
-        spinsPerSecond = static_cast<double>(all.size()) / seconds;
-        p50 = Percentile(all, 0.50);
-        p99 = Percentile(all, 0.99);
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(f.seconds);
     }
-    state.counters["spins_per_s"] = spinsPerSecond;
-    state.counters["p50_ms"] = p50;
-    state.counters["p99_ms"] = p99;
+    Report(state, f);
 }
 BENCHMARK(BM_ServerSpins)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The reference beside it: the same clients against a server that answers each spin request at
+// once with a prepared reply of a spin's size (a thread per connection, no game, no store).
+class EchoServer {
+  public:
+    EchoServer() {
+        Zeph::Protocol::slot::SlotSpinAck ack;
+        ack.set_result(0);
+        ack.set_playercoins(1000000);
+        ack.set_paytoken(25);
+        ack.set_matrix("[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7]]");
+        ack.set_longwins("[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]");
+        reply_ = EncodeFrame(108, &ack, 1);
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof addr;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(listener_, 128) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &size) != 0)
+            return;
+        port_ = ntohs(addr.sin_port);
+        acceptor_ = std::thread([this] { Accept(); });
+    }
+    ~EchoServer() {
+        ::shutdown(listener_, SHUT_RDWR);  // ends the accept
+        if (acceptor_.joinable()) acceptor_.join();
+        ::close(listener_);
+        // Each answering thread ends when its client closes.
+        for (auto& t : answering_)
+            t.join();
+    }
+    EchoServer(const EchoServer&) = delete;
+    EchoServer& operator=(const EchoServer&) = delete;
+    uint16_t port() const { return port_; }
+
+  private:
+    void Accept() {
+        while (true) {
+            const int fd = ::accept(listener_, nullptr, nullptr);
+            if (fd < 0) return;
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+            answering_.emplace_back([this, fd] { Answer(fd); });
+        }
+    }
+    void Answer(int fd) {
+        FrameReader reader;
+        std::vector<RawFrame> frames;
+        std::vector<char> buffer(65536);
+        while (true) {
+            const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+            if (n <= 0) break;
+            frames.clear();
+            reader.Feed(buffer.data(), static_cast<size_t>(n), frames);
+            for (const auto& f : frames)
+                if (f.msgId == 107) ::send(fd, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+        }
+        ::close(fd);
+    }
+
+    std::string reply_;
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::thread acceptor_;
+    std::vector<std::thread> answering_;  // touched by the accept thread, then by the destructor
+};
+
+void BM_EchoReference(benchmark::State& state) {
+    const std::vector<Cookies> clients(static_cast<size_t>(state.range(0)));
+    EchoServer echo;
+    if (echo.port() == 0) {
+        state.SkipWithError("echo server did not start");
+        return;
+    }
+    LoadFigures f;
+    for (auto _ : state) {
+        f = RunLoad(echo.port(), clients, false);
+        if (!f.ok) {
+            state.SkipWithError("a client failed");
+            return;
+        }
+        state.SetIterationTime(f.seconds);
+    }
+    Report(state, f);
+}
+BENCHMARK(BM_EchoReference)
     ->Arg(1)
     ->Arg(16)
     ->Arg(64)

@@ -130,6 +130,25 @@ TEST_F(PlayerStoreTest, SpinIsRefusedWhenShortAndStoredOtherwise) {
     EXPECT_EQ(store->TopDailyWins(10).at(0).value, 10000);
 }
 
+// The balance checked before a spin is the one a settled spin stored, until anything else changes
+// the player: a credit, a line that takes chips, a second spin, all seen at once.
+TEST_F(PlayerStoreTest, BalanceAfterASpinFollowsEveryLaterChange) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    int64_t chips = store->SettleSpin(uid, SpinCharge{100, 0, 100}).chipsAfter;
+    EXPECT_EQ(store->Chips(uid), chips);
+    EXPECT_EQ(store->Credit(uid, 700), chips + 700);
+    EXPECT_EQ(store->Chips(uid), chips += 700);
+    EXPECT_EQ(Apply(*store, uid, "-1000;2026122610000009;0;0").status, UpdateStatus::Applied);
+    EXPECT_EQ(store->Chips(uid), chips -= 1000);
+    // The spin sees the lowered balance too: it cannot take more than is left.
+    EXPECT_EQ(store->SettleSpin(uid, SpinCharge{chips + 1, 0, 0}).status, SpinStatus::ShortOfChips);
+    EXPECT_EQ(store->SettleSpin(uid, SpinCharge{chips, 5, 0}).chipsAfter, 5);
+    EXPECT_EQ(store->Chips(uid), 5);
+    EXPECT_EQ(store->Find(uid)->chips, 5);
+}
+
 // Spins of many threads at once are committed in shared batches: every spin the balance covers
 // is stored exactly once, the rest are refused, and spins of players beside it are unaffected.
 TEST_F(PlayerStoreTest, ConcurrentSpinsSettleExactlyInSharedCommits) {

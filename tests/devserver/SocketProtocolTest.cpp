@@ -148,6 +148,9 @@ TEST_F(SocketProtocolTest, SpinChargesTheBetPaysTheWinAndStoresTheBalanceBeforeR
     EXPECT_EQ(matrix[0].size(), 5u);
     const auto wins = nlohmann::ordered_json::parse(ack->longwins());
     ASSERT_EQ(wins.size(), 25u);
+    // Compact JSON text, as a JSON writer puts it.
+    EXPECT_EQ(ack->matrix(), matrix.dump());
+    EXPECT_EQ(ack->longwins(), wins.dump());
     EXPECT_EQ(wins[0].get<int64_t>() & 0xffffffff, 5);
     // The client's view: playerCoins - payToken + total payout.
     const int64_t shown =
@@ -158,6 +161,38 @@ TEST_F(SocketProtocolTest, SpinChargesTheBetPaysTheWinAndStoresTheBalanceBeforeR
     const auto next = Spin(*c, 25, 100);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->playercoins(), shown);
+}
+
+// Frames that arrive in one piece behind a spin wait for its commit and are answered after it, in
+// order; an oversize header behind a spin ends the connection once the spin is stored (its reply
+// is dropped with the connection).
+TEST_F(SocketProtocolTest, FramesBehindASpinAreAnsweredAfterItInOrder) {
+    const Session me = LoginAs("phone-1");
+    ps::SlotSpinReq req;
+    req.set_betlines(25);
+    req.set_betunit(100);
+    const ps::SlotQuitTableReq quit;
+    {
+        auto c = Seated(me);
+        c->SendRaw(EncodeFrame(ps::MSGID_SPIN_REQ, &req, 7) + EncodeFrame(ps::MSGID_SPIN_REQ, &req, 8) +
+                   EncodeFrame(ps::MSGID_QUIT_TABLE_REQ, &quit, 9));
+        const auto first = c->Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+        const auto second = c->Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+        const auto left = c->Expect<ps::SlotQuitTableAck>(ps::MSGID_QUIT_TABLE_ACK);
+        ASSERT_TRUE(first && second && left);
+        EXPECT_EQ(first->result(), 0);
+        EXPECT_EQ(second->result(), 0);
+        EXPECT_EQ(left->result(), 0);
+        EXPECT_EQ(first->playercoins(), Rules::kStartChips);
+        EXPECT_EQ(second->playercoins(), Rules::kStartChips - 2500 + first->totallinepayout());
+        EXPECT_EQ(Chips(me), second->playercoins() - 2500 + second->totallinepayout());
+    }
+    const int64_t before = Chips(me);
+    auto c = Seated(me);
+    c->SendRaw(EncodeFrame(ps::MSGID_SPIN_REQ, &req, 7) + std::string("\0\1\0\1\0\0\0\x6b", 8));
+    EXPECT_TRUE(c->WaitClosed());
+    const int64_t paid = Chips(me) - (before - 2500);
+    EXPECT_TRUE(paid == 0 || paid == 500 || paid == 10000) << paid;  // one spin of the script
 }
 
 TEST_F(SocketProtocolTest, BadBetsAreRefusedAndChangeNothing) {

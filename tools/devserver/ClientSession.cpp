@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "net/protocol/chat.pb.h"
@@ -29,12 +31,38 @@ bool Parse(const std::string& body, Record& record) {
     return record.ParseFromString(body);
 }
 
+// A JSON array of integers, written straight into the text: a spin's reply carries two, and a
+// JSON tree of them would cost an allocation per row.
+template <typename Int>
+void AppendJsonArray(std::string& out, const std::vector<Int>& values) {
+    out.push_back('[');
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+        out.append(digits, end);
+    }
+    out.push_back(']');
+}
+
 std::string MatrixJson(const std::vector<std::vector<int>>& matrix) {
-    return nlohmann::ordered_json(matrix).dump();
+    std::string out;
+    out.reserve(16 * matrix.size() + 2);
+    out.push_back('[');
+    for (size_t r = 0; r < matrix.size(); ++r) {
+        if (r > 0) out.push_back(',');
+        AppendJsonArray(out, matrix[r]);
+    }
+    out.push_back(']');
+    return out;
 }
 
 std::string LineWinsJson(const std::vector<int64_t>& wins) {
-    return wins.empty() ? std::string() : nlohmann::ordered_json(wins).dump();
+    std::string out;
+    if (wins.empty()) return out;
+    out.reserve(4 * wins.size());
+    AppendJsonArray(out, wins);
+    return out;
 }
 
 void FillPlayer(ps::PlayerInfo& info, const SeatedPlayer& p) {
@@ -65,8 +93,8 @@ void NotifyOthers(const std::vector<std::shared_ptr<Peer>>& peers, uint32_t msgI
 
 }  // namespace
 
-ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self)
-    : world_(world), peer_(peer), self_(std::move(self)) {}
+ClientSession::ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self, Continue next)
+    : world_(world), peer_(peer), self_(std::move(self)), next_(std::move(next)) {}
 
 ClientSession::~ClientSession() {
     OnClosed();
@@ -79,7 +107,12 @@ void ClientSession::OnClosed() {
     world_.RemoveOnline(&peer_);
 }
 
-void ClientSession::OnFrame(const RawFrame& frame) {
+bool ClientSession::OnFrame(const RawFrame& frame) {
+    Handle(frame);
+    return !waiting_;
+}
+
+void ClientSession::Handle(const RawFrame& frame) {
     if (closed_) return;
     const auto decoded = DecodeMessage(frame.payload);
     if (!decoded) {
@@ -369,7 +402,7 @@ void ClientSession::Spin(const std::string& body) {
     }
     // The engine decides with no lock of the store held; the store then takes the whole spin in
     // one update.
-    const SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+    SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
     if (outcome.matrix.empty()) {
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the engine gave no result");
@@ -378,8 +411,44 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    const SpinSettlement settled =
-        world_.store().SettleSpin(player_->uid, SpinCharge{cost, outcome.Win(), cost});
+    // The reply waits for the commit, and so do this connection's later frames; other
+    // connections go on meanwhile.
+    auto pending = std::make_shared<PendingSpin>(
+        PendingSpin{std::move(ack), std::move(outcome), cost, *balance, player_->uid, machine_, {}});
+    // The bonus counters of the player on this machine, as this spin left them.
+    if (!pending->outcome.bonusResults.empty()) pending->persist = spinner_->Persist();
+    waiting_ = true;
+    PlayerStore& store = world_.store();
+    store.SettleSpinAsync(pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
+                          [this, &store, pending, next = next_](const SpinSettlement& settled) {
+                              // Whether or not the connection is still there to hear of it.
+                              if (settled.status == SpinStatus::Stored)
+                                  RecordSettled(store, *pending, settled);
+                              next([this, pending, settled] {
+                                  waiting_ = false;
+                                  FinishSpin(*pending, settled);
+                              });
+                          });
+}
+
+void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
+                                  const SpinSettlement& settled) {
+    const std::string uid = std::to_string(spin.uid);
+    if (!spin.outcome.bonusResults.empty() && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
+        Engine::Log::Error("socket: bonus counters of uid " + uid + " on " + spin.machine +
+                           " could not be stored");
+    // The balance is stored: now the reply may leave. One line per settled spin, so that a
+    // session's account can be checked against the stored balance.
+    Engine::Log::Info("spin uid " + uid + " cost " + std::to_string(spin.cost) + " win " +
+                      std::to_string(spin.outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
+                      " -> " + std::to_string(settled.chipsAfter));
+}
+
+void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled) {
+    auto& ack = spin.ack;
+    const SpinOutcome& outcome = spin.outcome;
+    const int64_t cost = spin.cost;
+    if (closed_ || !spinner_) return;  // the connection is ending: no one reads the reply
     if (settled.status == SpinStatus::ShortOfChips) {
         // The balance fell between the check and the update (a change from another connection).
         RefuseShort(ack, settled.chipsBefore);
@@ -389,24 +458,12 @@ void ClientSession::Spin(const std::string& body) {
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the balance could not be stored");
         ack.set_result(ErrorCode::ERR_STORAGE);
-        ack.set_playercoins(*balance);
+        ack.set_playercoins(spin.balanceBefore);
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
     ack.set_playercoins(settled.chipsBefore);
-    if (!outcome.bonusResults.empty()) {
-        // The bonus counters of the player on this machine.
-        const std::string persist = spinner_->Persist();
-        if (!world_.store().SetMachineData(player_->uid, machine_, persist))
-            Engine::Log::Error("socket: bonus counters of uid " + player_->uidText() + " on " + machine_ +
-                               " could not be stored");
-        ack.set_persistdata(persist);
-    }
-    // The balance is stored: now the reply may leave. One line per settled spin, so that a
-    // session's account can be checked against the stored balance.
-    Engine::Log::Info("spin uid " + player_->uidText() + " cost " + std::to_string(cost) + " win " +
-                      std::to_string(outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
-                      " -> " + std::to_string(settled.chipsAfter));
+    if (!outcome.bonusResults.empty()) ack.set_persistdata(spin.persist);
     ack.set_result(ErrorCode::SUCCESS);
     ack.set_paytoken(cost);
     ack.set_longwins(LineWinsJson(outcome.lineWins));

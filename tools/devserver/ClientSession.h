@@ -3,31 +3,51 @@
 // spins, table chat. Frames arrive one at a time from the connection's reader; replies and table
 // notifications leave through Peer. A connection must verify (message 11) before anything else.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "devserver/Frame.h"
 #include "devserver/GameWorld.h"
-
-namespace Zeph::Protocol::slot {
-class SlotSpinAck;
-}
+#include "net/protocol/slot.pb.h"
 
 namespace Devserver {
 
 class ClientSession {
   public:
-    ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self);
+    // Runs the rest of a frame's work where the connection's frames run, and then lets the next
+    // frame in; dropped when the connection has gone. Callable from any thread.
+    using Continue = std::function<void(std::function<void()>)>;
+
+    ClientSession(GameWorld& world, Peer& peer, std::weak_ptr<Peer> self, Continue next);
     ~ClientSession();
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
 
-    void OnFrame(const RawFrame& frame);
+    // False while the frame's work goes on (a spin waits for its commit): the next frame must wait
+    // for the work's Continue.
+    bool OnFrame(const RawFrame& frame);
     // The connection ended (also mid-frame); the seat is given up.
     void OnClosed();
 
   private:
+    // A decided spin waiting for its commit.
+    struct PendingSpin {
+        Zeph::Protocol::slot::SlotSpinAck ack;
+        SpinOutcome outcome;
+        int64_t cost = 0;
+        int64_t balanceBefore = 0;  // as read before the spin
+        int64_t uid = 0;
+        std::string machine;
+        std::string persist;  // the bonus counters after a spin with bonus results
+    };
+    // What every stored spin leaves, on the thread that committed it: its bonus counters and its
+    // line in the log.
+    static void RecordSettled(PlayerStore& store, const PendingSpin& spin, const SpinSettlement& settled);
+
+    void Handle(const RawFrame& frame);
+    void FinishSpin(PendingSpin& spin, const SpinSettlement& settled);
     void Verify(const std::string& body);
     void InitGame(const std::string& body);
     void Join(const std::string& machine, bool withInitAck);
@@ -49,6 +69,8 @@ class ClientSession {
     std::string tableId_;
     int seat_ = -1;
     std::unique_ptr<MachineSpinner> spinner_;
+    Continue next_;
+    bool waiting_ = false;  // a spin waits for its commit
     bool warnedUnverified_ = false;
     bool closed_ = false;
 };

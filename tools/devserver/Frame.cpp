@@ -65,13 +65,14 @@ std::optional<DecodedMessage> DecodeMessage(const std::string& payload) {
 
 namespace {
 
+// The message is serialized straight behind the header: one allocation per frame.
 std::string FrameOf(uint32_t msgId, const Zeph::Protocol::Message& message) {
-    const std::string encoded = message.SerializeAsString();
+    const size_t size = message.ByteSizeLong();
     std::string frame;
-    frame.reserve(kFrameHeaderBytes + encoded.size());
-    WriteBigEndian(frame, static_cast<uint32_t>(encoded.size()));
+    frame.reserve(kFrameHeaderBytes + size);
+    WriteBigEndian(frame, static_cast<uint32_t>(size));
     WriteBigEndian(frame, msgId);
-    frame += encoded;
+    message.AppendToString(&frame);
     return frame;
 }
 

@@ -107,6 +107,7 @@ std::string Cut(const std::string& text) {
 
 PlayerStore::PlayerStore(const std::string& path, Clock clock)
     : db_(path), clock_(std::move(clock)), allowance_(&LineCreditAllowance) {
+    spinWriter_ = std::thread([this] { RunSpinWriter(); });
     // User ids start at 100001 so that they read as the six-digit ids players know.
     ok_ = db_.ok() && db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
           db_.Exec(kSchema) &&
@@ -116,8 +117,8 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock)
           db_.Exec("PRAGMA wal_autocheckpoint=0");
     if (!ok_) return;
     checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
-    // The balance read before every spin goes through a connection of its own: in WAL mode it
-    // reads the last commit while a batch of spins is being written.
+    // A balance read before a spin that the store has no note of goes through a connection of its
+    // own: in WAL mode it reads the last commit while a batch of spins is being written.
     reader_ = std::make_unique<SqliteDb>(path);
     if (reader_->ok())
         readStatements_ = std::make_unique<SqliteStatementCache>(*reader_);
@@ -125,7 +126,15 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock)
         reader_.reset();
 }
 
-PlayerStore::~PlayerStore() = default;
+PlayerStore::~PlayerStore() {
+    WaitForSpins();
+    {
+        std::lock_guard lock(spinQueueMutex_);
+        writerStopping_ = true;
+    }
+    spinWork_.notify_all();
+    spinWriter_.join();
+}
 
 std::string PlayerStore::NewSessionKey() {
     unsigned char bytes[16];
@@ -147,7 +156,7 @@ std::optional<Player> PlayerStore::FindLocked(int64_t uid) {
 }
 
 std::optional<Player> PlayerStore::Find(int64_t uid) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     return FindLocked(uid);
 }
 
@@ -180,7 +189,7 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
 }
 
 std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId, bool* facebookBound) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     *facebookBound = false;
     SqliteTransaction tx(db_);
     int64_t uid = 0;
@@ -213,7 +222,7 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
 }
 
 std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, const std::string& deviceId) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     int64_t uid = 0;
     bool isNew = false;
@@ -240,7 +249,7 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
 std::optional<Player> PlayerStore::CheckSession(const std::string& uid, const std::string& key) {
     const auto id = ParseUid(uid);
     if (!id || key.empty()) return std::nullopt;
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto player = FindLocked(*id);
     if (!player || player->sessionKey.size() != key.size() ||
         CRYPTO_memcmp(player->sessionKey.data(), key.data(), key.size()) != 0)
@@ -249,7 +258,7 @@ std::optional<Player> PlayerStore::CheckSession(const std::string& uid, const st
 }
 
 UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
     if (!player) return {UpdateStatus::UnknownPlayer};
@@ -331,7 +340,18 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     return {UpdateStatus::Applied, chips, exp};
 }
 
+std::unique_lock<std::mutex> PlayerStore::LockStore() {
+    std::unique_lock lock(mutex_);
+    std::lock_guard known(settledMutex_);
+    settledChips_.clear();
+    return lock;
+}
+
 std::optional<int64_t> PlayerStore::Chips(int64_t uid) {
+    {
+        std::lock_guard known(settledMutex_);
+        if (const auto it = settledChips_.find(uid); it != settledChips_.end()) return it->second;
+    }
     const bool own = reader_ != nullptr;
     std::unique_lock lock(own ? readMutex_ : mutex_);
     auto s = (own ? *readStatements_ : statements_).Use("SELECT chips FROM players WHERE uid = ?1");
@@ -341,7 +361,7 @@ std::optional<int64_t> PlayerStore::Chips(int64_t uid) {
 }
 
 std::optional<int64_t> PlayerStore::ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     *tooEarly = false;
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
@@ -359,7 +379,7 @@ std::optional<int64_t> PlayerStore::ClaimFree(int64_t uid, int64_t amount, int i
 }
 
 std::optional<int64_t> PlayerStore::Credit(int64_t uid, int64_t amount) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
@@ -372,7 +392,7 @@ std::optional<int64_t> PlayerStore::Credit(int64_t uid, int64_t amount) {
 }
 
 bool PlayerStore::BindFacebook(int64_t uid, const std::string& fbId, bool* alreadyBound) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     *alreadyBound = false;
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
@@ -394,7 +414,7 @@ bool PlayerStore::BindFacebook(int64_t uid, const std::string& fbId, bool* alrea
 
 std::optional<std::pair<int64_t, int64_t>> PlayerStore::ClaimIdleBonus(
     int64_t uid, const std::function<int64_t(const Player&)>& bonus) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
@@ -407,7 +427,7 @@ std::optional<std::pair<int64_t, int64_t>> PlayerStore::ClaimIdleBonus(
 }
 
 bool PlayerStore::SetVipPoints(int64_t uid, int points) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     auto u = statements_.Use("UPDATE players SET vip_points = ?2 WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, int64_t{points});
     return u->Run() && db_.Changes() == 1;
@@ -415,7 +435,7 @@ bool PlayerStore::SetVipPoints(int64_t uid, int points) {
 
 bool PlayerStore::SetProfile(int64_t uid, const std::string& nick, int picId, int age,
                              const std::string& gender, const std::string& mail) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     auto u = statements_.Use(
         "UPDATE players SET nick = ?2, pic_id = ?3, age = ?4, gender = ?5, mail = ?6 WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, nick).Bind(3, int64_t{picId}).Bind(4, int64_t{age}).Bind(5, gender).Bind(6, mail);
@@ -423,21 +443,21 @@ bool PlayerStore::SetProfile(int64_t uid, const std::string& nick, int picId, in
 }
 
 bool PlayerStore::SetPushId(int64_t uid, const std::string& pushId) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     auto u = statements_.Use("UPDATE players SET push_id = ?2 WHERE uid = ?1");
     u->Bind(1, uid).Bind(2, Cut(pushId));
     return u->Run() && db_.Changes() == 1;
 }
 
 std::string PlayerStore::MachineData(int64_t uid, const std::string& machine) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT persist FROM machine_data WHERE uid = ?1 AND machine = ?2");
     s->Bind(1, uid).Bind(2, machine);
     return s->Step() ? s->Text(0) : "{}";
 }
 
 bool PlayerStore::SetMachineData(int64_t uid, const std::string& machine, const std::string& json) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto u = statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
     u->Bind(1, uid).Bind(2, machine).Bind(3, json);
     return u->Run();
@@ -490,7 +510,7 @@ bool PlayerStore::TakeRecordQuota(int64_t uid, size_t bytes) {
 }
 
 RecordStatus PlayerStore::AddUsageLine(int64_t uid, const std::string& line) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
     if (!player) return RecordStatus::UnknownPlayer;
@@ -503,7 +523,7 @@ RecordStatus PlayerStore::AddUsageLine(int64_t uid, const std::string& line) {
 }
 
 RecordStatus PlayerStore::AddReport(int64_t uid, const std::string& kind, const std::string& data) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
     if (!player) return RecordStatus::UnknownPlayer;
@@ -517,7 +537,7 @@ RecordStatus PlayerStore::AddReport(int64_t uid, const std::string& kind, const 
 }
 
 RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
     if (!player) return RecordStatus::UnknownPlayer;
@@ -536,7 +556,7 @@ RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof
 }
 
 GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips) {
-    std::lock_guard lock(mutex_);
+    const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
     if (!player) return GiftCodeStatus::UnknownPlayer;
@@ -555,20 +575,20 @@ GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code,
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT COUNT(*) FROM usage_lines WHERE uid = ?1");
     s->Bind(1, uid);
     return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 int PlayerStore::CountReports() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use("SELECT COUNT(*) FROM reports");
     return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
 std::vector<RankRow> PlayerStore::TopByChips(int rows) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s =
         statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
@@ -579,7 +599,7 @@ std::vector<RankRow> PlayerStore::TopByChips(int rows) {
 }
 
 std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use(
         "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
@@ -590,7 +610,7 @@ std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
 }
 
 std::vector<RankRow> PlayerStore::TopDailyWins(int rows) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
     auto s = statements_.Use(
         "SELECT uid, nick, daily_win, pic_id FROM players WHERE daily_win_day = ?1 AND daily_win > 0 "
         "ORDER BY daily_win DESC, uid LIMIT ?2");

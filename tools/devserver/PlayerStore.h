@@ -11,6 +11,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "devserver/GameRules.h"
@@ -125,9 +127,16 @@ class PlayerStore {
     std::optional<int64_t> Chips(int64_t uid);
     // Stores a decided spin in one prepared update: the cost is taken only while the balance holds
     // it (else ShortOfChips, nothing stored), the win is added; balance, experience and the day's
-    // wins are held at the largest value rather than wrapping. Returns once the spin is committed;
-    // spins of other threads that wait meanwhile are committed together.
+    // wins are held at the largest value rather than wrapping. Spins of other threads that arrive
+    // while a commit runs are committed together. done gets the result once the spin is committed
+    // (or refused): at once on the calling thread when the store was idle, else later on the
+    // store's own thread; it must not call back into the store's spin settlement.
+    using SpinDone = std::function<void(const SpinSettlement&)>;
+    void SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done);
+    // The same, returning once the spin is committed.
     SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge);
+    // Returns once every spin handed to the store has been committed and told.
+    void WaitForSpins();
 
     // Free chips: nullopt for an unknown player; *tooEarly when the interval has not passed.
     std::optional<int64_t> ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly);
@@ -182,16 +191,38 @@ class PlayerStore {
     std::string NewSessionKey();
     int64_t Today() const { return clock_() / 86400; }
 
-    struct PendingSpin;
-    // One commit for every spin of the batch; a failure retries each alone. Takes mutex_.
-    void SettleBatch(const std::vector<PendingSpin*>& batch);
+    struct PendingSpin {
+        int64_t uid = 0;
+        SpinCharge charge;
+        int64_t today = 0;
+        SpinDone done;
+        SpinSettlement result;
+    };
+    using SpinIt = std::vector<PendingSpin>::iterator;
+    // Commits the batch, then tells each spin its result (with no lock held).
+    void SettleAndTell(std::vector<PendingSpin>& batch);
+    // One commit for every spin of the batch (a failure retries each alone), and the balances it
+    // leaves noted. Takes mutex_.
+    void SettleBatch(std::vector<PendingSpin>& batch);
+    // The spins in one transaction; false (every result a storage error) when it is not committed.
+    bool CommitLocked(SpinIt first, SpinIt last);
     SpinSettlement SettleLocked(const PendingSpin& spin);
+    // The store's thread: commits the spins that queued up while a commit ran.
+    void RunSpinWriter();
+    // mutex_ for every operation but a spin's settlement and those that change no balance (reads,
+    // bonus counters): the balances noted from settled spins are forgotten, since the operation
+    // may change them.
+    std::unique_lock<std::mutex> LockStore();
 
-    // Spins waiting for the next commit, and whether a thread is committing (it leads the batch).
+    // Spins waiting for the next commit. spinLeader_ while a thread commits: it, or the store's
+    // thread that it hands over to (writerAsked_), commits every queued spin before clearing it.
     std::mutex spinQueueMutex_;
-    std::condition_variable spinSettled_;
-    std::vector<PendingSpin*> spinQueue_;
+    std::condition_variable spinWork_;
+    std::condition_variable spinIdle_;
+    std::vector<PendingSpin> spinQueue_;
     bool spinLeader_ = false;
+    bool writerAsked_ = false;
+    bool writerStopping_ = false;
 
     std::mutex mutex_;
     SqliteDb db_;
@@ -202,10 +233,16 @@ class PlayerStore {
     int64_t newExp_ = 0;
     bool ok_ = false;
     std::unique_ptr<WalCheckpointer> checkpointer_;
-    // A second connection for the balance read of every spin (none when it cannot be opened).
+    // The balance each settled spin stored, so the check before a spin needs no read of the file.
+    // Written under mutex_ and settledMutex_, read under settledMutex_; emptied by LockStore.
+    std::mutex settledMutex_;
+    std::unordered_map<int64_t, int64_t> settledChips_;
+    // A second connection for the balance read of a spin whose balance is not noted (none when it
+    // cannot be opened).
     std::mutex readMutex_;
     std::unique_ptr<SqliteDb> reader_;
     std::unique_ptr<SqliteStatementCache> readStatements_;
+    std::thread spinWriter_;  // last: it starts once everything it reaches is made
 };
 
 }  // namespace Devserver

@@ -1,82 +1,133 @@
-// Settling decided spins. Spins that arrive while a commit runs wait and are then stored together
-// in one transaction (a group commit): each reply still leaves only after its balance is stored,
-// and the commit's cost is shared by every table spinning at that moment.
+// Settling decided spins. Spins that arrive while a commit runs are queued and then stored together
+// in one transaction (a group commit): each spin's result is told only after its balance is stored,
+// and the commit's cost is shared by every table spinning at that moment. No caller waits for
+// another's commit: a spin that finds the store idle is committed at once on its own thread, and
+// what queues up meanwhile is committed by the store's own thread.
 #include <sqlite3.h>
+
+#include <future>
 
 #include "devserver/PlayerStore.h"
 
 namespace Devserver {
 
-struct PlayerStore::PendingSpin {
-    int64_t uid = 0;
-    SpinCharge charge;
-    int64_t today = 0;
-    SpinSettlement result;
-    bool done = false;
-};
-
 SpinSettlement PlayerStore::SettleSpin(int64_t uid, const SpinCharge& charge) {
-    if (charge.cost < 0 || charge.win < 0 || charge.expGain < 0) return {};
-    PendingSpin mine{uid, charge, Today(), {}, false};
-    {
-        std::unique_lock lock(spinQueueMutex_);
-        spinQueue_.push_back(&mine);
-        spinSettled_.wait(lock, [&] { return mine.done || !spinLeader_; });
-        if (!mine.done) {
-            // No commit runs: this spin leads, storing itself and everything queued so far.
-            spinLeader_ = true;
-            std::vector<PendingSpin*> batch;
-            batch.swap(spinQueue_);
-            lock.unlock();
-            SettleBatch(batch);
-            lock.lock();
-            for (PendingSpin* p : batch)
-                p->done = true;
-            spinLeader_ = false;
-            spinSettled_.notify_all();
-        }
-    }
-    SpinSettlement& result = mine.result;
-    if (result.status == SpinStatus::Stored) {
-        // The balance before, as the reply states it (at the top, the part of the payout held
-        // back is not told apart).
-        const int64_t net = result.chipsAfter - charge.win;
-        result.chipsBefore = net > INT64_MAX - charge.cost ? INT64_MAX : net + charge.cost;
-        return result;
-    }
-    if (result.status == SpinStatus::ShortOfChips) {
-        const auto chips = Chips(uid);
-        if (!chips) return {SpinStatus::UnknownPlayer};
-        result.chipsBefore = result.chipsAfter = *chips;
-    }
-    return result;
+    std::promise<SpinSettlement> settled;
+    auto result = settled.get_future();
+    SettleSpinAsync(uid, charge, [&settled](const SpinSettlement& s) { settled.set_value(s); });
+    return result.get();
 }
 
-void PlayerStore::SettleBatch(const std::vector<PendingSpin*>& batch) {
-    std::lock_guard lock(mutex_);
-    if (batch.size() == 1) {
-        batch[0]->result = SettleLocked(*batch[0]);
+void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done) {
+    if (charge.cost < 0 || charge.win < 0 || charge.expGain < 0) {
+        done({});
         return;
     }
+    std::vector<PendingSpin> batch;
+    {
+        std::lock_guard lock(spinQueueMutex_);
+        spinQueue_.push_back(PendingSpin{uid, charge, Today(), std::move(done), {}});
+        // A commit runs: it, or the store's thread after it, takes this spin too.
+        if (spinLeader_) return;
+        spinLeader_ = true;
+        batch.swap(spinQueue_);
+    }
+    SettleAndTell(batch);
+    std::lock_guard lock(spinQueueMutex_);
+    if (spinQueue_.empty()) {
+        spinLeader_ = false;
+        spinIdle_.notify_all();
+        return;
+    }
+    // Spins came in meanwhile: the store's thread commits them, so this one returns to its own work.
+    writerAsked_ = true;
+    spinWork_.notify_one();
+}
+
+void PlayerStore::RunSpinWriter() {
+    // Swapped with the queue and emptied after each batch, so both keep their room.
+    std::vector<PendingSpin> batch;
+    std::unique_lock lock(spinQueueMutex_);
+    while (true) {
+        spinWork_.wait(lock, [this] { return writerAsked_ || writerStopping_; });
+        if (!writerAsked_) return;
+        writerAsked_ = false;
+        while (!spinQueue_.empty()) {
+            batch.swap(spinQueue_);
+            lock.unlock();
+            SettleAndTell(batch);
+            batch.clear();
+            lock.lock();
+        }
+        spinLeader_ = false;
+        spinIdle_.notify_all();
+    }
+}
+
+void PlayerStore::WaitForSpins() {
+    std::unique_lock lock(spinQueueMutex_);
+    spinIdle_.wait(lock, [this] { return !spinLeader_ && spinQueue_.empty(); });
+}
+
+void PlayerStore::SettleAndTell(std::vector<PendingSpin>& batch) {
+    SettleBatch(batch);
+    for (PendingSpin& spin : batch) {
+        SpinSettlement& result = spin.result;
+        if (result.status == SpinStatus::Stored) {
+            // The balance before, as the reply states it (at the top, the part of the payout held
+            // back is not told apart).
+            const int64_t net = result.chipsAfter - spin.charge.win;
+            result.chipsBefore = net > INT64_MAX - spin.charge.cost ? INT64_MAX : net + spin.charge.cost;
+        } else if (result.status == SpinStatus::ShortOfChips) {
+            const auto chips = Chips(spin.uid);
+            if (!chips)
+                result = {SpinStatus::UnknownPlayer};
+            else
+                result.chipsBefore = result.chipsAfter = *chips;
+        }
+        spin.done(result);
+    }
+}
+
+void PlayerStore::SettleBatch(std::vector<PendingSpin>& batch) {
+    std::lock_guard lock(mutex_);
+    if (!CommitLocked(batch.begin(), batch.end()) && batch.size() > 1) {
+        // Nothing of the batch is kept: each spin is tried alone, so a bad one fails only itself.
+        for (auto it = batch.begin(); it != batch.end(); ++it)
+            CommitLocked(it, it + 1);
+    }
+    // The committed balances, in batch order, so a player with two spins in it keeps the later.
+    std::lock_guard known(settledMutex_);
+    for (const PendingSpin& spin : batch) {
+        if (spin.result.status == SpinStatus::Stored)
+            settledChips_[spin.uid] = spin.result.chipsAfter;
+        else
+            settledChips_.erase(spin.uid);
+    }
+}
+
+bool PlayerStore::CommitLocked(SpinIt first, SpinIt last) {
     if (db_.Begin()) {
         bool stored = true;
-        for (std::size_t i = 0; stored && i < batch.size(); ++i) {
-            batch[i]->result = SettleLocked(*batch[i]);
-            stored = batch[i]->result.status != SpinStatus::StorageError;
+        for (auto it = first; stored && it != last; ++it) {
+            it->result = SettleLocked(*it);
+            stored = it->result.status != SpinStatus::StorageError;
         }
-        if (stored && db_.Commit()) return;
+        if (stored && db_.Commit()) return true;
         // SQLite may have ended the transaction itself on the error.
         if (!sqlite3_get_autocommit(db_.handle())) db_.Rollback();
     }
-    // Nothing of the batch is kept: each spin is tried alone, so a bad one fails only itself.
-    for (PendingSpin* p : batch)
-        p->result = SettleLocked(*p);
+    for (auto it = first; it != last; ++it)
+        it->result = {};
+    return false;
 }
 
 SpinSettlement PlayerStore::SettleLocked(const PendingSpin& spin) {
     SpinSettlement result;
     // One statement settles the spin: the balance check, the charge and the payout. Every sum
-    // is guarded, so SQLite never turns an overflow into a real number.
+    // is guarded, so SQLite never turns an overflow into a real number. No RETURNING: SQLite
+    // builds a temporary table for it on every spin; the new balance is read back instead, from
+    // the page the update has just written.
     auto u = statements_.Use(
         "UPDATE players SET "
         "chips = CASE WHEN chips - ?2 > 9223372036854775807 - ?3 THEN 9223372036854775807 "
@@ -85,16 +136,19 @@ SpinSettlement PlayerStore::SettleLocked(const PendingSpin& spin) {
         "daily_win = CASE WHEN daily_win_day <> ?5 THEN ?3 "
         "WHEN daily_win > 9223372036854775807 - ?3 THEN 9223372036854775807 ELSE daily_win + ?3 END, "
         "daily_win_day = ?5 "
-        "WHERE uid = ?1 AND chips >= ?2 RETURNING chips");
+        "WHERE uid = ?1 AND chips >= ?2");
     u->Bind(1, spin.uid).Bind(2, spin.charge.cost).Bind(3, spin.charge.win).Bind(4, spin.charge.expGain);
     u->Bind(5, spin.today);
-    if (u->Step()) {
-        result.status = SpinStatus::Stored;
-        result.chipsAfter = u->Int(0);
-        if (!u->Run()) result.status = SpinStatus::StorageError;
-    } else if (u->Run()) {
+    if (!u->Run()) return result;
+    if (db_.Changes() == 0) {
         result.status = SpinStatus::ShortOfChips;  // or no such player: told apart by the caller
+        return result;
     }
+    auto s = statements_.Use("SELECT chips FROM players WHERE uid = ?1");
+    s->Bind(1, spin.uid);
+    if (!s->Step()) return result;
+    result.status = SpinStatus::Stored;
+    result.chipsAfter = s->Int(0);
     return result;
 }
 

@@ -97,6 +97,9 @@ void Server::Stop() {
         }
     }
     if (httpThread_.joinable()) httpThread_.join();
+    // A spin still being committed tells its connection through the socket loops: they must
+    // outlive it.
+    if (store_) store_->WaitForSpins();
     socket_.reset();
     http_.reset();
     api_.reset();

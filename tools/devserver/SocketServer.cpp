@@ -2,6 +2,7 @@
 
 #include <asio.hpp>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -37,7 +38,14 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
           stopping_(std::move(stopping)) {}
 
     void Start() {
-        session_ = std::make_unique<ClientSession>(world_, *this, weak_from_this());
+        session_ = std::make_unique<ClientSession>(
+            world_, *this, weak_from_this(), [weak = weak_from_this()](std::function<void()> work) {
+                if (auto self = weak.lock())
+                    asio::post(self->strand_, [self, work = std::move(work)] {
+                        work();
+                        self->RunFrames();
+                    });
+            });
         asio::dispatch(strand_, [self = shared_from_this()] {
             if (self->stopping_->load()) {
                 self->Finish();
@@ -110,17 +118,29 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         }
         NoteActivity();
         frames_.clear();
-        if (reader_.Feed(buffer_.data(), n, frames_) == FrameReader::Status::Oversize) {
+        nextFrame_ = 0;
+        endAfterFrames_ = reader_.Feed(buffer_.data(), n, frames_) == FrameReader::Status::Oversize;
+        if (endAfterFrames_)
             Engine::Log::Error("socket: frame longer than " + std::to_string(kMaxFrameBody) +
                                " bytes; closing the connection");
-            for (const auto& f : frames_)
-                session_->OnFrame(f);
-            // No read is pending any more: end the session here, so its seat is freed at once.
+        RunFrames();
+    }
+
+    // Hands the frames read to the session in order. A frame whose work goes on (a spin waiting
+    // for its commit) holds the rest, and the next read, until the session continues.
+    void RunFrames() {
+        // Closed while a spin was being stored (idle, stopping): what is left goes unanswered.
+        if (!socket_.is_open()) {
             Finish();
             return;
         }
-        for (const auto& f : frames_)
-            session_->OnFrame(f);
+        while (nextFrame_ < frames_.size())
+            if (!session_->OnFrame(frames_[nextFrame_++])) return;
+        // No read is pending any more: end the session here, so its seat is freed at once.
+        if (endAfterFrames_) {
+            Finish();
+            return;
+        }
         Read();
     }
 
@@ -250,6 +270,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     std::array<char, 8192> buffer_{};
     FrameReader reader_;
     std::vector<RawFrame> frames_;
+    size_t nextFrame_ = 0;         // the next of frames_ for the session
+    bool endAfterFrames_ = false;  // an oversize frame came after them
     // Queued frames; the first inFlight_ are being written from buffers_ (a deque's push_back
     // leaves the elements, and so the buffers, where they are).
     std::deque<std::string> queue_;
