@@ -292,7 +292,7 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
     auto* data = ack.mutable_slotdata();
     data->set_result(ErrorCode::SUCCESS);
     data->set_persistdata(world_.store().MachineData(player_->uid, machine_));
-    data->set_freespinremaining(0);
+    data->set_freespinremaining(spinner_->FreeSpinsOwed());
     peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
 }
 
@@ -394,8 +394,8 @@ void ClientSession::Spin(const std::string& body) {
         return;
     }
     ack.set_playercoins(settled.chipsBefore);
-    if (!outcome.bonusResults.empty()) {
-        // The bonus counters of the player on this machine.
+    if (!outcome.bonusResults.empty() || outcome.isFreeSpin || outcome.freeSpinsWon > 0) {
+        // The bonus counters and owed free spins of the player on this machine.
         const std::string persist = spinner_->Persist();
         if (!world_.store().SetMachineData(player_->uid, machine_, persist))
             Engine::Log::Error("socket: bonus counters of uid " + player_->uidText() + " on " + machine_ +
