@@ -63,6 +63,9 @@ void AutoplaySession::PlayOnScreen() {
                 tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
                 return Enter(Step::Upload);
             }
+            // A bonus game may still be bringing the bottom bar back: wait for the button to show
+            // (the progress limit above still ends a wait that never does).
+            if (const auto* spin = screen->ButtonSpin(); spin && !spin->activeInHierarchy()) return;
             std::string why;
             if (!button_.Start(screen->ButtonSpin(), &why)) return Fail("cannot press spin: " + why);
             startedBefore_ = screen->spinsStarted();

@@ -22,6 +22,7 @@ using namespace Devserver;
 class NullPeer : public Peer {
   public:
     void Send(uint32_t, const google::protobuf::MessageLite*) override {}
+    void SendNotice(uint32_t, const std::string&) override {}
     void Close() override {}
 };
 

@@ -51,6 +51,19 @@ TEST_F(Witch, ReelsStopTenStepsApartAndShowTheMatrixInTheirWindows) {
     EXPECT_EQ(probes_[4]->stoppedAt, 49);
 }
 
+TEST_F(Witch, AMultiplyingWildShowsTheOrdinaryWildTile) {
+    // 524 is a doubling wild (2 x 256 + 12); its code less 1 would name the bonus picture.
+    auto columns = kPlain;
+    columns[2][1] = 524;
+    columns[0][0] = 12;
+    Build();
+    server_.script.push_back({DiamondReply(columns), 0.0});
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && probes_[4]->stoppedAt >= 0; }, 6.0));
+    EXPECT_EQ(screen_->TileType(2, 5 + 2 - 1), 11);
+    EXPECT_EQ(screen_->TileType(0, 3 + 2 - 0), 11);
+}
+
 TEST_F(Witch, RejectsAThreeRowReply) {
     Build();
     server_.script.push_back({Reply(1'000'000, 250), 0.0});

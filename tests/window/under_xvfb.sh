@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 rm -rf "$work"
 mkdir -p "$work"
-"$server" --http-port 0 --socket-port 0 --db "$work/devserver.db" >"$work/server.out" 2>&1 &
+"$server" --http-port 0 --socket-port 0 --db "$work/devserver.db" >"$work/server.out" 2>"$work/server.err" &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null || true' EXIT
 
@@ -22,7 +22,7 @@ deadline=$((SECONDS + 30))
 while ((SECONDS < deadline)); do
     ready=$(head -n 1 "$work/server.out" 2>/dev/null || true)
     [[ "$ready" == *socket* ]] && break
-    kill -0 "$server_pid" 2>/dev/null || { echo "the server did not start"; cat "$work/server.out"; exit 1; }
+    kill -0 "$server_pid" 2>/dev/null || { echo "the server did not start"; cat "$work/server.out" "$work/server.err"; exit 1; }
     sleep 0.05
 done
 [[ "$ready" == *socket* ]] || { echo "the server did not report its ports in time"; exit 1; }

@@ -14,6 +14,7 @@
 #include "minigames/framework/MachineScreen.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
 #include "slotmath/result/ISpinResult.h"
 
 namespace Zeph::MiniGame {
@@ -29,6 +30,8 @@ class MiniGameController : public Engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+    // It takes no settings: its games are its children.
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
 
     void ProcessMiniGame(const Data::MiniGameResultList& arrayMiniGame, std::function<void()> nextAction);
 

@@ -3,6 +3,7 @@
 
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
@@ -29,6 +30,13 @@ void SlotBase::OnSpin() {
     betTip_.clear();
     // A stray spin event while a spin runs must not erase that spin's pending reply.
     if (!slotData_.isInput) return;
+    // Before the start step the screen has no bet and no way to the server: the spin would wait
+    // out its time limit for a request never sent, then drop the connection and the seat.
+    if (!started_) {
+        Engine::Log::Warning("machine screen " + machineId +
+                             ": spin asked for before the screen started; ignored");
+        return;
+    }
     if (services_.clearReply) services_.clearReply();
     Events::Messenger::Broadcast(Msg::MSG_CLOSE_DIALOG);
 

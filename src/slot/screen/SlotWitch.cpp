@@ -1,6 +1,7 @@
 #include "slot/screen/SlotWitch.h"
 
 #include "core/runtime/GameMessageType.h"
+#include "slot/CorvaneConst.h"
 #include "platform/events/Messenger.h"
 
 namespace Zeph::Slot {
@@ -31,8 +32,14 @@ std::int32_t SlotWitch::FirstCount(std::int32_t reel, std::int32_t& /*running*/)
 void SlotWitch::ReplaceIcon(std::int32_t reel, std::int32_t count) {
     const std::int32_t rows = kRows[static_cast<std::size_t>(reel)];
     if (count != rows + 2 || !_result || !_result->Matrix()) return;
-    for (std::int32_t k = 0; k < rows; ++k)
-        SetTile(reel, rows + 2 - k, static_cast<std::int16_t>(Cell(k, reel) - 1), 2);
+    for (std::int32_t k = 0; k < rows; ++k) {
+        // A wild that multiplies carries its factor in the high byte (524 is a doubling wild):
+        // it shows the ordinary wild tile, never the picture its code less 1 would name.
+        const std::int16_t code = Cell(k, reel);
+        const bool wild = Data::CorvaneConst::CORVANE_ICON_GET_ID(code) == Data::CorvaneConst::CORVANE_ICON_WILD;
+        const auto type = static_cast<std::int16_t>(wild ? Data::CorvaneConst::CORVANE_ICON_WILD - 1 : code - 1);
+        SetTile(reel, rows + 2 - k, type, 2);
+    }
 }
 
 Engine::Routine SlotWitch::HighLightItems() {

@@ -1,22 +1,23 @@
 // The player's road against the local game server: the start-up screen opens its gates, "Later"
 // logs in as a guest, the lobby shows the server's balance in its header and the machines of
 // the server's lobby; a machine is downloaded and entered, the open machine seats the player at
-// its table, and back in the lobby the balance shown, the data agent's and the one the server
-// stored agree.
+// its table, one spin is played by a press on its spin button, and back in the lobby the balance
+// shown, the data agent's and the one the server stored agree.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
 #include <functional>
 
-#include "core/runtime/ClientLinks.h"
+#include "AllComponents.h"  // every class a scene may name, as the client has them
+#include "Links.h"
+#include "SpinButtonPress.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
 #include "devserver/PlayerStore.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
-#include "lobby/AgentMachineEntry.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/rewards/DailyBonus.h"
 #include "net/SlotProtoHandler.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "slot/screen/SlotBase.h"
-#include "slot/screen/SlotMachine.h"  // registers the screen the bundled scenes name
 #include "support/EngineTest.h"
 
 namespace {
@@ -37,17 +37,6 @@ namespace {
 using namespace E2eTest;
 
 constexpr int kStartMs = 20000;
-
-// The socket session as the client wires it: the data agent ticks it every frame and machine
-// entry sends the init-game request through it.
-class SocketSessionLink final : public IGameSession {
-  public:
-    void SendInitGameReq(const std::string& type, const std::string& name) override {
-        Zeph::Net::StarmoorCasinoSDK::SendInitGameReq(type, name);
-    }
-    void Update() override { Zeph::Net::StarmoorCasinoSDK::Update(); }
-    void Close() override { Zeph::Net::StarmoorCasinoSDK::CloseSocket(); }
-};
 
 class LobbyRoad : public TestSupport::EngineTest {
   protected:
@@ -62,7 +51,10 @@ class LobbyRoad : public TestSupport::EngineTest {
         ASSERT_TRUE(ports) << server_->Err();
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(ports->http));
         Zeph::Net::StarmoorCasinoSDK::SetServer("127.0.0.1", ports->socket);
-        ClientLinks::Wire({std::make_shared<SocketSessionLink>(), nullptr, nullptr});
+        // The client's own start-up links: the socket session, machine entry, the machine
+        // screen's bonus games (its level-up screen among them) and the reward screens.
+        App::WireClientLinks();
+        ASSERT_EQ(App::CheckClientLinks(), "");
     }
     void TearDown() override {
         Zeph::Net::StarmoorCasinoSDK::CloseSocket();
@@ -153,7 +145,6 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     EXPECT_TRUE(DataStoreAgent::IsGameAssetBundleCached(id, tile()->version()));
 
     // Now the tap enters it; the machine's scene comes from the bundle.
-    MachineEntry::Wire(std::make_shared<AgentMachineEntry>());
     ASSERT_EQ(tile()->OnClickIcon(), LobbyItemSlot::Tap::Enter);
     const std::string scene = *DataStoreAgent::GetLevelName(id);
     ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::activeSceneName() == scene; }))
@@ -190,13 +181,49 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     const std::string openScene = *DataStoreAgent::GetLevelName(open);
     ASSERT_TRUE(StepUntil([&] { return Engine::SceneManager::activeSceneName() == openScene; }));
     using Zeph::Slot::SlotBase;
+    // The screen is built but has not run its start step (bet, lines, services) yet: a spin asked
+    // for now is refused rather than left waiting for a reply that was never asked for.
+    ASSERT_TRUE(SlotBase::Inst());
+    ASSERT_FALSE(SlotBase::Inst()->started());
+    SlotBase::Inst()->DoSpin();
+    EXPECT_EQ(SlotBase::Inst()->spinsStarted(), 0);
+    EXPECT_TRUE(SlotBase::Inst()->slotData().isInput);
+    // Ready to spin once it has started, is seated at its table and is idle.
     ASSERT_TRUE(StepUntil([] {
-        return SlotBase::Inst() && Zeph::Net::SlotProtoHandler::IsJoinTableAck() &&
-               SlotBase::Inst()->spinButtonEnabled() && SlotBase::Inst()->slotData().isInput;
+        const SlotBase* screen = SlotBase::Inst();
+        return screen && screen->started() && Zeph::Net::SlotProtoHandler::IsJoinTableAck() &&
+               screen->spinButtonEnabled() && screen->slotData().isInput && !screen->presenting();
     })) << "the machine never joined its table";
     // The machine's data (its bets and lines) comes with the first visit.
     ASSERT_TRUE(StepUntil([&] { return agent->GetGameData(open).has_value(); }))
         << "the machine's data never came";
+
+    // One spin, pressed on the spin button as a person's click goes: through the hit test.
+    SlotBase* screen = SlotBase::Inst();
+    App::ButtonPress press;
+    std::string why;
+    ASSERT_TRUE(press.Start(screen->ButtonSpin(), &why)) << why;
+    ASSERT_TRUE(StepUntil([&] {
+        press.Tick();
+        return !press.Pressing() && screen->spinsStarted() == 1;
+    })) << "the press on spin started no spin";
+    ASSERT_TRUE(StepUntil([&] {
+        return SlotBase::Inst() == screen && !screen->rollRunning() && !screen->presenting() &&
+               screen->slotData().isInput && screen->spinButtonEnabled();
+    })) << "the spin never ended";
+    ASSERT_FALSE(screen->isInterrupted()) << "the spin had no reply";
+    ASSERT_TRUE(screen->result()) << "the spin ended without a result";
+    const auto ack = Zeph::Net::SlotProtoHandler::_spinAck();
+    ASSERT_TRUE(ack);
+    // The screen's balance is the server's: its chips before the spin, less the cost, plus the win.
+    const std::int64_t afterSpin =
+        ack->playercoins() - screen->result()->PayToken() + screen->result()->TotalPayout();
+    EXPECT_EQ(screen->slotData()._myCash, afterSpin);
+    EXPECT_EQ(agent->getUserChip(), afterSpin);
+    // The balance shown, once a win's count-up has landed.
+    const auto* cash = screen->Bottom()->FindChild("MyInfo/MyCashLabel")->GetComponent<UI::UILabel>();
+    EXPECT_TRUE(StepUntil([&] { return cash->text() == Text::Thousands(afterSpin); }))
+        << "the machine shows " << cash->text() << ", the server's balance is " << afterSpin;
     // Back to the lobby with the machine's home button; the change log goes up.
     SlotBase::Inst()->DoGoHome();
     ASSERT_TRUE(StepUntil(
@@ -212,6 +239,7 @@ TEST_F(LobbyRoad, FreshPlayerGoesThroughLaterToTheLobbyWithTheServersBalance) {
     EXPECT_EQ(Find("topUI/myCash")->GetComponent<UI::UILabel>()->text(),
               Text::Thousands(agent->getUserChip()));
     const std::int64_t shown = agent->getUserChip();
+    EXPECT_EQ(shown, afterSpin);
     Zeph::Net::StarmoorCasinoSDK::CloseSocket();
     ASSERT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
     server_.reset();

@@ -29,11 +29,12 @@ struct Pinned {
 
 // Taken from the engine as it stood before its generator became per-engine state; s2 and s8
 // since their strips carry the letters and roses of their bonus games; s8 and s9 again when they
-// began dealing their diamond (five rows, 0 below the short reels; same draws and lines).
+// began dealing their diamond (five rows, 0 below the short reels; same draws and lines), s8
+// after both.
 constexpr Pinned kPinned[] = {
     {"s1", 0x0065291c125ebfffull},  {"s2", 0x5f1f9c7bfedc815cull}, {"s3", 0xf3439c2c93304c15ull},
     {"s4", 0x2f0d87140066c9dcull},  {"s5", 0x6b4d9347d596aba5ull}, {"s6", 0xf7bc8304c552205aull},
-    {"s7", 0xa99b26812a2479dcull},  {"s8", 0xa8b1bbda5a65f4f3ull}, {"s9", 0x835c8efa5bfe9721ull},
+    {"s7", 0xa99b26812a2479dcull},  {"s8", 0x99846415c2960b6aull}, {"s9", 0x835c8efa5bfe9721ull},
     {"s10", 0x5778fc0c862dc572ull},
 };
 
