@@ -249,21 +249,29 @@ TEST(BonusRules, DesignedReturnWithBonusHoldsForALongSeededRun) {
         auto spinner = factory.Open(m.id);
         ASSERT_TRUE(spinner) << m.id;
         const int lines = spinner->Limits().maxLines;
-        int64_t cost = 0, won = 0, bonus = 0;
+        int64_t cost = 0, won = 0, bonus = 0, paid = 0, awards = 0;
         for (int i = 0; i < kSpins; ++i) {
             const bool free = spinner->NextSpinIsFree();
             const SpinOutcome out = spinner->Spin(lines, 1);
             cost += free ? 0 : lines;
+            paid += free ? 0 : 1;
+            awards += !free && out.freeSpinsWon > 0;
             won += out.Win();
             bonus += out.totalMiniGamePayout;
         }
         const double total = 100.0 * static_cast<double>(won) / static_cast<double>(cost);
         const double bonusPart = 100.0 * static_cast<double>(bonus) / static_cast<double>(cost);
-        std::printf("%s total %.2f bonus %.2f\n", m.id.c_str(), total, bonusPart);
+        std::printf("%s line %.2f bonus %.2f total %.2f free spins won once in %.0f paid spins\n",
+                    m.id.c_str(), total - bonusPart, bonusPart, total,
+                    static_cast<double>(paid) / static_cast<double>(std::max<int64_t>(awards, 1)));
         const auto& [wantBonus, wantTotal] = designed.at(m.id);
         EXPECT_NEAR(bonusPart, wantBonus, 0.5) << m.id;
         // Free-spin chains widen the total's spread over 2 x 10^5 spins.
         EXPECT_NEAR(total, wantTotal, 4.0) << m.id;
+        // Believable for a machine of its kind, and free spins part of its play.
+        EXPECT_GE(wantTotal, 92.0) << m.id;
+        EXPECT_LE(wantTotal, 97.0) << m.id;
+        EXPECT_GT(awards, 0) << m.id;
     }
 }
 

@@ -30,11 +30,12 @@ struct Pinned {
 // Taken from the engine as it stood before its generator became per-engine state; s2 and s8
 // since their strips carry the letters and roses of their bonus games; s8 and s9 again when they
 // began dealing their diamond (five rows, 0 below the short reels; same draws and lines), s8
-// after both.
+// after both; all but s8 and s10 again when their strips were leaned for the free spins (s6's
+// strips then took scatters).
 constexpr Pinned kPinned[] = {
-    {"s1", 0x0065291c125ebfffull},  {"s2", 0x5f1f9c7bfedc815cull}, {"s3", 0xf3439c2c93304c15ull},
-    {"s4", 0x2f0d87140066c9dcull},  {"s5", 0x6b4d9347d596aba5ull}, {"s6", 0xf7bc8304c552205aull},
-    {"s7", 0xa99b26812a2479dcull},  {"s8", 0x99846415c2960b6aull}, {"s9", 0x835c8efa5bfe9721ull},
+    {"s1", 0x59bbc80cb5d7eab0ull},  {"s2", 0x7e5661a2ebcc1d1dull}, {"s3", 0x87bdffad8c2f329full},
+    {"s4", 0xb4e9b48fdd562933ull},  {"s5", 0x6a1902d866e35feaull}, {"s6", 0xea78bf1661d8f725ull},
+    {"s7", 0xb09b18910eb154a8ull},  {"s8", 0x99846415c2960b6aull}, {"s9", 0xb542904d39fa5ecaull},
     {"s10", 0x5778fc0c862dc572ull},
 };
 
