@@ -60,6 +60,9 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
          Case{R"({"rules": [{"game": "prize", "resultId": 9, "values": [1]}]})", "needs one of"},
          Case{R"({"rules": [{"game": "freePlay", "resultId": 9, "perMille": 5}]})", "freePlay goes with"},
          Case{
+             R"({"rules": [{"game": "prize", "resultId": 9, "perMille": 5, "values": [1], "addsSpins": true}]})",
+             "addsSpins goes with"},
+         Case{
              R"({"rules": [{"game": "counter", "resultId": 9, "perMille": 5, "key": "k", "max": 0, "countIn": "TotalPayout"}]})",
              "counter needs"},
          Case{R"({"rules": [{"game": "prize", "resultId": "x", "perMille": 5, "values": [1]}]})",
@@ -214,6 +217,48 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
     SpinOutcome none = Window(16, 3);
     DecideBonus(letters, 20, 10, rng, board, none);
     EXPECT_TRUE(none.bonusResults.empty());
+}
+
+// The spin that wins free spins carries the free-play result of the machine's own game with the
+// count that game reads: the generic free game adds the spins it carries (the reply's count then
+// leaves them out); the free-play games of s4 and s8 start free play with the reply's count, which
+// s8's also finds in the result. The spins after it are free and count down.
+TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
+    struct Want {
+        const char* machine;
+        int resultId;
+        bool adds;
+    };
+    EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
+    for (const Want& w : {Want{"s1", 2, true}, Want{"s2", 2, true}, Want{"s4", 101, false},
+                          Want{"s6", 2, true}, Want{"s8", 501, false}}) {
+        SCOPED_TRACE(w.machine);
+        auto spinner = factory.Open(w.machine);
+        ASSERT_TRUE(spinner);
+        const int lines = spinner->Limits().maxLines;
+        int wins = 0;
+        for (int i = 0; i < 20000 && wins < 3; ++i) {
+            const bool free = spinner->NextSpinIsFree();
+            const int owedBefore = spinner->FreeSpinsOwed();
+            const SpinOutcome out = spinner->Spin(lines, 1);
+            EXPECT_EQ(out.isFreeSpin, free);
+            const int left = free ? owedBefore - 1 : 0;
+            const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                           [](const BonusOutcome& b) { return b.resultType == "FREEPLAY"; });
+            if (out.freeSpinsWon == 0) {
+                EXPECT_EQ(game, out.bonusResults.end());
+                EXPECT_EQ(out.freeSpinRemaining, left);
+                continue;
+            }
+            ++wins;
+            ASSERT_NE(game, out.bonusResults.end());
+            EXPECT_EQ(game->resultId, w.resultId);
+            EXPECT_EQ(game->bonusPayout, out.freeSpinsWon);
+            EXPECT_EQ(out.freeSpinRemaining, w.adds ? left : left + out.freeSpinsWon);
+            EXPECT_EQ(spinner->FreeSpinsOwed(), left + out.freeSpinsWon);
+        }
+        EXPECT_EQ(wins, 3) << "free spins too rare";
+    }
 }
 
 // The designed returns of data/machines/README.md ("| id | line % | bonus % | total % |" rows of

@@ -237,7 +237,7 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
     EXPECT_EQ(server->store().MachineData(uid, "s3"), "{}");  // another machine: nothing kept
 }
 
-// Seeded spins on a machine with a scatter rule: three or more scatters win the free spins its file
+// Seeded spins on a machine with a scatter rule: four or more scatters (s1) win the free spins its file
 // lists, the spins after it are free and count down to 0, the owed spins and their bet are kept for
 // the player and machine across a reconnect, and every reply's balance is the stored one.
 TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
@@ -287,23 +287,27 @@ TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
                 multiple += static_cast<int32_t>(w.get<int64_t>() & 0xffffffff);
             EXPECT_EQ(ack->totallinepayout(), multiple * 4) << "free spins pay at the bet they were won with";
             const int left = owed > 0 ? owed - 1 : 0;
-            const int won = ack->freespinremaining() - left;
-            ASSERT_GE(won, 0) << "free spins count down by one";
-            if (won > 0) {
+            // The free-game result adds the spins it carries to the count of the reply, which
+            // then gives the spins left before them: free spins count down by one.
+            ASSERT_EQ(ack->freespinremaining(), left) << round << " " << i;
+            int scatters = 0;
+            for (const auto& row : nlohmann::ordered_json::parse(ack->matrix()))
+                for (const auto& cell : row)
+                    scatters += (cell.get<int>() & 0xff) == 10;
+            int won = 0;
+            if (scatters >= 4) {
                 ++awards;
-                int scatters = 0;
-                for (const auto& row : nlohmann::ordered_json::parse(ack->matrix()))
-                    for (const auto& cell : row)
-                        scatters += (cell.get<int>() & 0xff) == 10;
-                // s1's file: 3 scatters win 8, 4 win 12, 5 or more 20.
-                EXPECT_EQ(won, scatters >= 5 ? 20 : scatters == 4 ? 12 : 8) << scatters;
                 ASSERT_EQ(ack->gameresults_size(), 1);
                 EXPECT_EQ(ack->gameresults(0).resultid(), 2);
                 EXPECT_EQ(ack->gameresults(0).resulttype(), "FREEPLAY");
-                EXPECT_EQ(ack->gameresults(0).bonuspayout(), won);
+                won = ack->gameresults(0).bonuspayout();
+                // s1's file: 4 scatters win 8, 5 or more 15.
+                EXPECT_EQ(won, scatters >= 5 ? 15 : 8) << scatters;
+            } else {
+                EXPECT_EQ(ack->gameresults_size(), 0);
             }
             freeSpins += ack->isfreespin() ? 1 : 0;
-            owed = ack->freespinremaining();
+            owed = left + won;
             const auto stored = nlohmann::ordered_json::parse(server->store().MachineData(uid, "s1"));
             EXPECT_EQ(stored.value("freeSpins", 0), owed) << round << " " << i;
             expected += ack->totallinepayout() + ack->totalminigamepayout() - ack->paytoken();
