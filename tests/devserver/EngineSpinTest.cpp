@@ -301,8 +301,8 @@ TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
                 EXPECT_EQ(ack->gameresults(0).resultid(), 2);
                 EXPECT_EQ(ack->gameresults(0).resulttype(), "FREEPLAY");
                 won = ack->gameresults(0).bonuspayout();
-                // s1's file: 4 scatters win 8, 5 or more 15.
-                EXPECT_EQ(won, scatters >= 5 ? 15 : 8) << scatters;
+                // s1's file: 4 scatters win 5, 5 or more 10.
+                EXPECT_EQ(won, scatters >= 5 ? 10 : 5) << scatters;
             } else {
                 EXPECT_EQ(ack->gameresults_size(), 0);
             }
@@ -317,7 +317,7 @@ TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
         ASSERT_GT(awards, 0) << "no free spins in 3000 seeded spins";
     }
     EXPECT_EQ(owed, 0);
-    EXPECT_GE(freeSpins, 8);
+    EXPECT_GE(freeSpins, 5);
     EXPECT_EQ(server->store().Find(uid)->chips, expected);
 }
 

@@ -30,13 +30,13 @@ struct Pinned {
 // Taken from the engine as it stood before its generator became per-engine state; s2 and s8
 // since their strips carry the letters and roses of their bonus games; s8 and s9 again when they
 // began dealing their diamond (five rows, 0 below the short reels; same draws and lines), s8
-// after both; all but s8 and s10 again when their strips were leaned for the free spins (s6's
-// strips then took scatters).
+// after both; all but s8 again when their strips were leaned and their scatters set for the
+// free spins (s6's strips then took scatters).
 constexpr Pinned kPinned[] = {
-    {"s1", 0x59bbc80cb5d7eab0ull},  {"s2", 0x7e5661a2ebcc1d1dull}, {"s3", 0x87bdffad8c2f329full},
-    {"s4", 0xb4e9b48fdd562933ull},  {"s5", 0x6a1902d866e35feaull}, {"s6", 0xea78bf1661d8f725ull},
-    {"s7", 0xb09b18910eb154a8ull},  {"s8", 0x99846415c2960b6aull}, {"s9", 0xb542904d39fa5ecaull},
-    {"s10", 0x5778fc0c862dc572ull},
+    {"s1", 0x79674151d10fc140ull},  {"s2", 0xe94a3515c5182ed5ull}, {"s3", 0xe4d05cc55e08aee3ull},
+    {"s4", 0x722b17b8b162731full},  {"s5", 0xe2ff23d0ea22a561ull}, {"s6", 0x2a8e67e51efc61baull},
+    {"s7", 0x7b748a0d8699d18aull},  {"s8", 0x99846415c2960b6aull}, {"s9", 0xb542904d39fa5ecaull},
+    {"s10", 0x16ae41c84e53f65bull},
 };
 
 std::uint64_t PinnedDigest(const std::string& id) {
