@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "slot/screen/SlotBase.h"
+#include "slotmath/result/MiniGameResultType.h"
 #include "slotmath/result/SpinResult.h"
 
 namespace App {
@@ -24,6 +25,16 @@ constexpr int kClickFrames = 30;
 
 bool Idle(const SlotBase& screen) {
     return !screen.presenting() && !screen.rollRunning() && screen.slotData().isInput;
+}
+
+// Free spins follow this reply: its count, or the spins a free-play game adds to it.
+bool FreeSpinsFollow(const Zeph::Data::SpinResult& result) {
+    if (result.FreeSpinRemaining() > 0) return true;
+    if (const auto& games = result.MiniGameResults())
+        for (const auto& g : *games)
+            if (g && g->ResultType() == Zeph::Data::MiniGameResultType::FREEPLAY && g->BonusPayout() > 0)
+                return true;
+    return false;
 }
 }  // namespace
 
@@ -140,7 +151,7 @@ void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinR
     if (result->MiniGameResults()) bonus_.Begin(*result->MiniGameResults());
     // The last spin of the session: when free spins follow, the session leaves before the
     // screen asks for the next one (the server keeps them for the next visit).
-    if (tally_.spins >= *options_.spins && result->FreeSpinRemaining() > 0) {
+    if (tally_.spins >= *options_.spins && FreeSpinsFollow(*result)) {
         Engine::Log::Info("autoplay: leaving with free spins left");
         tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
         Enter(Step::Upload);

@@ -60,6 +60,9 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
          Case{R"({"rules": [{"game": "prize", "resultId": 9, "values": [1]}]})", "needs one of"},
          Case{R"({"rules": [{"game": "freePlay", "resultId": 9, "perMille": 5}]})", "freePlay goes with"},
          Case{
+             R"({"rules": [{"game": "prize", "resultId": 9, "perMille": 5, "values": [1], "addsSpins": true}]})",
+             "addsSpins goes with"},
+         Case{
              R"({"rules": [{"game": "counter", "resultId": 9, "perMille": 5, "key": "k", "max": 0, "countIn": "TotalPayout"}]})",
              "counter needs"},
          Case{R"({"rules": [{"game": "prize", "resultId": "x", "perMille": 5, "values": [1]}]})",
@@ -216,6 +219,48 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
     EXPECT_TRUE(none.bonusResults.empty());
 }
 
+// The spin that wins free spins carries the free-play result of the machine's own game with the
+// count that game reads: the generic free game adds the spins it carries (the reply's count then
+// leaves them out); the free-play games of s4 and s8 start free play with the reply's count, which
+// s8's also finds in the result. The spins after it are free and count down.
+TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
+    struct Want {
+        const char* machine;
+        int resultId;
+        bool adds;
+    };
+    EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
+    for (const Want& w : {Want{"s1", 2, true}, Want{"s2", 2, true}, Want{"s4", 101, false},
+                          Want{"s6", 2, true}, Want{"s8", 501, false}}) {
+        SCOPED_TRACE(w.machine);
+        auto spinner = factory.Open(w.machine);
+        ASSERT_TRUE(spinner);
+        const int lines = spinner->Limits().maxLines;
+        int wins = 0;
+        for (int i = 0; i < 20000 && wins < 3; ++i) {
+            const bool free = spinner->NextSpinIsFree();
+            const int owedBefore = spinner->FreeSpinsOwed();
+            const SpinOutcome out = spinner->Spin(lines, 1);
+            EXPECT_EQ(out.isFreeSpin, free);
+            const int left = free ? owedBefore - 1 : 0;
+            const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                           [](const BonusOutcome& b) { return b.resultType == "FREEPLAY"; });
+            if (out.freeSpinsWon == 0) {
+                EXPECT_EQ(game, out.bonusResults.end());
+                EXPECT_EQ(out.freeSpinRemaining, left);
+                continue;
+            }
+            ++wins;
+            ASSERT_NE(game, out.bonusResults.end());
+            EXPECT_EQ(game->resultId, w.resultId);
+            EXPECT_EQ(game->bonusPayout, out.freeSpinsWon);
+            EXPECT_EQ(out.freeSpinRemaining, w.adds ? left : left + out.freeSpinsWon);
+            EXPECT_EQ(spinner->FreeSpinsOwed(), left + out.freeSpinsWon);
+        }
+        EXPECT_EQ(wins, 3) << "free spins too rare";
+    }
+}
+
 // The designed returns of data/machines/README.md ("| id | line % | bonus % | total % |" rows of
 // its bonus table) against a long seeded run of the server's spin decision, all lines, bet 1.
 std::map<std::string, std::pair<double, double>> DesignedReturns() {
@@ -249,20 +294,29 @@ TEST(BonusRules, DesignedReturnWithBonusHoldsForALongSeededRun) {
         auto spinner = factory.Open(m.id);
         ASSERT_TRUE(spinner) << m.id;
         const int lines = spinner->Limits().maxLines;
-        int64_t cost = 0, won = 0, bonus = 0;
+        int64_t cost = 0, won = 0, bonus = 0, paid = 0, awards = 0;
         for (int i = 0; i < kSpins; ++i) {
             const bool free = spinner->NextSpinIsFree();
             const SpinOutcome out = spinner->Spin(lines, 1);
             cost += free ? 0 : lines;
+            paid += free ? 0 : 1;
+            awards += !free && out.freeSpinsWon > 0;
             won += out.Win();
             bonus += out.totalMiniGamePayout;
         }
         const double total = 100.0 * static_cast<double>(won) / static_cast<double>(cost);
         const double bonusPart = 100.0 * static_cast<double>(bonus) / static_cast<double>(cost);
-        std::printf("%s total %.2f bonus %.2f\n", m.id.c_str(), total, bonusPart);
+        std::printf("%s line %.2f bonus %.2f total %.2f free spins won once in %.0f paid spins\n",
+                    m.id.c_str(), total - bonusPart, bonusPart, total,
+                    static_cast<double>(paid) / static_cast<double>(std::max<int64_t>(awards, 1)));
         const auto& [wantBonus, wantTotal] = designed.at(m.id);
         EXPECT_NEAR(bonusPart, wantBonus, 0.5) << m.id;
-        EXPECT_NEAR(total, wantTotal, 2.5) << m.id;
+        // Free-spin chains widen the total's spread over 2 x 10^5 spins.
+        EXPECT_NEAR(total, wantTotal, 4.0) << m.id;
+        // Believable for a machine of its kind, and free spins part of its play.
+        EXPECT_GE(wantTotal, 92.0) << m.id;
+        EXPECT_LE(wantTotal, 97.0) << m.id;
+        EXPECT_GT(awards, 0) << m.id;
     }
 }
 

@@ -160,8 +160,8 @@ TEST(EngineSpinner, StoredBalanceIsTheSumOfTheSpinResults) {
         ASSERT_EQ(ack->playercoins(), expected) << i;
         EXPECT_EQ(ack->paytoken(), ack->isfreespin() ? 0 : 250) << i;
         freeSpins += ack->isfreespin() ? 1 : 0;
-        const auto wins =
-            ack->longwins().empty() ? nlohmann::ordered_json::array() : nlohmann::ordered_json::parse(ack->longwins());
+        const auto wins = ack->longwins().empty() ? nlohmann::ordered_json::array()
+                                                  : nlohmann::ordered_json::parse(ack->longwins());
         int64_t multiple = 0;
         for (const auto& w : wins)
             multiple += static_cast<int32_t>(w.get<int64_t>() & 0xffffffff);
@@ -235,6 +235,90 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
     EXPECT_GT(seen[203], 0);
     EXPECT_EQ(server->store().Find(uid)->chips, expected);
     EXPECT_EQ(server->store().MachineData(uid, "s3"), "{}");  // another machine: nothing kept
+}
+
+// Seeded spins on a machine with a scatter rule: four or more scatters (s1) win the free spins its file
+// lists, the spins after it are free and count down to 0, the owed spins and their bet are kept for
+// the player and machine across a reconnect, and every reply's balance is the stored one.
+TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                             std::make_unique<EngineSpinnerFactory>(kMachineData, 4242));
+    ASSERT_TRUE(server);
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-3");
+    ASSERT_TRUE(me);
+    const int64_t uid = std::stoll(me->uid);
+    auto seat = [&](DevserverTest::SocketClient& c) {
+        pc::VerifyReq verify;
+        verify.set_userid(me->uid);
+        verify.set_sessionkey(me->skey);
+        c.Send(pc::MSGID_VERIFY_REQ, &verify);
+        EXPECT_TRUE(c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK));
+        pc::InitGameReq init;
+        init.set_type("slot_" + me->uid);
+        init.set_name("s1");
+        c.Send(pc::MSGID_INIT_GAME_REQ, &init);
+        const auto joined = c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK);
+        EXPECT_TRUE(joined);
+        return joined ? joined->slotdata().freespinremaining() : -1;
+    };
+    int64_t expected = Rules::kStartChips;
+    int owed = 0;
+    int awards = 0;
+    int freeSpins = 0;
+    // Round 0 stops two free spins into the first award; round 1 plays on until they are all spent.
+    for (int round = 0; round < 2; ++round) {
+        DevserverTest::SocketClient c(server->socketPort());
+        ASSERT_EQ(seat(c), owed) << "the join reports the owed free spins";
+        for (int i = 0; i < 3000; ++i) {
+            ps::SlotSpinReq req;
+            // A free spin replays the bet it was won with, whatever is asked.
+            req.set_betlines(owed > 0 ? 1 : 25);
+            req.set_betunit(owed > 0 ? 1 : 4);
+            c.Send(ps::MSGID_SPIN_REQ, &req);
+            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+            ASSERT_TRUE(ack) << round << " " << i;
+            ASSERT_EQ(ack->result(), 0);
+            ASSERT_EQ(ack->playercoins(), expected) << round << " " << i;
+            EXPECT_EQ(ack->isfreespin(), owed > 0) << round << " " << i;
+            EXPECT_EQ(ack->paytoken(), owed > 0 ? 0 : 100);
+            int64_t multiple = 0;
+            for (const auto& w : nlohmann::ordered_json::parse(ack->longwins()))
+                multiple += static_cast<int32_t>(w.get<int64_t>() & 0xffffffff);
+            EXPECT_EQ(ack->totallinepayout(), multiple * 4) << "free spins pay at the bet they were won with";
+            const int left = owed > 0 ? owed - 1 : 0;
+            // The free-game result adds the spins it carries to the count of the reply, which
+            // then gives the spins left before them: free spins count down by one.
+            ASSERT_EQ(ack->freespinremaining(), left) << round << " " << i;
+            int scatters = 0;
+            for (const auto& row : nlohmann::ordered_json::parse(ack->matrix()))
+                for (const auto& cell : row)
+                    scatters += (cell.get<int>() & 0xff) == 10;
+            int won = 0;
+            if (scatters >= 4) {
+                ++awards;
+                ASSERT_EQ(ack->gameresults_size(), 1);
+                EXPECT_EQ(ack->gameresults(0).resultid(), 2);
+                EXPECT_EQ(ack->gameresults(0).resulttype(), "FREEPLAY");
+                won = ack->gameresults(0).bonuspayout();
+                // s1's file: 4 scatters win 5, 5 or more 10.
+                EXPECT_EQ(won, scatters >= 5 ? 10 : 5) << scatters;
+            } else {
+                EXPECT_EQ(ack->gameresults_size(), 0);
+            }
+            freeSpins += ack->isfreespin() ? 1 : 0;
+            owed = left + won;
+            const auto stored = nlohmann::ordered_json::parse(server->store().MachineData(uid, "s1"));
+            EXPECT_EQ(stored.value("freeSpins", 0), owed) << round << " " << i;
+            expected += ack->totallinepayout() + ack->totalminigamepayout() - ack->paytoken();
+            if (round == 0 && awards > 0 && freeSpins == 2) break;
+            if (round == 1 && owed == 0) break;
+        }
+        ASSERT_GT(awards, 0) << "no free spins in 3000 seeded spins";
+    }
+    EXPECT_EQ(owed, 0);
+    EXPECT_GE(freeSpins, 5);
+    EXPECT_EQ(server->store().Find(uid)->chips, expected);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Seeded spins of the unattended session against the local server reach the bonus games of each
-// machine: the machine screen plays every result through the scene's games at its end of spin,
-// the session choosing where a game asks the player, and the balance it shows, the data agent's
-// and the server's stored one agree after every spin (the session checks the first two when each
-// spin's presentation is over and stops otherwise; the server's spin lines chain from one stored
-// balance to the next and end on the one shown).
+// machine, free spins and the free-play games that start them included: the machine screen plays
+// every result through the scene's games at its end of spin, the session choosing where a game
+// asks the player, and the balance it shows, the data agent's and the server's stored one agree
+// after every spin, free spins too (the session checks the first two when each spin's
+// presentation is over and stops otherwise; the server's spin lines chain from one stored balance
+// to the next and end on the one shown).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +19,7 @@
 namespace {
 
 using E2eTest::Number;
-using E2eTest::ParsePorts;
 using E2eTest::ParseSummary;
-using E2eTest::Ports;
 using E2eTest::Process;
 using E2eTest::ServerSpins;
 using E2eTest::TempDir;
@@ -30,18 +29,19 @@ constexpr int kSessionMs = 240000;
 
 struct Case {
     const char* machine;
+    const char* seed;        // the server's: a run of 200 spins that wins free spins
     std::vector<int> games;  // result ids the session must have played
 };
 
-// Seeded runs of 200 spins that deal these games (free spins, and so the free-play games, are
-// too rare for a run this short).
+// Every machine, each with a seeded run that deals these games and free spins: the generic free
+// game (2), or the machine's own free-play game (101 on s4, 501 on s8).
 const std::vector<Case> kCases = {
-    {"s2", {201, 202, 203}},
-    {"s4", {102, 103}},
-    {"s5", {402}},
-    {"s8", {502, 503, 504, 505}},
+    {"s1", "9", {2}},      {"s2", "1", {2, 201, 202, 203}},
+    {"s3", "1", {2}},      {"s4", "1", {101, 102, 103}},
+    {"s5", "2", {2, 402}}, {"s6", "3", {2}},
+    {"s7", "1", {2}},      {"s8", "1", {501, 502, 503, 504, 505}},
+    {"s9", "1", {2}},      {"s10", "4", {2}},
 };
-constexpr const char* kSeed = "1";
 constexpr const char* kSpins = "200";
 
 std::vector<int> PlayedIds(const std::string& line) {
@@ -69,13 +69,12 @@ TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
     for (const Case& c : kCases) {
         const std::string m = c.machine;
         MachineRun run;
-        run.server = std::make_unique<Process>(
-            MARZELLE_SERVER_PROGRAM,
-            std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db", dir.File(m + ".db"),
-                                     "--seed", kSeed, "--new-player-level", "60", "--new-player-chips",
-                                     "100000000"},
-            dir.File(m + "-server.out"), dir.File(m + "-server.err"));
-        const auto ports = ParsePorts(run.server->FirstLine(kStartMs));
+        auto server =
+            E2eTest::StartServer(MARZELLE_SERVER_PROGRAM, dir.File(m + ".db"),
+                                 {"--seed", c.seed, "--new-player-chips", "100000000"},
+                                 dir.File(m + "-server.out"), dir.File(m + "-server.err"), kStartMs);
+        run.server = std::move(server.process);
+        const auto& ports = server.ports;
         ASSERT_TRUE(ports) << m << ": " << run.server->Err();
         run.client = std::make_unique<Process>(
             MARZELLE_CLIENT_PROGRAM,
@@ -100,6 +99,8 @@ TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
         for (const int id : c.games)
             EXPECT_NE(std::find(played.begin(), played.end(), id), played.end())
                 << "game " << id << " not reached; played: " << run.client->Out();
+
+        EXPECT_GT(Number(summary, "free spins"), 0) << run.client->Out();
 
         const std::int64_t after = Number(summary, "balance after");
         EXPECT_EQ(Number(summary, "balance before") + Number(summary, "net of spins"), after);

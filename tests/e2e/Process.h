@@ -7,15 +7,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "e2e/SessionText.h"
 
 extern char** environ;
 
@@ -114,5 +118,26 @@ class Process {
     bool exited_ = false;
     int status_ = -1;
 };
+
+// A local game server on the player file `db` and free ports, with its output in outFile and
+// errFile. New players start at level 60, where every machine is open, unless `extra` gives a
+// level. No ports when the server printed none within the time (its errors then say why).
+struct StartedServer {
+    std::unique_ptr<Process> process;
+    std::optional<Ports> ports;
+};
+
+inline StartedServer StartServer(const std::string& program, const std::string& db,
+                                 std::vector<std::string> extra, const std::string& outFile,
+                                 const std::string& errFile, int timeoutMs) {
+    std::vector<std::string> args = {"--http-port", "0", "--socket-port", "0", "--db", db};
+    if (std::find(extra.begin(), extra.end(), "--new-player-level") == extra.end())
+        args.insert(args.end(), {"--new-player-level", "60"});
+    args.insert(args.end(), extra.begin(), extra.end());
+    StartedServer server;
+    server.process = std::make_unique<Process>(program, std::move(args), outFile, errFile);
+    server.ports = ParsePorts(server.process->FirstLine(timeoutMs));
+    return server;
+}
 
 }  // namespace E2eTest

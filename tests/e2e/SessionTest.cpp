@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -18,7 +17,6 @@
 namespace {
 
 using E2eTest::Number;
-using E2eTest::ParsePorts;
 using E2eTest::ParseSummary;
 using E2eTest::Ports;
 using E2eTest::Process;
@@ -42,23 +40,16 @@ int UnusedPort() {
 
 class E2eSession : public ::testing::Test {
   protected:
-    // Starts the server on the test's player file and free ports. New players start at level
-    // 60, where every machine is open, unless the test gives a level of its own.
+    // Starts the server on the test's player file and free ports.
     std::unique_ptr<Process> StartServer(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {"--http-port", "0",    "--socket-port",
-                                         "0",           "--db", dir_.File("players.db")};
-        if (std::find(extra.begin(), extra.end(), "--new-player-level") == extra.end())
-            args.insert(args.end(), {"--new-player-level", "60"});
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto server = std::make_unique<Process>(MARZELLE_SERVER_PROGRAM, args, dir_.File("server.out"),
-                                                dir_.File("server.err"));
-        const auto ports = ParsePorts(server->FirstLine(kStartMs));
-        if (!ports) {
-            ADD_FAILURE() << "server did not start: " << server->Err();
+        auto server = E2eTest::StartServer(MARZELLE_SERVER_PROGRAM, dir_.File("players.db"), std::move(extra),
+                                           dir_.File("server.out"), dir_.File("server.err"), kStartMs);
+        if (!server.ports) {
+            ADD_FAILURE() << "server did not start: " << server.process->Err();
             return nullptr;
         }
-        ports_ = *ports;
-        return server;
+        ports_ = *server.ports;
+        return std::move(server.process);
     }
 
     // A client session on its own data folder ("client" unless named), not yet waited for.

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
+#include "slot/screen/MiniGameChain.h"
 #include "slot/screen/SlotBase.h"
 #include "slot/screen/SlotEvents.h"
 #include "slot/screen/SlotMachine.h"
@@ -162,6 +163,7 @@ class ScreenFixture : public TestSupport::EngineTest {
         s.storeChip = [this](std::int64_t c) { server_.stored.push_back(c); };
         s.openMiniShop = [this] { ++server_.miniShops; };
         s.paylines = [this] { return &paylines_; };
+        if (miniGames_) s.miniGames = miniGames_;
         s.usageLine = [this](const std::string& line) { usage_.push_back(line); };
         s.rules = [this, cash, autoTimes] {
             Zeph::Slot::MachineRules r;
@@ -203,6 +205,7 @@ class ScreenFixture : public TestSupport::EngineTest {
     std::map<std::string, std::int64_t> stored_;
     std::vector<std::string> usage_;
     std::int32_t betMultiple_ = 0;
+    std::shared_ptr<Zeph::Slot::IMiniGameChain> miniGames_;  // unset: the results are skipped
     Zeph::Data::IntListList paylines_{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
 };
 

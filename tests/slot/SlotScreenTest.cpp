@@ -1,8 +1,11 @@
 // The machine screen's spin cycle on a fixed 30 fps clock against a scripted game server.
+#include <algorithm>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "slot/ScreenFixture.h"
 #include "slot/screen/ActivityProcessor.h"
+#include "slotmath/result/MiniGameResultType.h"
 
 namespace {
 
@@ -135,6 +138,70 @@ TEST_F(SlotScreen, FreeSpinsCountDownAndReturnToPaidSpins) {
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 4 && Idle(); }, 5.0));
     EXPECT_EQ(screen_->slotData()._myCash, 1'000'000 - 250);
 }
+
+// The free-play games as the screen sees them: the generic free game adds the spins its result
+// carries, the machines' own ones (101, 501) start free play with the reply's count.
+class FreePlayGames final : public Zeph::Slot::IMiniGameChain {
+  public:
+    explicit FreePlayGames(Zeph::Slot::SlotBase** screen) : screen_(screen) {}
+    void ProcessMiniGame(const Zeph::Data::MiniGameResultList& results, std::function<void()> done) override {
+        for (const auto& r : results)
+            if (r && r->ResultType() == Zeph::Data::MiniGameResultType::FREEPLAY)
+                (*screen_)->SetFreePlay(r->ResultId() == 2 ? r->BonusPayout() : 0);
+        if (done) done();
+    }
+
+  private:
+    Zeph::Slot::SlotBase** screen_;
+};
+
+// The spin that wins free spins, as the server sends it: the generic free game carries them and
+// the reply's count leaves them out; a machine's own free-play game gets them in the count. Each
+// is played once, for nothing, and paid spins follow.
+class FreeSpinsWon : public SlotScreen, public ::testing::WithParamInterface<std::int32_t> {};
+
+TEST_P(FreeSpinsWon, ByAFreePlayGameArePlayedOnceEachThenPaidSpinsFollow) {
+    const std::int32_t game = GetParam();
+    Zeph::Slot::SlotBase* screen = nullptr;
+    miniGames_ = std::make_shared<FreePlayGames>(&screen);
+    Build();
+    screen = screen_;
+    SlotSpinAck won = Reply(1'000'000, 250);
+    won.set_freespinremaining(game == 2 ? 0 : 3);
+    auto* r = won.add_gameresults();
+    r->set_name("free");
+    r->set_resulttype("FREEPLAY");
+    r->set_resultid(game);
+    r->set_bonuspayout(3);
+    r->set_listdata("null");
+    auto free = [](std::int32_t left) {
+        SlotSpinAck a = Reply(1'000'000 - 250, 0);
+        a.set_isfreespin(true);
+        a.set_freespinremaining(left);
+        return a;
+    };
+    server_.script = {{won}, {free(2)}, {free(1)}, {free(0)}, {Reply(1'000'000 - 250, 250)}};
+    Press();
+    std::int32_t mostLeft = 0, total = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            mostLeft = std::max(mostLeft, screen_->freePlayData().freePlayCount);
+            total = std::max(total, screen_->freePlayData().freeSpinTotal);
+            return server_.sent == 4 && Idle();
+        },
+        30.0));
+    EXPECT_EQ(mostLeft, 3);
+    EXPECT_EQ(total, 3);
+    EXPECT_FALSE(screen_->freePlayData().isFreePlay);
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000 - 250);  // the free spins cost nothing
+    Frames(10);
+    EXPECT_EQ(server_.sent, 4u);  // back to paid spins: nothing more without a press
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 5 && Idle(); }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 1'000'000 - 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreePlayGames, FreeSpinsWon, ::testing::Values(2, 101, 501));
 
 TEST_F(SlotScreen, AutoSpinRunsItsCountAtOneAndAHalfSpeedThenStops) {
     Build();

@@ -27,6 +27,7 @@ bool Valid(const BonusRule& r, std::string* why) {
     if ((r.count > 0) + (r.perMille > 0) + r.onFreeSpinsWon != 1)
         return *why = "needs one of symbol and count, perMille or onFreeSpinsWon", false;
     if ((r.game == "freePlay") != r.onFreeSpinsWon) return *why = "freePlay goes with onFreeSpinsWon", false;
+    if (r.addsSpins && r.game != "freePlay") return *why = "addsSpins goes with freePlay", false;
     if (r.count > 0 && r.symbols.empty()) return *why = "symbol", false;
     for (int symbol : r.symbols)
         if (symbol < 1 || symbol > 255) return *why = "symbol", false;
@@ -170,6 +171,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.count = j.value("count", 0);
             r.perMille = j.value("perMille", 0);
             r.onFreeSpinsWon = j.value("onFreeSpinsWon", false);
+            r.addsSpins = j.value("addsSpins", false);
             r.pays = j.value("pays", false);
             r.values = j.value("values", std::vector<int>{});
             r.key = j.value("key", "");
@@ -205,6 +207,9 @@ void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLin
         }
         BonusOutcome b = Play(r, inView, betPerLine, out.freeSpinsWon, rng, persist);
         if (r.pays) out.totalMiniGamePayout += b.totalPayout;
+        // A game that adds the spins it carries to the reply's count would count them twice: the
+        // reply then gives the spins left before them.
+        if (r.addsSpins) out.freeSpinRemaining = std::max(0, out.freeSpinRemaining - out.freeSpinsWon);
         out.bonusResults.push_back(std::move(b));
     }
 }

@@ -27,6 +27,7 @@ struct BonusRule {
     int count = 0;                // ... at least this many times, or
     int perMille = 0;             // the chance per spin, in thousandths
     bool onFreeSpinsWon = false;  // or: the spin won free spins (the machine's own rule gave them)
+    bool addsSpins = false;       // freePlay: the game adds its spins to the count the reply gives
     bool pays = false;            // TotalPayout is chips of the spin
     std::vector<int> values;      // multiples of the bet per line the game reveals
     std::string key;              // counter, pot: its name in the machine data

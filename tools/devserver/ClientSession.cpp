@@ -26,6 +26,12 @@ using Zeph::Protocol::ErrorCode;
 constexpr int kNeedMoreMoney = 208;
 constexpr size_t kMaxChatBytes = 256;
 
+// A spin that moves the player's bonus counters or owed free spins on this machine: its reply
+// carries them and the store keeps them.
+bool CarriesPersist(const SpinOutcome& outcome) {
+    return !outcome.bonusResults.empty() || outcome.isFreeSpin || outcome.freeSpinsWon > 0;
+}
+
 template <typename Record>
 bool Parse(const std::string& body, Record& record) {
     return record.ParseFromString(body);
@@ -325,7 +331,7 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
     auto* data = ack.mutable_slotdata();
     data->set_result(ErrorCode::SUCCESS);
     data->set_persistdata(world_.store().MachineData(player_->uid, machine_));
-    data->set_freespinremaining(0);
+    data->set_freespinremaining(spinner_->FreeSpinsOwed());
     peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
 }
 
@@ -416,7 +422,7 @@ void ClientSession::Spin(const std::string& body) {
     auto pending = std::make_shared<PendingSpin>(
         PendingSpin{std::move(ack), std::move(outcome), cost, *balance, player_->uid, machine_, {}});
     // The bonus counters of the player on this machine, as this spin left them.
-    if (!pending->outcome.bonusResults.empty()) pending->persist = spinner_->Persist();
+    if (CarriesPersist(pending->outcome)) pending->persist = spinner_->Persist();
     waiting_ = true;
     PlayerStore& store = world_.store();
     store.SettleSpinAsync(pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
@@ -434,7 +440,7 @@ void ClientSession::Spin(const std::string& body) {
 void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
                                   const SpinSettlement& settled) {
     const std::string uid = std::to_string(spin.uid);
-    if (!spin.outcome.bonusResults.empty() && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
+    if (CarriesPersist(spin.outcome) && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
         Engine::Log::Error("socket: bonus counters of uid " + uid + " on " + spin.machine +
                            " could not be stored");
     // The balance is stored: now the reply may leave. One line per settled spin, so that a
@@ -463,7 +469,7 @@ void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled)
         return;
     }
     ack.set_playercoins(settled.chipsBefore);
-    if (!outcome.bonusResults.empty()) ack.set_persistdata(spin.persist);
+    if (CarriesPersist(outcome)) ack.set_persistdata(spin.persist);
     ack.set_result(ErrorCode::SUCCESS);
     ack.set_paytoken(cost);
     ack.set_longwins(LineWinsJson(outcome.lineWins));

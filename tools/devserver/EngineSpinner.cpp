@@ -3,14 +3,18 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 #include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "platform/engine/Log.h"
+#include "slotmath/config/ConfigData.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/engine/MachineEngines.h"
 #include "slotmath/engine/Random.h"
@@ -52,12 +56,60 @@ MachineTerms TermsOf(const SlotEngine& engine) {
     return terms;
 }
 
+// The machine's scatter rule: at least `count` scatters anywhere in the window win the free spins
+// of the highest [scatters, spins] row of its list that the count reaches.
+struct ScatterRule {
+    int count = 0;  // 0: the machine has no scatter rule
+    std::vector<std::pair<int, int>> awards;
+};
+
+ScatterRule ScatterRuleOf(const SlotEngine& engine) {
+    ScatterRule rule;
+    const auto& config = engine.Config();
+    if (!config) return rule;
+    for (const ConfigDataMiniGame& block : config->_listMiniGame) {
+        if (block._type != static_cast<int32_t>(MiniGameType::SCATTER) || block._typeItemCount != 2) continue;
+        const IntList& list = block._listTypeData;
+        for (size_t i = 0; i + 1 < list.size(); i += 2)
+            rule.awards.emplace_back(list[i], std::max(0, list[i + 1]));
+        rule.count = std::max(1, block._count);
+        break;
+    }
+    return rule;
+}
+
+int FreeSpinsFor(const ScatterRule& rule, int scatters) {
+    if (rule.count == 0 || scatters < rule.count) return 0;
+    int reached = -1;
+    int spins = 0;
+    for (const auto& [at, award] : rule.awards) {
+        if (at <= scatters && at > reached) {
+            reached = at;
+            spins = award;
+        }
+    }
+    return spins;
+}
+
+// The owed free spins and the bet they replay, kept with the player's machine data so that a
+// player who comes back to the machine still has them.
+constexpr const char* kFreeSpinsKey = "freeSpins";
+constexpr const char* kFreeSpinBetUnitKey = "freeSpinBetUnit";
+constexpr const char* kFreeSpinBetLinesKey = "freeSpinBetLines";
+
+int StoredInt(const nlohmann::ordered_json& persist, const char* key) {
+    const auto v = persist.find(key);
+    if (v == persist.end() || !v->is_number_integer()) return 0;
+    return static_cast<int>(std::clamp<int64_t>(v->get<int64_t>(), 0, INT32_MAX));
+}
+
 class EngineSpinner : public MachineSpinner {
   public:
     EngineSpinner(std::unique_ptr<SlotEngine> engine, MachineBonusRules bonus)
         : engine_(std::move(engine)), bonus_(std::move(bonus)) {
         limits_ = TermsOf(*engine_).limits;
         bigWin_ = std::max(1, engine_->Wins()._big);
+        scatter_ = ScatterRuleOf(*engine_);
         // Shaped like a dealt matrix: a reel's cells below its rows hold 0.
         const auto reelRows = engine_->ReelRows();
         resting_.assign(static_cast<size_t>(std::max(1, engine_->MatrixRows())), std::vector<int>(5, 1));
@@ -68,11 +120,22 @@ class EngineSpinner : public MachineSpinner {
 
     BetLimits Limits() const override { return limits_; }
     bool NextSpinIsFree() const override { return engine_->FreeSpinsRemaining() > 0; }
+    int FreeSpinsOwed() const override { return engine_->FreeSpinsRemaining(); }
     std::vector<std::vector<int>> RestingMatrix() const override { return resting_; }
     int BigWinMultiple() const override { return bigWin_; }
     void LoadPersist(const std::string& json) override {
         persist_ = nlohmann::ordered_json::parse(json, nullptr, false);
         if (!persist_.is_object()) persist_ = nlohmann::ordered_json::object();
+        const int owed = StoredInt(persist_, kFreeSpinsKey);
+        const int unit = StoredInt(persist_, kFreeSpinBetUnitKey);
+        const int lines = StoredInt(persist_, kFreeSpinBetLinesKey);
+        // Free spins without a usable bet would pay nothing: they are dropped.
+        if (owed > 0 && unit > 0 && lines > 0) {
+            engine_->ResumeFreeSpins(owed, unit, lines);
+        } else {
+            engine_->ResumeFreeSpins(0, engine_->BetUnit(), engine_->BetLines());
+            StoreFreeSpins();
+        }
     }
     std::string Persist() const override { return persist_.dump(); }
 
@@ -99,6 +162,9 @@ class EngineSpinner : public MachineSpinner {
         out.totalMiniGamePayout = result->TotalMiniGamePayout();
         out.bonusPayout = result->BonusPayout();
         out.isFreeSpin = result->FreeSpin();
+        // The engine leaves scatter awards to the server: the machine's scatter rule decides them,
+        // in free spins too.
+        engine_->AddFreeSpins(FreeSpinsFor(scatter_, result->Scatter()));
         out.freeSpinRemaining = engine_->FreeSpinsRemaining();
         out.freeSpinsWon = std::max(0, out.freeSpinRemaining - freeBefore + (free ? 1 : 0));
         out.presentSpinRemaining = std::max(0, result->PresentSpinRemaining());
@@ -117,12 +183,28 @@ class EngineSpinner : public MachineSpinner {
                 out.bonusResults.push_back(std::move(b));
             }
         }
-        DecideBonus(bonus_, betLines, betPerLine, engine_->Generator(), persist_, out);
+        if (out.isFreeSpin || out.freeSpinsWon > 0) StoreFreeSpins();
+        // Bonus chips follow the bet the spin played: a free spin's is the one it was won with.
+        DecideBonus(bonus_, result->BetLines(), result->BetUnit(), engine_->Generator(), persist_, out);
         return out;
     }
 
   private:
+    void StoreFreeSpins() {
+        const int owed = engine_->FreeSpinsRemaining();
+        if (owed > 0) {
+            persist_[kFreeSpinsKey] = owed;
+            persist_[kFreeSpinBetUnitKey] = engine_->BetUnit();
+            persist_[kFreeSpinBetLinesKey] = engine_->BetLines();
+        } else {
+            persist_.erase(kFreeSpinsKey);
+            persist_.erase(kFreeSpinBetUnitKey);
+            persist_.erase(kFreeSpinBetLinesKey);
+        }
+    }
+
     std::unique_ptr<SlotEngine> engine_;
+    ScatterRule scatter_;
     MachineBonusRules bonus_;
     nlohmann::ordered_json persist_ = nlohmann::ordered_json::object();
     SpinResult result_{0, 0, 0};

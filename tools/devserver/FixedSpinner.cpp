@@ -13,6 +13,7 @@ class FixedSpinner : public MachineSpinner {
 
     BetLimits Limits() const override { return limits_; }
     bool NextSpinIsFree() const override { return freeSpins_ > 0; }
+    int FreeSpinsOwed() const override { return freeSpins_; }
     std::vector<std::vector<int>> RestingMatrix() const override {
         return {{1, 2, 3, 4, 5}, {6, 7, 8, 1, 2}, {3, 4, 5, 6, 7}};
     }

@@ -54,6 +54,8 @@ class MachineSpinner {
     virtual BetLimits Limits() const = 0;
     // True while the next spin is free (the machine is in free spins).
     virtual bool NextSpinIsFree() const = 0;
+    // The free spins the machine still owes the player (0 outside free spins).
+    virtual int FreeSpinsOwed() const { return 0; }
     // A window of symbols to show when the spin is refused.
     virtual std::vector<std::vector<int>> RestingMatrix() const = 0;
     virtual SpinOutcome Spin(int betLines, int betPerLine) = 0;

@@ -292,6 +292,18 @@ void SlotEngine::CalculatePayoutOn(Result& result) {
     }
 }
 
+void SlotEngine::AddFreeSpins(std::int32_t count) {
+    if (count <= 0) return;
+    _freeSpinsRemaining = static_cast<std::int32_t>(std::min<std::int64_t>(
+        static_cast<std::int64_t>(_freeSpinsRemaining) + count, std::numeric_limits<std::int32_t>::max()));
+}
+
+void SlotEngine::ResumeFreeSpins(std::int32_t count, std::int32_t betUnit, std::int32_t betLines) {
+    _freeSpinsRemaining = std::max(0, count);
+    _betUnit = std::max(0, betUnit);
+    _betPaylines = std::clamp(betLines, 0, _betLimitMaxPaylines);
+}
+
 void SlotEngine::ResetLevelData() {
     DataManager& data = *_data;
     _levelData = data.GetLevelData(data.GetUserExp());

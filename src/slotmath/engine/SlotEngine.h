@@ -97,6 +97,13 @@ class SlotEngine : public ISlotEngine {
     bool IsInitialized() const { return _pslpGame != nullptr && _matrix != nullptr; }
     std::int32_t SpinNumber() const { return _spinNumber; }
     std::int32_t FreeSpinsRemaining() const { return _freeSpinsRemaining; }
+    // Free spins owed from outside the local draw (a server's scatter rule); saturates.
+    void AddFreeSpins(std::int32_t count);
+    // Owed free spins taken up again at the bet they were won with (a player back at the machine).
+    void ResumeFreeSpins(std::int32_t count, std::int32_t betUnit, std::int32_t betLines);
+    // The bet of the last paid spin, which free spins replay.
+    std::int32_t BetUnit() const { return _betUnit; }
+    std::int32_t BetLines() const { return _betPaylines; }
     std::int32_t MaxMultiple() const { return _maxMul; }
     std::int32_t MatrixRows() const { return _matrixRow; }
     // The rows each reel shows, from the top of the matrix; cells below a reel's rows hold 0.

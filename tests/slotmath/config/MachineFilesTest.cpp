@@ -44,6 +44,8 @@ std::map<std::string, double> DocumentedReturns() {
     std::map<std::string, double> out;
     std::string line;
     while (std::getline(in, line)) {
+        // Only the designed figures: the table of returns with bonus games follows them.
+        if (line.rfind("## Return with bonus games", 0) == 0) break;
         if (line.rfind("| s", 0) != 0) continue;
         std::stringstream cells(line);
         std::string cell;

@@ -30,13 +30,14 @@ struct Pinned {
 // Taken from the engine as it stood before its generator became per-engine state; s2 and s8
 // since their strips carry the letters and roses of their bonus games; s8 and s9 again when they
 // began dealing their diamond (five rows, 0 below the short reels; same draws and lines), s8
-// after both, and s8 again when its base strips took their wilds in blocks of four (one block a
-// reel, the pay table lowered to keep the line return).
+// after both; all but s8 again when their strips were leaned and their scatters set for the free
+// spins (s6's strips then took scatters), and s8 again when its base strips took their wilds in
+// blocks of four (one block a reel, the pay table lowered to keep the line return).
 constexpr Pinned kPinned[] = {
-    {"s1", 0x0065291c125ebfffull},  {"s2", 0x5f1f9c7bfedc815cull}, {"s3", 0xf3439c2c93304c15ull},
-    {"s4", 0x2f0d87140066c9dcull},  {"s5", 0x6b4d9347d596aba5ull}, {"s6", 0xf7bc8304c552205aull},
-    {"s7", 0xa99b26812a2479dcull},  {"s8", 0x7730d5e176231131ull}, {"s9", 0x835c8efa5bfe9721ull},
-    {"s10", 0x5778fc0c862dc572ull},
+    {"s1", 0x79674151d10fc140ull},  {"s2", 0xe94a3515c5182ed5ull}, {"s3", 0xe4d05cc55e08aee3ull},
+    {"s4", 0x722b17b8b162731full},  {"s5", 0xe2ff23d0ea22a561ull}, {"s6", 0x2a8e67e51efc61baull},
+    {"s7", 0x7b748a0d8699d18aull},  {"s8", 0x7730d5e176231131ull}, {"s9", 0xb542904d39fa5ecaull},
+    {"s10", 0x16ae41c84e53f65bull},
 };
 
 std::uint64_t PinnedDigest(const std::string& id) {

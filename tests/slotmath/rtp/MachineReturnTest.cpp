@@ -62,6 +62,7 @@ std::map<std::string, Documented> ReadDocumentedFigures() {
     std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/README.md");
     std::string line;
     while (std::getline(in, line)) {
+        if (line.rfind("## Return with bonus games", 0) == 0) break;
         if (line.rfind("| s", 0) != 0) continue;
         std::vector<std::string> cells;
         std::stringstream row(line);
