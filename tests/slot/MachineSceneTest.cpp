@@ -9,6 +9,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIButton.h"
@@ -236,6 +237,19 @@ TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
     EXPECT_GT(background, lastTile);
     EXPECT_GT(raisedAt, background);
     EXPECT_LT(list[firstLevelUp].key.order, 30);  // under the stars and the effects
+
+    // The new-machine offer that follows a level-up is a dialog over everything of the screen.
+    GameObject* offer =
+        Engine::Resources::Instantiate("Prefabs/Newslots", GameObject::Find("RuzavEzirud/mainbg/gameMain"));
+    ASSERT_NE(offer, nullptr);
+    Render::Collect(list);
+    const std::string offerPath = "RuzavEzirud/mainbg/gameMain/" + offer->name();
+    ASSERT_TRUE(starts(list[list.size() - 1].path, offerPath)) << list[list.size() - 1].path;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (starts(list[i].path, offerPath)) {
+            EXPECT_GT(list[i].key.order, 60) << list[i].path;
+        }
+    }
 }
 
 }  // namespace
