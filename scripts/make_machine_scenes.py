@@ -38,6 +38,10 @@ DIAMOND_PITCH_X, DIAMOND_PITCH_Y = 0.488 * 320, 0.276 * 320
 DIAMOND_SCALE = 0.26
 DIAMOND_WINDOW_H = 442
 GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
+# The bonus-game area (bonus games, the level-up screen, the free-spin result) draws over the
+# tiles (2) and their wilds and overlays (3 to 7), under a tile a game raises over its
+# background (30), the experience stars (30) and the effects (50).
+MINI_GAME_ORDER = 10
 
 
 def button(name, pos, picture, w, h, method, caption=None, depth=20):
@@ -240,7 +244,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         button("Buy", [360, 0, 0], "btn_green", 150, 46, "DoBuy", "BUY"),
         button("Help", [520, 0, 0], "icon_info", 50, 50, "OnHelp"),
     ])
-    mini = obj("miniGame", None, None, [
+    mini_panel = {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}}
+    mini = obj("miniGame", None, [mini_panel], [
         obj("MiniGameBG", None, None, [obj("MiniGameBGRoot", None, [sprite("dialog_bg", 1136, 640, 70, "Sliced")], active=False)]),
         obj("freeMiniGameResult", None, [sprite("dialog_bg", 560, 360, 80, "Sliced")], [
             obj("title", [0, 120, 0], [label("FREE SPINS OVER", 32, 500, 40, 81)]),

@@ -1,7 +1,8 @@
 // One frame of the Pirate machine screen mid-spin, headless: the scene as the game loads it, the
-// reels rolling towards a scripted reply, the engine frame advanced and the draw list built.
-// Frames outside the roll (the line presentation, the next press) are not timed. The aim is
-// under 1 ms per frame on one core.
+// reels rolling towards a scripted reply, the engine frame advanced and drawn through the frame
+// draw that the window and the screenshots use (its Draw phase collects the render list and
+// submits it to the null backend). Frames outside the roll (the line presentation, the next
+// press) are not timed. The aim is under 1 ms per frame on one core.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +14,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
-#include "platform/render/Collect.h"
+#include "platform/render/FrameDraw.h"
+#include "platform/render/NullBackend.h"
 #include "slot/effects/MoreBonusEffect.h"
 #include "slot/screen/ActivityProcessor.h"
 #include "slot/screen/SlotBase.h"
@@ -91,7 +93,9 @@ void BM_MachineScreenMidSpin(benchmark::State& state) {
         state.SkipWithError("the Pirate scene did not load");
         return;
     }
-    Render::RenderList list;
+    // Every frame is drawn in its Draw phase, as in the window.
+    const auto backend = std::make_shared<Render::NullBackend>();
+    Render::FrameDraw draw(backend, Render::FrameDraw::When::EveryFrame);
     std::int64_t spins = 0;
     for (auto _ : state) {
         if (!screen->rollRunning()) {
@@ -109,11 +113,11 @@ void BM_MachineScreenMidSpin(benchmark::State& state) {
             }
         }
         Engine::RunFrames(1, kFrame);
-        Render::Collect(list);
-        benchmark::DoNotOptimize(list);
+        benchmark::DoNotOptimize(backend->lastFrame().data());
     }
+    if (!draw.drawnThisFrame()) state.SkipWithError("the frame was not drawn");
     state.counters["spins"] = static_cast<double>(spins);
-    state.counters["drawn"] = static_cast<double>(list.size());
+    state.counters["drawn"] = static_cast<double>(draw.list().size());
 }
 BENCHMARK(BM_MachineScreenMidSpin)->Unit(benchmark::kMicrosecond);
 

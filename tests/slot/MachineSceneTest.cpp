@@ -2,13 +2,16 @@
 // runs through it against a scripted server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Collect.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "slot/ScreenFixture.h"
@@ -172,6 +175,80 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
         EXPECT_EQ(dynamic_cast<Zeph::Slot::SlotWitch*>(screen) != nullptr, c.witch);
         EXPECT_NE(screen->ButtonSpin(), nullptr);
         bundle->Unload();
+    }
+}
+
+// The bonus-game area draws over the reels: the level-up screen and the bonus background come
+// after every tile in the render list, a tile that a game raises over its background after the
+// background, and the experience stars and effects stay above them all.
+TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    auto services = screen->Services();
+    services.sendSpin = nullptr;
+    services.storeChip = [](std::int64_t) {};
+    services.usageLine = [](const std::string&) {};
+    services.quitTable = [] {};
+    services.tableCash = nullptr;
+    services.showTable = nullptr;
+    services.rules = [] {
+        Zeph::Slot::MachineRules r;
+        r.allowedBets = {10, 20};
+        r.maxPayLines = 25;
+        r.myTokens = 300'000;
+        return r;
+    };
+    screen->SetServices(std::move(services));
+    Frames(1);
+    const std::string mini = "RuzavEzirud/miniGame/";
+    const std::string levelUp = mini + "games/UpgradeMyLevelGame/UpgradLevelRoot";
+    GameObject::Find(mini + "games/UpgradeMyLevelGame")->FindChild("UpgradLevelRoot")->SetActive(true);
+    GameObject::Find(mini + "MiniGameBG")->FindChild("MiniGameBGRoot")->SetActive(true);
+    auto* raised = GameObject::Find("RuzavEzirud/mainbg/gameMain/reels/Reel03/ReelItem04")
+                       ->GetComponent<Zeph::Slot::ReelItem>();
+    ASSERT_NE(raised, nullptr);
+    raised->SetVisible();
+
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto starts = [](const std::string& path, const std::string& prefix) {
+        return path.compare(0, prefix.size(), prefix) == 0;
+    };
+    std::size_t lastTile = 0, firstLevelUp = list.size(), levelUpCount = 0, background = list.size();
+    std::size_t raisedAt = list.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string& path = list[i].path;
+        if (list[i].source == raised->shapeRenderer()) {
+            raisedAt = i;
+        } else if (starts(path, "RuzavEzirud/mainbg/gameMain/reels/")) {
+            lastTile = i;
+        }
+        if (starts(path, levelUp)) {
+            firstLevelUp = std::min(firstLevelUp, i);
+            ++levelUpCount;
+        }
+        if (starts(path, mini + "MiniGameBG/")) background = std::min(background, i);
+    }
+    ASSERT_GT(lastTile, 0u);
+    EXPECT_GE(levelUpCount, 5u);  // the panel, title, level, coin and chips at least
+    EXPECT_GT(firstLevelUp, lastTile);
+    EXPECT_GT(background, lastTile);
+    EXPECT_GT(raisedAt, background);
+    EXPECT_LT(list[firstLevelUp].key.order, 30);  // under the stars and the effects
+
+    // The new-machine offer that follows a level-up is a dialog over everything of the screen.
+    GameObject* offer =
+        Engine::Resources::Instantiate("Prefabs/Newslots", GameObject::Find("RuzavEzirud/mainbg/gameMain"));
+    ASSERT_NE(offer, nullptr);
+    Render::Collect(list);
+    const std::string offerPath = "RuzavEzirud/mainbg/gameMain/" + offer->name();
+    ASSERT_TRUE(starts(list[list.size() - 1].path, offerPath)) << list[list.size() - 1].path;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (starts(list[i].path, offerPath)) {
+            EXPECT_GT(list[i].key.order, 60) << list[i].path;
+        }
     }
 }
 

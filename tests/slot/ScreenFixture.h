@@ -167,13 +167,14 @@ class ScreenFixture : public TestSupport::EngineTest {
         s.usageLine = [this](const std::string& line) { usage_.push_back(line); };
         s.rules = [this, cash, autoTimes] {
             Zeph::Slot::MachineRules r;
-            r.allowedBets = {10, 20, 50};
+            r.allowedBets = allowedBets_;
             r.allowedAutoTimes = autoTimes;
             r.maxPayLines = 25;
             r.myTokens = cash;
             r.betMultiple = betMultiple_;
             return r;
         };
+        s.rulesReady = rulesReady_;
         screen_->SetServices(std::move(s));
         Frames(1);
     }
@@ -206,6 +207,8 @@ class ScreenFixture : public TestSupport::EngineTest {
     std::vector<std::string> usage_;
     std::int32_t betMultiple_ = 0;
     std::shared_ptr<Zeph::Slot::IMiniGameChain> miniGames_;  // unset: the results are skipped
+    Zeph::Slot::IntList allowedBets_{10, 20, 50};
+    std::function<bool()> rulesReady_;
     Zeph::Data::IntListList paylines_{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
 };
 

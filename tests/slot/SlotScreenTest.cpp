@@ -356,6 +356,49 @@ TEST_F(SlotScreen, StartingBetAndLinesFollowTheMachineAndTheCash) {
     EXPECT_EQ(screen_->slotData()._totalBet, 24 * 50);
 }
 
+// The bet rules are read once the level table is in. A new player's 120,000 chips on 25 lines
+// with a bet multiple of 40 allow 120 a line: the built-in table's level 1 offers bets up to 2,
+// the server's up to 1000, so reading before the server's table arrives would start at 2, after
+// it at 100. The screen waits, takes no spin meanwhile, and starts at 100 either way.
+TEST_F(SlotScreen, StartingBetWaitsForTheLevelTable) {
+    betMultiple_ = 40;
+    bool tableIn = false;
+    rulesReady_ = [&tableIn] { return tableIn; };
+    allowedBets_ = {1, 2};  // what the built-in table allows
+    Build(120'000);
+    EXPECT_FALSE(screen_->started());
+    EXPECT_FALSE(screen_->spinButtonEnabled());
+    server_.script.push_back({Reply(120'000, 2'500)});
+    screen_->DoSpin();
+    Frames(3);
+    EXPECT_EQ(server_.sent, 0u);
+
+    allowedBets_ = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000};
+    tableIn = true;
+    Frames(1);
+    EXPECT_TRUE(screen_->started());
+    EXPECT_TRUE(screen_->spinButtonEnabled());
+    EXPECT_EQ(screen_->slotData()._betPerLines, 100);
+    EXPECT_EQ(screen_->slotData()._totalBet, 2'500);
+    screen_->DoSpin();
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 1 && Idle() && screen_->result(); }, 6.0));
+}
+
+// The bet buttons offer the bets the rules allow when pressed: a level-up that opens a higher bet
+// opens it at the next press.
+TEST_F(SlotScreen, BetButtonsReadTheAllowedBetsAtEachPress) {
+    Build();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
+    screen_->DoIncBetPerLine();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
+    allowedBets_ = {10, 20, 50, 100};
+    screen_->DoIncBetPerLine();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 100);
+    allowedBets_ = {10, 20};
+    screen_->DoDecBetPerLine();
+    EXPECT_EQ(screen_->slotData()._betPerLines, 20);
+}
+
 TEST_F(SlotScreen, PresentSpinBadgeFollowsTheReplies) {
     Build();
     auto* badge = GameObject::Find("Machine")->AddComponent<Zeph::Slot::ActivityProcessor>();

@@ -51,6 +51,10 @@ void WebServiceClient::Awake() {
     _ins = this;
 }
 
+WebServiceClient* WebServiceClient::Current() {
+    return _ins != nullptr && !_ins->IsDestroying() ? _ins : nullptr;
+}
+
 WebServiceClient* WebServiceClient::Instance() {
     if (_ins != nullptr && !_ins->IsDestroying()) return _ins;
     return GameSingleton::GetInstance<WebServiceClient>("WebServiceClient");

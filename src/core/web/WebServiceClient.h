@@ -51,6 +51,8 @@ class WebServiceClient : public Engine::Component {
 
     // The live client, created on first use through the service registry.
     static WebServiceClient* Instance();
+    // The live client when there is one, without making one.
+    static WebServiceClient* Current();
 
     void Awake() override;
     // Refreshes the level table (GetSlotLevelConfig) once the client is up.
@@ -117,6 +119,11 @@ class WebServiceClient : public Engine::Component {
     void GetLobby(std::function<void(std::optional<LobbyData>)> callback);
     void GetLevelConfig(std::string version, FlagTextCallback callback);
     void GetSlotLevelConfig();  // run on wake: built-in level table, then the server's refresh
+    // The server's level table is still on its way (from the wake request until it is stored,
+    // found current or failed): what reads the level table waits for it.
+    bool LevelConfigPending() const { return levelConfigPending_; }
+    // Counts the level tables stored, so that a reader holding a parsed copy knows to read again.
+    std::uint64_t LevelConfigRevision() const { return levelConfigRevision_; }
     void GetOnlineBonusConfig(std::string version, FlagTextCallback callback);
     void GetWheelGameConfig(FlagTextCallback callback);
     void GetDaily7Config(FlagTextCallback callback);
@@ -203,6 +210,8 @@ class WebServiceClient : public Engine::Component {
     // to 30 s), however many callers failed meanwhile.
     RetryChain lobbyRetry_{0.5f, 30.0f};
     RetryChain wheelRetry_{0.5f, 30.0f};
+    bool levelConfigPending_ = false;
+    std::uint64_t levelConfigRevision_ = 0;
     void DoUploadUserVipPts(std::int32_t points);
     void FinishGab(const std::string& gameId, std::uint64_t token, const std::string& error,
                    const std::optional<Bytes>& bytes, const std::optional<HeaderMap>& headers);

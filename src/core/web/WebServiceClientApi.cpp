@@ -76,17 +76,22 @@ void WebServiceClient::GetSlotLevelConfig() {
     std::string version = "0";
     if (const auto builtIn = Engine::Resources::LoadText("Data/level")) {
         LocalStorageHelper::UpdateConf(StoreKeys::LEVEL_CFG, *builtIn);
+        ++levelConfigRevision_;
         version = VersionOf(*builtIn).value_or("0");
     } else if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::LEVEL_CFG);
                stored && stored->size() > 100) {
         version = VersionOf(*stored).value_or("0");
     }
-    GetLevelConfig(version, [](bool ok, const std::optional<std::string>& text) {
+    levelConfigPending_ = true;
+    GetLevelConfig(version, [this](bool ok, const std::optional<std::string>& text) {
+        // Settled last, after the table is stored: whoever waits reads the stored one.
         if (!ok) {
             Engine::Log::Error("GetSlotLevelConfig err " + text.value_or(""));
-            return;
+        } else if (text) {
+            StoreRefreshedData(*text, StoreKeys::LEVEL_CFG);
+            ++levelConfigRevision_;
         }
-        if (text) StoreRefreshedData(*text, StoreKeys::LEVEL_CFG);
+        levelConfigPending_ = false;
     });
 }
 

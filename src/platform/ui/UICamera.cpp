@@ -60,13 +60,15 @@ void Send(Engine::GameObject* object, std::string_view message) {
 
 Engine::GameObject* UICamera::Raycast(Engine::Vector2 p) {
     const UIWidget* best = nullptr;
-    std::tuple<int, int, int, int> bestKey{};
+    // What draws on top takes the touch: the render list's order of layers, orders and depths.
+    std::tuple<int, int, int, int, int, int> bestKey{};
     detail::WalkWidgets([&](const detail::WidgetVisit& v) {
         if (!v.widget.raycastTarget) return;
         if (!v.widget.worldRect().Contains(p)) return;
         if (v.panel.clipped && !v.panel.clip.Contains(p)) return;
         if (!Accepts(*v.widget.gameObject())) return;
-        const std::tuple<int, int, int, int> key{v.panel.depth, v.panel.order, v.widget.depth, v.order};
+        const std::tuple<int, int, int, int, int, int> key{v.panel.layer, v.panel.sortingOrder, v.panel.depth,
+                                                           v.panel.order, v.widget.depth,       v.order};
         if (!best || key > bestKey) {
             best = &v.widget;
             bestKey = key;

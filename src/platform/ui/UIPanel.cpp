@@ -43,11 +43,13 @@ void UIPanel::EnterScope(Render::Collector& out) const {
     Render::Scope& scope = out.scope();
     if (scope.objectFlags & kScopePanelSet) return;
     scope.objectFlags |= kScopePanelSet;
+    if (!scope.panel || overrideSorting) {
+        scope.layer = out.context().layers.IndexOf(sortingLayerName);
+        scope.order = sortingOrder;
+    }
     scope.panel = this;
     scope.panelDepth = depth;
     scope.panelOrder = out.NextPanelOrder();
-    scope.layer = out.context().layers.IndexOf(sortingLayerName);
-    scope.order = sortingOrder;
     scope.alpha *= alpha;
     if (clips()) {
         const Rect r = worldClipRect();
@@ -62,6 +64,7 @@ const Engine::FieldTable& UIPanel::Fields() {
         Engine::Member("depth", &UIPanel::depth),
         Engine::Member("sortingLayerName", &UIPanel::sortingLayerName),
         Engine::Member("sortingOrder", &UIPanel::sortingOrder),
+        Engine::Member("overrideSorting", &UIPanel::overrideSorting),
         Engine::EnumMember("clipping", &UIPanel::clipping,
                            {"None", "SoftClip", "ConstrainButDontClip", "TextureMask"}),
         Engine::Member("clipCenter", &UIPanel::baseClipRegionCenter),

@@ -28,8 +28,12 @@ class UIPanel : public Engine::Component, public Render::Renderer {
     // region stays where it is on screen.
     Engine::Vector2 clipOffset{};
     // Where the panel's widgets sort among other renderers (sprite renderers, lines, effects).
+    // A panel inside another draws on the enclosing panel's layer and order, so a raised screen
+    // stays raised with every panel of its own, unless it sets `overrideSorting`; the outermost
+    // panel always uses its own.
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    bool overrideSorting = false;
 
     bool clips() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
     // The panel's alpha times that of every widget and panel above it.
@@ -43,8 +47,8 @@ class UIPanel : public Engine::Component, public Render::Renderer {
 
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
-    // The render walk: widgets below take this panel's depth, layer and order, its fade and its
-    // clip region (within every clip region above).
+    // The render walk: widgets below take this panel's depth, its layer and order (see above),
+    // its fade and its clip region (within every clip region above).
     void EnterScope(Render::Collector& out) const override;
 };
 REGISTER_COMPONENT(UIPanel);

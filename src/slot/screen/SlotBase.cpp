@@ -226,6 +226,9 @@ void SlotBase::Start() {
     _enterCoin = slotData_._myCash;
     const std::int64_t storedWin = data.GetGameDataLong("DAILY_WIN");
     _dailyWin = storedWin > 0 ? storedWin : 0;
+    // Until the level table is in, the bet rules are not read: a bet from the built-in table
+    // would depend on which of the two came first.
+    rulesPending_ = services_.rulesReady && !services_.rulesReady();
     slotData_._betPerLines =
         StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._betLines, rules_.allowedBets);
     SetLabel(freeSpinsLabel_, "0");
@@ -245,7 +248,25 @@ void SlotBase::Start() {
     if (!_result && rules_.presentSpin > 0)
         Events::Messenger::Broadcast<std::shared_ptr<Data::ISpinResult>, std::int32_t, std::int32_t>(
             Msg::GAME_MSG_ON_SPIN_RESULT, nullptr, 1, rules_.presentSpin);
+    if (rulesPending_) {
+        Engine::Log::Info("machine screen " + machineId + ": bet rules wait for the level table");
+        Events::Messenger::Broadcast<bool>(Msg::GAME_MSG_BUTTON_STATE_SPIN, false);
+        return;
+    }
     started_ = true;
+}
+
+void SlotBase::ReadBetRules() {
+    rulesPending_ = false;
+    if (services_.rules) rules_ = services_.rules();
+    slotData_._betLines = rules_.maxPayLines;
+    slotData_._betPerLines =
+        StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._betLines, rules_.allowedBets);
+    SetBetLabels();
+    autoTipLevel_ = AutoSpinUnlockLevel(Data::DataManager::Instance().LevelDataList(),
+                                        rules_.allowedAutoTimes, autoSpinTimesTransforms_.size());
+    started_ = true;
+    Events::Messenger::Broadcast<bool>(Msg::GAME_MSG_BUTTON_STATE_SPIN, true);
 }
 
 void SlotBase::SetBetLabels() {
@@ -467,6 +488,7 @@ void SlotBase::OfferNewMachines() {
 // --- per frame -----------------------------------------------------------------------------
 
 void SlotBase::Update() {
+    if (rulesPending_ && (!services_.rulesReady || services_.rulesReady())) ReadBetRules();
     KeepConnection();
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) HandleBackKey();
 }

@@ -178,7 +178,7 @@ class SlotBase : public Engine::Component {
     // A spin or its presentation is under way (from its start to the idle end of spin, a refusal
     // or a failure); the free-spin result panel holds it until the player leaves the panel.
     bool presenting() const { return presenting_; }
-    // The start step has run: bet, lines and balance are set.
+    // The start step has run and the bet rules were read: bet, lines and balance are set.
     bool started() const { return started_; }
     // The request is out and its reply not yet read.
     bool awaitingReply() const { return awaitingReply_; }
@@ -237,6 +237,12 @@ class SlotBase : public Engine::Component {
     void HandleBackKey();
     void KeepConnection();
     void SetBtnsLockMask();
+    // The starting bet and lines from the machine's rules, once they can be read; then the screen
+    // has started and takes spins.
+    void ReadBetRules();
+    // The allowed bets and auto-spin counts as the rules give them now (a level-up or a newer
+    // level table changes them).
+    void RefreshAllowed();
     // The auto-spin panel's count buttons fading in and out, then `done`.
     Engine::Routine FadeInAutoButtons(std::function<void()> done);
     Engine::Routine FadeOutAutoButtons(std::function<void()> done);
@@ -319,6 +325,7 @@ class SlotBase : public Engine::Component {
     bool spinButtonEnabled_ = true;
     bool presenting_ = false;
     bool started_ = false;
+    bool rulesPending_ = false;  // the start step waits for the rules to be readable
     bool awaitingReply_ = false;
     std::int64_t spinsStarted_ = 0;
     std::int64_t moneyRefusals_ = 0;

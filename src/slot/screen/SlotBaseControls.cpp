@@ -47,9 +47,17 @@ void SlotBase::DoDecLine() {
     if (_lineManager) _lineManager->DoDecLine(old, slotData_._betLines, [this] { StopAnimation(); });
 }
 
+void SlotBase::RefreshAllowed() {
+    if (!services_.rules) return;
+    MachineRules now = services_.rules();
+    rules_.allowedBets = std::move(now.allowedBets);
+    rules_.allowedAutoTimes = std::move(now.allowedAutoTimes);
+}
+
 void SlotBase::DoIncBetPerLine() {
     HideAutoPanel();
     Sound("Increase");
+    RefreshAllowed();
     slotData_._betPerLines = NextBet(slotData_._betPerLines, rules_.allowedBets);
     if (!rules_.allowedBets.empty() && slotData_._betPerLines == rules_.allowedBets.back()) {
         const auto level =
@@ -65,6 +73,7 @@ void SlotBase::DoIncBetPerLine() {
 void SlotBase::DoDecBetPerLine() {
     HideAutoPanel();
     Sound("Decrease");
+    RefreshAllowed();
     slotData_._betPerLines = PreviousBet(slotData_._betPerLines, rules_.allowedBets);
     SetBetLabels();
 }
@@ -92,7 +101,8 @@ void SlotBase::SetBtnsLockMask() {
 }
 
 void SlotBase::DoSetAutoSpinTimes() {
-    if (_TouchingAuto) return;
+    // No count is chosen before the bet rules are read: the spins could not start.
+    if (_TouchingAuto || rulesPending_) return;
     Sound("Click");
     if (autoSpinCounts_ > 0) {
         // A press while auto spins run stops them.
@@ -105,6 +115,11 @@ void SlotBase::DoSetAutoSpinTimes() {
     }
     _TouchingAuto = true;
     isAutoSpin_ = !isAutoSpin_;
+    if (isAutoSpin_) {
+        RefreshAllowed();
+        autoTipLevel_ = AutoSpinUnlockLevel(Data::DataManager::Instance().LevelDataList(),
+                                            rules_.allowedAutoTimes, autoSpinTimesTransforms_.size());
+    }
     if (isAutoSpin_)
         StartCoroutine(FadeInAutoButtons([this] { _TouchingAuto = false; }));
     else

@@ -115,6 +115,10 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
         }
         return r;
     };
+    s.rulesReady = [] {
+        const WebServiceClient* web = WebServiceClient::Current();
+        return !web || !web->LevelConfigPending();
+    };
     s.miniGames = ChainSlot();
     return s;
 }

@@ -69,6 +69,9 @@ struct SlotServices {
     std::function<void(std::int64_t chips)> tableCash;  // the player's seat at the table
     std::function<void()> showTable;                    // the table's seats, once the screen starts
     std::function<MachineRules()> rules;
+    // Whether the rules can be read yet: false while the level table they depend on is still on
+    // its way from the server. Unset: at once.
+    std::function<bool()> rulesReady;
     // The machine's pay lines (rows per reel); unset: the engine's.
     std::function<const Data::IntListList*()> paylines;
     std::shared_ptr<IMiniGameChain> miniGames = std::make_shared<SkipMiniGames>();

@@ -40,6 +40,8 @@ class DataManager {
     std::function<void(int64_t exp)> setUserExp;
     std::function<void(int64_t delta)> incUserExp;
     std::function<bool(LevelTable& listListData)> initLevelConfig;
+    // Changes whenever a new level table is stored; the table is filled again at its next use.
+    std::function<uint64_t()> levelTableRevision;
     std::function<void(const std::string& text)> outputLog;
     std::function<int64_t(const std::string& key)> getGameDataLong;
     std::function<void(const std::string& key, int64_t lData)> setGameDataLong;
@@ -100,6 +102,7 @@ class DataManager {
     std::mutex _lock;  // guards _dicDataFile
     std::map<std::string, SLotDataFile> _dicDataFile;
     LevelTable _listLevelData;
+    uint64_t _levelTableRevision = 0;  // of the stored table _listLevelData was filled from
     bool _checkDataLogic = false;
     bool _webConfigMode = false;
     bool _debugMode = false;

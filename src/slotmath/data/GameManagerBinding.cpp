@@ -7,6 +7,7 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
+#include "core/web/WebServiceClient.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "slotmath/config/ConfigDataTag.h"
@@ -50,6 +51,10 @@ void GameManager::BindDataManager(DataManager& data) {
     data.getUserConfigInt = &GameManager::GetUserConfigInt;
     data.setUserConfigInt = &GameManager::SetUserConfigInt;
     data.initLevelConfig = &GameManager::InitLevelConfig;
+    data.levelTableRevision = [] {
+        const WebServiceClient* web = WebServiceClient::Current();
+        return web ? web->LevelConfigRevision() : uint64_t{0};
+    };
     data.outputLog = &GameManager::OutputLog;
     data.getInterSceneParamInt = &GameManager::GetInterSceneParamInt;
     data.clearInterSceneParamInt = &GameManager::ClearInterSceneParamInt;

@@ -28,7 +28,14 @@ LevelTable DataManager::DeriveLevelTable(const LevelTable& source) {
 }
 
 const LevelTable& DataManager::LevelDataList() {
-    if (_listLevelData.empty() && initLevelConfig) initLevelConfig(_listLevelData);
+    // A table filled before a newer one was stored (the server's, arriving after the built-in
+    // one was read) is read again, so every reader sees the stored table.
+    const uint64_t revision = levelTableRevision ? levelTableRevision() : 0;
+    if ((_listLevelData.empty() || revision != _levelTableRevision) && initLevelConfig) {
+        _listLevelData.clear();
+        initLevelConfig(_listLevelData);
+        _levelTableRevision = revision;
+    }
     return _listLevelData;
 }
 

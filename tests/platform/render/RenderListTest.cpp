@@ -148,6 +148,35 @@ TEST_F(RenderListTest, ScenesGiveTheExpectedCommands) {
           {"root/star", CommandKind::Quad, 1},
           {"root/effect", CommandKind::Quad, 1},
           {"root/late/first", CommandKind::Quad, 1}}},
+        {"a raised panel lifts its nested panels with it; one that overrides sorts by its own order",
+         [](GameObject* root) {
+             Panel(root, 0);
+             auto* reels = Child(root, "reels");
+             Panel(reels, 1);
+             Renderer(Child(reels, "tile"), "Default", 2);
+             auto* bonus = Child(root, "bonus");
+             auto* raised = Panel(bonus, 0);
+             raised->overrideSorting = true;
+             raised->sortingOrder = 10;
+             Sprite(Child(bonus, "bg"), 10, 10, 70);
+             auto* game = Child(bonus, "game");
+             Panel(game, 300)->sortingOrder = 0;  // not overriding: still on the bonus panel's order
+             Sprite(Child(game, "card"), 10, 10);
+             auto* own = Child(bonus, "own");
+             Panel(own, 900)->overrideSorting = true;
+             Sprite(Child(own, "low"), 10, 10);
+             Renderer(Child(bonus, "raisedTile"), "Default", 30);
+             // A depth alone never lifts widgets over a renderer's order.
+             auto* deep = Child(root, "deep");
+             Panel(deep, 5);
+             Sprite(Child(deep, "under"), 10, 10);
+         },
+         {{"root/deep/under", CommandKind::Quad, 1},
+          {"root/bonus/own/low", CommandKind::Quad, 1},
+          {"root/reels/tile", CommandKind::Quad, 1},
+          {"root/bonus/bg", CommandKind::Quad, 1},
+          {"root/bonus/game/card", CommandKind::Quad, 1},
+          {"root/bonus/raisedTile", CommandKind::Quad, 1}}},
         {"sliced and radially filled sprites",
          [](GameObject* root) {
              auto* frame = Sprite(Child(root, "frame"), 10, 10);

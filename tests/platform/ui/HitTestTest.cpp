@@ -50,6 +50,27 @@ TEST_F(HitTest, TopmostWidgetGetsPressAndClick) {
     EXPECT_TRUE(Take().empty());
 }
 
+// The touch goes where the drawing is: a panel raised by its sorting order is above panels of
+// any depth on a lower order, and the panels nested in it are raised with it.
+TEST_F(HitTest, RaisedPanelTakesTheTouchOverDeeperPanels) {
+    auto* deep = Child(root(), "deep");
+    deep->AddComponent<UI::UIPanel>()->depth = 500;
+    Target(deep, "under", 90);
+    auto* raised = Child(root(), "raised");
+    auto* panel = raised->AddComponent<UI::UIPanel>();
+    panel->overrideSorting = true;
+    panel->sortingOrder = 10;
+    auto* nested = Child(raised, "nested", {40, 0, 0});
+    nested->AddComponent<UI::UIPanel>()->depth = 1;
+    Target(raised, "over", 0, {-40, 0, 0});
+    Target(nested, "inner", 0);
+
+    UICamera::Tap({-45, 0});
+    EXPECT_EQ(Take(), (V{"over:down", "over:up", "over:click"}));
+    UICamera::Tap({45, 0});
+    EXPECT_EQ(Take(), (V{"inner:down", "inner:up", "inner:click"}));
+}
+
 TEST_F(HitTest, InactiveDisabledAndClippedObjectsLetThePointerThrough) {
     auto* under = Target(root(), "under", 0);
     auto* over = Target(root(), "over", 5);

@@ -79,6 +79,21 @@ TEST_F(LevelFixture, MissingConfigurationIsAskedForAgain) {
     EXPECT_TRUE(dm.GetLevelData(0));
 }
 
+// A table stored after the first one was read (the server's, after the built-in one) is what
+// the next reader gets: the bet limits then never depend on which came first.
+TEST_F(LevelFixture, NewerStoredTableIsReadAgain) {
+    uint64_t revision = 1;
+    dm.levelTableRevision = [&revision] { return revision; };
+    EXPECT_EQ(dm.GetLevelData(0)->at(6), 10);
+    EXPECT_EQ(dm.GetLevelData(0)->at(6), 10);
+    EXPECT_EQ(fills, 1);
+    source = Rows({{1, 100, 500, 0, 0, 0, 1000, 10}});
+    ++revision;
+    EXPECT_EQ(dm.GetLevelData(0)->at(6), 1000);
+    EXPECT_EQ(dm.GetMaxLevel(), 1);
+    EXPECT_EQ(fills, 2);
+}
+
 // The shipped level table: at least 100 levels with rising thresholds, and every bet and auto-spin
 // limit it names is one the machines offer.
 TEST(LevelTable, ShippedTableIsConsistentWithTheMachines) {

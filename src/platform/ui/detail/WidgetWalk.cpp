@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "platform/render/RenderContext.h"
+
 namespace UI::detail {
 namespace {
 
@@ -22,8 +24,17 @@ struct Walker {
         for (const auto& c : o.components()) {
             if (const auto* p = dynamic_cast<const UIPanel*>(c.get());
                 p && p->enabled() && panel == &parentPanel) {
-                PanelContext ctx{p, p->depth, static_cast<int>(panels.size()) + 1, parentPanel.clipped,
+                PanelContext ctx{p,
+                                 p->depth,
+                                 static_cast<int>(panels.size()) + 1,
+                                 parentPanel.layer,
+                                 parentPanel.sortingOrder,
+                                 parentPanel.clipped,
                                  parentPanel.clip};
+                if (!parentPanel.panel || p->overrideSorting) {
+                    ctx.layer = Render::RenderContext::Current().layers.IndexOf(p->sortingLayerName);
+                    ctx.sortingOrder = p->sortingOrder;
+                }
                 if (p->clips()) {
                     const Rect r = p->worldClipRect();
                     ctx.clip = ctx.clipped ? ctx.clip.Intersect(r) : r;

@@ -14,6 +14,8 @@ struct PanelContext {
     const UIPanel* panel = nullptr;  // null: the implicit panel
     int depth = 0;
     int order = 0;  // discovery order of the panel, so equal depths keep tree order
+    int layer = 0;  // the sorting layer and order its widgets draw on, as the render list has them
+    int sortingOrder = 0;
     bool clipped = false;
     Rect clip;  // world, the intersection of every clipping panel above
 };
