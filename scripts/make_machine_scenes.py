@@ -36,6 +36,14 @@ DIAMOND_PITCH_X, DIAMOND_PITCH_Y = 0.488 * 320, 0.276 * 320
 DIAMOND_SCALE = 0.26
 DIAMOND_WINDOW_H = 442
 GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
+TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
+
+
+def tile_pictures(mid):
+    """A machine's tile pictures: the template's, and past them any bonus tile the art draws."""
+    with open(os.path.join(DATA, "art", "themes.json")) as f:
+        bonus = json.load(f)["machines"].get(mid, {}).get("bonusTiles", [])
+    return max([TEMPLATE_TILE_PICTURES] + [index + 1 for index, *_ in bonus])
 
 
 def obj(name, pos=None, comps=None, children=None, active=True):
@@ -283,6 +291,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
             "baseRoot": "mainbg/gameMain/reels", "bottom": "Bottom", "gameMain": "mainbg/gameMain",
             "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem", "tileSpriteSet": f"{mid}/tile_",
+            "tileSpriteCount": tile_pictures(mid),
             "cellSize": [CELL_X, cell_y, 0.5], "cellScale": [cell_scale, cell_scale, cell_scale]}},
         {"type": "ActivityProcessor"},
     ], [

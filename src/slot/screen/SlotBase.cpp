@@ -83,6 +83,7 @@ const Engine::FieldTable& SlotBase::Fields() {
         Engine::Member("miniGame", &SlotBase::miniGamePath),
         Engine::Member("tileTemplate", &SlotBase::tileTemplatePath, Engine::FieldType::Template),
         Engine::Member("tileSpriteSet", &SlotBase::tileSpriteSet),
+        Engine::Member("tileSpriteCount", &SlotBase::tileSpriteCount),
         Engine::Member("cellSize", &SlotBase::cellSize),
         Engine::Member("cellScale", &SlotBase::cellScale),
     });
@@ -318,20 +319,33 @@ ReelItem* SlotBase::BuildTile(Reel* reel, std::int32_t k, float height, std::int
     char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", k + 1);
     Engine::GameObject* tile = reel->gameObject()->FindChild(name);
-    if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel->gameObject());
+    if (!tile) tile = NewTile(reel->gameObject());
     if (!tile) tile = Engine::GameObject::Create(name, reel->gameObject());
     tile->SetName(name);
     tile->transform().SetLocalPosition({0, k * height, 0});
     tile->transform().SetLocalScale(cellScale);
     ReelItem* item = tile->GetComponent<ReelItem>();
     if (!item) return nullptr;
-    if (!tileSpriteSet.empty()) Engine::SetField(*item, "spriteSet", tileSpriteSet);
+    UseMachinePictures(*item);
     item->height = height;
     item->lineScript = reel;
     item->idx = k;
     item->SetTileType(picture);
     reel->items.emplace_back(item);
     return item;
+}
+
+Engine::GameObject* SlotBase::NewTile(Engine::GameObject* parent) const {
+    Engine::GameObject* tile = Engine::Resources::Instantiate(tileTemplatePath, parent);
+    ReelItem* item = tile ? tile->GetComponent<ReelItem>() : nullptr;
+    if (item) UseMachinePictures(*item);
+    return tile;
+}
+
+void SlotBase::UseMachinePictures(ReelItem& item) const {
+    // The template names one machine's pictures; every tile shows this machine's.
+    if (!tileSpriteSet.empty()) Engine::SetField(item, "spriteSet", tileSpriteSet);
+    if (tileSpriteCount > 0) Engine::SetField(item, "spriteCount", tileSpriteCount);
 }
 
 ReelItem* SlotBase::Item(std::int32_t reel, std::int32_t tile) const {
