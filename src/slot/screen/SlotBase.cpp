@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
+#include "platform/lines/LineLibrary.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
@@ -283,6 +284,7 @@ void SlotBase::InitArena() {
     }
     ClearChoice();
     if (_line == Data::SLOTLINE::LINE3X5 || s10) {
+        RemoveDrawnLines();
         _lineManager = gameObject()->GetComponent<SlotLineManager>();
         if (!_lineManager) _lineManager = gameObject()->AddComponent<SlotLineManager>();
         Engine::Vector2 size{746, 394};
@@ -346,6 +348,8 @@ void SlotBase::UseMachinePictures(ReelItem& item) const {
     // The template names one machine's pictures; every tile shows this machine's.
     if (!tileSpriteSet.empty()) Engine::SetField(item, "spriteSet", tileSpriteSet);
     if (tileSpriteCount > 0) Engine::SetField(item, "spriteCount", tileSpriteCount);
+    // The template's own picture is the other machine's: show the same type from this set.
+    if (item.shapeRenderer()) item.SetTileType(item.GetTileType());
 }
 
 ReelItem* SlotBase::Item(std::int32_t reel, std::int32_t tile) const {
@@ -535,10 +539,14 @@ void SlotBase::HandleBackKey() {
 
 void SlotBase::DoGoHome() {
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
-    Later(0.2, [] { Engine::SceneManager::LoadScene("Lobby"); });
+    Later(0.2, [this] {
+        RemoveDrawnLines();
+        Engine::SceneManager::LoadScene("Lobby");
+    });
 }
 
 void SlotBase::DoBuy() {
+    RemoveDrawnLines();
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
     _detaWins = slotData_._myCash - _enterCoin;
     if (services_.usageLine)
@@ -576,6 +584,10 @@ void SlotBase::DisEnableBottomBts() {
 void SlotBase::EnableBottomBts() {
     for (const char* name : {"Lines", "BtnAutoSpin", "BetPerLine", "TotalBet"})
         if (Engine::GameObject* o = bottom_ ? bottom_->FindChild(name) : nullptr) o->SetActive(true);
+}
+
+void SlotBase::RemoveDrawnLines() {
+    Lines::LineLibrary::Current().Clear();
 }
 
 void SlotBase::StopAnimation() {

@@ -148,6 +148,8 @@ class SlotBase : public Engine::Component {
     void OnHelp();
     void OnCloseHelp();
     void StopAnimation();
+    // Takes every drawn pay line off the screen (the win lines and the lines-count display).
+    void RemoveDrawnLines();
 
     // --- spin cycle --------------------------------------------------------------------------
     void OnSpin();
