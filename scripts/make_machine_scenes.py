@@ -36,6 +36,7 @@ DIAMOND_PITCH_X, DIAMOND_PITCH_Y = 0.488 * 320, 0.276 * 320
 DIAMOND_SCALE = 0.26
 DIAMOND_WINDOW_H = 442
 GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
+LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
 
 
@@ -157,8 +158,13 @@ def candy_games(mid):
 def vegas_games(mid):
     icon = obj("iconTemplate", None, [sprite(f"{mid}/tile_10", 128, 128, 36)],
                [obj("label", None, [label("", 28, 120, 36, 37)], active=False)], active=False)
-    award = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
-                [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
+    # The letter game places its award at 92 times its size and fades its label out, leaving the
+    # effect in place: the panel sits under the label, at the inverse scale.
+    unit = round(1 / LETTER_AWARD_SCALE, 6)
+    award = obj("awardTemplate", None, None, [
+        {**obj("body", None, None, [obj("label", None, [label("", 40, 380, 50, 89)],
+                                        [obj("panel", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")])])]),
+         "scale": [unit, unit, 1]}], active=False)
     letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
                for i in range(1, 6)]
     return [
