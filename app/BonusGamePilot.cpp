@@ -71,6 +71,13 @@ bool BonusGamePilot::Tick() {
 bool BonusGamePilot::Click(const Engine::GameObject* button, const char* name,
                            const std::function<void()>& handler) {
     std::string why = "the layout has none";
+    // A game shows what it offers on its next frame: a control still hidden gets a few frames.
+    if (button && !button->activeInHierarchy()) {
+        if (button != hidden_) hiddenFrames_ = 0;
+        hidden_ = button;
+        if (++hiddenFrames_ <= kShowFrames) return true;
+    }
+    hidden_ = nullptr;
     if (button && press_.Start(button, &why)) return true;
     if (unreachable_.insert(name).second)
         Engine::Log::Info(std::string("autoplay: answering ") + name + " through its handler: " + why);

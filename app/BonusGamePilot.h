@@ -41,7 +41,8 @@ class BonusGamePilot {
 
   private:
     // Presses `button` through the pointer; `handler` when the pointer cannot reach it. True
-    // when one of them was used (a press takes two frames, during which nothing else is picked).
+    // when one of them was used (a press takes two frames, during which nothing else is picked),
+    // or while a control the game has just offered waits a few frames for the layout to show it.
     bool Click(const Engine::GameObject* button, const char* name, const std::function<void()>& handler);
     bool PickTokens();
     bool PickBriefcases();
@@ -55,6 +56,10 @@ class BonusGamePilot {
     double startedAt_ = 0;
     std::map<std::int32_t, int> played_;
     std::set<std::string> unreachable_;  // controls already logged as out of the pointer's reach
+    // Frames the control `hidden_` has stayed hidden since the game offered it.
+    static constexpr int kShowFrames = 5;
+    const Engine::GameObject* hidden_ = nullptr;
+    int hiddenFrames_ = 0;
 };
 
 // "bonus games: 2 x1, 202 x3\n" for the session's summary; empty when none was played.

@@ -9,7 +9,6 @@
 #include "minigames/reels/MachineReels.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "presentation/PayoutCoinsController.h"
 #include "slot/effects/MoreBonusEffect.h"
@@ -78,13 +77,13 @@ class SlotScreenAdapter final : public Zeph::MiniGame::IMachineScreen, public Ze
     void ShowChoice(Engine::GameObject* tile, float seconds) override {
         if (auto* item = ItemOf(tile)) item->ShowChoice(seconds, nullptr);
     }
-    // One inactive copy of the screen's tile template under the play area, made when first
-    // asked for: the games copy it for their own tiles.
+    // One inactive tile of the screen's template and pictures under the play area, made when
+    // first asked for: the games copy it for their own tiles.
     const Engine::GameObject* ReelItemPrefab() const override {
         auto* s = Live();
         if (!s) return nullptr;
         if (!prefab_ && s->GameRoot()) {
-            prefab_ = Engine::Resources::Instantiate(s->tileTemplatePath, s->GameRoot());
+            prefab_ = s->NewTile(s->GameRoot());
             if (prefab_) prefab_->SetActive(false);
         }
         return prefab_;

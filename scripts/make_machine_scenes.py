@@ -42,6 +42,15 @@ GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 # tiles (2) and their wilds and overlays (3 to 7), under a tile a game raises over its
 # background (30), the experience stars (30) and the effects (50).
 MINI_GAME_ORDER = 10
+LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
+TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
+
+
+def tile_pictures(mid):
+    """A machine's tile pictures: the template's, and past them any bonus tile the art draws."""
+    with open(os.path.join(DATA, "art", "themes.json")) as f:
+        bonus = json.load(f)["machines"].get(mid, {}).get("bonusTiles", [])
+    return max([TEMPLATE_TILE_PICTURES] + [index + 1 for index, *_ in bonus])
 
 
 def button(name, pos, picture, w, h, method, caption=None, depth=20):
@@ -127,8 +136,13 @@ def candy_games(mid):
 def vegas_games(mid):
     icon = obj("iconTemplate", None, [sprite(f"{mid}/tile_10", 128, 128, 36)],
                [obj("label", None, [label("", 28, 120, 36, 37)], active=False)], active=False)
-    award = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
-                [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
+    # The letter game places its award at 92 times its size and fades its label out, leaving the
+    # effect in place: the panel sits under the label, at the inverse scale.
+    unit = round(1 / LETTER_AWARD_SCALE, 6)
+    award = obj("awardTemplate", None, None, [
+        {**obj("body", None, None, [obj("label", None, [label("", 40, 380, 50, 89)],
+                                        [obj("panel", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")])])]),
+         "scale": [unit, unit, 1]}], active=False)
     letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
                for i in range(1, 6)]
     return [
@@ -262,6 +276,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
             "baseRoot": "mainbg/gameMain/reels", "bottom": "Bottom", "gameMain": "mainbg/gameMain",
             "miniGame": "miniGame", "tileTemplate": "Prefabs/ReelItem", "tileSpriteSet": f"{mid}/tile_",
+            "tileSpriteCount": tile_pictures(mid),
             "cellSize": [CELL_X, cell_y, 0.5], "cellScale": [cell_scale, cell_scale, cell_scale]}},
         {"type": "ActivityProcessor"},
     ], [

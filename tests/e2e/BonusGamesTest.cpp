@@ -95,6 +95,8 @@ TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
         const auto summary = ParseSummary(run.client->Out());
         // Every game played its result: none was skipped as one it could not play.
         EXPECT_EQ(run.client->Err().find("cannot play its result"), std::string::npos);
+        // Every control a game offered was shown and pressed on the screen, as a person would.
+        EXPECT_EQ(run.client->Err().find("through its handler"), std::string::npos) << run.client->Err();
         const auto played = PlayedIds(summary.count("bonus games") ? summary.at("bonus games") : "");
         for (const int id : c.games)
             EXPECT_NE(std::find(played.begin(), played.end(), id), played.end())

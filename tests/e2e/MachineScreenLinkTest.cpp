@@ -8,9 +8,12 @@
 #include "core/web/URLs.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/reels/MachineReels.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "presentation/PayoutCoinsController.h"
+#include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotMachine.h"
 #include "slot/screen/SlotServices.h"
 #include "support/EngineTest.h"
@@ -59,6 +62,38 @@ TEST_F(MachineScreenLink, GamesReachTheScreenThroughTheScenesController) {
     // An empty batch through the controller reaches its end.
     EXPECT_TRUE(ChainEndsAtOnce());
     EXPECT_EQ(MachineWinThresholds::Of()->Get(), screen->Wins());
+}
+
+// The games' tile copies show the machine's own pictures, also those past the template's twenty
+// (a letter of the briefcase machine is picture 20).
+TEST_F(MachineScreenLink, TheGamesTileTemplateShowsTheMachinesPictures) {
+    Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
+    Engine::SceneManager::RegisterScene("LetterMachine", [] {
+        Engine::GameObject* slot = Engine::GameObject::Create("slot");
+        // The play area the copy is made under.
+        Engine::GameObject::Create(
+            "projectRect",
+            Engine::GameObject::Create("gameMain", Engine::GameObject::Create("mainbg", slot)));
+        auto* screen = slot->AddComponent<Zeph::Slot::SlotMachine>();
+        screen->tileSpriteSet = "s2/tile_";
+        screen->tileSpriteCount = 21;
+        Engine::GameObject::Create("miniGame")->AddComponent<MiniGameController>();
+    });
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("LetterMachine"));
+    Step(2);
+    Zeph::MiniGame::IMachineReels* reels = Zeph::MiniGame::MachineReels();
+    ASSERT_NE(reels, nullptr);
+    const Engine::GameObject* prefab = reels->ReelItemPrefab();
+    ASSERT_NE(prefab, nullptr);
+    Engine::GameObject* copy = Engine::Instantiate(prefab, nullptr);
+    const auto* item = copy->GetComponent<Zeph::Slot::ReelItem>();
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->sprites.size(), 21u);
+    EXPECT_EQ(item->sprites[16], "s2/tile_16");
+    reels->SetTileType(copy, 20);
+    EXPECT_EQ(reels->GetTileType(copy), 20);
+    ASSERT_NE(item->shapeRenderer(), nullptr);
+    EXPECT_EQ(item->shapeRenderer()->picture, "s2/tile_20");
 }
 
 TEST_F(MachineScreenLink, ASceneWithoutGamesEndsEveryBatchAtOnce) {

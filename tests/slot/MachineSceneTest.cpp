@@ -153,9 +153,11 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
         const char* id;
         const char* scene;
         bool zerirev, witch;
+        std::size_t pictures;  // the tile pictures: s2's letter board goes one past the template's
     };
-    const Case cases[] = {
-        {"s2", "LuckyVegas", false, false}, {"s8", "Zerirev", true, false}, {"s9", "Witch", false, true}};
+    const Case cases[] = {{"s2", "LuckyVegas", false, false, 21},
+                          {"s8", "Zerirev", true, false, 20},
+                          {"s9", "Witch", false, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
@@ -174,6 +176,12 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
         EXPECT_EQ(dynamic_cast<Zeph::Slot::SlotZerirev*>(screen) != nullptr, c.zerirev);
         EXPECT_EQ(dynamic_cast<Zeph::Slot::SlotWitch*>(screen) != nullptr, c.witch);
         EXPECT_NE(screen->ButtonSpin(), nullptr);
+        // Every tile made for the screen (the reels' and the games' copies) shows its own pictures.
+        GameObject* tile = screen->NewTile(nullptr);
+        const auto* item = tile ? tile->GetComponent<Zeph::Slot::ReelItem>() : nullptr;
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->sprites.size(), c.pictures);
+        EXPECT_EQ(item->sprites.back(), std::string(c.id) + "/tile_" + std::to_string(c.pictures - 1));
         bundle->Unload();
     }
 }

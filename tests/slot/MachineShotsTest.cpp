@@ -199,6 +199,24 @@ TEST_P(MachineShots, MatchesItsPicture) {
     EXPECT_TRUE(result.matches) << result.message;
 }
 
+// The win lines go when the spin's presentation is over, and the lines-count display when the
+// next spin starts.
+TEST_F(MachineShots, DrawnLinesGoAtTheEndOfTheSpin) {
+    SlotBase* screen = Load(kShots[1]);
+    ASSERT_NE(screen, nullptr);
+    const auto drawn = [] { return Lines::LineLibrary::Current().count(); };
+    screen->ButtonSpin()->GetComponent<UI::UIButton>()->OnClick();
+    ASSERT_TRUE(RunUntil([&] { return drawn() > 0; }, 8.0));
+    ASSERT_TRUE(RunUntil([&] { return !screen->presenting(); }, 20.0));
+    EXPECT_EQ(drawn(), 0);
+    screen->DoDecLine();
+    ASSERT_TRUE(RunUntil([&] { return drawn() > 0; }, 1.0));
+    screen->ButtonSpin()->GetComponent<UI::UIButton>()->OnClick();
+    Frames(1);
+    EXPECT_TRUE(screen->presenting());
+    EXPECT_EQ(drawn(), 0);
+}
+
 Engine::Vector2 WorldAt(const Engine::GameObject& o, Engine::Vector3 local = {}) {
     const Engine::Vector3 p = o.transform().TransformPoint(local);
     return {p.x, p.y};

@@ -16,6 +16,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
+#include "platform/lines/LineLibrary.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
@@ -83,6 +84,7 @@ const Engine::FieldTable& SlotBase::Fields() {
         Engine::Member("miniGame", &SlotBase::miniGamePath),
         Engine::Member("tileTemplate", &SlotBase::tileTemplatePath, Engine::FieldType::Template),
         Engine::Member("tileSpriteSet", &SlotBase::tileSpriteSet),
+        Engine::Member("tileSpriteCount", &SlotBase::tileSpriteCount),
         Engine::Member("cellSize", &SlotBase::cellSize),
         Engine::Member("cellScale", &SlotBase::cellScale),
     });
@@ -303,6 +305,7 @@ void SlotBase::InitArena() {
     }
     ClearChoice();
     if (_line == Data::SLOTLINE::LINE3X5 || s10) {
+        RemoveDrawnLines();
         _lineManager = gameObject()->GetComponent<SlotLineManager>();
         if (!_lineManager) _lineManager = gameObject()->AddComponent<SlotLineManager>();
         Engine::Vector2 size{746, 394};
@@ -339,20 +342,35 @@ ReelItem* SlotBase::BuildTile(Reel* reel, std::int32_t k, float height, std::int
     char name[24];
     std::snprintf(name, sizeof name, "ReelItem%02d", k + 1);
     Engine::GameObject* tile = reel->gameObject()->FindChild(name);
-    if (!tile) tile = Engine::Resources::Instantiate(tileTemplatePath, reel->gameObject());
+    if (!tile) tile = NewTile(reel->gameObject());
     if (!tile) tile = Engine::GameObject::Create(name, reel->gameObject());
     tile->SetName(name);
     tile->transform().SetLocalPosition({0, k * height, 0});
     tile->transform().SetLocalScale(cellScale);
     ReelItem* item = tile->GetComponent<ReelItem>();
     if (!item) return nullptr;
-    if (!tileSpriteSet.empty()) Engine::SetField(*item, "spriteSet", tileSpriteSet);
+    UseMachinePictures(*item);
     item->height = height;
     item->lineScript = reel;
     item->idx = k;
     item->SetTileType(picture);
     reel->items.emplace_back(item);
     return item;
+}
+
+Engine::GameObject* SlotBase::NewTile(Engine::GameObject* parent) const {
+    Engine::GameObject* tile = Engine::Resources::Instantiate(tileTemplatePath, parent);
+    ReelItem* item = tile ? tile->GetComponent<ReelItem>() : nullptr;
+    if (item) UseMachinePictures(*item);
+    return tile;
+}
+
+void SlotBase::UseMachinePictures(ReelItem& item) const {
+    // The template names one machine's pictures; every tile shows this machine's.
+    if (!tileSpriteSet.empty()) Engine::SetField(item, "spriteSet", tileSpriteSet);
+    if (tileSpriteCount > 0) Engine::SetField(item, "spriteCount", tileSpriteCount);
+    // The template's own picture is the other machine's: show the same type from this set.
+    if (item.shapeRenderer()) item.SetTileType(item.GetTileType());
 }
 
 ReelItem* SlotBase::Item(std::int32_t reel, std::int32_t tile) const {
@@ -543,10 +561,14 @@ void SlotBase::HandleBackKey() {
 
 void SlotBase::DoGoHome() {
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
-    Later(0.2, [] { Engine::SceneManager::LoadScene("Lobby"); });
+    Later(0.2, [this] {
+        RemoveDrawnLines();
+        Engine::SceneManager::LoadScene("Lobby");
+    });
 }
 
 void SlotBase::DoBuy() {
+    RemoveDrawnLines();
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
     _detaWins = slotData_._myCash - _enterCoin;
     if (services_.usageLine)
@@ -584,6 +606,10 @@ void SlotBase::DisEnableBottomBts() {
 void SlotBase::EnableBottomBts() {
     for (const char* name : {"Lines", "BtnAutoSpin", "BetPerLine", "TotalBet"})
         if (Engine::GameObject* o = bottom_ ? bottom_->FindChild(name) : nullptr) o->SetActive(true);
+}
+
+void SlotBase::RemoveDrawnLines() {
+    Lines::LineLibrary::Current().Clear();
 }
 
 void SlotBase::StopAnimation() {

@@ -74,7 +74,8 @@ class SlotBase : public Engine::Component {
     std::string gameMainPath = "mainbg/gameMain";
     std::string miniGamePath = "miniGame";
     std::string tileTemplatePath = "Prefabs/ReelItem";
-    std::string tileSpriteSet;  // the tile pictures' name prefix ("s3/tile_"); empty: the template's
+    std::string tileSpriteSet;         // the tile pictures' name prefix ("s3/tile_"); empty: the template's
+    std::int32_t tileSpriteCount = 0;  // pictures in that set; 0: the template's
 
     static const Engine::FieldTable& Fields();
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
@@ -115,6 +116,9 @@ class SlotBase : public Engine::Component {
     Engine::GameObject* GameRoot() const { return gameRoot_; }
     Engine::GameObject* Bottom() const { return bottom_; }
     Engine::GameObject* ButtonSpin() const { return btnSpin_; }
+    // A new tile of the screen's template under `parent`, showing this machine's pictures; null
+    // when the template is missing.
+    Engine::GameObject* NewTile(Engine::GameObject* parent) const;
     // The tile "ReelItemNN" of reel `reel` (0 to 4); null when there is none.
     Engine::GameObject* Tile(std::int32_t reel, std::int32_t item) const;
     const Data::ConfigDataWins& Wins() const { return rules_.wins; }
@@ -144,6 +148,8 @@ class SlotBase : public Engine::Component {
     void OnHelp();
     void OnCloseHelp();
     void StopAnimation();
+    // Takes every drawn pay line off the screen (the win lines and the lines-count display).
+    void RemoveDrawnLines();
 
     // --- spin cycle --------------------------------------------------------------------------
     void OnSpin();
@@ -194,6 +200,7 @@ class SlotBase : public Engine::Component {
     ReelItem* Item(std::int32_t reel, std::int32_t tile) const;
     Reel* BuildReel(std::int32_t reel, Engine::Vector3 position);
     ReelItem* BuildTile(Reel* reel, std::int32_t k, float height, std::int32_t picture);
+    void UseMachinePictures(ReelItem& item) const;
     void ClearChoice();
     SlotLineManager* _lineManager = nullptr;
 

@@ -102,6 +102,7 @@ void SlotBase::ProcessResult() {
     }
     Later(lineDelay, [this, bigDelay] {
         ResumeLineTilesColor();
+        RemoveDrawnLines();
         FreeSpinHandler();
         services_.miniGames->ProcessMiniGame(_listAfterDrawLineMiniGameResult,
                                              [this, bigDelay] { AfterLinesEnd(bigDelay); });
@@ -292,6 +293,7 @@ void SlotBase::FollowUp() {
         slotData_.isInput = true;
         presenting_ = false;
         ResumeLineTilesColor();
+        RemoveDrawnLines();
     }
 }
 
@@ -323,6 +325,7 @@ void SlotBase::SetFreePlay(std::int32_t freeCount) {
 void SlotBase::ShowFreeResult() {
     freePlayData_.isFreePlay = false;
     ResumeLineTilesColor();
+    RemoveDrawnLines();
     StopAnimation();
     RaiseButtonState(false);
     if (miniGameResult_) {

@@ -52,6 +52,7 @@ void SlotBase::OnSpin() {
     _listPreDrawLineMiniGameResult.clear();
     ClearWin();
     ResumeLineTilesColor();
+    RemoveDrawnLines();
     StopAnimation();
 
     if (!freePlayData_.isFreePlay) {

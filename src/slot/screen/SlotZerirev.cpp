@@ -3,7 +3,6 @@
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Resources.h"
 #include "platform/events/Messenger.h"
 #include "slot/reels/ReelItem.h"
 
@@ -105,7 +104,7 @@ void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
         Engine::GameObject* reelObject = ReelObject(reel);
         Engine::GameObject* top = Tile(reel, kTiles);
         if (!reelObject) continue;
-        Engine::GameObject* overlay = Engine::Resources::Instantiate(tileTemplatePath, reelObject);
+        Engine::GameObject* overlay = NewTile(reelObject);
         if (!overlay) overlay = Engine::GameObject::Create("FreeWild", reelObject);
         if (top) {
             overlay->transform().SetLocalPosition(top->transform().localPosition());
