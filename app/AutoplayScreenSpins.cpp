@@ -103,7 +103,7 @@ void AutoplaySession::PlayOnScreen() {
     if (screen->moneyRefusals() > refusalsBefore_) {
         // Refused locally (nothing sent) or by the server, whose balance is then checked.
         if (const auto ack = SlotProtoHandler::_spinAck(); ack && ack->result() == kNeedMoreMoney)
-            cash_ = tally_.Refused(ack->playercoins());
+            cash_ = tally_.Refused(ack->playercoins()) + tally_.credits;
         Engine::Log::Warning("autoplay: not enough chips for the bet; stopping");
         tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
         return Enter(Step::Upload);
@@ -114,6 +114,7 @@ void AutoplaySession::PlayOnScreen() {
         // The spin and its games present what the server decided: the balance shown, the data
         // agent's and the replies' agree once it is over.
         auto* agent = DataStoreAgent::Instance();
+        TakeCredits();
         if (screen->slotData()._myCash != cash_ || (agent && agent->getUserChip() != cash_))
             return Fail("balances disagree after spin " + std::to_string(tally_.spins) +
                         ": the screen shows " + std::to_string(screen->slotData()._myCash) +
@@ -145,7 +146,8 @@ void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinR
     if (!ack) return Fail("the screen shows a result without its reply");
     const bool free = result->FreeSpin();
     const std::int64_t cost = free ? 0 : result->PayToken();
-    cash_ = tally_.Add(ack->playercoins(), cost, result->TotalPayout(), free);
+    tally_.Add(ack->playercoins(), cost, result->TotalPayout(), free);
+    TakeCredits();
     CountSpinTime();
     // The screen plays the reply's bonus games at its end of spin; the pilot picks in them.
     if (result->MiniGameResults()) bonus_.Begin(*result->MiniGameResults());
@@ -156,6 +158,13 @@ void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinR
         tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();
         Enter(Step::Upload);
     }
+}
+
+void AutoplaySession::TakeCredits() {
+    // A level-up reward is credited and logged while the spins go on; the server has it once
+    // the log is uploaded, so it belongs to the balance the client shows meanwhile.
+    if (auto* agent = DataStoreAgent::Instance()) tally_.credits = agent->UnsentChips();
+    cash_ = tally_.Shown();
 }
 
 void AutoplaySession::ScreenSpinFailed(const SlotBase&) {

@@ -402,7 +402,9 @@ void AutoplaySession::CountSpinTime() {
 
 void AutoplaySession::StartUpload() {
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    // The balance the machine screen shows is the one the replies add up to.
+    // The balance the machine screen shows is the one the replies add up to, with the credits
+    // the upload below takes to the server.
+    if (screen_) TakeCredits();
     if (screen_ && Zeph::Slot::SlotBase::Inst() == screen_ && screen_->slotData()._myCash != cash_)
         return Fail("balances disagree: the screen shows " + std::to_string(screen_->slotData()._myCash) +
                     ", the replies give " + std::to_string(cash_));

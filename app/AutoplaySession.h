@@ -71,6 +71,8 @@ class AutoplaySession {
     void PlayOnScreen();
     void SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinResult>& result);
     void ScreenSpinFailed(const Zeph::Slot::SlotBase& screen);
+    // The balance shown: the replies' plus the credits still waiting for the upload.
+    void TakeCredits();
     bool ScreenAwaitsReply() const;
     // The paid spin just settled: the speed windows of the summary.
     void CountSpinTime();

@@ -44,12 +44,13 @@ std::string FormatSummary(const std::string& machine, const std::string& player,
     out += line("machine:", machine);
     out += line("player:", player);
     out += line("balance before:", std::to_string(tally.balanceBefore));
-    out += line("balance after:", std::to_string(tally.balanceAfter));
+    out += line("balance after:", std::to_string(tally.Shown()));
     out += line("spins:", std::to_string(tally.spins));
     out += line("free spins:", std::to_string(tally.freeSpins));
     out += line("wins:", std::to_string(tally.wins));
     out += line("biggest win:", std::to_string(tally.biggestWin));
     out += line("net of spins:", std::to_string(tally.net));
+    out += line("credits:", std::to_string(tally.credits));
     out += line("time per spin:", fixed(perSpinMs, 3) + " ms");
     out += line("spins per second:", fixed(perSecond, 1));
     const auto rate = [&](double seconds) {

@@ -8,10 +8,13 @@ namespace App {
 
 struct SpinTally {
     std::int64_t balanceBefore = 0;  // the login's chips
-    std::int64_t balanceAfter = 0;   // the balance the client shows after the last spin
-    std::int64_t spins = 0;          // every settled spin
-    std::int64_t freeSpins = 0;      // of them, the ones the server gave free of charge
-    std::int64_t wins = 0;           // spins that paid anything
+    std::int64_t balanceAfter = 0;   // the balance the replies end with after the last spin
+    // Chips credited off the spins (level-up rewards) that no reply holds yet: the client shows
+    // balanceAfter + credits, and the upload gives them to the server.
+    std::int64_t credits = 0;
+    std::int64_t spins = 0;      // every settled spin
+    std::int64_t freeSpins = 0;  // of them, the ones the server gave free of charge
+    std::int64_t wins = 0;       // spins that paid anything
     std::int64_t biggestWin = 0;
     std::int64_t net = 0;          // the sum of every spin's payout minus its cost
     std::int64_t divergences = 0;  // replies whose starting balance was not the one we held
@@ -31,6 +34,7 @@ struct SpinTally {
     // The balance before plus the results of all spins is the balance after, and every reply
     // started where the previous one ended.
     bool Consistent() const { return divergences == 0 && balanceBefore + net == balanceAfter; }
+    std::int64_t Shown() const { return balanceAfter + credits; }
 };
 
 // "key: value" lines, one per figure; serverBalance is the balance the server answered to the

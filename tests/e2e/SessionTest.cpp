@@ -179,6 +179,41 @@ TEST_F(E2eSession, EveryMachineKeepsTheBalancesEqual) {
     }
 }
 
+// A fresh player at several start levels: the levels where the seeded spins reach a level-up
+// credit its reward while the spins go on. The reward is logged for the upload and is part of
+// the balance shown until then; the session itself fails when the screen, the data agent and
+// the replies disagree, and the server's stored balance must end on the same figure.
+TEST_F(E2eSession, LevelUpRewardsKeepTheBalancesEqualAtEveryStartLevel) {
+    struct Case {
+        const char* machine;
+        int level;
+    };
+    const Case cases[] = {{"s1", 1},  {"s3", 5},  {"s3", 18}, {"s3", 30}, {"s3", 60},
+                          {"s8", 18}, {"s8", 30}, {"s8", 60}, {"s9", 30}};
+    std::int64_t credited = 0;
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.machine) + "_" + std::to_string(c.level);
+        SCOPED_TRACE(name);
+        const auto server = StartServer(
+            {"--seed", "7", "--new-player-level", std::to_string(c.level), "--db", dir_.File(name + ".db")});
+        ASSERT_TRUE(server);
+        const auto client = SpawnClient({"--autoplay", "30", "--fast", "--machine", c.machine}, name);
+        const auto status = client->Wait(kSessionMs);
+        ASSERT_EQ(status, 0) << client->Err();
+        const auto played = ParseSummary(client->Out());
+        EXPECT_EQ(Number(played, "spins"), 30);
+        const std::int64_t after = Number(played, "balance after");
+        EXPECT_EQ(
+            Number(played, "balance before") + Number(played, "net of spins") + Number(played, "credits"),
+            after);
+        EXPECT_EQ(Number(played, "server balance"), after);
+        credited += Number(played, "credits");
+        EXPECT_EQ(server->Wait(kStartMs, SIGTERM), 0);
+    }
+    // The table reaches level-ups at all: else it would not show what it is for.
+    EXPECT_GT(credited, 0);
+}
+
 TEST_F(E2eSession, LockedMachineIsNotEntered) {
     const auto server = StartServer({"--new-player-level", "1"});
     ASSERT_TRUE(server);

@@ -28,6 +28,18 @@ TEST(SpinTally, AddsEachSpinAndCatchesAReplyFromAnotherBalance) {
     EXPECT_FALSE(tally.Consistent());
 }
 
+TEST(SpinTally, CreditsOffTheSpinsAreShownButLeaveTheRepliesAccount) {
+    App::SpinTally tally;
+    tally.balanceBefore = tally.balanceAfter = 1000;
+    tally.Add(1000, 100, 0);
+    tally.credits = 31000;  // a level-up reward waiting for the upload
+    EXPECT_TRUE(tally.Consistent());
+    EXPECT_EQ(tally.Shown(), 31900);
+    const std::string summary = App::FormatSummary("s8", "1", tally, "31900");
+    EXPECT_NE(summary.find("balance after:    31900\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("credits:          31000\n"), std::string::npos) << summary;
+}
+
 TEST(SpinTally, ARefusalFromAnotherBalanceIsCaughtToo) {
     App::SpinTally tally;
     tally.balanceBefore = tally.balanceAfter = 50;

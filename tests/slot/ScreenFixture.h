@@ -161,6 +161,7 @@ class ScreenFixture : public TestSupport::EngineTest {
         s.spinTimedOut = [this] { ++server_.timeouts; };
         s.clearReply = [this] { ++server_.clears; };
         s.storeChip = [this](std::int64_t c) { server_.stored.push_back(c); };
+        s.unsentChips = [this] { return unsent_; };
         s.openMiniShop = [this] { ++server_.miniShops; };
         s.paylines = [this] { return &paylines_; };
         if (miniGames_) s.miniGames = miniGames_;
@@ -202,6 +203,7 @@ class ScreenFixture : public TestSupport::EngineTest {
     Presser* presser_ = nullptr;
     ScriptedServer server_;
     std::int64_t exp_ = 100;
+    std::int64_t unsent_ = 0;  // chips of the change log not uploaded yet
     std::vector<std::int32_t> errors_;
     std::map<std::string, std::int64_t> stored_;
     std::vector<std::string> usage_;

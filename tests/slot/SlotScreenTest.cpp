@@ -286,6 +286,27 @@ TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
     EXPECT_EQ(levels, std::vector<std::int32_t>{2});
 }
 
+// The reward is logged for a later upload, so the next reply's balance lacks it: the screen
+// keeps it, and stores a balance that the upload then brings the server to.
+TEST_F(SlotScreen, LevelUpRewardNotYetUploadedSurvivesTheNextReply) {
+    exp_ = 900;
+    Build();
+    Events::Messenger::AddListener<std::shared_ptr<Zeph::Data::IMiniGameResult>, Zeph::Slot::MiniGameDone>(
+        Msg::GAME_MSG_CONTROLLER_MINIGAME_RESULT,
+        [&](std::shared_ptr<Zeph::Data::IMiniGameResult> r, Zeph::Slot::MiniGameDone done) {
+            unsent_ += r->TotalPayout();  // the level-up screen's logged credit
+            done();
+        });
+    server_.script = {{Reply(100'000, 250)}, {Reply(100'000 - 250, 250)}};
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 1; }, 5.0));
+    ASSERT_EQ(unsent_, 1000);
+    Press();
+    ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 2; }, 5.0));
+    EXPECT_EQ(screen_->slotData()._myCash, 100'000 - 500 + 1000);
+    EXPECT_EQ(server_.stored.back(), 100'000 - 500 + 1000);
+}
+
 TEST_F(SlotScreen, ReachingTheFifthLevelOffersTheMachinesItOpens) {
     // Levels 1 to 6, each 1000 experience long; 3900 is level 4, one paid spin reaches level 5.
     Zeph::Data::DataManager::Instance().initLevelConfig = [](Zeph::Data::LevelTable& t) {

@@ -123,6 +123,9 @@ class DataStoreAgent : public Engine::Component {
 
     void ClearCurUserCachedData();
     std::int64_t getUserChip();
+    // Chips of the change records the server has not been sent yet (credits made here, such as
+    // a level-up reward): part of the balance, not yet of the balance the server reports.
+    std::int64_t UnsentChips();
     void SetUserChip(std::int64_t newV, bool insertLog = false);
     void modifyUserChip(std::int64_t delta, bool insertLog);
     std::int64_t getUserExp();

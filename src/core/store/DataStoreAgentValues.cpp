@@ -84,6 +84,10 @@ std::int64_t DataStoreAgent::getUserChip() {
     return values_.Chips();
 }
 
+std::int64_t DataStoreAgent::UnsentChips() {
+    return Changes().PendingSums(CurrentOwner(), false).chips;
+}
+
 std::int64_t DataStoreAgent::getUserExp() {
     return values_.Exp();
 }

@@ -192,8 +192,12 @@ void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck) {
         SetAutoSpinLabel(false, 0);
         return;
     }
-    SetMyCash(intake.playerCoins);
-    if (services_.tableCash) services_.tableCash(intake.playerCoins);
+    // The reply holds what the server was sent; a level-up reward credited since is still in
+    // the change log, and setting the balance from the reply alone would take it back here
+    // while the upload still gives it to the server.
+    const std::int64_t cash = intake.playerCoins + (services_.unsentChips ? services_.unsentChips() : 0);
+    SetMyCash(cash);
+    if (services_.tableCash) services_.tableCash(cash);
     if (intake.kind == SpinIntake::Kind::NeedMoreMoney) {
         NeedMoreMoney();
         CheckShowTop();

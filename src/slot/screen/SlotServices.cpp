@@ -53,6 +53,10 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     s.storeChip = [](std::int64_t chips) {
         if (auto* agent = DataStoreAgent::Instance()) agent->SetUserChip(chips);
     };
+    s.unsentChips = [] {
+        auto* agent = DataStoreAgent::Instance();
+        return agent ? agent->UnsentChips() : std::int64_t{0};
+    };
     s.openMiniShop = [] {
         if (const auto& open = MiniShopSlot()) open();
         if (auto* kit = ZephAnalyticsKitBase::Instace())

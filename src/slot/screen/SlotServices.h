@@ -55,7 +55,9 @@ struct SlotServices {
     std::function<bool()> requestLost;                  // the request could not be written: fail at once
     std::function<void()> spinTimedOut;                 // no reply in time: a late one is dropped
     std::function<void(std::int64_t chips)> storeChip;  // the agent's balance, no change-log line
-    std::function<void()> openMiniShop;                 // the mini shop's pack 4, and its analytics event
+    // Chips credited here that the server's replies do not hold yet (unset: none).
+    std::function<std::int64_t()> unsentChips;
+    std::function<void()> openMiniShop;  // the mini shop's pack 4, and its analytics event
     // The lobby's machines, and the offer of one of them over the screen's play area.
     std::function<std::vector<MachineTile>()> lobbyMachines;
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offerMachine;

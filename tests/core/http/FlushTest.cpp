@@ -73,10 +73,12 @@ TEST_F(FlushTest, MergedLineSumsValidRecordsAndServerDecodesIt) {
     for (const char* r : {"500;0", "abc;0", "7", "-200;0", "0;35"}) {
         ASSERT_TRUE(LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_CHIP_EXP, r));
     }
+    EXPECT_EQ(agent->UnsentChips(), 300);
     Outcome o;
     agent->FlushLocalLogToServer(900, 235, Into(o));
     ASSERT_TRUE(FramesUntil([&] { return o.calls > 0; }));
 
+    EXPECT_EQ(agent->UnsentChips(), 0);
     EXPECT_EQ(server.UpdateLines(), std::vector<std::string>{"300;2026122610203047;900;235"});
     EXPECT_TRUE(logs.Contains(Engine::Log::Channel::Error, "parse int64 from chip log failed abc;0"));
     EXPECT_TRUE(o.ok);

@@ -58,6 +58,7 @@ TEST_F(ValuesTest, ChipChangesAreSavedAndLogged) {
     EXPECT_EQ(agent->getUserChip(), 1000);
     EXPECT_EQ(agent->GetLocalUserData()->chips, 1000);
     EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), (std::vector<std::string>{"300;0", "1;0"}));
+    EXPECT_EQ(agent->UnsentChips(), 301);  // what the server is yet to be sent
 }
 
 TEST_F(ValuesTest, ClampedChangesLogWhatWasReallyApplied) {
