@@ -4,6 +4,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -115,28 +117,33 @@ TEST(MachineFiles, DesignedReturnIsDocumentedAndInRange) {
 namespace {
 
 // The Zerirev screen draws a run of wilds as one picture four cells tall, so every run of wild
-// cells on its base strips, read around each strip, is exactly four long.
-TEST(MachineFiles, ZerirevBaseWildsComeInBlocksOfFour) {
+// cells on its strips, base and free-spin alike, read around each strip, is exactly four long.
+TEST(MachineFiles, ZerirevWildsComeInBlocksOfFour) {
     const auto c = ReadJson("s8");
     ASSERT_TRUE(c);
-    int blocks = 0;
-    for (std::size_t r = 0; r < c->_reels.size(); ++r) {
-        SCOPED_TRACE(r);
-        std::vector<bool> wild;
-        for (const auto& item : c->_reels[r])
-            wild.insert(wild.end(), static_cast<std::size_t>(item[1]), (item[0] & 255) == 12);
-        const std::size_t n = wild.size();
-        ASSERT_GT(n, 0u);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!wild[i] || wild[(i + n - 1) % n]) continue;  // not the first cell of a run
-            std::size_t length = 0;
-            while (length < n && wild[(i + length) % n])
-                ++length;
-            EXPECT_EQ(length, 4u) << "a run of wilds starting at cell " << i;
-            ++blocks;
+    const std::pair<const char*, const IntListListList*> sets[] = {{"reels", &c->_reels},
+                                                                   {"freeSpinReels", &c->_alternateReels}};
+    for (const auto& [name, reels] : sets) {
+        SCOPED_TRACE(name);
+        int blocks = 0;
+        for (std::size_t r = 0; r < reels->size(); ++r) {
+            SCOPED_TRACE(r);
+            std::vector<bool> wild;
+            for (const auto& item : (*reels)[r])
+                wild.insert(wild.end(), static_cast<std::size_t>(item[1]), (item[0] & 255) == 12);
+            const std::size_t n = wild.size();
+            ASSERT_GT(n, 0u);
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!wild[i] || wild[(i + n - 1) % n]) continue;  // not the first cell of a run
+                std::size_t length = 0;
+                while (length < n && wild[(i + length) % n])
+                    ++length;
+                EXPECT_EQ(length, 4u) << "a run of wilds starting at cell " << i;
+                ++blocks;
+            }
         }
+        EXPECT_GT(blocks, 0);
     }
-    EXPECT_GT(blocks, 0);
 }
 
 }  // namespace
