@@ -2,6 +2,7 @@
 // line: nothing may crash, and the player's balance may change only through played spins.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)Unscramble(input, f.player.sessionKey);
 
     auto peer = std::make_shared<NullPeer>();
-    ClientSession session(f.world, *peer, peer);
+    // One thread: a frame's remaining work (a spin after its commit) runs at once.
+    ClientSession session(f.world, *peer, peer, [](std::function<void()> work) { work(); });
     Zeph::Protocol::connect::VerifyReq verify;
     verify.set_userid(f.player.uidText());
     verify.set_sessionkey(f.player.sessionKey);
@@ -77,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& frame : frames)
         session.OnFrame(frame);
     (void)status;
+    f.store.WaitForSpins();
     session.OnClosed();
     return 0;
 }
