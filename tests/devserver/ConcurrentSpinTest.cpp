@@ -14,7 +14,6 @@
 namespace Devserver {
 namespace {
 
-namespace pc = Zeph::Protocol::connect;
 namespace ps = Zeph::Protocol::slot;
 
 constexpr int kClients = 64;
@@ -28,15 +27,7 @@ struct ClientTally {
 
 void Play(uint16_t port, const DevserverTest::Session& me, const char* machine, ClientTally& tally) {
     DevserverTest::SocketClient c(port);
-    pc::VerifyReq verify;
-    verify.set_userid(me.uid);
-    verify.set_sessionkey(me.skey);
-    c.Send(pc::MSGID_VERIFY_REQ, &verify);
-    pc::InitGameReq init;
-    init.set_type("slot_" + me.uid);
-    init.set_name(machine);
-    c.Send(pc::MSGID_INIT_GAME_REQ, &init);
-    if (!c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK, 30000)) {
+    if (!DevserverTest::SitDown(c, me, machine, 30000)) {
         tally.failure = "no seat";
         return;
     }

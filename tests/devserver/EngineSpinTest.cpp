@@ -16,7 +16,6 @@
 namespace Devserver {
 namespace {
 
-namespace pc = Zeph::Protocol::connect;
 namespace ps = Zeph::Protocol::slot;
 
 const std::string kMachineData = std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data";
@@ -136,16 +135,7 @@ TEST(EngineSpinner, StoredBalanceIsTheSumOfTheSpinResults) {
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
     DevserverTest::SocketClient c(server->socketPort());
-    pc::VerifyReq verify;
-    verify.set_userid(me->uid);
-    verify.set_sessionkey(me->skey);
-    c.Send(pc::MSGID_VERIFY_REQ, &verify);
-    ASSERT_TRUE(c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK));
-    pc::InitGameReq init;
-    init.set_type("slot_" + me->uid);
-    init.set_name("s3");
-    c.Send(pc::MSGID_INIT_GAME_REQ, &init);
-    ASSERT_TRUE(c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK));
+    ASSERT_TRUE(DevserverTest::SitDown(c, *me, "s3"));
 
     int64_t expected = Rules::kStartChips;
     int freeSpins = 0;
@@ -183,24 +173,12 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
     const auto me = DevserverTest::Login(server->httpPort(), "phone-2");
     ASSERT_TRUE(me);
     const int64_t uid = std::stoll(me->uid);
-    auto seat = [&](DevserverTest::SocketClient& c) {
-        pc::VerifyReq verify;
-        verify.set_userid(me->uid);
-        verify.set_sessionkey(me->skey);
-        c.Send(pc::MSGID_VERIFY_REQ, &verify);
-        ASSERT_TRUE(c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK));
-        pc::InitGameReq init;
-        init.set_type("slot_" + me->uid);
-        init.set_name("s2");
-        c.Send(pc::MSGID_INIT_GAME_REQ, &init);
-        ASSERT_TRUE(c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK));
-    };
     int64_t expected = Rules::kStartChips;
     std::map<int, int> seen;
     int letters = 0;
     for (int round = 0; round < 2; ++round) {
         DevserverTest::SocketClient c(server->socketPort());
-        seat(c);
+        ASSERT_TRUE(DevserverTest::SitDown(c, *me, "s2"));
         for (int i = 0; i < 400; ++i) {
             ps::SlotSpinReq req;
             req.set_betlines(20);
@@ -249,16 +227,7 @@ TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
     ASSERT_TRUE(me);
     const int64_t uid = std::stoll(me->uid);
     auto seat = [&](DevserverTest::SocketClient& c) {
-        pc::VerifyReq verify;
-        verify.set_userid(me->uid);
-        verify.set_sessionkey(me->skey);
-        c.Send(pc::MSGID_VERIFY_REQ, &verify);
-        EXPECT_TRUE(c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK));
-        pc::InitGameReq init;
-        init.set_type("slot_" + me->uid);
-        init.set_name("s1");
-        c.Send(pc::MSGID_INIT_GAME_REQ, &init);
-        const auto joined = c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK);
+        const auto joined = DevserverTest::SitDown(c, *me, "s1");
         EXPECT_TRUE(joined);
         return joined ? joined->slotdata().freespinremaining() : -1;
     };

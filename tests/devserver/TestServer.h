@@ -21,6 +21,8 @@
 #include "devserver/FixedSpinner.h"
 #include "devserver/Frame.h"
 #include "devserver/Server.h"
+#include "net/protocol/connect.pb.h"
+#include "net/protocol/slot.pb.h"
 
 namespace DevserverTest {
 
@@ -193,5 +195,24 @@ class SocketClient {
     std::vector<Devserver::RawFrame> pending_;
     std::vector<uint32_t> skipped_;
 };
+
+// Verifies the session on the socket and sits the player down at a machine: the table's join
+// reply, or none when either answer does not come within the time.
+inline std::optional<Zeph::Protocol::slot::SlotJoinTableAck> SitDown(SocketClient& c, const Session& me,
+                                                                     const std::string& machine,
+                                                                     int timeoutMs = 3000) {
+    namespace pc = Zeph::Protocol::connect;
+    namespace ps = Zeph::Protocol::slot;
+    pc::VerifyReq verify;
+    verify.set_userid(me.uid);
+    verify.set_sessionkey(me.skey);
+    c.Send(pc::MSGID_VERIFY_REQ, &verify);
+    if (!c.Expect<pc::VerifyAck>(pc::MSGID_VERIFY_ACK, timeoutMs)) return std::nullopt;
+    pc::InitGameReq init;
+    init.set_type("slot_" + me.uid);
+    init.set_name(machine);
+    c.Send(pc::MSGID_INIT_GAME_REQ, &init);
+    return c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK, timeoutMs);
+}
 
 }  // namespace DevserverTest
