@@ -52,10 +52,11 @@ struct SlotServices {
     std::function<void(std::int32_t betLines, std::int32_t betUnit)> sendSpin;
     std::function<std::shared_ptr<const Protocol::slot::SlotSpinAck>()> storedReply;
     std::function<void()> clearReply;
-    std::function<bool()> requestLost;                  // the request could not be written: fail at once
-    std::function<void()> spinTimedOut;                 // no reply in time: a late one is dropped
-    std::function<void(std::int64_t chips)> storeChip;  // the agent's balance, no change-log line
-    std::function<void()> openMiniShop;                 // the mini shop's pack 4, and its analytics event
+    std::function<bool()> requestLost;                    // the request could not be written: fail at once
+    std::function<void()> spinTimedOut;                   // no reply in time: a late one is dropped
+    std::function<void(std::int64_t chips)> storeChip;    // the agent's balance, no change-log line
+    std::function<void()> openMiniShop;                   // the mini shop's pack 4, and its analytics event
+    std::function<void(std::int32_t code)> networkError;  // "MSG_ON_ERROR": the network error pop-up
     // The lobby's machines, and the offer of one of them over the screen's play area.
     std::function<std::vector<MachineTile>()> lobbyMachines;
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offerMachine;
