@@ -12,6 +12,7 @@
 #include "core/ui/DialogBase.h"
 #include "core/ui/UiUtils.h"
 #include "lobby/rewards/ComePlayNewSlot.h"
+#include "net/OtherPlayersInRoom.h"
 #include "net/PlayerDetailInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
@@ -345,6 +346,18 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
          [&] {
              UiUtils::CreateTextLabel({0, 0, 0}, "Thanks!", 5, "toast", 1);
              return sceneRoot->FindChild("toast");
+         },
+         nullptr},
+        {"table chat bubble",
+         [&]() -> GameObject* {
+             auto* table = Zeph::Net::OtherPlayersInRoom::Instance();
+             GameObject* bubble = table ? table->leftBubble() : nullptr;
+             if (!bubble) return nullptr;
+             // A seat's bubble reaches over the reel frame.
+             bubble->SetParent(GameObject::Find("RuzavEzirud/mainbg/gameMain"));
+             bubble->FindChild("Label")->GetComponent<UI::UILabel>()->SetText("hello");
+             bubble->SetActive(true);
+             return bubble;
          },
          nullptr},
         {"jackpot banner",
