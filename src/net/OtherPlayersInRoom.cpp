@@ -4,6 +4,7 @@
 
 #include "core/runtime/Dispatcher.h"
 #include "core/runtime/GameMessageType.h"
+#include "core/ui/DrawOrder.h"
 #include "net/NetEvents.h"
 #include "net/TableAnchor.h"
 #include "platform/engine/Engine.h"
@@ -76,10 +77,12 @@ void OtherPlayersInRoom::Awake() {
 
     if (auto* left = MakeFromTemplate(_shortWordsItemPrefab, gameObject())) {
         left->SetActive(false);
+        DrawOrder::RaiseTo(left, DrawOrder::kOverlay);
         _leftMsgPrefebGO = left;
     }
     if (auto* right = MakeFromTemplate(_rightShortWordsPrefab, gameObject())) {
         right->SetActive(false);
+        DrawOrder::RaiseTo(right, DrawOrder::kOverlay);
         _rightMsgPrefebGO = right;
     }
 }
@@ -357,6 +360,7 @@ void OtherPlayersInRoom::ShowShortWordsUI() {
         const std::int32_t s = SlotProtoHandler::_joinTableAck()->seatno();
         const Engine::Vector3 at = s < 2 ? _leftPos1 : s == 2 ? _leftPos2 : s < 5 ? _rightPos1 : _rightPos2;
         panel->transform().SetLocalPosition(at);
+        DrawOrder::RaiseTo(panel, DrawOrder::kDialog);
         _shortWordsUIGO = panel;
     }
     panel->SetActive(true);
@@ -369,6 +373,7 @@ void OtherPlayersInRoom::ShowShortWords(Engine::GameObject* go) {
     Engine::GameObject* copy = Engine::Instantiate(go, seat);
     if (!copy) return;
     copy->SetActive(false);
+    DrawOrder::RaiseTo(copy, DrawOrder::kOverlay);
     Place(copy, seat, right ? Engine::Vector3{-130, 30, 0} : Engine::Vector3{130, 30, 0});
     copy->SetActive(true);
     if (auto* label = copy->GetComponentInChildren<UI::UILabel>(true)) OnSendRoomMessage(label->text());

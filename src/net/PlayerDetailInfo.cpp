@@ -1,5 +1,6 @@
 #include "net/PlayerDetailInfo.h"
 
+#include "core/ui/DrawOrder.h"
 #include "net/ChatProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +21,7 @@ PlayerDetailInfo* PlayerDetailInfo::Instance() {
         Engine::Log::Error(std::string("PlayerDetailInfo: no template ") + kTemplatePath);
         return nullptr;
     }
+    DrawOrder::RaiseTo(object, DrawOrder::kDialog);
     auto* popup = object->GetComponent<PlayerDetailInfo>();
     if (!popup) popup = object->AddComponent<PlayerDetailInfo>();
     _inst = popup;

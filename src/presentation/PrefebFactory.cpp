@@ -1,5 +1,6 @@
 #include "presentation/PrefebFactory.h"
 
+#include "core/ui/DrawOrder.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Tools.h"
@@ -8,7 +9,9 @@
 Engine::GameObject* PrefebFactory::CreateInRoot(const std::string& path, float scale) {
     UI::UIRoot* root = UI::UIRoot::Current();
     if (!root) return nullptr;
-    return Create(kPrefabFolder, path, root->gameObject(), scale);
+    Engine::GameObject* dialog = Create(kPrefabFolder, path, root->gameObject(), scale);
+    DrawOrder::RaiseTo(dialog, DrawOrder::kDialog);
+    return dialog;
 }
 
 Engine::GameObject* PrefebFactory::CreatePrefeb(const std::string& path, Engine::GameObject* parent,

@@ -5,17 +5,30 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "core/log/ErrorHandler.h"
+#include "core/ui/DialogBase.h"
+#include "core/ui/UiUtils.h"
+#include "lobby/rewards/ComePlayNewSlot.h"
+#include "net/OtherPlayersInRoom.h"
+#include "net/PlayerDetailInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UISprite.h"
+#include "presentation/PrefebFactory.h"
 #include "slot/ScreenFixture.h"
 #include "slot/reels/ReelItem.h"
+#include "slot/screen/BackLobbyUI.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
 
@@ -245,18 +258,156 @@ TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
     EXPECT_GT(background, lastTile);
     EXPECT_GT(raisedAt, background);
     EXPECT_LT(list[firstLevelUp].key.order, 30);  // under the stars and the effects
+}
 
-    // The new-machine offer that follows a level-up is a dialog over everything of the screen.
-    GameObject* offer =
-        Engine::Resources::Instantiate("Prefabs/Newslots", GameObject::Find("RuzavEzirud/mainbg/gameMain"));
-    ASSERT_NE(offer, nullptr);
-    Render::Collect(list);
-    const std::string offerPath = "RuzavEzirud/mainbg/gameMain/" + offer->name();
-    ASSERT_TRUE(starts(list[list.size() - 1].path, offerPath)) << list[list.size() - 1].path;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (starts(list[i].path, offerPath)) {
-            EXPECT_GT(list[i].key.order, 60) << list[i].path;
+// Whatever opens over a machine screen draws over its reels and takes the taps there, also while
+// a bonus game covers the screen: every item of it comes after every tile in the render list,
+// and a tap on its button reaches the button rather than the bonus game under it.
+TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    auto services = screen->Services();
+    services.sendSpin = [this](std::int32_t, std::int32_t) { ++server_.sent; };
+    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };
+    // The pop-up itself, without its usage line to the web service.
+    services.networkError = [](std::int32_t code) { ErrorHandler::OnErrorWithMsg(code, ""); };
+    services.clearReply = [] {};
+    services.storeChip = [](std::int64_t) {};
+    services.usageLine = [](const std::string&) {};
+    services.quitTable = [] {};
+    services.tableCash = nullptr;
+    services.showTable = nullptr;
+    services.rules = [] {
+        Zeph::Slot::MachineRules r;
+        r.allowedBets = {10, 20};
+        r.maxPayLines = 25;
+        r.myTokens = 300'000;
+        return r;
+    };
+    screen->SetServices(std::move(services));
+    Frames(1);
+    GameObject* sceneRoot = GameObject::Find("RuzavEzirud");
+    GameObject* mainbg = GameObject::Find("RuzavEzirud/mainbg");
+    // A bonus game's background over the whole screen, taking every tap that nothing above takes.
+    GameObject* bonus = GameObject::Find("RuzavEzirud/miniGame/MiniGameBG")->FindChild("MiniGameBGRoot");
+    bonus->SetActive(true);
+    UI::UIEventListener::Get(bonus);
+
+    struct Case {
+        const char* what;
+        std::function<GameObject*()> open;
+        const char* button;  // a tap target of it, or null
+    };
+    const Case cases[] = {
+        {"leave confirmation",
+         [&]() -> GameObject* {
+             screen->DoSpin();  // the back key asks only while a spin runs
+             Frames(2);
+             Engine::Input::QueueKey(Engine::KeyCode::Escape);
+             Frames(1);
+             auto* confirm = mainbg->GetComponentInChildren<Zeph::Slot::BackLobbyUI>();
+             return confirm ? confirm->gameObject() : nullptr;
+         },
+         "No"},
+        {"player details",
+         [] {
+             auto* details = Zeph::Net::PlayerDetailInfo::Instance();
+             if (details) details->Show({});
+             return details ? details->gameObject() : nullptr;
+         },
+         "btnClose"},
+        {"network error pop-up",
+         [&] {
+             Events::Messenger::Broadcast<std::int32_t>(Msg::MSG_ON_ERROR, ErrorHandler::OUT_TIME_ERROR);
+             return sceneRoot->FindChild("networkErroUI");
+         },
+         nullptr},
+        {"dialog of the dialog base",
+         [&] {
+             GameObject* dialog = GameObject::Create("plainDialog", mainbg);
+             auto* bg = dialog->AddComponent<UI::UISprite>();
+             bg->width = 300;
+             bg->height = 200;
+             bg->spriteName = "dialog_bg";
+             GameObject* ok = GameObject::Create("ok", dialog);
+             auto* face = ok->AddComponent<UI::UISprite>();
+             face->width = 120;
+             face->height = 50;
+             face->spriteName = "btn_green";
+             face->depth = 1;
+             ok->AddComponent<UI::UIButton>();
+             dialog->AddComponent<DialogBase>()->Show();
+             return dialog;
+         },
+         "ok"},
+        {"dialog of the prefab factory", [] { return PrefebFactory::CreateInRoot("MyDetailInfo", 1); },
+         "btnAddFriend"},
+        {"new-machine offer",
+         [&]() -> GameObject* {
+             auto* offer = ComePlayNewSlot::Open(GameObject::Find("RuzavEzirud/mainbg/gameMain"), "s2", 5);
+             return offer ? offer->gameObject() : nullptr;
+         },
+         "btnPlay"},
+        {"toast",
+         [&] {
+             UiUtils::CreateTextLabel({0, 0, 0}, "Thanks!", 5, "toast", 1);
+             return sceneRoot->FindChild("toast");
+         },
+         nullptr},
+        {"table chat bubble",
+         [&]() -> GameObject* {
+             auto* table = Zeph::Net::OtherPlayersInRoom::Instance();
+             GameObject* bubble = table ? table->leftBubble() : nullptr;
+             if (!bubble) return nullptr;
+             // A seat's bubble reaches over the reel frame.
+             bubble->SetParent(GameObject::Find("RuzavEzirud/mainbg/gameMain"));
+             bubble->FindChild("Label")->GetComponent<UI::UILabel>()->SetText("hello");
+             bubble->SetActive(true);
+             return bubble;
+         },
+         nullptr},
+        {"jackpot banner",
+         [&] {
+             GameObject* banner = GameObject::Find("RuzavEzirud/effectCamera")->FindChild("Jackpot");
+             banner->SetActive(true);
+             if (auto* amount = banner->GetComponentInChildren<UI::UILabel>(true))
+                 amount->SetText("1,000,000");
+             return banner;
+         },
+         nullptr},
+    };
+    const auto starts = [](const std::string& path, const std::string& prefix) {
+        return path.compare(0, prefix.size(), prefix) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* opened = c.open();
+        ASSERT_NE(opened, nullptr);
+        Frames(1);
+        Render::RenderList list;
+        Render::Collect(list);
+        const std::string path = opened->path() + "/";
+        std::size_t lastTile = 0, first = list.size(), count = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (starts(list[i].path, "RuzavEzirud/mainbg/gameMain/reels/")) lastTile = i;
+            if (starts(list[i].path + "/", path)) {
+                first = std::min(first, i);
+                ++count;
+            }
         }
+        ASSERT_GT(lastTile, 0u);
+        EXPECT_GT(count, 0u);
+        EXPECT_GT(first, lastTile) << list[first].path;
+        if (c.button) {
+            GameObject* target = opened->FindChild(c.button);
+            ASSERT_NE(target, nullptr);
+            const UI::Rect r = target->GetComponent<UI::UIWidget>()->worldRect();
+            EXPECT_EQ(UI::UICamera::Raycast(r.center()), target);
+        }
+        Engine::Destroy(opened);
+        Frames(1);
     }
 }
 

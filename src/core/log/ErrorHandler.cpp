@@ -1,6 +1,7 @@
 #include "core/log/ErrorHandler.h"
 
 #include "core/store/DataStoreAgent.h"
+#include "core/ui/DrawOrder.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -36,6 +37,7 @@ void ErrorHandler::ShowPopup(float lifetime) {
         Engine::Log::Error(std::string("network error pop-up template unusable: ") + _errorPrefebPath);
         return;
     }
+    DrawOrder::RaiseTo(popup, DrawOrder::kAlert);
     popup->transform().SetLocalScale({3.1f, 3.1f, 1.0f});
     if (lifetime > 0) Engine::Destroy(popup, lifetime);
 }

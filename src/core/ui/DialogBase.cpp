@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/runtime/ClientLinks.h"
+#include "core/ui/DrawOrder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -21,6 +22,7 @@ void DialogBase::Awake() {
         gameObject()->SetParent(root->gameObject());
         transform().SetPosition(world);
     }
+    DrawOrder::RaiseTo(gameObject(), DrawOrder::kDialog);
 }
 
 void DialogBase::Show() {

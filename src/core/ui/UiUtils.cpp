@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ui/DrawOrder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -36,6 +37,7 @@ UI::UILabel* UiUtils::MakeToast(Engine::Vector3 position, std::string_view text,
     Engine::GameObject* toast = Engine::Instantiate(*prefab->json(), root->gameObject());
     if (!toast) return nullptr;
     toast->SetName(std::string(objectName));
+    DrawOrder::RaiseTo(toast, DrawOrder::kAlert);
     toast->transform().SetLocalPosition(position);
     toast->transform().SetLocalScale({scale, scale, scale});
     UI::UILabel* label = nullptr;

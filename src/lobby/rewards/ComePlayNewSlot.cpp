@@ -1,5 +1,6 @@
 #include "lobby/rewards/ComePlayNewSlot.h"
 
+#include "core/ui/DrawOrder.h"
 #include "lobby/rewards/ScreenScale.h"
 #include "lobby/rewards/WidgetLookup.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +18,7 @@ std::optional<std::string> ComePlayNewSlot::PictureOf(const std::string& slotId)
 ComePlayNewSlot* ComePlayNewSlot::Open(Engine::GameObject* parent, std::string slotId,
                                        std::int32_t unlockLevel) {
     Engine::GameObject* go = Engine::Resources::Instantiate(kTemplate, parent);
+    DrawOrder::RaiseTo(go, DrawOrder::kDialog);
     ComePlayNewSlot* offer = go ? go->GetComponent<ComePlayNewSlot>() : nullptr;
     if (offer == nullptr) return nullptr;
     offer->SlotMachineId = std::move(slotId);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/runtime/GameMessageType.h"
+#include "core/ui/DrawOrder.h"
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "net/TableAnchor.h"
@@ -120,6 +121,10 @@ void SlotBase::Awake() {
 
 void SlotBase::Listen() {
     using Events::Messenger;
+    // A failed spin (200) or a refused one (208) tells the player through the error pop-up.
+    listenerIds_.push_back(Messenger::AddListener<std::int32_t>(Msg::MSG_ON_ERROR, [this](std::int32_t code) {
+        if (services_.networkError) services_.networkError(code);
+    }));
     listenerIds_.push_back(Messenger::AddListener<>(Msg::JoinTableAck, [this] { _isJoinTableAck = true; }));
     listenerIds_.push_back(Messenger::AddListener<>(Msg::REFRESH_MYCASH_ANIMATION,
                                                     [this] { TweenMyCash(slotData_._myCash, 0.2); }));
@@ -144,6 +149,7 @@ void SlotBase::Listen() {
 
 void SlotBase::Unlisten() {
     static constexpr const char* kEvents[] = {
+        Msg::MSG_ON_ERROR,
         Msg::JoinTableAck,
         Msg::REFRESH_MYCASH_ANIMATION,
         Msg::REFRESH_MYEXP_ANIMATION,
@@ -551,7 +557,7 @@ void SlotBase::HandleBackKey() {
         return;
     }
     if (Engine::GameObject* parent = gameMain_ ? gameMain_->parent() : nullptr)
-        Engine::Resources::Instantiate("Prefabs/backLobby", parent);
+        DrawOrder::RaiseTo(Engine::Resources::Instantiate("Prefabs/backLobby", parent), DrawOrder::kDialog);
     if (autoSpinCounts_ >= 0) {
         autoSpinCounts_ = 0;
         Engine::Time::SetTimeScale(1);

@@ -1,6 +1,7 @@
 #include "slot/screen/SlotServices.h"
 
 #include "core/facades/ZephAnalyticsKit.h"
+#include "core/log/ErrorHandler.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/WebServiceClient.h"
@@ -57,6 +58,7 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
         auto* agent = DataStoreAgent::Instance();
         return agent ? agent->UnsentChips() : std::int64_t{0};
     };
+    s.networkError = [](std::int32_t code) { ErrorHandler::OnError(code); };
     s.openMiniShop = [] {
         if (const auto& open = MiniShopSlot()) open();
         if (auto* kit = ZephAnalyticsKitBase::Instace())

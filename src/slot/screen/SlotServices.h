@@ -57,7 +57,8 @@ struct SlotServices {
     std::function<void(std::int64_t chips)> storeChip;  // the agent's balance, no change-log line
     // Chips credited here that the server's replies do not hold yet (unset: none).
     std::function<std::int64_t()> unsentChips;
-    std::function<void()> openMiniShop;  // the mini shop's pack 4, and its analytics event
+    std::function<void()> openMiniShop;                   // the mini shop's pack 4, and its analytics event
+    std::function<void(std::int32_t code)> networkError;  // "MSG_ON_ERROR": the network error pop-up
     // The lobby's machines, and the offer of one of them over the screen's play area.
     std::function<std::vector<MachineTile>()> lobbyMachines;
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offerMachine;

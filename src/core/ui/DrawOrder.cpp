@@ -1,0 +1,16 @@
+#include "core/ui/DrawOrder.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UIPanel.h"
+
+namespace DrawOrder {
+
+void RaiseTo(Engine::GameObject* root, int order) {
+    if (!root) return;
+    auto* panel = root->GetComponent<UI::UIPanel>();
+    if (!panel) panel = root->AddComponent<UI::UIPanel>();
+    panel->overrideSorting = true;
+    panel->sortingOrder = order;
+}
+
+}  // namespace DrawOrder
