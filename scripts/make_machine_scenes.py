@@ -250,7 +250,9 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
-        obj("waiting", None, [label("Connecting...", 28, 400, 40, 60)], active=False),
+        # Shown over the reels while the connection comes back.
+        obj("waiting", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}},
+                              label("Connecting...", 28, 400, 40, 60)], active=False),
     ])
     top = obj("Top", [0, 290, 0], [sprite("panel_bg", 1136, 60, 19, "Sliced")], [
         button("Back", [-520, 0, 0], "icon_back", 50, 50, "DoGoHome"),

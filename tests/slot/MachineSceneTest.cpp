@@ -298,7 +298,8 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
     struct Case {
         const char* what;
         std::function<GameObject*()> open;
-        const char* button;  // a tap target of it, or null
+        const char* button;       // a tap target of it, or null
+        bool ofTheScene = false;  // a part of the scene: hidden again afterwards, not destroyed
     };
     const Case cases[] = {
         {"leave confirmation",
@@ -377,6 +378,13 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
              return banner;
          },
          nullptr},
+        {"connecting label",
+         [] {
+             GameObject* waiting = GameObject::Find("RuzavEzirud/mainbg/gameMain/waiting");
+             if (waiting) waiting->SetActive(true);
+             return waiting;
+         },
+         nullptr, true},
     };
     const auto starts = [](const std::string& path, const std::string& prefix) {
         return path.compare(0, prefix.size(), prefix) == 0;
@@ -406,7 +414,10 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
             const UI::Rect r = target->GetComponent<UI::UIWidget>()->worldRect();
             EXPECT_EQ(UI::UICamera::Raycast(r.center()), target);
         }
-        Engine::Destroy(opened);
+        if (c.ofTheScene)
+            opened->SetActive(false);
+        else
+            Engine::Destroy(opened);
         Frames(1);
     }
 }
