@@ -380,7 +380,7 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
          nullptr},
         {"connecting label",
          [] {
-             GameObject* waiting = GameObject::Find("RuzavEzirud/mainbg/gameMain/waiting");
+             GameObject* waiting = GameObject::Find("RuzavEzirud/mainbg/gameMain")->FindChild("waiting");
              if (waiting) waiting->SetActive(true);
              return waiting;
          },
