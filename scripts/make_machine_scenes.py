@@ -42,8 +42,14 @@ GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 # tiles (2) and their wilds and overlays (3 to 7), under a tile a game raises over its
 # background (30), the experience stars (30) and the effects (50).
 MINI_GAME_ORDER = 10
+EFFECT_ORDER = 50  # effects shown over the whole screen, as the jackpot banner's amount
 LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
+
+
+def effect_panel():
+    """The panel of an effect placed under the effect root, which draws with the scene's own order."""
+    return {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": EFFECT_ORDER}}
 
 
 def tile_pictures(mid):
@@ -139,7 +145,7 @@ def vegas_games(mid):
     # The letter game places its award at 92 times its size and fades its label out, leaving the
     # effect in place: the panel sits under the label, at the inverse scale.
     unit = round(1 / LETTER_AWARD_SCALE, 6)
-    award = obj("awardTemplate", None, None, [
+    award = obj("awardTemplate", None, [effect_panel()], [
         {**obj("body", None, None, [obj("label", None, [label("", 40, 380, 50, 89)],
                                         [obj("panel", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")])])]),
          "scale": [unit, unit, 1]}], active=False)
@@ -173,7 +179,7 @@ def forest_games(mid):
 def zerirev_games(mid):
     red = obj("redBoxes", [-380, 235, 0], None, boxes("Box", 5, f"{mid}/tile_17", 0, 52, 0, 46, 40) +
               [obj("redRoseLabel", [300, 0, 0], [label("0/5", 22, 80, 28, 41)], active=False)])
-    prize_label = obj("awardTemplate", None, [sprite("dialog_bg", 400, 160, 88, "Sliced")],
+    prize_label = obj("awardTemplate", None, [effect_panel(), sprite("dialog_bg", 400, 160, 88, "Sliced")],
                       [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
     return [
         game("ZerirevRedRoseFly", {"_gameRoot": ref("redBoxes"), "_redRoseLabel": ref("redBoxes/redRoseLabel")}, [red]),

@@ -18,6 +18,7 @@
 #include "UiView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/lines/LineLibrary.h"
 #include "platform/render/Collect.h"
@@ -27,6 +28,7 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "slot/ScreenFixture.h"
@@ -564,6 +566,46 @@ TEST_F(MachineShots, AutoSpinPanelFadesItsButtonsInAndOut) {
     EXPECT_FALSE(twentyFive->activeSelf());
     EXPECT_EQ(screen->autoSpinCounts(), 9);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.5f);
+}
+
+// A bonus game's award placed under the scene's effect root draws over the reels: the letter
+// board's award on s2 and the prize label on s8, copied from their templates as the games do.
+TEST_F(MachineShots, BonusAwardsUnderTheEffectRootDrawOverTheReels) {
+    struct Case {
+        const Shot& shot;
+        const char* award;  // the template, under the scene's root
+    };
+    const Case cases[] = {
+        {kShots[2], "miniGame/games/LuckyVegasLighten/awardTemplate"},
+        {kShots[14], "miniGame/games/ZerirevBonusPrizeGame/awardTemplate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot.scene);
+        ASSERT_NE(Load(c.shot), nullptr);
+        GameObject* root = GameObject::Find(c.shot.scene);
+        ASSERT_NE(root, nullptr);
+        const GameObject* award = root->FindChild(c.award);
+        ASSERT_NE(award, nullptr);
+        GameObject* shown = Engine::Instantiate(award, root->FindChild("effectCamera"));
+        ASSERT_NE(shown, nullptr);
+        shown->SetActive(true);
+        auto* text = shown->GetComponentInChildren<UI::UILabel>(true);
+        ASSERT_NE(text, nullptr);
+        text->SetText("1,000");
+        Frames(1);
+        Render::RenderList list;
+        Render::Collect(list);
+        const std::string reels = std::string(c.shot.scene) + "/mainbg/gameMain/reels/";
+        const std::string mine = shown->path() + "/";
+        std::size_t lastTile = 0, first = list.size();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].path.compare(0, reels.size(), reels) == 0) lastTile = i;
+            if ((list[i].path + "/").compare(0, mine.size(), mine) == 0) first = std::min(first, i);
+        }
+        ASSERT_GT(lastTile, 0u);
+        ASSERT_LT(first, list.size()) << "the award draws nothing";
+        EXPECT_GT(first, lastTile) << list[first].path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, MachineShots, ::testing::ValuesIn(kShots),
