@@ -9,12 +9,12 @@
 
 #include <cctype>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "devserver/GameRules.h"
 #include "devserver/TestServer.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/slot.pb.h"
+#include "support/ChildExit.h"
 
 extern char** environ;
 
@@ -67,16 +67,10 @@ class ServerProcess {
     // The exit status after a signal (or of its own end), within the time; -1 when it did not end.
     int StopWith(int signal, int timeoutMs = 10000) {
         if (signal) ::kill(pid_, signal);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
+        const auto status = TestSupport::WaitChild(pid_, std::chrono::milliseconds(timeoutMs));
+        if (!status) return -1;
+        exited_ = true;
+        return *status;
     }
     bool started() const { return pid_ > 0; }
 

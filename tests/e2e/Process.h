@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "e2e/SessionText.h"
+#include "support/ChildExit.h"
 
 extern char** environ;
 
@@ -84,17 +85,12 @@ class Process {
     // signal; none when it is still running at the deadline.
     std::optional<int> Wait(int timeoutMs, int signal = 0) {
         if (signal && !exited_) ::kill(pid_, signal);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-        while (!exited_ && std::chrono::steady_clock::now() < deadline) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!exited_) {
+            const auto status = TestSupport::WaitChild(pid_, std::chrono::milliseconds(timeoutMs));
+            if (!status) return std::nullopt;
+            exited_ = true;
+            status_ = *status;
         }
-        if (!exited_) return std::nullopt;
         return status_;
     }
     // The first line of stdout, once it is complete, within the time.

@@ -58,26 +58,7 @@ TEST_F(MachineScene, BuiltInSceneSpinsThroughItsWidgets) {
     screen_ = screen;
     SlotSpinAck reply = Reply(300'000, 250);
     server_.script.push_back({reply, 0.5});
-    auto services = screen->Services();
-    services.sendSpin = [this](std::int32_t, std::int32_t) {
-        ++server_.sent;
-        server_.sentAt = Engine::Time::timeAsDouble();
-    };
-    services.storedReply = [this] { return server_.Visible(); };
-    services.clearReply = [] {};
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.tableCash = nullptr;
-    services.showTable = nullptr;
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 20};
-        r.allowedAutoTimes = {10, 25};
-        r.maxPayLines = 25;
-        r.myTokens = 300'000;
-        return r;
-    };
+    auto services = SceneServices(*screen);
     screen->SetServices(std::move(services));
     Frames(1);
     // The bet labels show what the screen starts with; the reels were built from the template.
@@ -115,26 +96,7 @@ TEST_F(MachineScene, FourRowMachineShowsItsReplyInFourRows) {
     SlotSpinAck reply = Reply(300'000, 250);
     reply.set_matrix("[[1,2,3,4,5],[6,7,8,1,2],[3,4,5,6,7],[8,7,6,5,4]]");
     server_.script.push_back({reply, 0.5});
-    auto services = screen->Services();
-    services.sendSpin = [this](std::int32_t, std::int32_t) {
-        ++server_.sent;
-        server_.sentAt = Engine::Time::timeAsDouble();
-    };
-    services.storedReply = [this] { return server_.Visible(); };
-    services.clearReply = [] {};
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.tableCash = nullptr;
-    services.showTable = nullptr;
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 20};
-        r.allowedAutoTimes = {10, 25};
-        r.maxPayLines = 25;
-        r.myTokens = 300'000;
-        return r;
-    };
+    auto services = SceneServices(*screen);
     screen->SetServices(std::move(services));
     Frames(1);
     for (int r = 1; r <= 5; ++r)
@@ -207,20 +169,8 @@ TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
     auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
     ASSERT_NE(screen, nullptr);
     screen_ = screen;
-    auto services = screen->Services();
+    auto services = SceneServices(*screen);
     services.sendSpin = nullptr;
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.tableCash = nullptr;
-    services.showTable = nullptr;
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 20};
-        r.maxPayLines = 25;
-        r.myTokens = 300'000;
-        return r;
-    };
     screen->SetServices(std::move(services));
     Frames(1);
     const std::string mini = "RuzavEzirud/miniGame/";
@@ -268,24 +218,10 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
     auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
     ASSERT_NE(screen, nullptr);
     screen_ = screen;
-    auto services = screen->Services();
-    services.sendSpin = [this](std::int32_t, std::int32_t) { ++server_.sent; };
-    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };
+    auto services = SceneServices(*screen);
+    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // the spin stays out
     // The pop-up itself, without its usage line to the web service.
     services.networkError = [](std::int32_t code) { ErrorHandler::OnErrorWithMsg(code, ""); };
-    services.clearReply = [] {};
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.tableCash = nullptr;
-    services.showTable = nullptr;
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 20};
-        r.maxPayLines = 25;
-        r.myTokens = 300'000;
-        return r;
-    };
     screen->SetServices(std::move(services));
     Frames(1);
     GameObject* sceneRoot = GameObject::Find("RuzavEzirud");

@@ -111,28 +111,9 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
         SlotSpinAck reply = Reply(300'000, 250, shot.wins, shot.linePayout);
         reply.set_matrix(shot.matrix);
         server_.script.push_back({reply, 0.5});
-        auto services = screen->Services();
-        services.sendSpin = [this](std::int32_t, std::int32_t) {
-            ++server_.sent;
-            server_.sentAt = Engine::Time::timeAsDouble();
-        };
-        services.storedReply = [this] { return server_.Visible(); };
+        auto services = SceneServices(*screen);
         paylines_ = MachinePayLines(shot.machine);
         services.paylines = [this] { return &paylines_; };
-        services.clearReply = [] {};
-        services.storeChip = [](std::int64_t) {};
-        services.usageLine = [](const std::string&) {};
-        services.quitTable = [] {};
-        services.tableCash = nullptr;
-        services.showTable = nullptr;
-        services.rules = [] {
-            Zeph::Slot::MachineRules r;
-            r.allowedBets = {10, 20};
-            r.allowedAutoTimes = {10, 25};
-            r.maxPayLines = 25;
-            r.myTokens = 300'000;
-            return r;
-        };
         screen->SetServices(std::move(services));
         Frames(2);
         return screen;

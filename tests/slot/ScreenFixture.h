@@ -179,6 +179,32 @@ class ScreenFixture : public TestSupport::EngineTest {
         screen_->SetServices(std::move(s));
         Frames(1);
     }
+    // The services of a screen loaded from its scene: the fixture's scripted server, nothing sent
+    // anywhere else (no chip store, usage lines or table), bets of 10 and 20, auto-spins of 10 and
+    // 25, 25 lines and `chips`.
+    Zeph::Slot::SlotServices SceneServices(Zeph::Slot::SlotBase& screen, std::int64_t chips = 300'000) {
+        auto s = screen.Services();
+        s.sendSpin = [this](std::int32_t, std::int32_t) {
+            ++server_.sent;
+            server_.sentAt = Engine::Time::timeAsDouble();
+        };
+        s.storedReply = [this] { return server_.Visible(); };
+        s.clearReply = [] {};
+        s.storeChip = [](std::int64_t) {};
+        s.usageLine = [](const std::string&) {};
+        s.quitTable = [] {};
+        s.tableCash = nullptr;
+        s.showTable = nullptr;
+        s.rules = [chips] {
+            Zeph::Slot::MachineRules r;
+            r.allowedBets = {10, 20};
+            r.allowedAutoTimes = {10, 25};
+            r.maxPayLines = 25;
+            r.myTokens = chips;
+            return r;
+        };
+        return s;
+    }
     static void Frames(int n) { Step(n, kFrame); }
     // Runs frames until `done` holds, at most `seconds` of game time; true when it held.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
