@@ -296,11 +296,12 @@ TEST_F(SocketClientTest, FailedAttemptReportsOnceAndEndsBeforeListenersReturnNot
     failing.SubscribeNotify([&](SocketClient& c, const NotifyEventArgs& e) {
         connectingSeenInListener = c.isConnecting();
         code = e.Notify;
-        c.Reconnect();  // ignored: the attempt has not ended yet
+        // Both ignored: the attempt has not ended while its listeners run.
+        c.Reconnect();
+        c.Connect();
         ++notes;
     });
     failing.Connect();
-    failing.Connect();  // in progress: no effect
     ASSERT_TRUE(WaitUntil([&] { return notes >= 1 && !failing.isConnecting(); }));
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(notes, 1);
