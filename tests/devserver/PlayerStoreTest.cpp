@@ -84,6 +84,9 @@ TEST_F(PlayerStoreTest, UpdateLineAppliesOncePerIdAndNeverLowersExperience) {
     auto store = Open();
     bool fb = false;
     const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    // Experience comes from stored spins (40 of them, at 1 chip): a line reports it.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(store->SettleSpin(uid, SpinCharge{1, 1, 1}).status, SpinStatus::Stored);
 
     const std::string first = R"(500;2026122610000001;0;40;{"k":1})";
     auto out = Apply(*store, uid, first);
@@ -207,6 +210,7 @@ TEST_F(PlayerStoreTest, ReopeningTheFileKeepsEverything) {
         auto store = Open();
         bool fb = false;
         uid = store->LoginGuest("dev", &fb)->player.uid;
+        ASSERT_EQ(store->SettleSpin(uid, SpinCharge{77, 77, 77}).status, SpinStatus::Stored);
         Apply(*store, uid, R"(123;2026122610000001;0;77;{"s":"t"})");
         store->SetVipPoints(uid, 600);
         store->SetMachineData(uid, "s3", R"({"bonusStar":2})");
@@ -273,6 +277,8 @@ TEST_F(PlayerStoreTest, NewPlayersStartWithTheConfiguredLevelAndChips) {
     // Players made before keep what they had.
     EXPECT_EQ(store->LoginGuest("before", &fb)->player.chips, Rules::kStartChips);
     EXPECT_EQ(StartExpOfLevel(1), 0);
+    // The levels a player starts with grant no level-up bonus: only the day-1 prize is open.
+    EXPECT_EQ(store->UnclaimedCredit(fresh->player.uid), Daily7Prize(1));
 }
 
 TEST(DevserverSettings, NewPlayerFlags) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "net/protocol/chat.pb.h"
@@ -443,6 +444,11 @@ void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
     if (CarriesPersist(spin.outcome) && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
         Engine::Log::Error("socket: bonus counters of uid " + uid + " on " + spin.machine +
                            " could not be stored");
+    // Games the phone plays out (the briefcase) are kept as dealt, to be paid on the player's report.
+    for (const BonusOutcome& b : spin.outcome.bonusResults)
+        if (!b.dealt.empty() && !store.DealGame(spin.uid, spin.machine, kPexaGame, b.dealt))
+            Engine::Log::Error("socket: the game dealt to uid " + uid + " on " + spin.machine +
+                               " could not be stored");
     // The balance is stored: now the reply may leave. One line per settled spin, so that a
     // session's account can be checked against the stored balance.
     Engine::Log::Info("spin uid " + uid + " cost " + std::to_string(spin.cost) + " win " +

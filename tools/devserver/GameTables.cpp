@@ -22,9 +22,6 @@ constexpr int kMaxLevel = kMaxPlayerLevel;
 int64_t LevelThreshold(int level) {
     return int64_t{500} * level * (level + 1);
 }
-int64_t LevelUpBonus(int level) {
-    return int64_t{1000} * level;
-}
 
 // Online-bonus caps by VIP level 0 to 5.
 constexpr int64_t kIdleCaps[] = {20000, 40000, 80000, 150000, 300000, 600000};
@@ -140,7 +137,9 @@ ojson OnlineBonusTable() {
 constexpr int kWheelVipPercentPerLevel = 10;
 constexpr int kWheelOptions[][2] = {{0, 0},       {20, 5000},   {50, 10000},
                                     {100, 20000}, {200, 40000}, {300, 60000}};
-// The prizes of the wheel's 18 sectors, as the client's wheel reads them off its stop angle.
+// What a turn costs before its option, and the prizes of the wheel's 18 sectors in the order the
+// client's wheel shows them (sector n spans 20n to 20n + 20 degrees of its stop angle).
+constexpr int64_t kWheelTurnBaseCost = 500;
 constexpr int64_t kWheelSectorPrizes[] = {750,  370, 500, 1000, 250,  750, 5000, 750,  250,
                                           7500, 500, 370, 2500, 1250, 370, 500,  4000, 250};
 
@@ -154,15 +153,24 @@ ojson WheelTable() {
     return {{"ver", "dev1"}, {"vip_items", std::move(vip)}, {"spin_items", std::move(spin)}};
 }
 
-int64_t LargestWheelTurnWin(int vipLevel) {
-    const int64_t prize = *std::max_element(std::begin(kWheelSectorPrizes), std::end(kWheelSectorPrizes));
-    int optionPercent = 0;
-    for (const auto& o : kWheelOptions)
-        optionPercent = std::max(optionPercent, o[0]);
-    // The client counts the VIP percent in whole hundreds (150 counts as 1 prize).
+std::optional<int64_t> WheelTurnCost(int option) {
+    if (option < 0 || option >= static_cast<int>(std::size(kWheelOptions))) return std::nullopt;
+    return kWheelTurnBaseCost + kWheelOptions[option][1];
+}
+
+WheelWin WheelWinOf(int sector, int option, int vipLevel) {
+    WheelWin win;
+    const int count = static_cast<int>(std::size(kWheelSectorPrizes));
+    if (sector < 0 || sector >= count || option < 0 || option >= static_cast<int>(std::size(kWheelOptions)))
+        return win;
+    win.sector = sector;
+    win.prize = kWheelSectorPrizes[sector];
+    win.addBonus = win.prize * kWheelOptions[option][0] / 100;
+    // The VIP percent counts in whole hundreds (150 counts as 1 prize), as the wheel shows it.
     const int level = std::clamp(vipLevel, 0, 5);
-    const int64_t vipTimes = level > 0 ? level * kWheelVipPercentPerLevel / 100 : 0;
-    return prize + prize * optionPercent / 100 + prize * vipTimes;
+    win.vipBonus = level > 0 ? win.prize * (level * kWheelVipPercentPerLevel / 100) : 0;
+    win.bonus = win.prize + win.addBonus + win.vipBonus;
+    return win;
 }
 
 ojson VipTable() {
@@ -224,8 +232,6 @@ ojson Refresh(const ojson& table, const std::string& clientVersion) {
     return table;
 }
 
-namespace {
-
 int LevelOfExp(int64_t exp) {
     int level = 1;
     while (level < kMaxLevel && exp >= LevelThreshold(level))
@@ -233,25 +239,26 @@ int LevelOfExp(int64_t exp) {
     return level;
 }
 
-}  // namespace
+int64_t LevelUpBonus(int level) {
+    return level < 1 || level > kMaxLevel ? 0 : int64_t{1000} * level;
+}
 
 int64_t Daily7Prize(int streak) {
     if (streak < 1 || streak > static_cast<int>(std::size(kDaily7Prizes))) return 0;
     return kDaily7Prizes[streak - 1];
 }
 
-// The seven-day prize is not part of this: it is allowed once, on the day of its streak (PlayerStore).
-int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
-    int64_t allowed = Rules::kWheelTurnsPerDay * LargestWheelTurnWin(VipLevelOf(vipPoints));
-    for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
-        allowed += LevelUpBonus(level);
-    return allowed;
-}
-
 int64_t PackChips(const std::string& skuId) {
     const ojson shop = ShopTable();
     for (const auto& sku : shop["skus"])
         if (sku["id"] == skuId) return sku["baseChip"].get<int64_t>() + sku["addChip"].get<int64_t>();
+    return 0;
+}
+
+int PackVipPoints(const std::string& skuId) {
+    const ojson shop = ShopTable();
+    for (const auto& sku : shop["skus"])
+        if (sku["id"] == skuId) return sku["point"].get<int>();
     return 0;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The HTTP API of the local server: every endpoint the client calls, answering in the envelope.
 // Requests that need the session read the "uid"/"skey" cookie and are refused without a valid one.
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,18 +19,34 @@ namespace Devserver {
 
 class PlayerStore;
 
+// Checks a purchase proof with the store that issued it: the product id of a genuine receipt,
+// else nullopt. Without one no proof counts as verified.
+using ReceiptVerifier = std::function<std::optional<std::string>(
+    const std::string& type, const std::string& purchase, const std::string& signature)>;
+
 class HttpApi {
   public:
     // staticDir holds gd/, gab_android/ and face/ for the downloads; lobby, the machines' tiles.
+    // seed fixes the lobby wheel's turns (0: from the system's entropy).
     HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby,
-            std::string giftCode = Rules::kDefaultGiftCode);
+            std::string giftCode = Rules::kDefaultGiftCode, uint64_t seed = 0);
     void Register(httplib::Server& server);
+    void SetReceiptVerifier(ReceiptVerifier verifier) { verifier_ = std::move(verifier); }
+    // Where the lobby wheel stops (0 to kWheelSectors - 1); tests fix it.
+    void SetWheelSectors(std::function<int()> sectors) { wheelSector_ = std::move(sectors); }
 
   private:
+    int NextWheelSector();
+    void RegisterWheelAndDeals(httplib::Server& server);
+
     PlayerStore& store_;
     std::string staticDir_;
     std::vector<MachineInfo> lobby_;
     std::string giftCode_;
+    ReceiptVerifier verifier_;
+    std::function<int()> wheelSector_;
+    std::mutex rngMutex_;
+    std::mt19937_64 rng_;
 };
 
 // The asset-bundle file extension of "/static/gab_android/" + id + "_" + version + extension.

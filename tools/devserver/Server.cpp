@@ -48,7 +48,8 @@ bool Server::Start() {
         Engine::Log::Error("cannot offer the lobby: " + error);
         return false;
     }
-    api_ = std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby), settings_.giftCode);
+    api_ =
+        std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby), settings_.giftCode, settings_.seed);
     http_ = std::make_unique<httplib::Server>();
     // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client
     // keeps its connection for any number of requests. An idle kept-alive connection is closed
