@@ -1,5 +1,8 @@
 #include "lobby/rewards/WheelGameInLobby.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/log/ErrorHandler.h"
 #include "core/runtime/GameMessageType.h"
@@ -188,8 +191,7 @@ void WheelGameInLobby::OnSpin() {
         }
         case Wheel::Press::UploadFirst: {
             if (agent->flushingLogToServer) return;
-            // The cost is taken once, by this turn's change record: the upload reports the
-            // balance before it, so a server that adopts the reported chips takes nothing.
+            // The server takes the turn's cost itself, after the upload.
             agent->FlushLocalLogToServer(
                 balance, agent->getUserExp(),
                 [self = Engine::ComponentRef<WheelGameInLobby>(this), balance, cost](
@@ -218,16 +220,36 @@ void WheelGameInLobby::OnSpin() {
 
 void WheelGameInLobby::GoSpin(std::int64_t balance, std::int32_t cost) {
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    if (agent == nullptr) return;
-    if (WebServiceClient* web = WebServiceClient::Instance())
-        web->SendUserAnalysisToServer("WheelGame, chips " + std::to_string(balance) + " cost " +
-                                      std::to_string(cost));
+    WebServiceClient* web = WebServiceClient::Instance();
+    if (agent == nullptr || web == nullptr) return;
+    web->SendUserAnalysisToServer("WheelGame, chips " + std::to_string(balance) + " cost " +
+                                  std::to_string(cost));
     sbCost += std::to_string(cost) + " ";
-    agent->modifyUserChip(-static_cast<std::int64_t>(cost), true);
-    SetLabel(myCoinLabel_, Text::Thousands(balance));
     SetControls(false, false);
     turning = true;
-    if (WheelGameDrag::Inst) WheelGameDrag::Inst->InitWheel();
+    turn_.reset();
+    RewardRequests::TurnWheel(
+        *web, _addiIndex,
+        [self = Engine::ComponentRef<WheelGameInLobby>(this)](std::optional<RewardRequests::WheelTurn> turn) {
+            WheelGameInLobby* s = self.get();
+            DataStoreAgent* agent = DataStoreAgent::Instance();
+            if (s == nullptr || agent == nullptr) return;
+            if (!turn) {
+                s->turning = false;
+                s->SetControls(true, true);
+                Events::Messenger::Broadcast<std::int32_t>(GameMessageType::MSG_ON_ERROR,
+                                                           ErrorHandler::OUT_TIME_ERROR);
+                return;
+            }
+            // The balance held is the server's (with what the change log has yet to send); the
+            // label shows it before the prize until the wheel stops.
+            const std::int64_t held = turn->chips + agent->UnsentChips();
+            agent->SetUserChip(held);
+            s->_lastCoin = held - turn->bonus;
+            SetLabel(s->myCoinLabel_, Text::Thousands(s->_lastCoin));
+            s->turn_ = turn;
+            if (WheelGameDrag::Inst) WheelGameDrag::Inst->InitWheel(turn->sector);
+        });
 }
 
 void WheelGameInLobby::SetControls(bool spin, bool back) {
@@ -242,13 +264,16 @@ void WheelGameInLobby::OnEndBonusWheel(std::int32_t prize) {
     if (agent == nullptr) return;
     sbBet += std::to_string(prize) + " ";
     SetLabel(winsLabel_, std::to_string(prize));
-    const Wheel::Win win = Wheel::WinOf(prize, _addiIndex, RewardHooks::Get().VipLevel(), cfg);
-    addiBonus = win.addiBonus;
-    vipBonus = win.vipBonus;
-    bonus = win.bonus;
+    // The server paid the turn when it decided it: its figures are the read-out.
+    const auto clamp32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, INT32_MAX));
+    };
+    addiBonus = turn_ ? clamp32(turn_->addBonus) : 0;
+    vipBonus = turn_ ? clamp32(turn_->vipBonus) : 0;
+    bonus = turn_ ? clamp32(turn_->bonus) : 0;
+    turn_.reset();
     lastCoinTmp = static_cast<std::int32_t>(_lastCoin);
     _lastCoin += bonus;
-    agent->modifyUserChip(bonus, true);
     StartCoroutine(FollowUps(addiBonus, bonus, lastCoinTmp, agent->getUserChip()));
     StartCoroutine(EnableBack());
 }

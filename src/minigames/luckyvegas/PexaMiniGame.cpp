@@ -7,6 +7,9 @@
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/web/RewardRequests.h"
+#include "core/web/WebServiceClient.h"
 #include "minigames/luckyvegas/PexaRules.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/reels/ReelScan.h"
@@ -31,6 +34,8 @@
 namespace Zeph::MiniGame {
 
 namespace {
+// The machine this game belongs to, as the server names it.
+constexpr const char* kMachineId = "s2";
 // Stand-ins for the lengths of the scene's clips: the cards' entry, the big card's turn and the
 // machine view's return.
 constexpr double kEntrySeconds = 0.5;
@@ -142,6 +147,8 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
 }
 
 void PexaMiniGame::InitGameLogic() {
+    removals.clear();
+    dealTaken = false;
     prevOffers.clear();
     offersMade.clear();
     numberOfCasesSelected = 0;
@@ -232,6 +239,7 @@ void PexaMiniGame::OnClickCard(std::int32_t n) {
     boxIndex = n;
     Sound("ClickBrand");
     box.isActive = false;
+    removals.push_back(n);
     Label(view.bottomCaseLabel, "bottomCaseLabel", "REMOVING CARD " + std::to_string(n));
     StartCoroutine(RemoveByTap(n));
 }
@@ -320,6 +328,7 @@ void PexaMiniGame::OnAutoChooseClick(Engine::GameObject*) {
         const auto i = static_cast<std::size_t>(k);
         if (!boxesInfo[i].isActive || !view.cardShown[i]) continue;
         boxesInfo[i].isActive = false;
+        removals.push_back(k + 1);
         StartCoroutine(RotateToEffect(k + 1, X(boxesInfo[i].value)));
         view.darkened.push_back(boxesInfo[i].value);
         drawn.push_back(k);
@@ -478,6 +487,7 @@ Engine::Routine PexaMiniGame::CalculateAndDisplayOffer() {
 
 void PexaMiniGame::YesDealOnClick(Engine::GameObject*) {
     if (!view.dealButtons) return;
+    dealTaken = true;
     view.wall = false;
     Label(view.betValueLabel, "betValueLabel", "");
     view.offerPanel = false;
@@ -607,11 +617,39 @@ void PexaMiniGame::ExitMiniPexaGame() {
         kit->LogEvent("minigame_wins", {{"value", std::to_string(_result->TotalPayout())}});
         kit->LogEvent("pexa_banker", {{"value", std::to_string(bankerOffer)}});
     }
+    SendDeal();
     // The machine's view comes back under the darkening background.
     TweenExt::FadeInByTweenAlpha(_miniGameBG, 0, 0.8f, 0.5f, 0);
     SetActive(gameMain.get(), true);
     if (_gameRoot) _gameRoot->SetActive(false);
     StartCoroutine(Ending());
+}
+
+void PexaMiniGame::SendDeal() {
+    // The server pays the deal: the balance shown takes what it paid, the stored one its total.
+    auto paid = [](std::optional<std::pair<std::int64_t, std::int64_t>> answer) {
+        if (!answer) {
+            Engine::Log::Warning("briefcase deal not paid by the server");
+            return;
+        }
+        if (DataStoreAgent* agent = DataStoreAgent::Instance())
+            agent->SetUserChip(answer->second + agent->UnsentChips());
+        if (answer->first > 0)
+            Events::Messenger::Broadcast<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION, answer->first);
+    };
+    if (reportDeal) {
+        reportDeal(removals, dealTaken, std::move(paid));
+        return;
+    }
+    WebServiceClient* web = WebServiceClient::Current();
+    if (web == nullptr) {
+        Engine::Log::Warning("briefcase deal: no game server to report it to");
+        return;
+    }
+    RewardRequests::ReportPexaGame(*web, kMachineId, removals, dealTaken,
+                                   [paid](std::optional<RewardRequests::PexaDeal> r) {
+                                       paid(r ? std::optional(std::pair{r->paid, r->chips}) : std::nullopt);
+                                   });
 }
 
 Engine::Routine PexaMiniGame::Ending() {

@@ -2,7 +2,9 @@
 // The briefcase-and-banker game of the Revez Izozi machine: twenty face-down cards hide
 // multiples of the bet per line; the player removes them round by round, a banker offers the
 // average left times a modifier after each of the first eight rounds, and the player deals or
-// plays on. The win (offer x bet per line) is written into the result's TotalPayout on exit.
+// plays on. The win (offer x the unit the server dealt with) is written into the result's
+// TotalPayout on exit, and the player's choices go to the server, which replays them on the cards
+// it dealt and pays that deal; the balance follows the server's answer.
 //
 // What the game shows is kept in `view`; each frame the layout (the template
 // "Games/LuckyVegas/PexaMiniGame": the card table, the wall of values, the big card, the offer
@@ -10,7 +12,9 @@
 // from one state to the next. Without a layout the game still plays, showing nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,8 @@ class PexaMiniGame : public MiniGame {
     void LookBoxValueBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniGameBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniPexaGame();
+    // Reports the player's choices to the server, which pays the deal they replay to.
+    void SendDeal();
     // The deal's cheer: the confetti effect under the game's root.
     void PlayBigWinCheerEffect();
 
@@ -106,6 +112,16 @@ class PexaMiniGame : public MiniGame {
     std::int32_t lastCaseValue = 0;
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
 
+    // Sends the player's choices (cards removed in order, whether the last offer was taken) and
+    // calls back with the chips paid and the stored balance, or none when refused or lost.
+    // Unset: the game server's briefcase report.
+    using DealReport =
+        std::function<void(const std::vector<std::int32_t>& removed, bool deal,
+                           std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
+    static inline DealReport reportDeal;
+    std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
+    bool dealTaken = false;
+
     PexaView view;
     std::vector<std::int32_t> offersMade;                 // every offer of this game, in order
     int cheers = 0;                                       // deal cheers played
@@ -114,6 +130,16 @@ class PexaMiniGame : public MiniGame {
   private:
     // The layout's state last written, so that a frame writes only what changed.
     struct Shown {
+        // Sends the player's choices (cards removed in order, whether the last offer was taken) and
+        // calls back with the chips paid and the stored balance, or none when refused or lost.
+        // Unset: the game server's briefcase report.
+        using DealReport =
+            std::function<void(const std::vector<std::int32_t>& removed, bool deal,
+                               std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
+        static inline DealReport reportDeal;
+        std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
+        bool dealTaken = false;
+
         PexaView view;
         std::size_t darkened = 0;
         bool synced = false;

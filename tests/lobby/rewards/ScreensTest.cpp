@@ -258,35 +258,46 @@ TEST_F(RewardScreens, WheelOpensTheShopWhenTheBalanceIsBelowTwiceTheCost) {
     EXPECT_TRUE(Engine::GameObject::Find("UI Root/WheelGame/WheelRoot")->activeSelf());
 }
 
-TEST_F(RewardScreens, WheelSpinChargesThenCreditsThePrizeWithOptionAndVip) {
-    RewardHooks::Get().vipLevel = [] { return 2; };
+TEST_F(RewardScreens, AWheelTurnTheServerDoesNotAnswerChargesNothingAndTheWheelStaysStill) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
     Step();
     Engine::GameObject* root = Engine::GameObject::Find("UI Root/WheelGame");
     auto* screen = root->GetComponent<WheelGameInLobby>();
     EXPECT_EQ(LabelText(root, "WheelRoot/addi/3/label"), "1500");
-    std::optional<std::int32_t> prize;
-    Events::Messenger::AddListener<std::int32_t>("END_WHEEL_GAME", [&](std::int32_t p) { prize = p; });
+    std::vector<std::int32_t> errors;
+    Events::Messenger::AddListener<std::int32_t>("MSG_ON_ERROR",
+                                                 [&](std::int32_t code) { errors.push_back(code); });
     screen->OnSetAdditionalBonus("3");
-    EXPECT_EQ(agent->getUserChip(), 100000 - 2000);
-    EXPECT_TRUE(WheelGameDrag::Inst->isRotation);
     EXPECT_FALSE(root->FindChild("btnBack")->GetComponent<UI::UIButton>()->isEnabled());
-    for (int i = 0; i < 400 && !prize; ++i)
-        Step(1, 0.05);
-    ASSERT_TRUE(prize);
-    EXPECT_EQ(*prize, Wheel::PrizeOf(WheelGameDrag::Inst->transform().localEulerAngles().z));
-    const std::int32_t won = *prize + *prize + *prize * 2;  // option 3: +100 %, VIP 2: x2
-    EXPECT_EQ(agent->getUserChip(), 100000 - 2000 + won);
-    Step(20, 0.1);
-    EXPECT_EQ(LabelText(root, "resultLabel"), Text::FormatInteger(won, "#,##0"));
-    EXPECT_EQ(screen->_addiIndex, 0);
+    ASSERT_TRUE(FramesUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::int32_t>{200});
+    EXPECT_EQ(agent->getUserChip(), 100000);
+    EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
+    EXPECT_FALSE(screen->turning);
     EXPECT_TRUE(root->FindChild("WheelRoot/btnSpin")->GetComponent<UI::UIButton>()->isEnabled());
-    Step(40, 0.1);
-    EXPECT_TRUE(root->FindChild("btnBack")->GetComponent<UI::UIButton>()->isEnabled());
 
     screen->OnSetAdditionalBonus("9");  // beyond the options: no spin
     screen->OnSetAdditionalBonus("x");
     EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
+}
+
+// The disc comes to rest in the sector it is sent to, whatever the frame times.
+TEST_F(RewardScreens, TheWheelComesToRestInTheSectorItIsGiven) {
+    for (const float dt : {1.0f / 60, 1.0f / 24, 0.05f, 1.0f / 144}) {
+        for (int sector = 0; sector < Wheel::kSectors; sector += 5) {
+            for (const float start : {0.0f, 123.0f, 359.0f}) {
+                Wheel::Motion motion(start);
+                motion.StartTowards(620, Wheel::kSectorDegrees * static_cast<float>(sector) + 10);
+                int frames = 0;
+                while (!motion.Step(dt) && ++frames < 1000) {
+                }
+                EXPECT_LT(frames, 1000);
+                EXPECT_EQ(Wheel::SectorOf(motion.degrees()), sector) << dt << " " << start;
+                // About the turns of the free motion: 124 frames of a speed falling from 620.
+                EXPECT_EQ(frames, 123);
+            }
+        }
+    }
 }
 
 TEST_F(RewardScreens, AFailedUploadBeforeTheEleventhTurnChargesNothing) {
