@@ -13,6 +13,7 @@
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/MachineEntry.h"
+#include "minigames/luckyvegas/PexaMiniGame.h"
 #include "net/SlotProtoHandler.h"
 #include "net/SpinExchange.h"
 #include "net/SpinResultFromAck.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
 #include "slot/screen/SlotBase.h"
 #include "slotmath/config/WebDataFile.h"
 #include "slotmath/data/DataManager.h"
@@ -83,6 +85,21 @@ std::string LoadOrCreateDeviceId() {
 AutoplaySession::AutoplaySession(ClientSettings settings, AutoplayOptions options)
     : settings_(std::move(settings)), options_(std::move(options)) {
     if (options_.fast) bonus_.SetSpeed(kFastBonusTimeScale);
+}
+
+void AutoplaySession::ListenForDeals() {
+    // The briefcase deal is paid by the server on the game's report, between two spins. Heard
+    // from the machine scene on (loading a scene drops every listener).
+    Events::Messenger::RemoveListener(Zeph::MiniGame::PexaMiniGame::kDealPaid, dealPaid_);
+    dealPaid_ = Events::Messenger::AddListener<std::int64_t>(Zeph::MiniGame::PexaMiniGame::kDealPaid,
+                                                             [this](std::int64_t paid) {
+                                                                 tally_.PaidOffSpins(paid);
+                                                                 cash_ += paid;
+                                                             });
+}
+
+AutoplaySession::~AutoplaySession() {
+    Events::Messenger::RemoveListener(Zeph::MiniGame::PexaMiniGame::kDealPaid, dealPaid_);
 }
 
 void AutoplaySession::Enter(Step next) {
@@ -288,6 +305,7 @@ void AutoplaySession::Tick() {
                                   std::to_string(SlotProtoHandler::SeatNo()));
                 Enter(Step::Spin);
                 spinsStart_ = Clock::now();
+                ListenForDeals();
                 if (screen)
                     StartScreenSpins(screen);
                 else

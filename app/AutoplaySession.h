@@ -31,6 +31,9 @@ class AutoplaySession {
     static constexpr double kStepLimitSeconds = 15.0;  // longest wait of any one step
 
     AutoplaySession(ClientSettings settings, AutoplayOptions options);
+    ~AutoplaySession();
+    AutoplaySession(const AutoplaySession&) = delete;
+    AutoplaySession& operator=(const AutoplaySession&) = delete;
 
     // Called every frame; quits the application when the session ends.
     void Tick();
@@ -73,6 +76,8 @@ class AutoplaySession {
     void ScreenSpinFailed(const Zeph::Slot::SlotBase& screen);
     // The balance shown: the replies' plus the credits still waiting for the upload.
     void TakeCredits();
+    // Counts the chips the server pays for a briefcase deal into the account.
+    void ListenForDeals();
     bool ScreenAwaitsReply() const;
     // The paid spin just settled: the speed windows of the summary.
     void CountSpinTime();
@@ -108,7 +113,8 @@ class AutoplaySession {
     std::chrono::steady_clock::time_point progressAt_;
 
     SpinTally tally_;
-    std::int64_t cash_ = 0;  // the balance the client shows
+    std::uint64_t dealPaid_ = 0;  // the listener of the briefcase deal's payment
+    std::int64_t cash_ = 0;       // the balance the client shows
     std::chrono::steady_clock::time_point spinsStart_;
     double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;

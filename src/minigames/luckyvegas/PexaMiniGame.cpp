@@ -636,6 +636,7 @@ void PexaMiniGame::SendDeal() {
             agent->SetUserChip(answer->second + agent->UnsentChips());
         if (answer->first > 0)
             Events::Messenger::Broadcast<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION, answer->first);
+        Events::Messenger::Broadcast<std::int64_t>(kDealPaid, answer->first);
     };
     if (reportDeal) {
         reportDeal(removals, dealTaken, std::move(paid));

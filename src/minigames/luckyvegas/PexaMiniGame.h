@@ -119,6 +119,8 @@ class PexaMiniGame : public MiniGame {
         std::function<void(const std::vector<std::int32_t>& removed, bool deal,
                            std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
     static inline DealReport reportDeal;
+    // Broadcast with the chips the server paid for a deal, once it answered.
+    static constexpr const char* kDealPaid = "PexaDealPaid";
     std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
     bool dealTaken = false;
 
@@ -137,6 +139,8 @@ class PexaMiniGame : public MiniGame {
             std::function<void(const std::vector<std::int32_t>& removed, bool deal,
                                std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
         static inline DealReport reportDeal;
+        // Broadcast with the chips the server paid for a deal, once it answered.
+        static constexpr const char* kDealPaid = "PexaDealPaid";
         std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
         bool dealTaken = false;
 
