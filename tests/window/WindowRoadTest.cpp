@@ -17,7 +17,6 @@
 #include "UiView.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
-#include "lobby/LobbyComponents.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
