@@ -17,6 +17,7 @@
 #include "UiView.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
+#include "lobby/LobbyComponents.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

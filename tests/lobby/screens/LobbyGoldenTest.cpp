@@ -10,6 +10,7 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
+#include "lobby/LobbyComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -43,7 +44,9 @@ class LobbyScreens : public TestSupport::EngineTest {
         EngineTest::TearDown();
         LocalStorageHelper::SetRootDirectory("");
     }
-    Render::SurfacePtr Draw() { return screen_.Draw(); }
+    Render::SurfacePtr Draw() {
+        return screen_.Draw();
+    }
     UI::UILabel* Label(const char* path) {
         UI::UIRoot* root = UI::UIRoot::Current();
         Engine::GameObject* o = root ? root->gameObject()->FindChild(path) : nullptr;

@@ -13,6 +13,7 @@
 #include "core/store/StoreKeys.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/MachineEntry.h"
 #include "lobby/rewards/LobbyRewards.h"  // every reward class the lobby scene names
 #include "lobby/rewards/RewardHooks.h"

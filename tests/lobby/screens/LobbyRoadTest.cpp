@@ -17,6 +17,7 @@
 #include "devserver/PlayerStore.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/rewards/DailyBonus.h"
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"

@@ -9,6 +9,7 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/util/DeviceClock.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/MachineEntry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/store/LocalStorageHelper.h"
+#include "lobby/LobbyComponents.h"
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemPromo.h"
 #include "lobby/LobbyItemSlot.h"
