@@ -309,19 +309,23 @@ def help_window(mid):
     pages = help_pages(mid)
     page_objs = [obj(f"page{i}", [HELP_PAGE_W * i, 0, 0], [sprite("panel_bg", HELP_PAGE_W - 20, HELP_PAGE_H - 10, 3, "Sliced")],
                      cells) for i, cells in enumerate(pages)]
-    # The background stripes repeat down the list's window.
-    stripes = obj("stripes", None, [{"type": "HelpBGTexture", "settings": {"textureHeight": 80, "textureGO": ref("stripe")}}],
-                  [obj("stripe", [0, HELP_PAGE_H / 2 - 40, 0], [sprite("white", HELP_PAGE_W * len(pages), 40, 2, color=[1, 1, 1, 0.04])])])
+    # The background stripes repeat down the list's window; they sit in a window of their own
+    # behind the list, so they neither scroll nor widen the list's bounds.
+    stripes = obj("helpBackdrop", [0, -10, 0], [
+        {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip", "clipSize": [HELP_PAGE_W, HELP_PAGE_H, 0]}}], [
+        obj("stripes", None, [{"type": "HelpBGTexture", "settings": {"textureHeight": 80, "textureGO": ref("stripe")}}],
+            [obj("stripe", [0, HELP_PAGE_H / 2 - 40, 0], [sprite("white", HELP_PAGE_W, 40, 2, color=[1, 1, 1, 0.04])])])])
     scroll = obj("helpScrollView", [0, -10, 0], [
-        {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip", "clipSize": [HELP_PAGE_W, HELP_PAGE_H, 0]}},
+        {"type": "UIPanel", "settings": {"depth": 2, "clipping": "SoftClip", "clipSize": [HELP_PAGE_W, HELP_PAGE_H, 0]}},
         {"type": "UIScrollView", "settings": {"movement": "Horizontal", "horizontalScrollBar": "pageBar"}}],
-        [stripes] + page_objs)
+        page_objs)
     dots = obj("dots", [0, -235, 0], [{"type": "ScrollIndicateDotsCtrl", "settings": {
         "scrollBar": ref("../pageBar"), "dotXStep": 30, "BGDotAlpha": 0.35, "dotMoveTime": 0.1, "dotCnt": len(pages)}}],
         [obj("Sprite", None, [sprite("white", 16, 16, 8)])])
     root = obj("helpRoot", None, [sprite("dialog_bg", 980, 560, 1, "Sliced"), {"type": "HelpAdaptor"},
                                   {"type": "HelpPager", "settings": {"scrollView": ref("helpScrollView"), "pageCount": len(pages)}}], [
         obj("title", [0, 240, 0], [label("PAY TABLE", 34, 500, 44, 6)]),
+        stripes,
         scroll,
         obj("pageBar", [0, -262, 0], [{"type": "UIScrollBar"}, sprite("white", 200, 4, 6, color=[1, 1, 1, 0])]),
         dots,
@@ -424,7 +428,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     top_bar = sprite("panel_bg", 1136, 60, 19, "Sliced")
     top_bar["settings"].update({"leftAnchor": ref("../.."), "rightAnchor": ref("../..")})
     top = obj("Top", [0, 290, 0], None, [
-        obj("bar", None, [top_bar, {"type": "TopAdaptor"}]),
+        # The adaptor scales the bar first; its anchors then size it to span the window.
+        obj("bar", None, [{"type": "TopAdaptor"}, top_bar]),
         pulled_in(button("Back", [-520, 0, 0], "icon_back", 50, 50, "DoGoHome")),
         obj("Title", None, [sprite(f"{mid}/logo", 260, 56, 20)]),
         pulled_in(button("Buy", [360, 0, 0], "btn_green", 150, 46, "DoBuy", "BUY")),

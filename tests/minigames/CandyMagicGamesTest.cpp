@@ -154,10 +154,14 @@ TEST_F(CandyMagic, TheFifthStarSendsAllFiveAwayAndExitsWhenTheLastLands) {
     Play(Star(5));
     Step(11, 0.1);
     EXPECT_EQ(Lit(game), (std::vector<bool>(5, true)));
-    // Lit at 1 s; the last star lands 1.6 s later.
-    Step(14, 0.1);  // 2.5 s
+    // Lit at 1 s; the last star leaves 0.5 s later and lands 1.1 s after that, in flight between.
+    Step(13, 0.1);  // 2.4 s
     EXPECT_EQ(done_, 0);
-    Step(3, 0.1);
+    const auto* last = game->_listStars[4];
+    EXPECT_TRUE(last->activeSelf());
+    EXPECT_GT(Engine::Vector3::Distance(last->transform().localPosition(), game->_listOriginPosition[4]),
+              1e-3f);
+    Step(4, 0.1);
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(Lit(game), (std::vector<bool>(5, false)));
 }

@@ -64,8 +64,8 @@ class MachineWidgets : public ScreenFixture<Zeph::Slot::SlotMachine> {
         return root ? root->gameObject()->FindChild(path) : nullptr;
     }
 
-    const Render::RenderList& List() {
-        Render::Collect(list_);
+    const Render::RenderList& List(bool includeInvisible = false) {
+        Render::Collect(list_, includeInvisible);
         return list_;
     }
 
@@ -140,8 +140,8 @@ TEST_F(MachineWidgets, SpinButtonIsGreyWhileTheReelsRoll) {
     ASSERT_NE(List().Find(spin), nullptr);
     EXPECT_EQ(List().Find(spin)->picture, "btn_spin");
     screen->ButtonSpin()->GetComponent<UI::UIButton>()->OnClick();
-    Frames(3);
-    EXPECT_TRUE(screen->rollRunning());
+    ASSERT_TRUE(RunUntil([&] { return screen->rollRunning(); }, 2.0));
+    Frames(2);
     EXPECT_EQ(List().Find(spin)->picture, "btn_grey");
     EXPECT_FALSE(screen->ButtonSpin()->GetComponent<UI::UIButton>()->isEnabled());
     ASSERT_TRUE(RunUntil([&] { return screen->result() && !screen->presenting(); }, 20.0));
@@ -170,7 +170,30 @@ TEST_F(MachineWidgets, HelpWindowOpensFromInfoAndPages) {
         return inside;
     };
     const Render::Command* first = List().Find(list + "page0/symbol1/picture");
-    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first, nullptr) << [&] {
+        std::string drawn;
+        for (const char* page : {"page0", "page1"}) {
+            Engine::GameObject* o = Find("HelpWindow/helpRoot/helpScrollView/" + std::string(page));
+            if (!o) {
+                drawn += std::string(page) + " missing\n";
+                continue;
+            }
+            const Engine::Vector3 p = o->transform().position();
+            drawn += std::string(page) + (o->activeInHierarchy() ? " active at " : " hidden at ") +
+                     std::to_string(p.x) + "," + std::to_string(p.y) + "\n";
+        }
+        for (const auto& c : List(true))
+            if (c.path.rfind(root, 0) == 0)
+                drawn +=
+                    c.path + " x " + std::to_string(c.bounds().xMin) + ".." +
+                    std::to_string(c.bounds().xMax) + " y " + std::to_string(c.bounds().yMin) + ".." +
+                    std::to_string(c.bounds().yMax) + " a " + std::to_string(c.color.a) +
+                    (c.clipped ? " clip " + std::to_string(c.clip.xMin) + ".." + std::to_string(c.clip.xMax) +
+                                     " y " + std::to_string(c.clip.yMin) + ".." + std::to_string(c.clip.yMax)
+                               : "") +
+                    "\n";
+        return drawn;
+    }();
     EXPECT_EQ(first->picture, "s1/tile_00");
     const Render::Command* pays = List().Find(list + "page0/symbol1/pays");
     ASSERT_NE(pays, nullptr);
@@ -183,13 +206,16 @@ TEST_F(MachineWidgets, HelpWindowOpensFromInfoAndPages) {
     const auto* dots = Find("HelpWindow/helpRoot/dots")->GetComponent<ScrollIndicateDotsCtrl>();
     ASSERT_NE(dots, nullptr);
     EXPECT_EQ(dots->itemCnt, Find("HelpWindow/helpRoot")->GetComponent<HelpPager>()->pageCount);
-    const float dot0 = Find("HelpWindow/helpRoot/dots/Sprite")->transform().localPosition().x;
+    // The moving dot glides to the page's dot: three pages have their dots at -30, 0 and 30.
+    auto dotX = [&] { return Find("HelpWindow/helpRoot/dots/Sprite")->transform().localPosition().x; };
+    Frames(15);
+    EXPECT_NEAR(dotX(), -30, 1);
 
     Find("HelpWindow/helpRoot/btnNext")->GetComponent<UI::UIButton>()->OnClick();
     Frames(15);
     EXPECT_EQ(shown("page0"), 0);
     EXPECT_GT(shown("page1"), 2);
-    EXPECT_NEAR(Find("HelpWindow/helpRoot/dots/Sprite")->transform().localPosition().x, dot0 + 30, 1);
+    EXPECT_NEAR(dotX(), 0, 1);
     Find("HelpWindow/helpRoot/btnPrev")->GetComponent<UI::UIButton>()->OnClick();
     Frames(15);
     EXPECT_GT(shown("page0"), 6);

@@ -166,15 +166,15 @@ Engine::Routine ForestAdventureBonusTokenGame::SlideOut() {
 }
 
 Engine::Routine ForestAdventureBonusTokenGame::Entry(std::size_t index) {
-    const bool copy = index < _listReelItems.size();
-    if (copy) {
+    // The copies reach the middle in 1 s (without one, the forest keeps the same time).
+    if (index < _listReelItems.size()) {
         Engine::GameObject* o = _listReelItems[index];
         Tween::LocalMove(o, {0, 0, 1}, 1.0f).SetEase(Tween::Ease::Linear);
         Tween::Scale(o, Engine::Vector3{275.2f, 275.2f, 1}, 1.0f).SetEase(Tween::Ease::Linear);
-        co_await Engine::WaitForSeconds(1.0);
-        // Only the last copy's routine opens the forest.
-        if (index + 1 != _listReelItems.size()) co_return;
     }
+    co_await Engine::WaitForSeconds(1.0);
+    // Only the last copy's routine opens the forest.
+    if (index + 1 < _listReelItems.size()) co_return;
     m_leftNum = TOTAL_SEL_NUM;
     SetLeft(std::to_string(m_leftNum));
     m_hasFoundMe = false;
