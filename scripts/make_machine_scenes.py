@@ -42,6 +42,7 @@ GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 # tiles (2) and their wilds and overlays (3 to 7), under a tile a game raises over its
 # background (30), the experience stars (30) and the effects (50).
 MINI_GAME_ORDER = 10
+RAISED_TILE_ORDER = 30
 EFFECT_ORDER = 50  # effects shown over the whole screen, as the jackpot banner's amount
 LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
@@ -201,7 +202,7 @@ def vegas_games(mid):
     letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
                for i in range(1, 6)]
     return [
-        game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain"),
+        game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain/bonusIcons"),
                                          "spr2": f"{mid}/tile_11", "winLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
              [icon]),
         # The briefcase game brings its own table, wall and panels; the scene gives it the machine's
@@ -415,16 +416,19 @@ def scene(mid, scene_name, game_name, line, rows, screen):
                                               "clipSize": [WINDOW_W, window_h, 0]}}
     adaptor = {"type": "GameMainAdaptor", "settings": {"acceptableUIAspectMin": ACCEPTABLE_ASPECT,
                                                         "relatedTransform": ref("../../mainCamera/GameMain")}}
-    game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(SLOT_OUT, SLOT_IN), {"type": "AnimEventListener"}], [
+    game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(SLOT_OUT, SLOT_IN), {"type": "AnimEventListener"}], [c for c in [
         obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
         obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
             "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
+        # The bonus-icon game's icons, over the reel window's tiles (as a tile raised for a game).
+        obj("bonusIcons", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": RAISED_TILE_ORDER}}])
+        if mid == "s2" else None,
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         # Shown over the reels while the connection comes back.
         obj("waiting", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}},
                               label("Connecting...", 28, 400, 40, 60)], active=False),
-    ])
+    ] if c])
     top_bar = sprite("panel_bg", 1136, 60, 19, "Sliced")
     top_bar["settings"].update({"leftAnchor": ref("../.."), "rightAnchor": ref("../..")})
     top = obj("Top", [0, 290, 0], None, [

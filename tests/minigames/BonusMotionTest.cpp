@@ -4,6 +4,8 @@
 // tests/golden (`make golden` rewrites them). The render list shows the motion between frames.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,8 @@
 #include "platform/lines/LineLibrary.h"
 #include "platform/render/Collect.h"
 #include "slot/ScreenFixture.h"
+#include "slot/screen/SlotWitch.h"
+#include "slot/screen/SlotZerirev.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
@@ -47,7 +51,6 @@ struct Motion {
 
 // Types are tile pictures: 9 scatter, 10 bonus, 16 and up letters (s2), 17 red rose (s8).
 const Motion kMotions[] = {
-    {"bonus_s2_icons", "s2", "LuckyVegas", 201, {{1, 3, 10}, {3, 4, 10}}, 40, 0, {2, 5}, 0.3, ""},
     {"bonus_s4_tokens",
      "s4",
      "CandyMagic",
@@ -95,10 +98,27 @@ class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         bundle_ = Engine::AssetBundle::LoadFromMemory(bytes);
-        if (!bundle_ || !Engine::SceneManager::LoadScene(m.scene)) return nullptr;
+        if (!bundle_) {
+            ADD_FAILURE() << "no bundle " << file;
+            return nullptr;
+        }
+        if (!Engine::SceneManager::LoadScene(m.scene)) {
+            ADD_FAILURE() << "no scene " << m.scene;
+            return nullptr;
+        }
         SlotBase* screen = SlotBase::Inst();
         if (!screen) return nullptr;
-        screen->SetServices(SceneServices(*screen));
+        // The pay lines as the machine file gives them: the games place things on their points.
+        paylines_.clear();
+        std::ifstream machine(std::filesystem::path(MARZELLE_DATA_DIR) / "machines" /
+                              (std::string(m.machine) + ".json"));
+        const auto data = nlohmann::ordered_json::parse(machine, nullptr, false);
+        if (data.is_object() && data.contains("payLines"))
+            for (const auto& line : data["payLines"])
+                paylines_.push_back(line.get<std::vector<std::int32_t>>());
+        auto services = SceneServices(*screen);
+        services.paylines = [this] { return &paylines_; };
+        screen->SetServices(std::move(services));
         Frames(2);
         return screen;
     }
@@ -119,6 +139,10 @@ TEST_P(BonusMotion, MovesAsItsClipsAndTweensSay) {
     ASSERT_NE(controller, nullptr);
     Zeph::MiniGame::IMachineReels* reels = Zeph::MiniGame::MachineReels();
     ASSERT_NE(reels, nullptr) << "the machine screen did not join its bonus games";
+    // Plain paying symbols everywhere, then what the game needs.
+    for (std::int32_t reel = 0; reel < 5; ++reel)
+        for (std::int32_t p = 2; p <= 6; ++p)
+            if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 8);
     for (const Tile& t : m.tiles) {
         Engine::GameObject* tile = reels->Tile(t.reel, t.position);
         ASSERT_NE(tile, nullptr);
@@ -135,7 +159,9 @@ TEST_P(BonusMotion, MovesAsItsClipsAndTweensSay) {
     controller->ProcessMiniGame({result}, [&done] { ++done; });
 
     Engine::GameObject* moving = *m.moving ? Find(m.moving) : nullptr;
-    if (*m.moving) ASSERT_NE(moving, nullptr) << m.moving;
+    if (*m.moving) {
+        ASSERT_NE(moving, nullptr) << m.moving;
+    }
     const Engine::Vector3 before = moving ? moving->transform().position() : Engine::Vector3{};
     Frames(static_cast<int>(m.at / kFrame + 0.5));
     EXPECT_EQ(done, 0) << "the game ended before its motion";

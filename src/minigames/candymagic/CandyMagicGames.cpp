@@ -269,6 +269,11 @@ Engine::Routine CandyMagicBonusStarGame::Flight(std::int32_t star) {
     const Engine::ObjectRef copy(_flyingCopy);
     if (copy) {
         copy->SetActive(true);
+        // A tile shows its picture once it is awake: the copy is given it again as it shows.
+        if (IMachineReels* reels = MachineReels()) {
+            reels->SetTileType(copy.get(), kBonusType);
+            reels->SetVisible(copy.get());
+        }
         Tween::Path(copy.get(), {MiddlePoint(1.95f), destination->transform().position()}, 1.0f)
             .SetEase(Tween::Ease::InOutSine);
         Tween::Scale(copy.get(), Engine::Vector3{350, 350, 1}, 0.45f).SetEase(Tween::Ease::Linear);

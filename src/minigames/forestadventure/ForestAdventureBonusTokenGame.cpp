@@ -211,11 +211,15 @@ void ForestAdventureBonusTokenGame::pauseAnim(Engine::GameObject* source) {
 
 void ForestAdventureBonusTokenGame::FadeBar(bool show) {
     if (!_bottom) return;
+    const bool added = !_bottom->GetComponent<UI::TweenAlpha>();
     UI::TweenAlpha* fade = AlphaTween(_bottom);
-    if (show)
+    if (show) {
         fade->PlayForward();
-    else
-        fade->PlayReverse();
+        return;
+    }
+    fade->PlayReverse();
+    // A tween just added stands at its start: the bar fades out from shown.
+    if (added) fade->ResetToBeginning();
 }
 
 void ForestAdventureBonusTokenGame::FocusLevel(std::int32_t level) {
