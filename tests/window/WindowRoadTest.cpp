@@ -48,7 +48,7 @@ constexpr double kFrameStep = App::kFrameStep;
 constexpr int kSettleFrames = 3;
 // Not the design size, but its shape: the frame is the design size and the pictures are those of
 // the screenshot tests.
-constexpr int kWindowWidth = 960, kWindowHeight = 540;
+constexpr int kWindowWidth = 852, kWindowHeight = 480;
 constexpr const char* kMachine = "s1";  // built in, and open at a new player's level
 constexpr const char* kMachineScene = "RuzavEzirud";
 
@@ -237,7 +237,9 @@ TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
     ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
     ASSERT_TRUE(FramesUntil(
         [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
-    if (InScene("DailyBonus")) ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
     const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
     ASSERT_NO_FATAL_FAILURE(Click(tile));
