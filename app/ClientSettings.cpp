@@ -213,7 +213,8 @@ std::string ClientSettingsUsage() {
            "  --frames N          stop after N frames\n"
            "  --window-size WxH   the window's size in pixels (default 1136x640)\n"
            "  --fullscreen        fill the screen\n"
-           "  --screenshot-dir D  write a PNG of the frame (1136 x 640) at every scene change and on F12\n"
+           "  --screenshot-dir D  write a PNG of the frame (640 high, the window's shape) at every scene "
+           "change and on F12\n"
            "  --config FILE       settings file (JSON object with the keys above, without dashes)\n"
            "  --help              show this text\n";
 }

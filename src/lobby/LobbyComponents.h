@@ -7,3 +7,7 @@
 #include "lobby/LobbyItemSlot.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySceneCtrl.h"
+// The screen-shape adaptors the scenes carry.
+#include "presentation/AspectAdaptors.h"
+#include "presentation/BottomAdaptors.h"
+#include "presentation/HUD.h"

@@ -25,6 +25,7 @@
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
+#include "presentation/HelpPager.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotBase.h"
@@ -45,7 +46,9 @@ constexpr double kFrameStep = App::kFrameStep;
 // A screen that has just come up has built its widgets after its first frames (Awake, Start,
 // first layout), and a scene change asked for in a frame happens at its end, after its drawing.
 constexpr int kSettleFrames = 3;
-constexpr int kWindowWidth = 900, kWindowHeight = 700;
+// Not the design size, but its shape: the frame is the design size and the pictures are those of
+// the screenshot tests.
+constexpr int kWindowWidth = 852, kWindowHeight = 480;
 constexpr const char* kMachine = "s1";  // built in, and open at a new player's level
 constexpr const char* kMachineScene = "RuzavEzirud";
 
@@ -225,6 +228,44 @@ TEST_F(WindowRoad, APersonClicksFromTheStartUpScreenIntoAMachineAndBack) {
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }))
         << "the back button never led to the lobby";
     ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_back"));
+}
+
+// The machine's "i" opens its help window over the reels; its arrows turn the pay-table pages and
+// its close button takes it away, all by clicks in the window.
+TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
+    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
+    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
+    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    const std::string machine = kMachineScene;
+    ASSERT_TRUE(FramesUntil([&] {
+        return InScene(kMachineScene) && SlotBase::Inst() && ButtonReady(machine + "/Top/Help");
+    })) << "the machine never showed its help button";
+
+    ASSERT_NO_FATAL_FAILURE(Click(machine + "/Top/Help"));
+    const std::string window = machine + "/HelpWindow/helpRoot";
+    ASSERT_TRUE(FramesUntil([&] { return Shown(window) && Shown(machine + "/HelpWindow/helpBG"); }))
+        << "\"i\" opened no help window";
+    const HelpPager* pager = Find(window)->GetComponent<HelpPager>();
+    ASSERT_TRUE(pager);
+    ASSERT_GT(pager->pageCount, 1);
+    EXPECT_EQ(pager->page(), 0);
+    for (int page = 1; page < pager->pageCount; ++page) {
+        ASSERT_NO_FATAL_FAILURE(Click(window + "/btnNext"));
+        ASSERT_TRUE(FramesUntil([&] { return pager->page() == page; })) << "the arrow turned no page";
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(window + "/btnPrev"));
+    ASSERT_TRUE(FramesUntil([&] { return pager->page() == pager->pageCount - 2; }));
+    ASSERT_NO_FATAL_FAILURE(Click(window + "/btnClose"));
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(window) && !Shown(machine + "/HelpWindow/helpBG"); }))
+        << "the close button left the help window open";
+    EXPECT_TRUE(ButtonReady(machine + "/Bottom/BtnSpin"));
 }
 
 }  // namespace

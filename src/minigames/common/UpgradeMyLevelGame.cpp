@@ -1,8 +1,10 @@
 #include "minigames/common/UpgradeMyLevelGame.h"
 
+#include <optional>
 #include <string>
 
 #include "core/runtime/GameMessageType.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -93,6 +95,10 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
         }
     }
     Show(_gameRoot, true);
+    // The coins and stars burst from the coin picture.
+    if (Engine::GameObject* coin = gameObject()->FindChild("UpgradLevelRoot/free/CoinImage"))
+        StartCoroutine(
+            Utilities::PlayEffectCoroutine(coin, _pfxCoinStarPrefab, false, 1, std::nullopt, true));
     StartCoroutine(AutoClose());
 }
 

@@ -42,7 +42,9 @@ constexpr std::int32_t kScatterPicture = 9;  // the scatter's tile picture (symb
 // A tile picture fills one unit: copies are sized like the machine's tiles.
 constexpr Engine::Vector3 kIconScale{320, 320, 1};
 constexpr double kBrandShowSeconds = 1.0;
-constexpr double kSlotInSeconds = 0.8;
+constexpr double kSlotInSeconds = 0.8;  // the machine view's slide back in
+constexpr const char* kSlotOut = "slotOutAnim";
+constexpr const char* kSlotIn = "slotInAnim";
 constexpr std::int32_t kAchievementPexa = 12;
 
 constexpr int kFlightDepth = 2000;  // a removed card flies above everything
@@ -118,6 +120,7 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
                                     std::function<void()> next) {
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     ending_ = false;
+    exited_ = false;
     const std::size_t count = _result->ListData().size();
     if (count != static_cast<std::size_t>(Pexa::kCards)) {
         CannotPlay("needs 20 card values, got " + std::to_string(count));
@@ -382,6 +385,8 @@ Engine::Routine PexaMiniGame::InitMiniGameAnim() {
         // The machine's view goes out behind it.
         co_await Engine::WaitForSeconds(0.5);
         SetActive(bottomRoot.get(), false);
+        if (auto* clips = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr)
+            clips->Play(kSlotOut);
         co_await Engine::WaitForSeconds(kIconEnterSeconds - 0.5);
     }
     MiniGameInit();
@@ -607,9 +612,14 @@ void PexaMiniGame::ExitMiniPexaGame() {
         kit->LogEvent("minigame_wins", {{"value", std::to_string(_result->TotalPayout())}});
         kit->LogEvent("pexa_banker", {{"value", std::to_string(bankerOffer)}});
     }
-    // The machine's view comes back under the darkening background.
+    // The machine's view comes back under the darkening background; its show-out event at the end
+    // of the slide ends the game (without the clip, the time the slide would take does).
     TweenExt::FadeInByTweenAlpha(_miniGameBG, 0, 0.8f, 0.5f, 0);
     SetActive(gameMain.get(), true);
+    auto* clips = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr;
+    slidesIn_ = clips && clips->Play(kSlotIn);
+    if (slidesIn_)
+        AnimEventListener::Get(gameMain.get())->onSlotAnim = [this](Engine::GameObject*) { slotEnd(); };
     if (_gameRoot) _gameRoot->SetActive(false);
     StartCoroutine(Ending());
 }
@@ -621,12 +631,18 @@ Engine::Routine PexaMiniGame::Ending() {
     view.cardTable = true;
     view.dealPanel = false;
     if (_miniGameBG) _miniGameBG->SetActive(false);
-    ExitMiniGame();
+    if (!slidesIn_) slotEnd();
     co_await Engine::WaitForSeconds(2.0 - kSlotInSeconds);
     if (bottomRoot) TweenExt::FadeInByTweenAlpha(bottomRoot.get(), 0, 1, 2.0f, 0);
     co_await Engine::WaitForSeconds(1.0);
     if (offer >= Pexa::kAchievementDeal)
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementPexa, 1);
+}
+
+void PexaMiniGame::slotEnd() {
+    if (exited_) return;
+    exited_ = true;
+    ExitMiniGame();
 }
 
 void PexaMiniGame::EnableCards(bool on) {

@@ -88,6 +88,8 @@ class PexaMiniGame : public MiniGame {
     void LookBoxValueBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniGameBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniPexaGame();
+    // The machine view's show-out event at the end of its slide back: the game ends.
+    void slotEnd();
     // The deal's cheer: the confetti effect under the game's root.
     void PlayBigWinCheerEffect();
 
@@ -170,6 +172,8 @@ class PexaMiniGame : public MiniGame {
     Engine::Routine Ending();
 
     bool ending_ = false;
+    bool exited_ = false;
+    bool slidesIn_ = false;  // the machine view plays its slide back in
 };
 
 // By the class name scene and template files use.
