@@ -217,6 +217,7 @@ void SlotBase::SpinResultCallback() {
     const WinMarks marks = _result->LineWins() ? MarkWins(*_result->LineWins()) : WinMarks{};
     slotData_._has5OfAKind = marks.fiveOfAKind;
     slotData_._hasJackpot = marks.jackpot;
+    if (services_.winStats) services_.winStats(_result->TotalPayout(), _result->TotalPayout());
     auto& data = Data::DataManager::Instance();
     if (_result->FreeSpin()) {
         Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "FreeSpin", false);
