@@ -249,7 +249,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             obj("LevelBG", [-60, 0, 0], [sprite("star", 44, 44, 21)], [obj("MyLevel", None, [label("1", 18, 40, 22, 23)])]),
             obj("Experience", [40, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
             obj("CoinStarPos", [-60, 0, 0]),
-            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24)], active=False),
+            # The balance icon the win's coins land on; it pulses while they arrive.
+            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24), {"type": "PulseScale"}], active=False),
         ]),
         value_box("Lines", [-230, 0, 0], "LINES", "TotalLinesLabel", "DoIncLine", "DoDecLine"),
         value_box("BetPerLine", [-40, 0, 0], "BET", "BetPerLineLabel", "DoIncBetPerLine", "DoDecBetPerLine"),

@@ -246,6 +246,9 @@ class SlotBase : public Engine::Component {
     void Later(double seconds, std::function<void()> action);
     void FindWidgets();
     void AddShopCoinFlight();
+    // The bet's level-lock tip sits over the bet-per-line box; spinning hides it.
+    Engine::GameObject* BetTipParent() const;
+    void HideBetTip();
     // The sound table of this machine: the scene's own clips, then the built-in lists.
     void LoadSounds();
     void SetLabel(UI::UILabel* label, const std::string& text);
