@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "platform/anim/CurveAnimation.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "presentation/FxEnablePlay.h"
+#include "presentation/PayoutCoinsController.h"
+#include "presentation/UserExpEffects.h"
 #include "slot/ScreenFixture.h"
 
 namespace {
@@ -37,8 +42,7 @@ std::vector<Drawn> Quads(const std::string& under, const std::string& picture) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Render::Command& c = list[i];
         if (c.picture != picture || !StartsWith(c.path, under)) continue;
-        const Render::Rect b = c.bounds();
-        found.push_back({c.path, {b.x + b.width / 2, b.y + b.height / 2}, c.key.order});
+        found.push_back({c.path, c.bounds().center(), c.key.order});
     }
     return found;
 }

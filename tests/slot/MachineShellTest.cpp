@@ -7,10 +7,14 @@
 #include <vector>
 
 #include "lobby/rewards/ComePlayNewSlot.h"
+#include "platform/anim/CurveAnimation.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
+#include "presentation/FxEnablePlay.h"
+#include "presentation/PayoutCoinsController.h"
+#include "presentation/UserExpEffects.h"
 #include "slot/ScreenFixture.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "core/store/LocalStorageHelper.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/rewards/RewardHooks.h"
+#include "platform/anim/CurveAnimation.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"

@@ -4,10 +4,10 @@
 // that gets placed must leave its list, so the lists only shrink.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -80,43 +80,88 @@ bool IsSource(const fs::path& p) {
     return ext == ".h" || ext == ".cpp";
 }
 
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The word that starts at `at` (letters, digits, '_').
+std::string WordAt(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && IsWordChar(text[end]))
+        ++end;
+    return text.substr(at, end - at);
+}
+
+// Every `open`...`close` stretch of `text`, calling `found` with what lies between.
+template <class F>
+void EachBetween(const std::string& text, const std::string& open, char close, F found) {
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+        const std::size_t from = at + open.size();
+        const std::size_t to = text.find(close, from);
+        if (to == std::string::npos) return;
+        found(text.substr(from, to - from));
+    }
+}
+
+std::string Trim(std::string s) {
+    const auto first = s.find_first_not_of(" \t\n\"");
+    const auto last = s.find_last_not_of(" \t\n\"");
+    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+}
+
 // The game's registered classes (the engine's own toolkit aside) by the file registering them.
 std::map<std::string, std::string> GameClasses(const fs::path& src) {
-    static const std::regex kRegister(
-        R"(REGISTER_COMPONENT\((\w+)\)|REGISTER_COMPONENT_AS\(\s*[\w:]+\s*,\s*"(\w+)\"\))");
     std::map<std::string, std::string> classes;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
         const std::string relative = fs::relative(entry.path(), src).generic_string();
         if (relative.rfind("platform/", 0) == 0) continue;
         const std::string text = Read(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), kRegister), end; it != end; ++it)
-            classes[(*it)[1].matched ? (*it)[1].str() : (*it)[2].str()] = relative;
+        EachBetween(text, "REGISTER_COMPONENT(", ')', [&](const std::string& inside) {
+            const std::string name = Trim(inside);
+            if (!name.empty() && IsWordChar(name.front()) && WordAt(name, 0) == name)
+                classes[name] = relative;
+        });
+        EachBetween(text, "REGISTER_COMPONENT_AS(", ')', [&](const std::string& inside) {
+            const auto comma = inside.find(',');
+            if (comma == std::string::npos) return;
+            const std::string name = Trim(inside.substr(comma + 1));
+            if (!name.empty() && WordAt(name, 0) == name) classes[name] = relative;
+        });
     }
     return classes;
 }
 
-// Class names the data names as components.
+// Class names the data names as components ("type": "Name").
 std::set<std::string> NamedByData(const fs::path& data) {
-    static const std::regex kType(R"re("type"\s*:\s*"(\w+)")re");
     std::set<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
         const std::string text = Read(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), kType), end; it != end; ++it)
-            names.insert((*it)[1].str());
+        for (std::size_t at = text.find("\"type\""); at != std::string::npos;
+             at = text.find("\"type\"", at + 1)) {
+            std::size_t q = text.find_first_not_of(" \t\n:", at + 6);
+            if (q == std::string::npos || text[q] != '"') continue;
+            names.insert(WordAt(text, q + 1));
+        }
     }
     return names;
 }
 
 // All code of the client and its libraries, registrations taken out.
 std::string AllCode(const std::vector<fs::path>& roots) {
-    static const std::regex kRegisterLine(R"(REGISTER_COMPONENT(_AS)?\([^)]*\))");
     std::string code;
     for (const fs::path& root : roots)
-        for (const auto& entry : fs::recursive_directory_iterator(root))
-            if (entry.is_regular_file() && IsSource(entry.path()))
-                code += std::regex_replace(Read(entry.path()), kRegisterLine, "") + "\n";
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+            std::string text = Read(entry.path());
+            for (std::size_t at = text.find("REGISTER_COMPONENT"); at != std::string::npos;
+                 at = text.find("REGISTER_COMPONENT", at)) {
+                const std::size_t end = text.find(')', at);
+                text.erase(at, end == std::string::npos ? std::string::npos : end - at + 1);
+            }
+            code += text + "\n";
+        }
     return code;
 }
 
