@@ -61,6 +61,12 @@ class SoundRoad : public ScreenFixture<Zeph::Slot::SlotMachine> {
         auto services = SceneServices(*screen);
         services.paylines = [this] { return &paylines_; };
         services.miniGames = Zeph::Slot::SlotServices::Defaults(nullptr).miniGames;
+        // The machine's largest pay: above it a win is a jackpot, below it the other thresholds hold.
+        services.rules = [rules = services.rules] {
+            Zeph::Slot::MachineRules r = rules();
+            r.wins._jackpot = 5000;
+            return r;
+        };
         screen->SetServices(std::move(services));
         Frames(1);
         return screen;
