@@ -544,8 +544,8 @@ TEST_F(MachineShots, AutoSpinPanelFadesItsButtonsInAndOut) {
     Frames(15);  // the panel settles
     screen->AutoSpinTimesBtnClick(ten);
     Frames(1);
-    EXPECT_EQ(screen->autoSpinCounts(), 0);  // the buttons fold away first
-    EXPECT_LT(DrawnAt(twentyFive).alpha, 1.0f);
+    EXPECT_EQ(screen->autoSpinCounts(), 0);  // the buttons fold away first, the top one first
+    EXPECT_LT(DrawnAt(screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/100")).alpha, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return screen->autoSpinCounts() > 0; }, 1.0));
     EXPECT_FALSE(ten->activeSelf());
     EXPECT_FALSE(twentyFive->activeSelf());
