@@ -237,7 +237,9 @@ TEST_F(WindowRoad, AWinsCoinsFlyAndTheNewMachineOffersPlayEntersIt) {
     ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
     ASSERT_TRUE(FramesUntil(
         [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
-    if (InScene("DailyBonus")) ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
     const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
     ASSERT_NO_FATAL_FAILURE(Click(tile));
