@@ -45,6 +45,7 @@ MINI_GAME_ORDER = 10
 RAISED_TILE_ORDER = 30
 EFFECT_ORDER = 50  # effects shown over the whole screen, as the jackpot banner's amount
 LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
+STAR_START_RANGE = 60  # px on each side of the reels' middle where experience stars rise
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
 
 
@@ -254,6 +255,30 @@ def zerirev_games(mid):
 MACHINE_GAMES = {"s2": vegas_games, "s4": candy_games, "s5": forest_games, "s8": zerirev_games}
 
 
+# Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.
+MACHINE_SOUNDS = {"s3": "Pirate"}
+
+
+def machine_sound_keys(folder):
+    with open(os.path.join(DATA, "art", "sounds", f"{folder}.json")) as f:
+        return [k for k in json.load(f) if not k.startswith("_")]
+
+
+def flights():
+    """The win's coins, from the win label to the balance icon, and the experience stars, from the
+    middle of the reels to the level badge."""
+    info = "../Bottom/MyInfo"
+    coins = {"type": "PayoutCoinsController", "settings": {
+        "coinStart": ref("../mainbg/gameMain/WinInfo/WinLabel"), "coinEnd": ref(f"{info}/CoinImage"),
+        "_coinStarPosTrans": ref(f"{info}/CoinStarPos"), "_myCoinImage": ref(f"{info}/CoinImage")}}
+    stars = {"type": "UserExpEffects", "settings": {
+        "_starBegin": ref("../mainbg/gameMain"), "_starEnd": ref(f"{info}/LevelBG"),
+        "_coinStarPosTrans": ref(f"{info}/LevelBG"), "_fxCamera": ref("../effectCamera"),
+        "pfxUpStarPlanPrefab": "Fx/ExpStar", "pfxShinePrefab": "Fx/ExpShine",
+        "_starBeginRange": STAR_START_RANGE}}
+    return obj("flights", None, [coins, stars])
+
+
 def bonus_games(mid):
     games = common_games() + [g for g in MACHINE_GAMES.get(mid, lambda m: [])(mid) if g]
     return obj("games", None, [{"type": "MiniGameController"}], games)
@@ -387,7 +412,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             obj("LevelBG", [-60, 0, 0], [sprite("star", 44, 44, 21)], [obj("MyLevel", None, [label("1", 18, 40, 22, 23)])]),
             obj("Experience", [40, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
             obj("CoinStarPos", [-60, 0, 0]),
-            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24)], active=False),
+            # The balance icon the win's coins land on; it pulses while they arrive.
+            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24), {"type": "PulseScale"}], active=False),
         ]),
         value_box("Lines", [-230, 0, 0], "LINES", "TotalLinesLabel", "DoIncLine", "DoDecLine"),
         value_box("BetPerLine", [-40, 0, 0], "BET", "BetPerLineLabel", "DoIncBetPerLine", "DoDecBetPerLine"),
@@ -488,9 +514,13 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     # "FxFreeGame" is the free-spin effect the free-play games show at their end.
     effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
     # Under the UI root, where the pay-line drawer looks for them.
-    root["children"] += [camera, effects]
+    root["children"] += [camera, effects, flights()]
     if mid == "s8":
         root["children"].append(obj("renderCamera"))
+    if mid in MACHINE_SOUNDS:
+        # The machine's own clips, ahead of the built-in lists.
+        clips = [f"Sounds/{MACHINE_SOUNDS[mid]}/{key}" for key in machine_sound_keys(MACHINE_SOUNDS[mid])]
+        root["children"].append(obj("SoundMan", None, [{"type": "AudioClipMan", "settings": {"_audio": clips}}]))
     return {"objects": [root]}
 
 

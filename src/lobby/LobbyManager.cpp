@@ -49,6 +49,9 @@ void LobbyManager::Awake() {
             if (LobbyManager* header = self.get()) header->PlayGameSound(name, rand);
         });
     listening_ = true;
+    // Leaving a machine emptied the sound table: the lobby loads the built-in lists again, so it
+    // sounds the same after a visit as before one.
+    SoundManager::Inst().ResetGameData();
     jackpotValue = 1'000'000 + Engine::Random::Range(10'000, 100'000);
 }
 

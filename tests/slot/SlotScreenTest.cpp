@@ -262,7 +262,19 @@ TEST_F(SlotScreen, NoAllowedAutoCountsIsSafe) {
     Build(1'000'000, {});
     EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
     screen_->DoSetAutoSpinTimes();
-    EXPECT_FALSE(buttons_->FindChild("10")->activeSelf());
+    // Every count is locked: hidden, or shown under its lock mask where the mask template loads;
+    // a tap on it starts nothing.
+    GameObject* ten = buttons_->FindChild("10");
+    const GameObject* mask = ten->FindChild("lockMask");
+    EXPECT_EQ(ten->activeSelf(), mask != nullptr);
+    if (mask) {
+        EXPECT_TRUE(mask->activeSelf());
+    }
+    Frames(30);
+    screen_->AutoSpinTimesBtnClick(ten);
+    Frames(30);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_EQ(server_.sent, 0u);
 }
 
 TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {

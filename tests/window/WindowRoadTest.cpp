@@ -18,10 +18,12 @@
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/rewards/ComePlayNewSlot.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Collect.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
@@ -266,6 +268,63 @@ TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
     ASSERT_TRUE(FramesUntil([&] { return !Shown(window) && !Shown(machine + "/HelpWindow/helpBG"); }))
         << "the close button left the help window open";
     EXPECT_TRUE(ButtonReady(machine + "/Bottom/BtnSpin"));
+}
+
+// A win's coins fly in the window, and the new-machine offer's "Play" enters the machine it
+// offers: the player spins until a spin pays, sees its coins in flight from the win label, then
+// presses "Play" on the offer of the pirate machine.
+TEST_F(WindowRoad, AWinsCoinsFlyAndTheNewMachineOffersPlayEntersIt) {
+    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
+    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
+    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    const std::string spin = std::string(kMachineScene) + "/Bottom/BtnSpin";
+    const auto ready = [&spin] {
+        SlotBase* screen = SlotBase::Inst();
+        return InScene(kMachineScene) && screen && screen->spinButtonEnabled() && !screen->presenting() &&
+               ButtonReady(spin);
+    };
+    ASSERT_TRUE(FramesUntil(ready)) << "the machine never became ready to spin";
+
+    // Coins drawn under the win label, where every win's flight starts.
+    const std::string winLabel = std::string(kMachineScene) + "/mainbg/gameMain/WinInfo/WinLabel/";
+    const auto coinsInFlight = [&winLabel] {
+        Render::RenderList list;
+        Render::Collect(list);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].picture == "coin" && list[i].path.rfind(winLabel, 0) == 0) return true;
+        return false;
+    };
+    bool flew = false;
+    for (int spins = 0; spins < 30 && !flew; ++spins) {
+        ASSERT_NO_FATAL_FAILURE(Click(spin));
+        ASSERT_TRUE(FramesUntil([] { return SlotBase::Inst() && SlotBase::Inst()->presenting(); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            flew = flew || coinsInFlight();
+            return ready();
+        })) << "spin "
+            << spins + 1 << " never finished";
+    }
+    ASSERT_TRUE(flew) << "no coins flew in 30 spins";
+
+    // The offer of a machine over the play area; its "Play" enters that machine.
+    Engine::GameObject* gameMain = Find(std::string(kMachineScene) + "/mainbg/gameMain");
+    ASSERT_NE(gameMain, nullptr);
+    ComePlayNewSlot* offer = ComePlayNewSlot::Open(gameMain, "s3", 5);
+    ASSERT_NE(offer, nullptr);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(
+        Click(std::string(kMachineScene) + "/mainbg/gameMain/" + offer->gameObject()->name() + "/btnPlay"));
+    ASSERT_TRUE(FramesUntil([] {
+        SlotBase* screen = SlotBase::Inst();
+        return InScene("Pirate") && screen && screen->machineId == "s3" && screen->started();
+    })) << "\"Play\" on the offer did not enter the offered machine";
 }
 
 }  // namespace

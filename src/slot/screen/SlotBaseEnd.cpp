@@ -197,9 +197,11 @@ void SlotBase::SlotWinsAchievement() {
     const auto& w = rules_.wins;
     if (slotData_._hasJackpot) {
         Achievement(9, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._mega) {
         ++_megaWinTimes;
         Achievement(8, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._big) {
         ++_bigWinTimes;
         Achievement(7, 1);
@@ -232,6 +234,8 @@ void SlotBase::AfterLinesEnd(double endDelay) {
         endDelay += 1.7;
         AnimationPayoutCoins();
     }
+    if (credit.credit > 0 && services_.winStats && _result)
+        services_.winStats(credit.credit, credit.credit + _result->TotalPayout());
     if (pendingLevelUp_) {
         const Data::LevelRow row = *pendingLevelUp_;
         pendingLevelUp_.reset();

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/events/Messenger.h"
+#include "platform/tween/ObjectTweens.h"
 #include "slot/reels/ReelItem.h"
 
 namespace Zeph::Slot {
@@ -121,8 +122,9 @@ void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
 
 Engine::Routine SlotZerirev::MoveWildReel(Engine::GameObject* overlay, std::int32_t reel) {
     overlay->SetActive(true);
+    // The wild flies down the reel to its top window row, then settles there.
     if (Engine::GameObject* target = Tile(reel, 6))
-        overlay->transform().SetPosition(target->transform().position());
+        Tween::Move(overlay, target->transform().position(), 1.0f).SetEase(Tween::Ease::InOutSine);
     co_await Engine::WaitForSeconds(1.0);
     co_await Engine::WaitForSeconds(1.0);
     SetTile(reel, 6, reel == 3 ? WOMAN_WILD : MAN_WILD, 7);
