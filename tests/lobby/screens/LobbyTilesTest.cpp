@@ -120,7 +120,10 @@ TEST_F(LobbyTiles, NotDownloadedTileDownloadsWithProgressThenEntersWhenReady) {
     EXPECT_EQ(downloads_->fetches, 1);
     EXPECT_TRUE(slot->fetchingScene());
     EXPECT_FALSE(Shown("BGSprite/download"));
+    // The tap is answered at once: the tile darkens whole and shows 0 %.
     EXPECT_TRUE(Shown("progressWidget"));
+    EXPECT_EQ(Text("progressWidget/progressLabel"), "0%");
+    EXPECT_FLOAT_EQ(tile_->FindChild("progressWidget")->GetComponent<UI::UISprite>()->fillAmount(), 1.0f);
     EXPECT_EQ(downloads_->usage.front(), "downSlot s5 ver 2");
 
     downloads_->progress(0.255f);
@@ -132,6 +135,13 @@ TEST_F(LobbyTiles, NotDownloadedTileDownloadsWithProgressThenEntersWhenReady) {
     downloads_->done(true);
     EXPECT_EQ(downloads_->usage.back(), "downSlot s5 ver 2 ok");
     EXPECT_FALSE(slot->fetchingScene());
+    // Ready: the tile says so for a while, then shows the machine again.
+    EXPECT_TRUE(Shown("progressWidget"));
+    EXPECT_EQ(Text("progressWidget/progressLabel"), LobbyItemSlot::READY_TEXT);
+    Step(1, LobbyItemSlot::READY_SECONDS / 2);
+    EXPECT_TRUE(Shown("progressWidget"));
+    Step(2, LobbyItemSlot::READY_SECONDS / 2);
+    EXPECT_FALSE(Shown("progressWidget"));
 
     downloads_->running.clear();
     downloads_->cached.insert("s5");
