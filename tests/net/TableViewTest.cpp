@@ -381,10 +381,13 @@ TEST_P(PhraseLayoutTest, PanelAndButtonSitBesideTheOwnSeat) {
     EXPECT_EQ(view().phrasePanel()->transform().localPosition(), c.panel);
 }
 
+// Beside the seat (140 across, 0 or 120 up), moved up or down just enough that the 340 pixel
+// panel stays between the screen's bars: the top seats' panel comes down, the bottom seats' goes up.
 INSTANTIATE_TEST_SUITE_P(Seats, PhraseLayoutTest,
-                         ::testing::Values(OwnSeatLayout{0, {140, 0, 0}, {50, 20, 0}},
-                                           OwnSeatLayout{2, {140, 120, 0}, {50, 20, 0}},
-                                           OwnSeatLayout{3, {-140, 0, 0}, {-50, 20, 0}},
-                                           OwnSeatLayout{5, {-140, 120, 0}, {-50, 20, 0}}));
+                         ::testing::Values(OwnSeatLayout{0, {140, -49, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{1, {140, 0, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{2, {140, 125, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{3, {-140, -49, 0}, {-50, 20, 0}},
+                                           OwnSeatLayout{5, {-140, 125, 0}, {-50, 20, 0}}));
 
 }  // namespace

@@ -269,10 +269,11 @@ TEST_F(MachineScene, LevelUpDialogShowsItsRewardAndNewBetInsideItsBox) {
             const bool drawn = list.Find(root + "/" + line + "/caption") != nullptr;
             EXPECT_EQ(drawn, std::string(line) == c.shown) << line;
         }
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(text(std::string(c.shown) +
                            (std::string(c.shown) == "auto" ? "/labelAutoTimes" : "/labelBetUnit")),
                       c.value);
+        }
         const Render::Command* coin = list.Find(root + "/reward/rewardCoin");
         ASSERT_NE(coin, nullptr);
         EXPECT_FLOAT_EQ(coin->bounds().width(), coin->bounds().height());
@@ -290,9 +291,10 @@ TEST_F(MachineScene, LevelUpDialogShowsItsRewardAndNewBetInsideItsBox) {
             EXPECT_LE(r.xMax, outer.xMax);
             EXPECT_GE(r.yMin, outer.yMin);
             EXPECT_LE(r.yMax, outer.yMax);
-            if (list[i].kind == Render::CommandKind::Text)
+            if (list[i].kind == Render::CommandKind::Text) {
                 for (const auto& l : list[i].text.lines)  // the text fits its own box
                     EXPECT_LE(l.width, r.width() + 0.5f);
+            }
         }
         // The screen closes itself and pays the chips once.
         ASSERT_TRUE(RunUntil([&] { return closed > 0; }, 5.0));

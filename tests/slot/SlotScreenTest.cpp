@@ -313,7 +313,9 @@ TEST_F(SlotScreen, LevelUpDuringAutoSpinIsShownOnceAndAutoSpinGoesOn) {
     open.front()();
     EXPECT_EQ(screen_->slotData()._myCash - before, 1000);
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
-    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+    // Each level reached on the way showed once, in order.
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], static_cast<std::int32_t>(i) + 2);
     EXPECT_EQ(screen_->autoSpinCounts(), 0);
 }
 

@@ -3,6 +3,9 @@
 // the collect tile's due time; the offer countdown.
 #include <gtest/gtest.h>
 
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
+
 #include <set>
 #include <string>
 
@@ -115,6 +118,16 @@ TEST_F(LobbyTiles, NotDownloadedTileDownloadsWithProgressThenEntersWhenReady) {
     ASSERT_TRUE(slot);
     slot->SetDownloadFlagState(true);
     EXPECT_TRUE(Shown("BGSprite/download"));
+    {
+        // The badge keeps clear of the name plate along the tile's lower quarter.
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* face = list.Find(tile_->name() + "/BGSprite");
+        const Render::Command* badge = list.Find(tile_->name() + "/BGSprite/download");
+        ASSERT_TRUE(face && badge);
+        EXPECT_GE(badge->bounds().yMin, face->bounds().yMin + face->bounds().height() / 4);
+        EXPECT_LE(badge->bounds().xMax, face->bounds().xMax);
+    }
 
     PressFor(slot, 0.3);  // a tap
     EXPECT_EQ(downloads_->fetches, 1);
