@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (press.path) App::PressWhenReady(*press.path);
+    for (const std::string& path : press.paths)
+        App::PressWhenReady(path);
     if (!unattended) {
         App::RunAndShutDown(settings);
         return 0;

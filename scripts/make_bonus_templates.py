@@ -138,17 +138,19 @@ def pexa_template():
         obj("title", [0, 140, 0], [label("DEAL!", 44, 400, 56, 71, "#f1c40f")]),
         obj("dealInfoLabel", [0, 80, 0], [label("", 28, 500, 36, 71)]),
         obj("dealResultLabel", [0, 10, 0], [label("", 56, 500, 70, 71, "#f1c40f")]),
-        obj("dealWinTokensLabel", [0, -48, 0], [label("", 22, 500, 30, 71, "#d5d8dc")]),
-        obj("dealYesBtns", [0, -130, 0], None, [
-            button("lookBoxValues", [-130, 0, 0], "btn_blue", 220, 64, "SEE CARDS", 74),
-            button("exitMiniGame", [130, 0, 0], "btn_green", 220, 64, "COLLECT", 74),
-        ], active=False),
+        # The amount shows once, in the count-up above: the chips label stays out of sight.
+        obj("dealWinTokensLabel", [0, -48, 0], [label("", 22, 500, 30, 71, "#d5d8dc")], active=False),
     ])
+    # Beside the deal panel rather than in it: the collect button stays while the cards are seen.
+    deal_buttons = obj("dealYesBtns", [0, -130, 0], None, [
+        button("lookBoxValues", [-130, 0, 0], "btn_blue", 220, 64, "SEE CARDS", 74),
+        button("exitMiniGame", [130, 0, 0], "btn_green", 220, 64, "COLLECT", 74),
+    ], active=False)
     brand = obj("brand3D", [0, 0, 0], [sprite("pexa_bigcard", 240, 320, 90), clips(*BRAND_CLIPS), {"type": "AnimEventListener"}],
                 [obj("backLabel", [0, -20, 0], [label("", 84, 220, 110, 91, "#7b1010")])], active=False)
     game_root = obj("gameRoot", None, None, [
         obj("table", None, [sprite("pexa_table", 1136, 640, 1)]),
-        choose, wall, tips, rounds, offer, deal, brand,
+        choose, wall, tips, rounds, offer, deal, deal_buttons, brand,
     ], active=False)
     bg = obj("MiniGameBG", None, [sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.8])], active=False)
     game = {"type": "PexaMiniGame", "settings": {
@@ -157,7 +159,7 @@ def pexa_template():
         "dealTips": ref("gameRoot/dealTips"), "roundTips": ref("gameRoot/roundTips"),
         "detailWall": ref("gameRoot/detailWall"), "bankOfferDetail": ref("gameRoot/bankOfferDetail"),
         "dealOrNotBtns": ref("gameRoot/bankOfferDetail/dealOrNotBtns"),
-        "dealYesBtns": ref("gameRoot/bankOfferDeal/dealYesBtns"), "brand3D": ref("gameRoot/brand3D"),
+        "dealYesBtns": ref("gameRoot/dealYesBtns"), "brand3D": ref("gameRoot/brand3D"),
         "bankOfferDeal": ref("gameRoot/bankOfferDeal"), "betValue": ref("gameRoot/bankOfferDetail/betValue"),
         "moveTime": 1.0, "moveDelayTime": 0.5}}
     return obj("PexaMiniGame", None, [{"type": "UIPanel", "settings": {"depth": 300}}, game], [bg, game_root])

@@ -114,26 +114,35 @@ def free_play_fields():
 
 
 def common_games():
-    upgrade_root = obj("UpgradLevelRoot", None, [sprite("dialog_bg", 560, 380, 90, "Sliced")], [
-        obj("title", [0, 140, 0], [label("LEVEL UP!", 34, 500, 44, 91)]),
-        obj("labelLevel", [0, 80, 0], [label("1", 48, 300, 56, 91)]),
-        obj("free", [0, 0, 0], None, [
-            obj("CoinImage", [-120, 0, 0], [sprite("coin", 56, 56, 91)]),
-            obj("labelBonusCoin", [30, 0, 0], [label("0", 36, 300, 44, 91)]),
+    # The reward row (coin and amount) shows at every level; below it one of three lines: the
+    # chips alone, the new highest bet, or the new auto-spin count.
+    upgrade_root = obj("UpgradLevelRoot", None, [sprite("dialog_bg", 560, 400, 90, "Sliced")], [
+        obj("title", [0, 152, 0], [label("LEVEL UP!", 34, 500, 44, 91)]),
+        obj("levelStar", [0, 82, 0], [sprite("star", 92, 92, 91)]),
+        obj("labelLevel", [0, 80, 0], [label("1", 36, 52, 44, 92, "#3b1d06")]),
+        obj("reward", [0, 4, 0], None, [
+            obj("rewardCoin", [-110, 0, 0], [sprite("coin", 52, 52, 91)]),
+            obj("labelBonusCoin", [34, 0, 0], [label("0", 40, 240, 48, 91, "#f4d03f")]),
         ]),
-        obj("betUnit", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("NEW BET", 22, 160, 30, 91)]),
-                                          obj("labelBetUnit", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
-        obj("auto", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("AUTO SPINS", 22, 160, 30, 91)]),
-                                       obj("labelAutoTimes", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
-        obj("continue", [0, -140, 0], [sprite("btn_green", 200, 56, 91)],
-            [obj("caption", None, [label("CONTINUE", 24, 190, 40, 92)])]),
+        obj("free", [0, -58, 0], None, [
+            obj("CoinImage", [-110, 62, 0]),
+            obj("caption", None, [label("ADDED TO YOUR BALANCE", 22, 480, 30, 91)]),
+        ]),
+        obj("betUnit", [0, -58, 0], None, [obj("caption", [-80, 0, 0], [label("NEW MAX BET", 22, 200, 30, 91)]),
+                                           obj("labelBetUnit", [100, 0, 0], [label("0", 30, 160, 36, 91, "#f4d03f")])],
+            active=False),
+        obj("auto", [0, -58, 0], None, [obj("caption", [-80, 0, 0], [label("AUTO SPINS", 22, 200, 30, 91)]),
+                                        obj("labelAutoTimes", [100, 0, 0], [label("0", 30, 160, 36, 91, "#f4d03f")])],
+            active=False),
+        obj("continue", [0, -148, 0], [sprite("btn_green", 220, 60, 91)],
+            [obj("caption", None, [label("CONTINUE", 24, 200, 40, 92)])]),
     ], active=False)
     at = "UpgradLevelRoot"
     return [
         game("BonusFreeGame", free_play_fields()),
         game("UpgradeMyLevelGame", {
             "_gameRoot": ref(at), "_labelLevel": ref(f"{at}/labelLevel"),
-            "_labelBonusCoin": ref(f"{at}/free/labelBonusCoin"), "_labelBetUnit": ref(f"{at}/betUnit/labelBetUnit"),
+            "_labelBonusCoin": ref(f"{at}/reward/labelBonusCoin"), "_labelBetUnit": ref(f"{at}/betUnit/labelBetUnit"),
             "_labelAutoTimes": ref(f"{at}/auto/labelAutoTimes"), "_coinsRoot": ref(f"{at}/free"),
             "_betUnitRoot": ref(f"{at}/betUnit"), "_autoRoot": ref(f"{at}/auto"),
             "_continueButton": ref(f"{at}/continue"), "_fxPolychromePrefab": ref("lightFx"),
@@ -409,7 +418,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         obj("MyInfo", [-470, 0, 0], None, [
             obj("MyNameLabel", [40, 28, 0], [label("", 18, 160, 22, 22)]),
             obj("MyCashLabel", [40, 0, 0], [label("0", 24, 180, 30, 22)]),
-            obj("LevelBG", [-60, 0, 0], [sprite("star", 44, 44, 21)], [obj("MyLevel", None, [label("1", 18, 40, 22, 23)])]),
+            obj("LevelBG", [-60, 0, 0], [sprite("star", 50, 50, 21)], [obj("MyLevel", [0, -1, 0], [label("1", 18, 26, 22, 23)])]),
             obj("Experience", [40, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
             obj("CoinStarPos", [-60, 0, 0]),
             # The balance icon the win's coins land on; it pulses while they arrive.

@@ -162,6 +162,12 @@ void LobbySceneCtrl::EntrySequence() {
     if (LocalStorageHelper::GetMiscIntConf("isShowWelcome") == 1) {
         LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 0);
         if (Engine::GameObject* welcome = Find("welcome")) {
+            // A player who has just been made is not greeted as one coming back.
+            const bool brandNew =
+                agent && agent->GetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FLAG).value_or(0) == 1;
+            if (Engine::GameObject* text = welcome->FindChild("label"))
+                if (auto* label = text->GetComponent<UI::UILabel>())
+                    label->SetText(brandNew ? WELCOME_NEW : WELCOME_BACK);
             welcome->SetActive(true);
             Engine::Destroy(welcome, WELCOME_SECONDS);
         }
@@ -198,6 +204,12 @@ void LobbySceneCtrl::UpdateLobby() {
         if (row && !row->empty()) level_ = static_cast<std::int32_t>((*row)[0]);
     }
     itemOffsets_ = LobbyLayout::ProcessLobbyDatas(items, _startX);
+    // The columns the screen shows whole at first sit in its middle.
+    const int screenHeight = Engine::Application::screenHeight();
+    const float viewWidth =
+        screenHeight > 0 ? static_cast<float>(UI_HEIGHT) * Engine::Application::screenWidth() / screenHeight
+                         : static_cast<float>(UI_HEIGHT);
+    menuGroupOffset.x = LobbyLayout::CentringShift(itemOffsets_, viewWidth - 2 * GRID_MARGIN, TILE_WIDTH);
 
     Engine::GameObject* container = Engine::GameObject::Create("grid", view);
     container->AddComponent<UI::UIWidget>()->depth = INT_MAX;

@@ -42,6 +42,11 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr float LOADING_START_FILL = 0.1f;
     static constexpr float promptFadeDuration = 1.0f;
     static constexpr float WELCOME_SECONDS = 3.0f;
+    static constexpr const char* WELCOME_BACK = "WELCOME BACK!";
+    static constexpr const char* WELCOME_NEW = "WELCOME!";
+    static constexpr int UI_HEIGHT = 640;  // the lobby's UI root height; its width follows the screen
+    static constexpr float TILE_WIDTH = 172;
+    static constexpr float GRID_MARGIN = 30;  // kept free at each side of the columns shown whole
     static constexpr float TOURNAMENT_CLOSE_DELAY = 0.4f;
     static constexpr std::int32_t LEVEL_WITHOUT_ROW = 100;
     static constexpr const char* COIN_IMAGE = "topUI/coin";

@@ -116,6 +116,9 @@ void WheelGameInLobby::Start() {
         if (!addiBtns_[i]) continue;
         if (auto* label = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "label"))
             label->SetText(std::to_string(cfg.addiBonusCost[i + 1]));
+        // What the extra cost buys: a share of the prize on top.
+        if (auto* bonus = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "bonus"))
+            bonus->SetText("+" + std::to_string(cfg.addiBonus[i + 1]) + "% PRIZE");
     }
     SetLabel(spinCostLabel_, Text::Thousands(cfg.spinCost));
 

@@ -67,7 +67,7 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
     const std::int32_t autoTimes = row[kAutoTimesColumn];
     const std::int32_t betUnit = row[kBetUnitColumn];
     if (autoTimes > 0) {
-        SetText(_labelAutoTimes, std::to_string(autoTimes));
+        SetText(_labelAutoTimes, Text::Thousands(autoTimes));
         Show(_autoRoot, true);
         Show(_betUnitRoot, false);
         Show(_coinsRoot, false);
@@ -76,7 +76,7 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
         Show(_betUnitRoot, false);
         Show(_autoRoot, false);
     } else {
-        SetText(_labelBetUnit, std::to_string(betUnit));
+        SetText(_labelBetUnit, Text::Thousands(betUnit));
         Show(_betUnitRoot, true);
         Show(_autoRoot, false);
         Show(_coinsRoot, false);

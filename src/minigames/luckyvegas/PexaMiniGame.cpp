@@ -212,7 +212,6 @@ void PexaMiniGame::CheckBankerCall() {
             break;
         case Pexa::AfterRemoval::Choose:
             if (isBankerCall) break;
-            view.wall = false;
             SetInstruction(strRemove);
             EnableCards(true);
             BottomLabelPrint();
@@ -235,7 +234,8 @@ void PexaMiniGame::OnClickCard(std::int32_t n) {
     boxIndex = n;
     Sound("ClickBrand");
     box.isActive = false;
-    Label(view.bottomCaseLabel, "bottomCaseLabel", "REMOVING CARD " + std::to_string(n));
+    // The title says what happens now; the footer keeps the round's count.
+    SetInstruction("REMOVING CARD " + std::to_string(n));
     StartCoroutine(RemoveByTap(n));
 }
 
@@ -298,7 +298,6 @@ Engine::Routine PexaMiniGame::OpenBrandCase(std::int32_t value) {
     Sound(value <= 10 ? "LessThan20Show" : "MoreThan20Show");
     co_await Engine::WaitForSeconds(2.0);
     view.bigCard.clear();
-    view.wall = false;
     co_await Engine::WaitForSeconds(0.5);
     RemovalCompleted(1);
 }
@@ -426,6 +425,8 @@ Engine::Routine PexaMiniGame::GameStart() {
     SetActive(bottomRoot.get(), false);
     SetActive(_miniGameBG, true);
     SetInstruction("CHOOSE ONE CARD TO START");
+    // The two ladders of values stay beside the cards until the game's result.
+    view.wall = true;
     view.roundPanel = true;
     BottomLabelPrint();
     EnableCards(true);
@@ -436,6 +437,8 @@ Engine::Routine PexaMiniGame::GameStart() {
 Engine::Routine PexaMiniGame::BankerCall() {
     view.dealButtons = false;
     SetInstruction("");
+    Label(view.bottomRoundLabel, "bottomRoundLabel", "ROUND " + std::to_string(roundNo));
+    Label(view.bottomCaseLabel, "bottomCaseLabel", strBankerCalls);
     Label(view.prevOfferLabel, "prevOfferLabel", "");
     Label(view.winResultLabel, "winResultLabel", "");
     Label(view.winInfoLabel, "winInfoLabel", Pexa::N0(betPerLine));
@@ -487,6 +490,7 @@ void PexaMiniGame::YesDealOnClick(Engine::GameObject*) {
     Label(view.betValueLabel, "betValueLabel", "");
     view.offerPanel = false;
     view.dealButtons = false;
+    view.roundPanel = false;
     view.dealPanel = true;
     PlayState(bankOfferDeal.get(), true);
     StartCoroutine(DisplayDeal(false));
@@ -514,7 +518,6 @@ Engine::Routine PexaMiniGame::DisplayDeal(bool onlyExit) {
 
 void PexaMiniGame::NoDealOnClick(Engine::GameObject*) {
     if (!view.dealButtons) return;
-    view.wall = false;
     view.dealButtons = false;
     StartCoroutine(NoDealDelay());
 }
@@ -562,7 +565,8 @@ Engine::Routine PexaMiniGame::DealAndExit() {
 void PexaMiniGame::LookBoxValueBtnOnClick(Engine::GameObject*) {
     if (!view.lookBoxValues) return;
     view.lookBoxValues = false;
-    view.exitMiniGame = false;
+    // The collect button stays, alone, so the player can leave while the cards turn.
+    view.exitMiniGame = true;
     view.dealPanel = false;
     view.cardTable = true;
     PlayState(boxesRoot.get(), true);
@@ -575,9 +579,7 @@ Engine::Routine PexaMiniGame::PlayCardsRotationAnim() {
         ExitMiniPexaGame();
         co_return;
     }
-    co_await Engine::WaitForSeconds(1.0);
-    view.roundPanel = true;
-    co_await Engine::WaitForSeconds(0.5);
+    co_await Engine::WaitForSeconds(1.5);
     // Every card turns at once: 0.3 s to its face, then the rest of its turn.
     std::size_t last = 0;
     for (std::size_t k = 0; k < boxesInfo.size(); ++k) {
@@ -787,6 +789,12 @@ void PexaMiniGame::Sync() {
         Engine::GameObject* exit = dealYesBtns->FindChild("exitMiniGame");
         SetActive(look, v.lookBoxValues);
         // With the exit button alone (after the final deal) it stands at the panel's centre.
+        Engine::Vector3 row = dealYesBtns->transform().localPosition();
+        if (all || v.dealPanel != was.dealPanel) {
+            if (dealButtonsY_ == kUnsetY) dealButtonsY_ = row.y;
+            row.y = v.dealPanel ? dealButtonsY_ : kOverCardsButtonsY;
+            dealYesBtns->transform().SetLocalPosition(row);
+        }
         if (exit) {
             Engine::Vector3 p = exit->transform().localPosition();
             if (all || v.lookBoxValues != was.lookBoxValues || v.exitMiniGame != was.exitMiniGame) {

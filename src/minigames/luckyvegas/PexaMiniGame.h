@@ -107,6 +107,7 @@ class PexaMiniGame : public MiniGame {
     std::int32_t boxIndex = 0;
     std::int32_t lastCaseValue = 0;
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
+    const std::string strBankerCalls = "THE BANKER CALLS";
 
     PexaView view;
     std::vector<std::int32_t> offersMade;                 // every offer of this game, in order
@@ -146,6 +147,11 @@ class PexaMiniGame : public MiniGame {
     std::array<Engine::Vector3, 20> cardPos_{};
     std::array<Engine::Vector3, 20> cardScale_{};
     std::array<std::int32_t, 2> lastTwo_{-1, -1};
+    // The collect buttons' row: in the deal panel (its layout place), or on the footer's line
+    // while the cards are seen.
+    static constexpr float kUnsetY = -1e9f;
+    static constexpr float kOverCardsButtonsY = -272;
+    float dealButtonsY_ = kUnsetY;
     Engine::Vector3 leftRest_, rightRest_;
     bool buttonsBound_ = false;
     bool autoWall_ = false;  // the wall came in for a random removal: it turns without a sound

@@ -113,6 +113,9 @@ class SlotBase : public Engine::Component {
     virtual void OnFreePlay(std::int32_t /*freeCount*/) {}
     virtual void ExitFreeSpinGame();
     virtual const std::vector<std::vector<Engine::Vector3>>& ListLineData() const;
+    // Whether the top bar stays while these bonus results play: only for prize pots here; a
+    // screen whose games play in place keeps it for those too.
+    virtual bool KeepsTopBar(const Data::MiniGameResultList& results) const;
 
     // --- operations for other parts ----------------------------------------------------------
     Engine::GameObject* GameRoot() const { return gameRoot_; }

@@ -50,7 +50,7 @@ void SlotBase::OnRollOver() {
         ProcessResult();
         return;
     }
-    if (!IsShowTop(*minis)) ShowTop(false);
+    if (!KeepsTopBar(*minis)) ShowTop(false);
     Messenger::Broadcast<bool>(Msg::GAME_MSG_SET_PRESENT_SPIN_STATE, false);
     MiniGameRoute route = RouteMiniGameResults(*minis);
     _listPreDrawLineMiniGameResult = std::move(route.before);
@@ -58,6 +58,10 @@ void SlotBase::OnRollOver() {
     slotData_._totalMiniGameToken += route.tokens;
     slotData_._totalMiniGameFreeCount += route.freeCount;
     services_.miniGames->ProcessMiniGame(_listPreDrawLineMiniGameResult, [this] { ProcessResult(); });
+}
+
+bool SlotBase::KeepsTopBar(const Data::MiniGameResultList& results) const {
+    return IsShowTop(results);
 }
 
 void SlotBase::ProcessResult() {

@@ -1,11 +1,15 @@
 #include "slot/screen/SlotZerirev.h"
 
+#include <algorithm>
+
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/events/Messenger.h"
 #include "platform/tween/ObjectTweens.h"
 #include "slot/reels/ReelItem.h"
+#include "slot/screen/MiniGameRouting.h"
+#include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::Slot {
 
@@ -97,6 +101,18 @@ Engine::Routine SlotZerirev::HighLightItems() {
             if (lit <= kTiles) Light(r, lit, true, Glow::NoFx);
         }
     }
+}
+
+bool SlotZerirev::KeepsTopBar(const Data::MiniGameResultList& results) const {
+    const bool inPlace = std::all_of(results.begin(), results.end(), [](const auto& r) {
+        if (!r) return true;
+        const std::int32_t id = r->ResultId();
+        return id == Data::MiniGameResultId::Zerirev_PrizePot ||
+               id == Data::MiniGameResultId::Zerirev_BonusPrize ||
+               id == Data::MiniGameResultId::Zerirev_BonusRedRose ||
+               id == Data::MiniGameResultId::Zerirev_BonusBlueRose;
+    });
+    return inPlace || SlotBase::KeepsTopBar(results);
 }
 
 void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
