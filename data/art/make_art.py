@@ -220,8 +220,11 @@ def machine_pictures(mid, theme):
           f'<g opacity="0.18">{motif(theme["motif"], 1136, 640, p[2])}</g>')
     pics[f"{mid}/bg"] = (1136, 640, bg, [0, 0, 0, 0], gradient(f"g{mid}", p[0], p[4]))
     pics[f"{mid}/reel_bg"] = (180, 480, f'<rect x="4" y="4" width="172" height="472" rx="14" fill="{p[4]}" stroke="{p[1]}" stroke-width="6" opacity="0.9"/>', [24, 24, 24, 24])
-    pics[f"{mid}/frame"] = (200, 200, f'<rect x="6" y="6" width="188" height="188" rx="26" fill="none" stroke="{p[2]}" stroke-width="12"/>'
-                                      f'<rect x="18" y="18" width="164" height="164" rx="18" fill="none" stroke="{p[1]}" stroke-width="4"/>', [40, 40, 40, 40])
+    # One solid band from the rounded outer edge to a square opening 18 pixels in: the reel
+    # window's square corners sit under it, with no gap between band and window.
+    band = "M26,0 H174 A26,26 0 0 1 200,26 V174 A26,26 0 0 1 174,200 H26 A26,26 0 0 1 0,174 V26 A26,26 0 0 1 26,0 Z M18,18 V182 H182 V18 Z"
+    pics[f"{mid}/frame"] = (200, 200, f'<path d="{band}" fill="{p[2]}" fill-rule="evenodd"/>'
+                                      f'<rect x="16.5" y="16.5" width="167" height="167" rx="2" fill="none" stroke="{p[1]}" stroke-width="3"/>', [40, 40, 40, 40])
     title = theme["title"]
     tile = (f'<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#l{mid})" stroke="{p[2]}" stroke-width="6"/>'
             f'<g opacity="0.25">{motif(theme["motif"], 260, 320, p[3])}</g>'

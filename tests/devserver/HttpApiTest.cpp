@@ -183,6 +183,18 @@ TEST_F(HttpApiTest, RefreshableTablesAnswerEmptyDataWhenTheClientHoldsTheirVersi
         EXPECT_EQ(level[i].size(), 8u);
         EXPECT_GT(level[i][1], level[i - 1][1]);  // thresholds rise
     }
+    // The bets and auto-spin counts a level offers are the machines' and the client's own table's,
+    // and a level-up announces exactly the bet or count that it newly offers.
+    std::ifstream builtIn(std::string(MARZELLE_DATA_DIR) + "/resources/Data/level");
+    const json client = json::parse(builtIn)["slot"];
+    ASSERT_GE(client.size(), 50u);
+    for (size_t i = 0; i < level.size() && i < client.size(); ++i) {
+        EXPECT_EQ(level[i][6], client[i][6]) << "level " << i + 1;
+        EXPECT_EQ(level[i][7], client[i][7]) << "level " << i + 1;
+        if (i == 0) continue;
+        EXPECT_EQ(level[i][3], level[i][6] != level[i - 1][6] ? level[i][6] : json(0)) << "level " << i + 1;
+        EXPECT_EQ(level[i][4], level[i][7] != level[i - 1][7] ? level[i][7] : json(0)) << "level " << i + 1;
+    }
     const json daily = Call("GET", "/api/daily7")["data"];
     ASSERT_EQ(daily.size(), 7u);
     for (const auto& d : daily)

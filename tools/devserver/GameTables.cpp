@@ -107,23 +107,32 @@ int64_t StartExpOfLevel(int level) {
 ojson LevelTable() {
     // Columns: level, experience threshold, level-up chips, newly offered bet per line (or 0),
     // newly offered auto-spin count (or 0), unused, highest bet per line, highest auto-spin count.
-    static const int kAutoSteps[][2] = {{1, 10}, {3, 25}, {5, 50}, {10, 100}, {20, 500}};
+    // The bets and auto-spin counts, with the level that offers each, are the machines' own lists
+    // (every machine file has the same): a level-up never announces a bet no machine takes.
+    static const int kBetSteps[][2] = {{1, 1},   {2, 1},    {5, 3},    {10, 5},   {20, 10},
+                                       {50, 15}, {100, 20}, {200, 30}, {500, 40}, {1000, 50}};
+    static const int kAutoSteps[][2] = {{10, 1}, {25, 5}, {50, 10}, {100, 20}, {500, 30}};
+    const auto highest = [](const auto& steps, int level) {
+        int64_t best = 0;
+        for (const auto& step : steps)
+            if (level >= step[1]) best = std::max<int64_t>(best, step[0]);
+        return best;
+    };
     ojson rows = ojson::array();
     int64_t lastBet = 0;
     int64_t lastAuto = 0;
     for (int level = 1; level <= kMaxLevel; ++level) {
         const int64_t threshold = LevelThreshold(level);
         const int64_t bonus = LevelUpBonus(level);
-        const int64_t maxBet = std::min<int64_t>(100000, 1000 + int64_t{(level - 1) / 2} * 1000);
-        int64_t maxAuto = 0;
-        for (const auto& step : kAutoSteps)
-            if (level >= step[0]) maxAuto = step[1];
-        rows.push_back({level, threshold, bonus, maxBet != lastBet ? maxBet : 0,
-                        maxAuto != lastAuto ? maxAuto : 0, 0, maxBet, maxAuto});
+        const int64_t maxBet = highest(kBetSteps, level);
+        const int64_t maxAuto = highest(kAutoSteps, level);
+        // The first level offers what a new player starts with; nothing is announced for it.
+        rows.push_back({level, threshold, bonus, level > 1 && maxBet != lastBet ? maxBet : 0,
+                        level > 1 && maxAuto != lastAuto ? maxAuto : 0, 0, maxBet, maxAuto});
         lastBet = maxBet;
         lastAuto = maxAuto;
     }
-    return {{"ver", "dev1"}, {"slot", std::move(rows)}};
+    return {{"ver", "dev2"}, {"slot", std::move(rows)}};
 }
 
 ojson OnlineBonusTable() {

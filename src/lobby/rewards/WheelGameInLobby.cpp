@@ -20,6 +20,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
+#include "presentation/FlyCoinsEffect.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
@@ -30,6 +31,9 @@ constexpr float kResultDelay = 0.5f;
 constexpr float kResultCount = 0.5f;
 constexpr float kControlsDelay = 0.9f;
 constexpr float kBackDelay = 3.99f;
+constexpr const char* kFlightStart = "UI Root/effectCamera/startPos";
+constexpr const char* kFlightEnd = "UI Root/effectCamera/CoinImage";
+constexpr int kFlightCoins = 5;
 void SetLabel(UI::UILabel* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -115,6 +119,9 @@ void WheelGameInLobby::Start() {
         if (!addiBtns_[i]) continue;
         if (auto* label = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "label"))
             label->SetText(std::to_string(cfg.addiBonusCost[i + 1]));
+        // What the extra cost buys: a share of the prize on top.
+        if (auto* bonus = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "bonus"))
+            bonus->SetText("+" + std::to_string(cfg.addiBonus[i + 1]) + "% PRIZE");
     }
     SetLabel(spinCostLabel_, Text::Thousands(cfg.spinCost));
 
@@ -286,8 +293,15 @@ Engine::Routine WheelGameInLobby::FollowUps(std::int32_t addi, std::int32_t tota
     if (resultLabel_)
         TweenExt::TweenLabelNumber(resultLabel_, 0, total, kResultCount, Tween::Ease::OutQuad, "#,##0");
     co_await Engine::WaitForSeconds(kControlsDelay - kResultDelay);
-    // The balance counts up to what is held now (the coin flight of the toolkit plays over it).
-    if (myCoinLabel_)
+    // Five coins fly from the result to the balance, which counts up when the first lands; a
+    // scene without the effect camera's two points counts it up at once. The effect camera is
+    // scaled so that the flight's coin scale of 0.3 draws a coin of 90 px.
+    Engine::GameObject* start = Engine::GameObject::Find(kFlightStart);
+    Engine::GameObject* end = Engine::GameObject::Find(kFlightEnd);
+    FlyCoinsEffect* flight = start && end ? FlyCoinsEffect::Instance() : nullptr;
+    if (flight)
+        flight->FlyChipsTo(from, start, end, myCoinLabel_, kFlightCoins);
+    else if (myCoinLabel_)
         TweenExt::TweenLabelLongNumber(myCoinLabel_, from, to, kResultCount, Tween::Ease::OutQuad, "#,##0");
     _addiIndex = 0;
     turning = false;

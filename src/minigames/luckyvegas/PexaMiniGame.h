@@ -94,6 +94,8 @@ class PexaMiniGame : public MiniGame {
     void ExitMiniPexaGame();
     // Reports the player's choices to the server, which pays the deal they replay to.
     void SendDeal();
+    // The machine view's show-out event at the end of its slide back: the game ends.
+    void slotEnd();
     // The deal's cheer: the confetti effect under the game's root.
     void PlayBigWinCheerEffect();
 
@@ -111,6 +113,7 @@ class PexaMiniGame : public MiniGame {
     std::int32_t boxIndex = 0;
     std::int32_t lastCaseValue = 0;
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
+    const std::string strBankerCalls = "THE BANKER CALLS";
 
     // Sends the player's choices (cards removed in order, whether the last offer was taken) and
     // calls back with the chips paid and the stored balance, or none when refused or lost.
@@ -174,6 +177,11 @@ class PexaMiniGame : public MiniGame {
     std::array<Engine::Vector3, 20> cardPos_{};
     std::array<Engine::Vector3, 20> cardScale_{};
     std::array<std::int32_t, 2> lastTwo_{-1, -1};
+    // The collect buttons' row: in the deal panel (its layout place), or on the footer's line
+    // while the cards are seen.
+    static constexpr float kUnsetY = -1e9f;
+    static constexpr float kOverCardsButtonsY = -272;
+    float dealButtonsY_ = kUnsetY;
     Engine::Vector3 leftRest_, rightRest_;
     bool buttonsBound_ = false;
     bool autoWall_ = false;  // the wall came in for a random removal: it turns without a sound
@@ -200,6 +208,8 @@ class PexaMiniGame : public MiniGame {
     Engine::Routine Ending();
 
     bool ending_ = false;
+    bool exited_ = false;
+    bool slidesIn_ = false;  // the machine view plays its slide back in
 };
 
 // By the class name scene and template files use.

@@ -50,7 +50,7 @@ void SlotBase::OnRollOver() {
         ProcessResult();
         return;
     }
-    if (!IsShowTop(*minis)) ShowTop(false);
+    if (!KeepsTopBar(*minis)) ShowTop(false);
     Messenger::Broadcast<bool>(Msg::GAME_MSG_SET_PRESENT_SPIN_STATE, false);
     MiniGameRoute route = RouteMiniGameResults(*minis);
     _listPreDrawLineMiniGameResult = std::move(route.before);
@@ -58,6 +58,10 @@ void SlotBase::OnRollOver() {
     slotData_._totalMiniGameToken += route.tokens;
     slotData_._totalMiniGameFreeCount += route.freeCount;
     services_.miniGames->ProcessMiniGame(_listPreDrawLineMiniGameResult, [this] { ProcessResult(); });
+}
+
+bool SlotBase::KeepsTopBar(const Data::MiniGameResultList& results) const {
+    return IsShowTop(results);
 }
 
 void SlotBase::ProcessResult() {
@@ -197,9 +201,11 @@ void SlotBase::SlotWinsAchievement() {
     const auto& w = rules_.wins;
     if (slotData_._hasJackpot) {
         Achievement(9, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._mega) {
         ++_megaWinTimes;
         Achievement(8, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._big) {
         ++_bigWinTimes;
         Achievement(7, 1);
@@ -232,6 +238,8 @@ void SlotBase::AfterLinesEnd(double endDelay) {
         endDelay += 1.7;
         AnimationPayoutCoins();
     }
+    if (credit.credit > 0 && services_.winStats && _result)
+        services_.winStats(credit.credit, credit.credit + _result->TotalPayout());
     if (pendingLevelUp_) {
         const Data::LevelRow row = *pendingLevelUp_;
         pendingLevelUp_.reset();

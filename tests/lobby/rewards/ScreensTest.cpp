@@ -27,6 +27,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/host/Keyboard.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -435,6 +437,60 @@ TEST_F(RewardScreens, TournamentsCountDownAndRowsAreMadeOnce) {
     EXPECT_EQ(TournamentUI::Inst->rows().size(), 5u);
     EXPECT_EQ(view->FindChild("View/Scroll")->transform().childCount(), 5);
     EXPECT_EQ(LabelText(TournamentUI::Inst->rows()[4], "prizePool"), "50,000");
+}
+
+// Each extra-bonus button says what it buys (a share of the prize on top) and what it costs.
+TEST_F(RewardScreens, WheelPriceButtonsSayWhatTheyBuy) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step();
+    Engine::GameObject* root = Engine::GameObject::Find("UI Root/WheelGame");
+    const char* const bought[] = {"+30% PRIZE", "+50% PRIZE", "+100% PRIZE", "+150% PRIZE", "+200% PRIZE"};
+    const char* const costs[] = {"500", "1000", "1500", "2000", "2500"};
+    Render::RenderList list;
+    Render::Collect(list);
+    for (int i = 0; i < 5; ++i) {
+        const std::string button = "WheelRoot/addi/" + std::to_string(i + 1);
+        EXPECT_EQ(LabelText(root, button + "/bonus"), bought[i]);
+        EXPECT_EQ(LabelText(root, button + "/label"), costs[i]);
+        const Render::Command* face = list.Find("UI Root/WheelGame/" + button);
+        ASSERT_NE(face, nullptr);
+        for (const char* part : {"/bonus", "/label", "/coin"}) {  // drawn, on the button
+            const Render::Command* c = list.Find("UI Root/WheelGame/" + button + part);
+            ASSERT_NE(c, nullptr) << button << part;
+            EXPECT_GE(c->bounds().xMin, face->bounds().xMin) << button << part;
+            EXPECT_LE(c->bounds().xMax, face->bounds().xMax) << button << part;
+            EXPECT_GE(c->bounds().yMin, face->bounds().yMin) << button << part;
+            EXPECT_LE(c->bounds().yMax, face->bounds().yMax) << button << part;
+        }
+    }
+}
+
+// The online bonus panel: its VIP badge clear of the title, the countdown clear of the button.
+TEST_F(RewardScreens, OnlineBonusPartsDoNotOverlap) {
+    Engine::GameObject* panel = Engine::Resources::Instantiate("Prefabs/FreeBonusOnline");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Step();
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto box = [&](const char* path) {
+        const Render::Command* c = list.Find(std::string("FreeBonusOnline/") + path);
+        EXPECT_NE(c, nullptr) << path;
+        if (!c) return Render::Rect{};
+        if (c->kind != Render::CommandKind::Text || c->text.lines.empty()) return c->bounds();
+        // A label's printed text rather than its whole box.
+        Render::Rect r = c->bounds();
+        const float w = c->text.lines[0].width;
+        const float middle = (r.xMin + r.xMax) / 2;
+        const float top = r.yMax - (c->rect.yMax - c->text.lines[0].top);
+        return Render::Rect{middle - w / 2, top - c->text.lineHeight, middle + w / 2, top};
+    };
+    const auto apart = [](const Render::Rect& a, const Render::Rect& b) {
+        return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+    };
+    EXPECT_TRUE(apart(box("MyVip"), box("title")));
+    EXPECT_TRUE(apart(box("DownCount"), box("BtnClaim")));
+    EXPECT_TRUE(apart(box("DownCount"), box("Vip5BonusCoin")));
 }
 
 }  // namespace

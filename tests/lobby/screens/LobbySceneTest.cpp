@@ -8,14 +8,19 @@
 #include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
 #include "core/util/DeviceClock.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/MachineEntry.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -217,6 +222,97 @@ TEST_F(LobbyScene, BackKeyTogglesTheExitConfirmation) {
     Engine::Input::QueueKey(Engine::KeyCode::Escape);
     Step(1, 0.1);
     EXPECT_FALSE(Find("exitDlg")->activeSelf());
+}
+
+// The greeting follows who arrives, and sits above the tile names rather than over them.
+TEST_F(LobbyScene, ANewPlayerIsWelcomedAndNotWelcomedBack) {
+    for (const bool brandNew : {true, false}) {
+        SCOPED_TRACE(brandNew ? "new player" : "returning player");
+        Engine::Reset();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        Store({Entry(LobbyItemType::Slot, "s1"), Entry(LobbyItemType::Slot, "s3")}, 1, 0);
+        if (brandNew) DataStoreAgent::Instance()->SetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FLAG, 1);
+        LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 1);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        ASSERT_TRUE(Find("welcome/label"));
+        EXPECT_EQ(Find("welcome/label")->GetComponent<UI::UILabel>()->text(),
+                  brandNew ? LobbySceneCtrl::WELCOME_NEW : LobbySceneCtrl::WELCOME_BACK);
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* banner = list.Find("UI Root/welcome");
+        ASSERT_NE(banner, nullptr);
+        // The tiles' name plates are in their lower quarter: the banner stays above them.
+        for (const char* id : {"s1", "s3"}) {
+            const Render::Command* tile = list.Find("UI Root/menuView/grid/" + std::string(id) + "/BGSprite");
+            ASSERT_NE(tile, nullptr) << id;
+            const Render::Rect t = tile->bounds();
+            EXPECT_GT(banner->bounds().yMin, t.yMin + t.height() / 4) << id;
+        }
+    }
+}
+
+// The columns a screen shows whole at first stand in its middle, at every shape of window.
+TEST_F(LobbyScene, TileGridIsCentredOnTheScreen) {
+    std::vector<LobbyItemData> machines;
+    for (const char* id : {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"})
+        machines.push_back(Entry(LobbyItemType::Slot, id));
+    const struct {
+        int w, h;
+        int columns;  // shown whole
+    } screens[] = {{1136, 640, 4}, {1600, 900, 4}, {720, 1280, 1}};
+    for (const auto& sc : screens) {
+        SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
+        Engine::Reset();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        Engine::Application::SetScreenSize(sc.w, sc.h);
+        Store(machines, 1, 0);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        Render::RenderList list;
+        Render::Collect(list);
+        const float half = 320.f * sc.w / sc.h;  // the UI root is 640 high
+        float left = 1e9f, right = -1e9f;
+        int whole = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string& path = list[i].path;
+            if (path.find("UI Root/menuView/grid/") != 0 || path.size() < 9 ||
+                path.compare(path.size() - 9, 9, "/BGSprite") != 0)
+                continue;
+            const Render::Rect r = list[i].bounds();
+            if (r.yMin + r.yMax < 0 || r.xMin < -half || r.xMax > half) continue;  // the top row, wholly seen
+            ++whole;
+            left = std::min(left, r.xMin);
+            right = std::max(right, r.xMax);
+        }
+        EXPECT_EQ(whole, sc.columns);
+        EXPECT_NEAR(left + right, 0.f, 2.f);  // as much room on the left as on the right
+    }
+}
+
+// The rolling jackpot goes on from where it was when the player comes back to the lobby.
+TEST_F(LobbyScene, JackpotNeverStartsLowerOnReturning) {
+    Store({}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    auto* header = LobbyManager::Instance();
+    ASSERT_TRUE(header);
+    std::int64_t last = header->jackpotValue;
+    for (int visit = 0; visit < 3; ++visit) {
+        for (int i = 0; i < 5; ++i) {
+            Step(1, 1.0);
+            EXPECT_GT(header->jackpotValue, last);
+            last = header->jackpotValue;
+        }
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        header = LobbyManager::Instance();
+        ASSERT_TRUE(header);
+        EXPECT_GE(header->jackpotValue, last);
+        EXPECT_EQ(Find("topUI/jackpot")->GetComponent<UI::UILabel>()->text(),
+                  Text::Thousands(header->jackpotValue));
+        last = header->jackpotValue;
+    }
 }
 
 }  // namespace
