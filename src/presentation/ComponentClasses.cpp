@@ -17,6 +17,7 @@
 #include "presentation/FxFollowMove.h"
 #include "presentation/FxPlayer.h"
 #include "presentation/HUD.h"
+#include "presentation/HelpPager.h"
 #include "presentation/HelpWindow.h"
 #include "presentation/LinearPathMover.h"
 #include "presentation/PathFlows.h"
@@ -56,6 +57,7 @@ void RegisterPresentation() {
     ComponentRegistry::Register<::HUD>("HUD");
     ComponentRegistry::Register<::HelpWindowController>("HelpWindowController");
     ComponentRegistry::Register<::HelpAdaptor>("HelpAdaptor");
+    ComponentRegistry::Register<::HelpPager>("HelpPager");
     ComponentRegistry::Register<::HelpBGTexture>("HelpBGTexture");
     ComponentRegistry::Register<::LinearPathMover>("LinearPathMover");
     ComponentRegistry::Register<::LineFlow>("LineFlow");
