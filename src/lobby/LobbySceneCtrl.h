@@ -3,7 +3,8 @@
 // entry pop-ups, wires the menu buttons, keeps the prompt line and the loading bar shown while
 // a machine loads, opens and closes the tournament view, and enters machines.
 //
-// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
+// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view, a
+// clipping panel with a horizontal scroll view whose bar is "menuBar"),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
 // (the collect tile), "freeBonusOnline" (the online-bonus panel), "achBadge/count",
 // "tournamentUI", "bottomUI/btnTourament", "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting",
@@ -88,6 +89,10 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     const std::optional<LobbyData>& lobbyData() const { return lobbyData_; }
     int startX() const { return _startX; }
     Engine::Vector3 menuGroupOffset{0, 0, 0};
+    // The tile view's resting place (where the scene puts it).
+    Engine::Vector3 menuViewStartPos{0, 0, 0};
+    // The tile view back at rest, unscrolled, its window fitted to the grid and the screen.
+    void ResetMenuGroupsPosition();
 
   private:
     Engine::GameObject* Find(std::string_view path) const;
