@@ -126,6 +126,13 @@ class WindowInputRoad : public ::testing::Test {
         const UI::UIButton* button = object->GetComponent<UI::UIButton>();
         return !button || button->isEnabled();
     }
+    static Engine::GameObject* FindNamed(Engine::GameObject* root, const std::string& name) {
+        if (!root) return nullptr;
+        if (root->name() == name && !root->IsDestroying()) return root;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (Engine::GameObject* found = FindNamed(root->GetChild(i), name)) return found;
+        return nullptr;
+    }
     static bool InScene(const std::string& scene) { return Engine::SceneManager::activeSceneName() == scene; }
     static std::string LabelText(const std::string& path) {
         Engine::GameObject* object = Find(path);
@@ -320,6 +327,12 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
         result = Find(std::string(kScene) + "/miniGame/freeMiniGameResult");
         if (result && result->activeInHierarchy()) break;
         ASSERT_LT(Clock::now(), deadline) << "no free spins after " << Spins().size() << " spins";
+        // A rate request after a mega win waits for its answer, as a person gives it.
+        if (Engine::GameObject* rate = FindNamed(screen->gameObject(), "5xing"); rate && rate->activeInHierarchy()) {
+            ASSERT_NO_FATAL_FAILURE(ClickAt(WindowPoint(rate->FindChild("btnLater"))));
+            Frames(3);
+            continue;
+        }
         if (screen->autoSpinCounts() <= 0 && screen->spinButtonEnabled() &&
             !screen->freePlayData().isFreePlay) {
             ASSERT_NO_FATAL_FAILURE(Click(bottom + "BtnAutoSpin"));

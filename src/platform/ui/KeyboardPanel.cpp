@@ -41,7 +41,7 @@ void KeyboardPanel::Update() {
 
 void KeyboardPanel::Refresh() {
     SetLabel(gameObject(), "placeholder", Host::Keyboard::placeholder());
-    SetLabel(gameObject(), "text", Host::Keyboard::text() + UIInput::kCaret);
+    SetLabel(gameObject(), "field/text", Host::Keyboard::text() + UIInput::kCaret);
 }
 
 void KeyboardPanel::OnDone() {
