@@ -214,6 +214,8 @@ void LobbySceneCtrl::ResetMenuGroupsPosition() {
         panel->baseClipRegionCenter.x = (tiles.xMin + right) / 2;
         panel->baseClipRegionSize.x = right - tiles.xMin;
     }
+    // The bar shows only where there is something to scroll to.
+    SetShown(MENU_BAR, tiles.width() > panel->baseClipRegionSize.x + 0.5f);
     scroll->UpdateScrollbars();
 }
 

@@ -35,6 +35,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";
+    static constexpr const char* MENU_BAR = "menuBar";
     static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
     static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
     static constexpr float VIP_WELCOME_DELAY = 0.8f;

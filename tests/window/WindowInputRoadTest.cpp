@@ -29,6 +29,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
@@ -50,7 +51,7 @@ constexpr auto kFreeSpinsLimit = std::chrono::seconds(200);
 constexpr double kFrameStep = App::kFrameStep;
 constexpr int kWindowWidth = 1136, kWindowHeight = 640;
 // The server's seed deals free spins on the machine within its first 200 spins; level 25 opens
-// it and offers auto-spin 100.
+// it and offers auto-spin 100; the chips last for as many spins.
 constexpr const char* kSeed = "4";
 constexpr const char* kLevel = "25";
 constexpr const char* kMachine = "s10";
@@ -216,6 +217,7 @@ class WindowInputRoad : public ::testing::Test {
             Push(e);
             Frame();
         }
+        Frame();  // what the window took in a frame reaches the game in the next
     }
     void Key(SDL_Keycode key) {
         SDL_Event e{};
@@ -237,6 +239,19 @@ class WindowInputRoad : public ::testing::Test {
         const UI::Rect r = widget->worldRect();
         return r.xMin >= clip.xMin && r.xMax <= clip.xMax;
     }
+    static std::string TileState(const std::string& tile) {
+        Engine::GameObject* object = Find(tile);
+        const auto* slot = object ? object->GetComponent<LobbyItemSlot>() : nullptr;
+        if (!slot) return "no tile";
+        const UI::Rect r = object->GetComponent<UI::UIWidget>()->worldRect();
+        Engine::GameObject* hit = UI::UICamera::Raycast(r.center());
+        return "status " + std::to_string(static_cast<int>(slot->status())) + " fetching " +
+               std::to_string(slot->fetchingScene()) + " progress " + std::to_string(slot->progress()) +
+               " failed " + std::to_string(slot->downloadFailed()) + " badge " +
+               std::to_string(Shown(tile + "/download")) + " hit " +
+               (hit ? hit->path() : std::string("none")) + " scene " +
+               Engine::SceneManager::activeSceneName();
+    }
     std::vector<ServerSpin> Spins() const { return ServerSpins(server_->Out() + server_->Err()); }
 
     TempDir dir_;
@@ -250,7 +265,9 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
     ASSERT_TRUE(FramesUntil(
         [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
-    if (InScene("DailyBonus")) ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
     const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Find(tile); }))
         << "the lobby never built the last machine's tile";
@@ -307,8 +324,11 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
         const auto* slot = Find(tile) ? Find(tile)->GetComponent<LobbyItemSlot>() : nullptr;
         return slot && !slot->fetchingScene() &&
                DataStoreAgent::IsGameAssetBundleCached(kMachine, slot->version());
-    })) << "the machine's bundle never arrived";
-    if (!InScene(kScene)) ASSERT_NO_FATAL_FAILURE(Click(tile));
+    })) << "the machine's bundle never arrived: "
+        << TileState(tile);
+    if (!InScene(kScene)) {
+        ASSERT_NO_FATAL_FAILURE(Click(tile));
+    }
     const std::string bottom = std::string(kScene) + "/Bottom/";
     ASSERT_TRUE(FramesUntil([&] {
         SlotBase* screen = SlotBase::Inst();
@@ -328,7 +348,8 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
         if (result && result->activeInHierarchy()) break;
         ASSERT_LT(Clock::now(), deadline) << "no free spins after " << Spins().size() << " spins";
         // A rate request after a mega win waits for its answer, as a person gives it.
-        if (Engine::GameObject* rate = FindNamed(screen->gameObject(), "5xing"); rate && rate->activeInHierarchy()) {
+        if (Engine::GameObject* rate = FindNamed(screen->gameObject(), "5xing");
+            rate && rate->activeInHierarchy()) {
             ASSERT_NO_FATAL_FAILURE(ClickAt(WindowPoint(rate->FindChild("btnLater"))));
             Frames(3);
             continue;
