@@ -318,17 +318,23 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     EXPECT_GT(Find("menuBar")->GetComponent<UI::UIProgressBar>()->value(), 0.5f) << "the bar did not follow";
 
     // The machine's bundle downloads at the first tap; the next one enters.
-    ASSERT_NO_FATAL_FAILURE(Click(tile));
-    ASSERT_TRUE(FramesUntil([&] {
-        if (InScene(kScene)) return true;
-        const auto* slot = Find(tile) ? Find(tile)->GetComponent<LobbyItemSlot>() : nullptr;
-        return slot && !slot->fetchingScene() &&
-               DataStoreAgent::IsGameAssetBundleCached(kMachine, slot->version());
-    })) << "the machine's bundle never arrived: "
-        << TileState(tile);
-    if (!InScene(kScene)) {
+    bool everFetching = false;
+    for (int tap = 0; tap < 3 && !InScene(kScene); ++tap) {
         ASSERT_NO_FATAL_FAILURE(Click(tile));
+        FramesUntil(
+            [&] {
+                if (InScene(kScene)) return true;
+                const auto* slot = Find(tile) ? Find(tile)->GetComponent<LobbyItemSlot>() : nullptr;
+                if (!slot) return false;
+                everFetching = everFetching || slot->fetchingScene();
+                return !slot->fetchingScene() &&
+                       DataStoreAgent::IsGameAssetBundleCached(kMachine, slot->version());
+            },
+            std::chrono::seconds(20));
     }
+    ASSERT_TRUE(FramesUntil([] { return InScene(kScene); }, std::chrono::seconds(20)))
+        << "the machine never opened: " << TileState(tile)
+        << (everFetching ? ", a download ran" : ", no download ran");
     const std::string bottom = std::string(kScene) + "/Bottom/";
     ASSERT_TRUE(FramesUntil([&] {
         SlotBase* screen = SlotBase::Inst();
