@@ -393,7 +393,9 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
         },
         std::chrono::seconds(20)))
         << "the balance shows " << LabelText(cashPath) << ", the server's is " << target;
-    if (won > 0) EXPECT_GT(seen.size(), 2u) << "the balance jumped instead of counting up";
+    if (won > 0) {
+        EXPECT_GT(seen.size(), 2u) << "the balance jumped instead of counting up";
+    }
     EXPECT_EQ(Spins().size(), spins.size()) << "the balance waited for the next spin";
 }
 
