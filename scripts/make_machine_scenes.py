@@ -44,6 +44,9 @@ GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 MINI_GAME_ORDER = 10
 RAISED_TILE_ORDER = 30
 EFFECT_ORDER = 50  # effects shown over the whole screen, as the jackpot banner's amount
+# The auto-spin count buttons open over the play area: over the tiles, a raised tile and the
+# experience stars (30), under the effects.
+AUTO_SPIN_ORDER = 40
 LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
 STAR_START_RANGE = 60  # px on each side of the reels' middle where experience stars rise
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
@@ -431,7 +434,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             obj("autoSpinLabel", None, [label("AUTO", 22, 120, 30, 21)]),
             obj("autoSpinStop", [0, 10, 0], [label("STOP", 20, 120, 26, 21)], active=False),
             obj("autoSpinCntLabel", [0, -14, 0], [label("0", 18, 120, 22, 21)], active=False),
-            obj("Panel", None, None, [obj("autoSpinTimesBtns", None, None, auto_buttons)]),
+            obj("Panel", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": AUTO_SPIN_ORDER}}],
+                [obj("autoSpinTimesBtns", None, None, auto_buttons)]),
         ]),
         obj("BtnSpin", [470, 10, 0], [sprite("btn_spin", 150, 110, 25), {"type": "UIButton", "settings": {"onClick": "DoSpin", "disabledSprite": "btn_grey"}},
                                       {"type": "ButtonStateController"}]),
@@ -477,7 +481,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     mini_panel = {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}}
     mini = obj("miniGame", None, [mini_panel], [
         obj("MiniGameBG", None, None, [obj("MiniGameBGRoot", None, [sprite("dialog_bg", 1136, 640, 70, "Sliced")], active=False)]),
-        obj("freeMiniGameResult", None, [sprite("dialog_bg", 560, 360, 80, "Sliced")], [
+        # A dialog: while it is up only its button takes taps.
+        obj("freeMiniGameResult", None, [{"type": "UIPanel", "settings": {"modal": True}}, sprite("dialog_bg", 560, 360, 80, "Sliced")], [
             obj("title", [0, 120, 0], [label("FREE SPINS OVER", 32, 500, 40, 81)]),
             obj("freeSpinTotal", [0, 50, 0], [label("", 26, 500, 34, 81)]),
             obj("totalWinLabel", [0, -10, 0], [label("0", 40, 500, 50, 81)]),

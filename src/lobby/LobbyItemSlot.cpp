@@ -190,15 +190,21 @@ void LobbyItemSlot::OnPress(bool pressed) {
     }
     if (!_isOnPress) return;
     _isOnPress = false;
-    if (Engine::Time::timeAsDouble() - _startPressTime < LONG_PRESS_SECONDS) {
-        if (isOnDrag)
-            isOnDrag = false;
-        else
-            OnClickIcon();
-    } else {
+    // A press that scrolled the list (however slowly) is neither a tap nor a long press.
+    if (isOnDrag) {
         isOnDrag = false;
-        DeleteSlotGame();
+        return;
     }
+    if (Engine::Time::timeAsDouble() - _startPressTime < LONG_PRESS_SECONDS)
+        OnClickIcon();
+    else
+        DeleteSlotGame();
+}
+
+void LobbyItemSlot::OnDragStart() {
+    // The pointer left the press point by more than the UI camera's drag threshold: a slow drag
+    // moves by less than a unit per event, so the step test below alone would miss it.
+    if (_isOnPress) isOnDrag = true;
 }
 
 void LobbyItemSlot::OnDrag(Engine::Vector2 delta) {

@@ -69,6 +69,7 @@ class LobbyItemSlot : public LobbyItemBase, public UI::PointerHandler {
 
     // --- input
     void OnPress(bool pressed) override;
+    void OnDragStart() override;
     void OnDrag(Engine::Vector2 delta) override;
     void OnDoubleClick() override;
     Tap OnClickIcon();

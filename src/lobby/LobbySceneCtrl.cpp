@@ -32,6 +32,7 @@
 #include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
@@ -95,6 +96,7 @@ void LobbySceneCtrl::Awake() {
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
                          {LobbyItemType::LastSlot, std::string(TEMPLATE_FOLDER) + "newLastSlot"}};
     itemOffsets_.clear();
+    if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
     promptSetTime = Engine::Time::time();
     if (Engine::GameObject* prompt = Find("promptLabel")) promptLabel_ = prompt->GetComponent<UI::UILabel>();
     if (Engine::GameObject* bar = Find("loadingBar/progres")) {
@@ -219,15 +221,35 @@ void LobbySceneCtrl::UpdateLobby() {
                   {menuGroupOffset.x + itemOffsets_[i].x, menuGroupOffset.y + itemOffsets_[i].y, 0});
 
     if (UI::UIScrollView* scroll = view->GetComponent<UI::UIScrollView>()) scroll->ResetPosition();
-    StartCoroutine(ResetMenuGroupsPosition());
+    ResetMenuGroupsPosition();
+    StartCoroutine(ResetMenuGroupsPositionAtEndOfFrame());
 }
 
-Engine::Routine LobbySceneCtrl::ResetMenuGroupsPosition() {
+Engine::Routine LobbySceneCtrl::ResetMenuGroupsPositionAtEndOfFrame() {
     co_await Engine::WaitForEndOfFrame();
+    ResetMenuGroupsPosition();
+}
+
+void LobbySceneCtrl::ResetMenuGroupsPosition() {
     Engine::GameObject* view = Find("menuView");
-    if (!view) co_return;
+    if (!view) return;
     view->transform().SetLocalPosition(menuViewStartPos);
-    if (UI::UIPanel* panel = view->GetComponent<UI::UIPanel>()) panel->clipOffset = {0, 0};
+    auto* panel = view->GetComponent<UI::UIPanel>();
+    auto* scroll = view->GetComponent<UI::UIScrollView>();
+    if (!panel || !scroll) return;
+    panel->clipOffset = {0, 0};
+    // The window runs from the first column's left edge to the screen's right edge: the grid
+    // rests where it was laid out, and dragging it left brings the later columns in.
+    const UI::Rect tiles = scroll->bounds();
+    const UI::UIRoot* root = UI::UIRoot::Current();
+    const float right = root ? static_cast<float>(root->activeWidth()) / 2 - menuViewStartPos.x : tiles.xMax;
+    if (tiles.width() > 0 && right > tiles.xMin) {
+        panel->baseClipRegionCenter.x = (tiles.xMin + right) / 2;
+        panel->baseClipRegionSize.x = right - tiles.xMin;
+    }
+    // The bar shows only where there is something to scroll to.
+    SetShown(MENU_BAR, tiles.width() > panel->baseClipRegionSize.x + 0.5f);
+    scroll->UpdateScrollbars();
 }
 
 void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at) {

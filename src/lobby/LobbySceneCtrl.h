@@ -3,7 +3,8 @@
 // entry pop-ups, wires the menu buttons, keeps the prompt line and the loading bar shown while
 // a machine loads, opens and closes the tournament view, and enters machines.
 //
-// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
+// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view, a
+// clipping panel with a horizontal scroll view whose bar is "menuBar"),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
 // (the collect tile), "freeBonusOnline" (the online-bonus panel), "achBadge/count",
 // "tournamentUI", "bottomUI/btnTourament", "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting",
@@ -35,6 +36,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";
+    static constexpr const char* MENU_BAR = "menuBar";
     static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
     static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
     static constexpr float VIP_WELCOME_DELAY = 0.8f;
@@ -99,7 +101,10 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     const std::optional<LobbyData>& lobbyData() const { return lobbyData_; }
     int startX() const { return _startX; }
     Engine::Vector3 menuGroupOffset{0, 0, 0};
-    Engine::Vector3 menuViewStartPos{0, 0, 0};  // the tile view's resting place, read when it wakes
+    // The tile view's resting place (where the scene puts it).
+    Engine::Vector3 menuViewStartPos{0, 0, 0};
+    // The tile view back at rest, unscrolled, its window fitted to the grid and the screen.
+    void ResetMenuGroupsPosition();
 
   private:
     Engine::GameObject* Find(std::string_view path) const;
@@ -108,7 +113,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     // Every 3 s (the first time at once) coins pop from the wheel button.
     void PopWheelCoins();
     // At the end of the frame the tile view goes back to its resting place, unscrolled.
-    Engine::Routine ResetMenuGroupsPosition();
+    // Puts the view back at rest once the frame that rebuilt it has ended.
+    Engine::Routine ResetMenuGroupsPositionAtEndOfFrame();
     void BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at);
     void Usage(const std::string& line);
     void Analytics(const std::string& event, const char* from);

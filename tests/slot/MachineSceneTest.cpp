@@ -451,4 +451,99 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
     }
 }
 
+// The auto-spin choices open over the play area: every count button draws after every tile, a
+// tap at each reaches that button, and a tap on 100 starts a hundred automatic spins.
+TEST_F(MachineScene, AutoSpinChoicesDrawOverTheReelsAndTakeTheirTaps) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    auto services = SceneServices(*screen);
+    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // spins stay out
+    services.rules = [] {
+        Zeph::Slot::MachineRules r;
+        r.allowedBets = {10, 20};
+        r.allowedAutoTimes = {10, 25, 50, 100};
+        r.maxPayLines = 25;
+        r.myTokens = 300'000;
+        return r;
+    };
+    screen->SetServices(std::move(services));
+    Frames(1);
+    const std::string panel = "RuzavEzirud/Bottom/BtnAutoSpin/Panel/autoSpinTimesBtns/";
+    const auto center = [](GameObject* o) { return o->GetComponent<UI::UIWidget>()->worldRect().center(); };
+    UI::UICamera::Tap(center(GameObject::Find("RuzavEzirud/Bottom/BtnAutoSpin")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            GameObject* last = GameObject::Find(panel + "100");
+            return last && last->activeInHierarchy() && last->GetComponent<UI::UIWidget>()->color.a >= 1.f;
+        },
+        2.0));
+    Frames(20);  // the opening animation's end
+
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto starts = [](const std::string& path, const std::string& prefix) {
+        return path.compare(0, prefix.size(), prefix) == 0;
+    };
+    std::size_t lastTile = 0, firstChoice = list.size(), choices = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (starts(list[i].path, "RuzavEzirud/mainbg/gameMain/reels/")) lastTile = i;
+        if (starts(list[i].path, panel)) {
+            firstChoice = std::min(firstChoice, i);
+            ++choices;
+        }
+    }
+    ASSERT_GT(lastTile, 0u);
+    EXPECT_GE(choices, 8u);  // four buttons and their captions
+    EXPECT_GT(firstChoice, lastTile) << list[firstChoice].path;
+    for (const char* count : {"10", "25", "50", "100"}) {
+        SCOPED_TRACE(count);
+        GameObject* button = GameObject::Find(panel + count);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(UI::UICamera::Raycast(center(button)), button);
+    }
+    UI::UICamera::Tap(center(GameObject::Find(panel + "100")));
+    ASSERT_TRUE(RunUntil([&] { return screen->autoSpinCounts() > 0; }, 2.0));
+    EXPECT_EQ(screen->autoSpinCounts(), 99);  // the first of them has started
+}
+
+// The last free spin ends on the result panel, which is modal: the spin button under it takes no
+// tap. COLLECT counts the balance shown up to the balance the free spins reached, within the
+// count's time, not at the next spin.
+TEST_F(MachineScene, CollectCountsTheBalanceUpToWhatFreeSpinsWon) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    SlotSpinAck last = Reply(300'000, 0, {}, 5'000);
+    last.set_isfreespin(true);
+    last.set_freespinremaining(0);
+    server_.script.push_back({last, 0.5});
+    screen->SetServices(SceneServices(*screen));
+    Frames(1);
+    auto* cash = screen->Bottom()->FindChild("MyInfo/MyCashLabel")->GetComponent<UI::UILabel>();
+    EXPECT_EQ(cash->text(), "300,000");
+    const auto center = [](GameObject* o) { return o->GetComponent<UI::UIWidget>()->worldRect().center(); };
+    UI::UICamera::Tap(center(screen->ButtonSpin()));
+    GameObject* result = GameObject::Find("RuzavEzirud/miniGame")->FindChild("freeMiniGameResult");
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return result->activeInHierarchy(); }, 10.0)) << "no free-spin result";
+    const std::int64_t reached = screen->slotData()._myCash;
+    EXPECT_EQ(reached, 305'000);
+    EXPECT_EQ(cash->text(), "300,000");  // free spins leave the balance shown as it was
+
+    EXPECT_NE(UI::UICamera::Raycast(center(screen->ButtonSpin())), screen->ButtonSpin());
+    GameObject* collect = result->FindChild("Collect");
+    ASSERT_EQ(UI::UICamera::Raycast(center(collect)), collect);
+    UI::UICamera::Tap(center(collect));
+    EXPECT_FALSE(result->activeInHierarchy());
+    Frames(3);
+    EXPECT_NE(cash->text(), "300,000");  // counting
+    EXPECT_NE(cash->text(), "305,000");
+    ASSERT_TRUE(RunUntil([&] { return cash->text() == "305,000"; },
+                         Zeph::Slot::SlotBase::kCollectCountSeconds + 0.2));
+    EXPECT_EQ(server_.sent, 1u);  // no spin was needed for it
+}
+
 }  // namespace

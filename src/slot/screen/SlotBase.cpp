@@ -476,6 +476,7 @@ void SlotBase::SetMyCash(std::int64_t value) {
 
 void SlotBase::RefreshMyCash() {
     cashTween_.Kill();
+    shownCash_ = slotData_._myCash;
     SetLabel(myCashLabel_, Text::Thousands(slotData_._myCash));
     Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash);
     if (services_.tableCash) services_.tableCash(slotData_._myCash);
@@ -484,6 +485,7 @@ void SlotBase::RefreshMyCash() {
 void SlotBase::TweenMyCash(std::int64_t value, double during) {
     slotData_._myCash = value;
     cashTween_.Kill();
+    shownCash_ = value;
     SetLabel(myCashLabel_, Text::Thousands(value));
     if (myCashLabel_)
         cashTween_ =
@@ -605,7 +607,7 @@ void SlotBase::HandleBackKey() {
         return;
     }
     if (Engine::GameObject* parent = gameMain_ ? gameMain_->parent() : nullptr)
-        DrawOrder::RaiseTo(Engine::Resources::Instantiate("Prefabs/backLobby", parent), DrawOrder::kDialog);
+        DrawOrder::RaiseDialog(Engine::Resources::Instantiate("Prefabs/backLobby", parent));
     if (autoSpinCounts_ >= 0) {
         autoSpinCounts_ = 0;
         Engine::Time::SetTimeScale(1);

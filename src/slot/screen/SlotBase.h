@@ -174,6 +174,9 @@ class SlotBase : public Engine::Component {
     void RefreshMyCash();
     void TweenMyCash(std::int64_t value, double during);
     void PlusMyCash(std::int64_t value) { TweenMyCash(slotData_._myCash + value, 0.2); }
+    std::int64_t shownCash() const { return shownCash_; }
+    // How long the balance counts up to what free spins won, when COLLECT is pressed.
+    static constexpr double kCollectCountSeconds = 1.0;
     void RefreshUserExp(bool isUpLevel);
     // Offers the lobby machines that the player's level has just opened (every fifth level).
     void OfferNewMachines();
@@ -310,6 +313,8 @@ class SlotBase : public Engine::Component {
     std::vector<std::int64_t> listenerIds_;
     // The running count-ups of the balance and win labels, and the experience bar's fill.
     Tween::Handle cashTween_;
+    // The balance the cash label shows, or counts towards.
+    std::int64_t shownCash_ = 0;
     Tween::Handle winTween_;
     Tween::Handle expTween_;
     void CountWin(std::int64_t from, std::int64_t to);

@@ -359,9 +359,15 @@ void SlotBase::ExitFreeSpinGame() {
     freePlayData_.isFreePlay = false;
     freePlayData_.freeSpinTotal = 0;
     slotData_._totalWin = freePlayData_.freeTotalMoney;
+    // Free spins left the balance label where they found it: it counts from there up to the
+    // balance the spins reached (the server's), through the coin flight's landing when the
+    // scene has one, else at once.
+    slotData_._lastMyCash = shownCash_;
     if (slotData_._totalWin > 0)
         Messenger::Broadcast<std::int32_t, std::int32_t>(
             Msg::GAME_MSG_BONUS_PAYOUT_COIN, Clamp32(slotData_._totalWin), slotData_._betPerLines);
+    if (!Messenger::HasListener(Msg::GAME_MSG_BONUS_PAYOUT_COIN) && shownCash_ != slotData_._myCash)
+        TweenMyCash(slotData_._myCash, kCollectCountSeconds);
     freePlayData_.freePlayCount = 0;
     if (autoSpinCounts_ <= 0) {
         presenting_ = false;

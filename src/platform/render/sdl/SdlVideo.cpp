@@ -58,6 +58,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
             if (error) *error = SdlError("window");
             return nullptr;
         }
+        // Typed text arrives as text input events (composed characters, any keyboard layout).
+        SDL_StartTextInput();
         video->renderer_.reset(SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
         if (!video->renderer_) {
             if (error) *error = SdlError("renderer");
