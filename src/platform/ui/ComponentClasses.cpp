@@ -1,6 +1,7 @@
 #include "platform/ui/ComponentClasses.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/KeyboardPanel.h"
 #include "platform/ui/UI2DSprite.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventListener.h"
@@ -25,6 +26,7 @@ namespace ComponentClasses {
 
 void RegisterUi() {
     using Engine::ComponentRegistry;
+    ComponentRegistry::Register<UI::KeyboardPanel>("KeyboardPanel");
     ComponentRegistry::Register<UI::UI2DSprite>("UI2DSprite");
     ComponentRegistry::Register<UI::UIButton>("UIButton");
     ComponentRegistry::Register<UI::UIEventListener>("UIEventListener");
