@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <atomic>
 #include <cctype>
+#include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -204,12 +205,13 @@ TEST(LogFlood, RepeatedWarningsOfAConnectionAreLoggedOnceWithACount) {
         }
         // The connection still answers behind them all.
         ps::SlotTestReq probe;
+        probe.set_userid(me->uid);
         c.Send(ps::MSGID_TEST_REQ, &probe);
         ASSERT_TRUE(c.Expect<ps::SlotTestAck>(ps::MSGID_TEST_ACK, 30000));
     }
     ASSERT_TRUE(log.WaitFor("50000 messages of ids"));
     EXPECT_TRUE(log.WaitFor("50000 frames that do not hold a Message"));
-    EXPECT_EQ(log.Count("does not hold a Message"), 2);
+    EXPECT_EQ(log.Count("hold a Message"), 2);
     EXPECT_EQ(log.Count("does not handle"), 2);
     EXPECT_LT(log.Bytes(), 4096u);
 }
@@ -292,14 +294,16 @@ TEST(SlowSenders, TricklingBodiesLeaveOtherPlayersServed) {
     std::vector<std::unique_ptr<Trickler>> slow;
     for (int i = 0; i < 64; ++i)
         slow.push_back(std::make_unique<Trickler>(server->httpPort()));
-    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable stop;
+    bool done = false;
     std::thread trickle([&] {
-        // A byte for each, again and again, so none of them goes quiet.
-        while (!done) {
+        // A byte for each every 20 ms, so none of them goes quiet, until the players are served.
+        std::unique_lock lock(mutex);
+        do {
             for (auto& t : slow)
                 t->SendByte();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        } while (!stop.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; }));
     });
     for (int i = 0; i < 20; ++i) {
         auto client = DevserverTest::HttpClient(server->httpPort());
@@ -308,7 +312,11 @@ TEST(SlowSenders, TricklingBodiesLeaveOtherPlayersServed) {
         const auto me = DevserverTest::Login(server->httpPort(), "phone-busy-" + std::to_string(i));
         EXPECT_TRUE(me) << "login " << i;
     }
-    done = true;
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    stop.notify_all();
     trickle.join();
 }
 

@@ -306,6 +306,7 @@ TEST(ServerProgram, AFullDiskAnswersNothingAsStoredThatWasNot) {
         "--seed",      "11", "--new-player-chips", "100000000"};
     Account a;
     a.device = "phone-full";
+    a.balance = 100000000;  // the new player's chips the server is started with
     int refusedSpins = 0;
     {
         // The limit and the ignored signal pass to the child; this process writes nothing big.

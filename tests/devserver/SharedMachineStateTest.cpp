@@ -8,6 +8,7 @@
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 #include "net/protocol/connect.pb.h"
+#include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 
 namespace Devserver {
@@ -170,9 +171,34 @@ TEST_F(SharedMachineState, AStateThatCannotBeStoredLeavesTheBalanceAndIsNotAnswe
     const auto stored = c->Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->result(), 0);
-    EXPECT_FALSE(stored->isfreespin());  // nothing was owed before this one
+    // The refused spin's free spins and pot were never kept: this one (the script's next) is paid
+    // and starts the pot afresh.
+    EXPECT_FALSE(stored->isfreespin());
+    EXPECT_EQ(stored->freespinremaining(), 0);
     EXPECT_EQ(server->store().Chips(uid), Rules::kStartChips - kBet);
-    EXPECT_EQ(server->store().MachineData(uid, "s3"), R"({"freeSpins":3,"pot":7})");
+    EXPECT_EQ(server->store().MachineData(uid, "s3"), R"({"pot":7})");
+}
+
+// A commit that cannot take the file (another process holds its write lock) ends at the store's
+// deadline as a storage error, never as a hang, and the spins after the lock is gone are stored.
+TEST_F(SharedMachineState, AStalledCommitEndsAsAStorageErrorWithinItsDeadline) {
+    auto c = Seated();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("players.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    SendSpin(*c, 1);
+    const auto stalled = c->Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 30000);
+    ASSERT_TRUE(stalled);
+    EXPECT_EQ(stalled->result(), Zeph::Protocol::ErrorCode::ERR_STORAGE);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(server->store().Chips(uid), Rules::kStartChips);
+    SendSpin(*c, 2);
+    const auto stored = c->Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->result(), 0);
+    EXPECT_EQ(stored->playercoins(), Rules::kStartChips);
+    EXPECT_EQ(server->store().Chips(uid), Rules::kStartChips - kBet);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ constexpr int64_t kStopCheckMs = 100;
 bool WaitFor(int fd, short events, SteadyClock::time_point until, const std::atomic<socket_t>* listening) {
     while (true) {
         if (listening && *listening == INVALID_SOCKET) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now());
+        // Rounded up, so that a wait that ends for time has reached the time.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - SteadyClock::now());
         if (left.count() <= 0) return false;
         pollfd p{fd, events, 0};
         const int n = ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left.count(), kStopCheckMs)));
@@ -126,7 +127,12 @@ class DeadlineStream : public httplib::Stream {
 // in turn. Idle workers stay for the next connections.
 class GrowingPool : public httplib::TaskQueue {
   public:
-    explicit GrowingPool(size_t most) : most_(std::max<size_t>(1, most)) {}
+    // A few workers wait from the start, so the first connections need no thread made for them.
+    explicit GrowingPool(size_t most) : most_(std::max<size_t>(1, most)) {
+        std::lock_guard lock(mutex_);
+        while (threads_.size() < std::min<size_t>(kFirstWorkers, most_))
+            threads_.emplace_back([this] { Work(); });
+    }
     ~GrowingPool() override { shutdown(); }
 
     void enqueue(std::function<void()> fn) override {
@@ -164,6 +170,7 @@ class GrowingPool : public httplib::TaskQueue {
         }
     }
 
+    static constexpr size_t kFirstWorkers = 8;
     const size_t most_;
     std::mutex mutex_;
     std::condition_variable work_;
@@ -178,6 +185,10 @@ class GrowingPool : public httplib::TaskQueue {
 HttpServer::HttpServer(std::chrono::milliseconds requestDeadline, size_t workers)
     : requestDeadline_(requestDeadline) {
     new_task_queue = [workers] { return new GrowingPool(workers); };
+}
+
+void HttpServer::WidenBacklog() {
+    if (svr_sock_ != INVALID_SOCKET) ::listen(svr_sock_, SOMAXCONN);
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {

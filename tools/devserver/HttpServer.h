@@ -12,6 +12,9 @@ namespace Devserver {
 class HttpServer : public httplib::Server {
   public:
     HttpServer(std::chrono::milliseconds requestDeadline, size_t workers);
+    // Once bound: lets the system hold the largest backlog of connections not yet accepted, so a
+    // burst of clients is not made to retry its connect (the library asks for only a few).
+    void WidenBacklog();
 
   private:
     bool process_and_close_socket(socket_t sock) override;

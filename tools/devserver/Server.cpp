@@ -66,6 +66,7 @@ bool Server::Start() {
     } else if (http_->bind_to_port(settings_.bindAddress, settings_.httpPort)) {
         httpPort_ = settings_.httpPort;
     }
+    static_cast<HttpServer&>(*http_).WidenBacklog();
     if (httpPort_ == 0) {
         Engine::Log::Error("cannot listen for HTTP on " + settings_.bindAddress + ":" +
                            std::to_string(settings_.httpPort));
