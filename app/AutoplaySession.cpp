@@ -89,6 +89,43 @@ void AutoplaySession::Enter(Step next) {
     step_ = next;
     waiting_ = false;
     stepStart_ = Clock::now();
+    notedAt_ = stepStart_;
+}
+
+const char* AutoplaySession::StepWaitsFor(Step step) {
+    switch (step) {
+        case Step::VersionCheck:
+            return "the version check";
+        case Step::Login:
+            return "the guest login";
+        case Step::Lobby:
+            return "the lobby";
+        case Step::Tables:
+            return "the lobby's tables";
+        case Step::Socket:
+            return "the socket session's verification";
+        case Step::MachineData:
+            return "the machine's data";
+        case Step::Download:
+            return "the machine's bundle";
+        case Step::EnterMachine:
+            return "the seat at the machine's table";
+        case Step::Upload:
+            return "the change-log upload";
+        case Step::Start:
+        case Step::Spin:
+        case Step::Done:
+            break;
+    }
+    return "the server";
+}
+
+void AutoplaySession::NoteLongWait(double seconds, const std::string& what) {
+    constexpr double kNoteEverySeconds = 30;
+    if (SecondsSince(notedAt_) < kNoteEverySeconds) return;
+    notedAt_ = Clock::now();
+    Engine::Log::Warning("autoplay: still waiting for " + what + " after " +
+                         std::to_string(static_cast<int>(seconds)) + " s");
 }
 
 bool AutoplaySession::TimedOut() const {
@@ -132,7 +169,8 @@ void AutoplaySession::Tick() {
     PaceNetworkFrame();
     // The data agent ticks the socket session each frame (its start-up link).
     if (waiting_ && TimedOut()) {
-        Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
+        Fail(std::string("no answer to ") + StepWaitsFor(step_) + " within " +
+             std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
         return;
     }
     WebServiceClient* web = WebServiceClient::Instance();

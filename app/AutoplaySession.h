@@ -55,6 +55,10 @@ class AutoplaySession {
     };
 
     void Enter(Step next);
+    // What the step waits for, as the message of a wait that runs out names it.
+    static const char* StepWaitsFor(Step step);
+    // Says on the log, every so often, what a long wait is still waiting for.
+    void NoteLongWait(double seconds, const std::string& what);
     // With --fast, keeps a frame at least one game step long in wall time while the machine
     // screen awaits its spin reply: that wait counts on the game clock.
     void PaceNetworkFrame();
@@ -106,6 +110,8 @@ class AutoplaySession {
     std::int64_t refusalsBefore_ = 0;
     std::shared_ptr<Zeph::Data::SpinResult> settled_;  // the screen's result last counted
     std::chrono::steady_clock::time_point progressAt_;
+    std::string waitingFor_;                         // what the spin on the screen waits for now
+    std::chrono::steady_clock::time_point notedAt_;  // the last note of a long wait
 
     SpinTally tally_;
     std::int64_t cash_ = 0;  // the balance the client shows
