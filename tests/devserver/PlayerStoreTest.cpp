@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -297,6 +299,48 @@ TEST(DevserverSettings, NewPlayerFlags) {
                                                {"--new-player-chips", "-5"}}) {
         EXPECT_FALSE(ParseSettings(bad, &error)) << bad[0] << " " << bad[1];
     }
+}
+
+// Spins without a pause: the write-ahead log is reset while they keep coming, rather than
+// growing for as long as the play goes on.
+TEST_F(PlayerStoreTest, TheWriteAheadLogIsResetWhileSpinsKeepComing) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    const std::filesystem::path wal = dir.File("players.db") + "-wal";
+    const auto size = [&wal] {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(wal, ec);
+        return ec ? uintmax_t{0} : n;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    uintmax_t largest = 0;
+    bool reset = false;
+    // Each spin also changes the machine state, so each commit writes two rows.
+    for (int i = 0; !reset && std::chrono::steady_clock::now() < deadline; ++i) {
+        const auto settled =
+            store->SettleSpin(uid, SpinCharge{1, 1, 1}, MachineStateWrite{"s3", std::to_string(i)});
+        ASSERT_EQ(settled.status, SpinStatus::Stored);
+        const uintmax_t now = size();
+        reset = largest > (4u << 20) && now < largest;
+        largest = std::max(largest, now);
+    }
+    EXPECT_TRUE(reset) << "largest " << largest;
+    EXPECT_EQ(store->MachineData(uid, "s3").empty(), false);
+}
+
+TEST(DevserverSettings, AbuseBoundFlags) {
+    std::string error;
+    const auto s = ParseSettings({"--guests-per-hour", "5", "--request-deadline-ms", "250"}, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->guestsPerAddressHour, 5);
+    EXPECT_EQ(s->httpRequestDeadlineMs, 250);
+    const auto defaults = ParseSettings({}, &error);
+    EXPECT_EQ(defaults->guestsPerAddressHour, Rules::kGuestsPerAddressHour);
+    EXPECT_EQ(defaults->httpRequestDeadlineMs, 10000);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--guests-per-hour", "0"}, {"--guests-per-hour", "x"}, {"--request-deadline-ms", "-1"}})
+        EXPECT_FALSE(ParseSettings(bad, &error)) << bad[0] << " " << bad[1];
 }
 
 }  // namespace

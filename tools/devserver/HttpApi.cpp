@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/util/DateTime.h"
+#include "core/util/JsonDepth.h"
 #include "devserver/ApiReply.h"
 #include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
@@ -166,6 +167,20 @@ void PostForm(httplib::Server& server, const std::string& path, Handler handler)
         }
         if (form.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
             httplib::detail::parse_query_text(form.body, form.params);
+        // Fields carry JSON (purchases, reports, configuration): none is taken nested beyond the
+        // limit, whichever handler would read it.
+        for (const auto& [name, value] : form.params) {
+            if (JsonText::WithinDepth(value)) continue;
+            Engine::Log::Warning("refused " + req.path + ": field " + name.substr(0, 64) + ": " +
+                                 JsonText::kTooDeepMessage);
+            Send(res, ErrorReply(ApiCode::kBadRequest, JsonText::kTooDeepMessage));
+            return;
+        }
+        if (!JsonText::WithinDepth(form.body)) {
+            Engine::Log::Warning("refused " + req.path + ": body: " + std::string(JsonText::kTooDeepMessage));
+            Send(res, ErrorReply(ApiCode::kBadRequest, JsonText::kTooDeepMessage));
+            return;
+        }
         handler(form, res);
     });
 }
@@ -185,7 +200,15 @@ HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineI
       staticDir_(std::move(staticDir)),
       lobby_(std::move(lobby)),
       giftCode_(std::move(giftCode)),
-      rng_(seed != 0 ? seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()) {}
+      rng_(seed != 0 ? seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()) {
+    SetGuestsPerAddressHour(Rules::kGuestsPerAddressHour);
+}
+
+void HttpApi::SetGuestsPerAddressHour(int guests) {
+    quota_ = std::make_unique<AddressQuota>(
+        [&store = store_] { return store.Now(); },
+        AddressQuota::Limits{guests, Rules::kRecordsPerAddressHour, Rules::kRecordBytesPerAddressHour});
+}
 
 int HttpApi::NextWheelSector() {
     if (wheelSector_) return wheelSector_();
@@ -333,38 +356,53 @@ void HttpApi::Register(httplib::Server& server) {
         Send(res, R"({"code":0,"message":""})");
     });
 
-    PostForm(server, "/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
-        const std::string fbId = req.get_param_value("fbId");
-        const std::string fbToken = req.get_param_value("fbToken");
-        const std::string deviceId = req.get_param_value("deviceId");
-        if (fbId.size() > kMaxIdBytes || deviceId.size() > kMaxIdBytes) {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "id too long"));
-            return;
-        }
-        std::optional<LoginOutcome> login;
-        if (!fbId.empty() && !fbToken.empty()) {
-            // The Facebook token cannot be checked without the network; a local server takes it.
-            login = store.LoginSocial(fbId, deviceId);
-        } else if (!deviceId.empty()) {
-            bool facebookBound = false;
-            login = store.LoginGuest(deviceId, &facebookBound);
-            if (facebookBound) {
-                Send(res, ErrorReply(ApiCode::kUseFacebook, "log in with Facebook"));
+    AddressQuota& quota = *quota_;
+    PostForm(
+        server, "/api/user/login", [&store, &quota](const httplib::Request& req, httplib::Response& res) {
+            const std::string fbId = req.get_param_value("fbId");
+            const std::string fbToken = req.get_param_value("fbToken");
+            const std::string deviceId = req.get_param_value("deviceId");
+            if (fbId.size() > kMaxIdBytes || deviceId.size() > kMaxIdBytes) {
+                Send(res, ErrorReply(ApiCode::kBadRequest, "id too long"));
                 return;
             }
-        } else {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "missing deviceId"));
-            return;
-        }
-        if (!login) {
-            Send(res, ErrorReply(ApiCode::kStorage, "login failed"));
-            return;
-        }
-        res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
-        res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
-        Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
-        Send(res, OkReply(LoginData(*login)));
-    });
+            std::optional<LoginOutcome> login;
+            // A new account counts against its client address's hour.
+            bool tooMany = false;
+            const auto mayCreate = [&] {
+                tooMany = !quota.TakeGuest(req.remote_addr);
+                return !tooMany;
+            };
+            if (!fbId.empty() && !fbToken.empty()) {
+                // The Facebook token cannot be checked without the network; a local server takes it.
+                login = store.LoginSocial(fbId, deviceId, mayCreate);
+            } else if (!deviceId.empty()) {
+                bool facebookBound = false;
+                login = store.LoginGuest(deviceId, &facebookBound, mayCreate);
+                if (facebookBound) {
+                    Send(res, ErrorReply(ApiCode::kUseFacebook, "log in with Facebook"));
+                    return;
+                }
+            } else {
+                Send(res, ErrorReply(ApiCode::kBadRequest, "missing deviceId"));
+                return;
+            }
+            if (tooMany) {
+                Engine::Log::Warning("login refused: address " + req.remote_addr +
+                                     " made its hour's new accounts");
+                Send(res,
+                     ErrorReply(ApiCode::kTooEarly, "too many new accounts from this address; try later"));
+                return;
+            }
+            if (!login) {
+                Send(res, ErrorReply(ApiCode::kStorage, "login failed"));
+                return;
+            }
+            res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
+            res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
+            Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
+            Send(res, OkReply(LoginData(*login)));
+        });
 
     PostForm(server, "/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
@@ -617,32 +655,42 @@ void HttpApi::Register(httplib::Server& server) {
         }
         Send(res, OkReply());
     });
-    PostForm(server, "/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        SendRecordStatus(
-            res, store.AddReport(player->uid, "feedback",
-                                 req.get_param_value("name") + ";" + req.get_param_value("mail") + ";" +
-                                     req.get_param_value("data")));
-    });
+    // Records of every player of one address count against its hour too.
+    const auto addressAllows = [&quota](const httplib::Request& req, httplib::Response& res) {
+        if (quota.TakeRecord(req.remote_addr, req.body.size())) return true;
+        Send(res, ErrorReply(ApiCode::kTooEarly, "hourly limit of stored records reached for this address"));
+        return false;
+    };
+    PostForm(server, "/api/feedback",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player || !addressAllows(req, res)) return;
+                 SendRecordStatus(
+                     res, store.AddReport(player->uid, "feedback",
+                                          req.get_param_value("name") + ";" + req.get_param_value("mail") +
+                                              ";" + req.get_param_value("data")));
+             });
 
     // Usage lines and reports.
-    PostForm(server, "/api/user/logstat", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        SendRecordStatus(res, store.AddUsageLine(player->uid, req.get_param_value("data")));
-    });
-    PostForm(server, "/api/report", [&store](const httplib::Request& req, httplib::Response& res) {
-        // Kept only for a player with a session, within the player's daily bounds.
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        const std::string type = req.get_param_value("type");
-        if (type.empty()) {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
-            return;
-        }
-        SendRecordStatus(res, store.AddReport(player->uid, type, req.get_param_value("data")));
-    });
+    PostForm(server, "/api/user/logstat",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player || !addressAllows(req, res)) return;
+                 SendRecordStatus(res, store.AddUsageLine(player->uid, req.get_param_value("data")));
+             });
+    PostForm(server, "/api/report",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 // Kept only for a player with a session, within the player's daily bounds.
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const std::string type = req.get_param_value("type");
+                 if (type.empty()) {
+                     Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
+                     return;
+                 }
+                 if (!addressAllows(req, res)) return;
+                 SendRecordStatus(res, store.AddReport(player->uid, type, req.get_param_value("data")));
+             });
 
     // Static downloads: file names are rebuilt from the validated parts, never taken from the path.
     const std::string dir = staticDir_;

@@ -2,12 +2,14 @@
 // The HTTP API of the local server: every endpoint the client calls, answering in the envelope.
 // Requests that need the session read the "uid"/"skey" cookie and are refused without a valid one.
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "devserver/AddressQuota.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 
@@ -34,11 +36,15 @@ class HttpApi {
     void SetReceiptVerifier(ReceiptVerifier verifier) { verifier_ = std::move(verifier); }
     // Where the lobby wheel stops (0 to kWheelSectors - 1); tests fix it.
     void SetWheelSectors(std::function<int()> sectors) { wheelSector_ = std::move(sectors); }
+    // New accounts (guest or Facebook) one client address may make in an hour; the records its
+    // players may store in that hour follow the rules' bounds. Called before Register.
+    void SetGuestsPerAddressHour(int guests);
 
   private:
     int NextWheelSector();
     void RegisterWheelAndDeals(httplib::Server& server);
 
+    std::unique_ptr<AddressQuota> quota_;
     PlayerStore& store_;
     std::string staticDir_;
     std::vector<MachineInfo> lobby_;

@@ -12,8 +12,11 @@
 namespace Devserver {
 namespace {
 
-// The write-ahead log is copied back this often, off the request path.
+// The write-ahead log is copied back this often, off the request path, and reset once it holds
+// more than kWalResetBytes; a reset log file is cut back to kWalLimitBytes.
 constexpr std::chrono::milliseconds kCheckpointInterval{250};
+constexpr int64_t kWalResetBytes = 4 << 20;
+constexpr int64_t kWalLimitBytes = 4 << 20;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -120,9 +123,10 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), cloc
           db_.Exec(
               "INSERT INTO sqlite_sequence(name, seq) SELECT 'players', 100000 WHERE NOT EXISTS "
               "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')") &&
-          db_.Exec("PRAGMA wal_autocheckpoint=0");
+          db_.Exec("PRAGMA wal_autocheckpoint=0") &&
+          db_.Exec("PRAGMA journal_size_limit=" + std::to_string(kWalLimitBytes));
     if (!ok_) return;
-    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval, kWalResetBytes);
     // A balance read before a spin that the store has no note of goes through a connection of its
     // own: in WAL mode it reads the last commit while a batch of spins is being written.
     reader_ = std::make_unique<SqliteDb>(path);
@@ -199,7 +203,8 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
     return LoginOutcome{*player, isNew, streakDay};
 }
 
-std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId, bool* facebookBound) {
+std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId, bool* facebookBound,
+                                                    const MayCreate& mayCreate) {
     const auto lock = LockStore();
     *facebookBound = false;
     SqliteTransaction tx(db_);
@@ -218,6 +223,7 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
         }
     }
     if (uid == 0) {
+        if (mayCreate && !mayCreate()) return std::nullopt;
         auto i = statements_.Use("INSERT INTO players(device_id, chips, exp) VALUES(?1, ?2, ?3)");
         i->Bind(1, deviceId).Bind(2, newChips_).Bind(3, newExp_);
         if (!i->Run()) return std::nullopt;
@@ -232,7 +238,8 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
     return outcome;
 }
 
-std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, const std::string& deviceId) {
+std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, const std::string& deviceId,
+                                                     const MayCreate& mayCreate) {
     const auto lock = LockStore();
     SqliteTransaction tx(db_);
     int64_t uid = 0;
@@ -243,6 +250,7 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
         if (s->Step()) uid = s->Int(0);
     }
     if (uid == 0) {
+        if (mayCreate && !mayCreate()) return std::nullopt;
         auto i = statements_.Use("INSERT INTO players(device_id, fb_id, chips, exp) VALUES(?1, ?2, ?3, ?4)");
         i->Bind(1, deviceId).Bind(2, fbId).Bind(3, newChips_).Bind(4, newExp_);
         if (!i->Run()) return std::nullopt;

@@ -4,6 +4,7 @@
 // the ids of the update lines already applied. One connection in WAL mode, its statements prepared
 // once; every operation is one transaction (a spin a single update) under one short lock, so HTTP
 // workers and socket sessions can change the same player safely.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -94,6 +95,13 @@ struct SpinCharge {
     int64_t expGain = 0;
 };
 
+// The player's state on a machine as a spin left it (owed free spins, pots, counters), stored in
+// the spin's own transaction.
+struct MachineStateWrite {
+    std::string machine;
+    std::string data;  // a JSON object text
+};
+
 enum class SpinStatus { Stored, ShortOfChips, UnknownPlayer, StorageError };
 
 struct SpinSettlement {
@@ -119,10 +127,14 @@ class PlayerStore {
     // The store's clock: UTC seconds now.
     int64_t Now() const { return clock_(); }
 
+    // Asked before a login makes a new player; false refuses the login (nullopt), nothing made.
+    using MayCreate = std::function<bool()>;
     // Guest login by device id; a device whose player is bound to Facebook gets nullopt with
     // *facebookBound set, so the caller can ask for the Facebook login.
-    std::optional<LoginOutcome> LoginGuest(const std::string& deviceId, bool* facebookBound);
-    std::optional<LoginOutcome> LoginSocial(const std::string& fbId, const std::string& deviceId);
+    std::optional<LoginOutcome> LoginGuest(const std::string& deviceId, bool* facebookBound,
+                                           const MayCreate& mayCreate = {});
+    std::optional<LoginOutcome> LoginSocial(const std::string& fbId, const std::string& deviceId,
+                                            const MayCreate& mayCreate = {});
 
     std::optional<Player> Find(int64_t uid);
     // The player when uid names one and key equals its current session key.
@@ -148,18 +160,22 @@ class PlayerStore {
 
     // The stored balance; nullopt for an unknown player or a failed read.
     std::optional<int64_t> Chips(int64_t uid);
-    // Stores a decided spin in one prepared update: the cost is taken only while the balance holds
-    // it (else ShortOfChips, nothing stored), the win is added; balance, experience and the day's
-    // wins are held at the largest value rather than wrapping. Spins of other threads that arrive
+    // Stores a decided spin in one transaction: the cost is taken only while the balance holds
+    // it (else ShortOfChips, nothing stored), the win is added, and the machine state it carries
+    // is written with it, or neither is; balance, experience and the day's wins are held at the
+    // largest value rather than wrapping. Spins of other threads that arrive
     // while a commit runs are committed together. done gets the result once the spin is committed
     // (or refused): at once on the calling thread when the store was idle, else later on the
     // store's own thread; it must not call back into the store's spin settlement.
     using SpinDone = std::function<void(const SpinSettlement&)>;
-    void SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done);
-    // The same, returning once the spin is committed.
-    SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge);
-    // Returns once every spin handed to the store has been committed and told.
-    void WaitForSpins();
+    void SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done,
+                         std::optional<MachineStateWrite> state = std::nullopt);
+    // The same, returning once the spin is committed (a storage error when that takes too long).
+    SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge,
+                              std::optional<MachineStateWrite> state = std::nullopt);
+    // Returns once every spin handed to the store has been committed and told, or false when that
+    // takes longer than the deadline (a stalled commit).
+    bool WaitForSpins(std::chrono::milliseconds deadline = std::chrono::seconds(30));
 
     // Free chips: nullopt for an unknown player; *tooEarly when the interval has not passed.
     std::optional<int64_t> ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly);
@@ -240,6 +256,7 @@ class PlayerStore {
         int64_t today = 0;
         SpinDone done;
         SpinSettlement result;
+        std::optional<MachineStateWrite> state;
     };
     using SpinIt = std::vector<PendingSpin>::iterator;
     // Commits the batch, then tells each spin its result (with no lock held).
