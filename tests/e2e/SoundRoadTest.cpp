@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-// Every header that registers a class, so each class the scenes name is known here.
-#include "AllComponents.h"
 #include "MachineScreenLink.h"
 #include "core/web/URLs.h"
 #include "platform/audio/Audio.h"

@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-// Every header that registers a class, so each registration runs in this program.
-#include "AllComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace {
