@@ -139,7 +139,7 @@ const char* AutoplaySession::StepWaitsFor(Step step) {
 
 void AutoplaySession::NoteLongWait(double seconds, const std::string& what) {
     constexpr double kNoteEverySeconds = 30;
-    if (SecondsSince(notedAt_) < kNoteEverySeconds) return;
+    if (seconds < kNoteEverySeconds || SecondsSince(notedAt_) < kNoteEverySeconds) return;
     notedAt_ = Clock::now();
     Engine::Log::Warning("autoplay: still waiting for " + what + " after " +
                          std::to_string(static_cast<int>(seconds)) + " s");
