@@ -12,6 +12,17 @@
 #include "slotmath/result/MiniGameResultType.h"
 #include "slotmath/result/SpinResult.h"
 
+namespace {
+
+// The "Later" button of an open rate request over the machine's play area, or null.
+const Engine::GameObject* RateRequestLater(const Zeph::Slot::SlotBase& screen) {
+    const Engine::GameObject* root = screen.gameObject();
+    const Engine::GameObject* later = root ? root->FindChild("mainbg/gameMain/5xing/btnLater") : nullptr;
+    return later && later->activeInHierarchy() ? later : nullptr;
+}
+
+}  // namespace
+
 namespace App {
 
 namespace {
@@ -67,6 +78,8 @@ void AutoplaySession::PlayOnScreen() {
 
     switch (press_) {
         case Press::Ready: {
+            // A press of another button (the rate request's "Later") is let go first.
+            if (button_.Tick()) return;
             waitingFor_ = "the machine screen to be ready for spin " + std::to_string(tally_.spins + 1);
             if (!screen->started() || !Idle(*screen)) return;
             // The bet flags stand for the player's choice on the controls; without them the
@@ -83,6 +96,12 @@ void AutoplaySession::PlayOnScreen() {
             waitingFor_ = "the spin button to show";
             if (const auto* spin = screen->ButtonSpin(); spin && !spin->activeInHierarchy()) return;
             std::string why;
+            // A big win may ask the player to rate the game; the player answers "Later" first.
+            if (const Engine::GameObject* later = RateRequestLater(*screen)) {
+                waitingFor_ = "the rate request to close";
+                if (!button_.Start(later, &why)) return Fail("cannot answer the rate request: " + why);
+                return;
+            }
             if (!button_.Start(screen->ButtonSpin(), &why)) return Fail("cannot press spin: " + why);
             startedBefore_ = screen->spinsStarted();
             refusalsBefore_ = screen->moneyRefusals();

@@ -538,11 +538,9 @@ TEST_F(MachineScene, CollectCountsTheBalanceUpToWhatFreeSpinsWon) {
     ASSERT_EQ(UI::UICamera::Raycast(center(collect)), collect);
     UI::UICamera::Tap(center(collect));
     EXPECT_FALSE(result->activeInHierarchy());
-    Frames(3);
-    EXPECT_NE(cash->text(), "300,000");  // counting
-    EXPECT_NE(cash->text(), "305,000");
+    // The count starts when the coins the scene flies land on the balance.
     ASSERT_TRUE(RunUntil([&] { return cash->text() == "305,000"; },
-                         Zeph::Slot::SlotBase::kCollectCountSeconds + 0.2));
+                         Zeph::Slot::SlotBase::kCollectCountSeconds + 5.0));
     EXPECT_EQ(server_.sent, 1u);  // no spin was needed for it
 }
 

@@ -314,6 +314,8 @@ TEST_F(LobbyScene, JackpotNeverStartsLowerOnReturning) {
                   Text::Thousands(header->jackpotValue));
         last = header->jackpotValue;
     }
+}
+
 // Ten machines in two rows run past the screen's right edge: the last tile lies outside the
 // tile view's window (cut off in the render list, out of the pointer's reach) until a slow drag
 // and the wheel bring it in; the drag that started on a tile enters nothing, and the bar follows.

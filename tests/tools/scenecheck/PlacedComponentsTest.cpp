@@ -32,23 +32,12 @@ const std::map<std::string, std::string> kUnusedByDesign = {
 
 // Classes built but not yet placed in a scene or template: each goes once its screen carries it.
 const std::map<std::string, std::string> kNotYetPlaced = {
-    {"BottomAdaptor", "the screen adaptors of the machine and lobby scenes"},
-    {"BottomAdaptorLobby", "the screen adaptors of the machine and lobby scenes"},
-    {"GameMainAdaptor", "the screen adaptors of the machine and lobby scenes"},
-    {"HUD", "the screen adaptors of the machine and lobby scenes"},
-    {"PosAdapter", "the screen adaptors of the machine and lobby scenes"},
-    {"TopAdaptor", "the screen adaptors of the machine and lobby scenes"},
     {"DialogBase", "the dialogs' punch and fade"},
-    {"ButtonStateController", "the machine screen's widgets"},
-    {"HelpWindowController", "the machine screen's help window"},
-    {"HelpAdaptor", "the machine screen's help window"},
-    {"HelpBGTexture", "the machine screen's help window"},
     {"CustomSlider", "the small widgets where their screens use them"},
     {"EnableOrDisable", "the small widgets where their screens use them"},
     {"GeneralClose", "the small widgets where their screens use them"},
     {"LoadingCircle", "the small widgets where their screens use them"},
     {"ScrollDotsCtrl", "the small widgets where their screens use them"},
-    {"ScrollIndicateDotsCtrl", "the small widgets where their screens use them"},
     {"FlyParticle", "the effect players of the bonus games that name them"},
     {"FxActave", "the effect players of the bonus games that name them"},
     {"FxFillAmountPlayer", "the effect players of the bonus games that name them"},
@@ -152,6 +141,8 @@ std::string AllCode(const std::vector<fs::path>& roots) {
     for (const fs::path& root : roots)
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
+            // A library's registration list names every class it has; naming is not creating.
+            if (entry.path().stem() == "ComponentClasses") continue;
             std::string text = Read(entry.path());
             for (std::size_t at = text.find("REGISTER_COMPONENT"); at != std::string::npos;
                  at = text.find("REGISTER_COMPONENT", at)) {
