@@ -252,8 +252,9 @@ def scene(mid, scene_name, game_name, line, rows, screen):
                                               "clipSize": [WINDOW_W, window_h, 0]}}
     game_main = obj("gameMain", GAME_MAIN_AT, None, [
         obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
+        # The reel window's backdrop, behind the tiles.
         obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
-            "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
+            "mainTexture": f"{mid}/reel_window", "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         # Shown over the reels while the connection comes back.
