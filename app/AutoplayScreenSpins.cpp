@@ -56,14 +56,18 @@ bool AutoplaySession::ScreenAwaitsReply() const {
 void AutoplaySession::PlayOnScreen() {
     SlotBase* screen = SlotBase::Inst();
     if (!screen || screen != screen_) return Fail("the machine screen closed");
-    if (std::chrono::duration<double>(Clock::now() - progressAt_).count() > kStepLimitSeconds)
-        return Fail("the spin's presentation did not end in time");
+    // Each wait names what it waits for; the bonus games have the pilot's limits instead.
+    const double waited = std::chrono::duration<double>(Clock::now() - progressAt_).count();
+    if (!bonus_.Busy() && waited > kStepLimitSeconds)
+        return Fail("waited " + std::to_string(static_cast<int>(waited)) + " s for " + waitingFor_);
+    if (bonus_.Busy()) NoteLongWait(bonus_.SecondsBusy(), bonus_.WaitingFor());
 
     if (const auto& result = screen->result(); result && result != settled_) SettleScreenResult(result);
     if (step_ != Step::Spin) return;
 
     switch (press_) {
         case Press::Ready: {
+            waitingFor_ = "the machine screen to be ready for spin " + std::to_string(tally_.spins + 1);
             if (!screen->started() || !Idle(*screen)) return;
             // The bet flags stand for the player's choice on the controls; without them the
             // screen's own opening bet is played.
@@ -76,6 +80,7 @@ void AutoplaySession::PlayOnScreen() {
             }
             // A bonus game may still be bringing the bottom bar back: wait for the button to show
             // (the progress limit above still ends a wait that never does).
+            waitingFor_ = "the spin button to show";
             if (const auto* spin = screen->ButtonSpin(); spin && !spin->activeInHierarchy()) return;
             std::string why;
             if (!button_.Start(screen->ButtonSpin(), &why)) return Fail("cannot press spin: " + why);
@@ -83,6 +88,7 @@ void AutoplaySession::PlayOnScreen() {
             refusalsBefore_ = screen->moneyRefusals();
             framesSincePress_ = 0;
             press_ = Press::Pressed;
+            waitingFor_ = "the spin button's click to start spin " + std::to_string(tally_.spins + 1);
             return;
         }
         case Press::Pressed:
@@ -90,6 +96,7 @@ void AutoplaySession::PlayOnScreen() {
             if (screen->spinsStarted() > startedBefore_ || screen->moneyRefusals() > refusalsBefore_) {
                 press_ = Press::Running;
                 progressAt_ = Clock::now();
+                waitingFor_ = "the reply and presentation of spin " + std::to_string(tally_.spins + 1);
                 break;
             }
             if (++framesSincePress_ > kClickFrames) return Fail("the spin button's click started no spin");
@@ -124,13 +131,15 @@ void AutoplaySession::PlayOnScreen() {
         press_ = Press::Ready;
         return;
     }
-    // The bonus games take as long as they take: the pilot's own limit watches them.
+    // The bonus games take as long as they take: the pilot's own limits watch them.
     if (!bonus_.Tick())
-        return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end");
+        return Fail("the bonus games of spin " + std::to_string(tally_.spins) + " did not end: waited for " +
+                    bonus_.WaitingFor());
     if (bonus_.Busy()) progressAt_ = Clock::now();
     // The free-spin result panel waits for the player's collect.
     const Engine::GameObject* collect =
         screen->gameObject()->FindChild(screen->miniGamePath + "/freeMiniGameResult/Collect");
+    if (collect && collect->activeInHierarchy()) waitingFor_ = "the free-spin result's collect";
     if (collect && collect->activeInHierarchy() && framesSincePress_ > kClickFrames) {
         std::string why;
         if (!button_.Start(collect, &why)) return Fail("cannot collect the free spins: " + why);
@@ -141,6 +150,7 @@ void AutoplaySession::PlayOnScreen() {
 void AutoplaySession::SettleScreenResult(const std::shared_ptr<Zeph::Data::SpinResult>& result) {
     settled_ = result;
     progressAt_ = Clock::now();
+    waitingFor_ = "the presentation of spin " + std::to_string(tally_.spins + 1) + " to end";
     // The screen read this reply; it stays stored until the screen's next spin starts.
     const auto ack = SlotProtoHandler::_spinAck();
     if (!ack) return Fail("the screen shows a result without its reply");

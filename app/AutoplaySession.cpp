@@ -13,6 +13,7 @@
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/MachineEntry.h"
+#include "minigames/luckyvegas/PexaMiniGame.h"
 #include "net/SlotProtoHandler.h"
 #include "net/SpinExchange.h"
 #include "net/SpinResultFromAck.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
 #include "slot/screen/SlotBase.h"
 #include "slotmath/config/WebDataFile.h"
 #include "slotmath/data/DataManager.h"
@@ -85,10 +87,62 @@ AutoplaySession::AutoplaySession(ClientSettings settings, AutoplayOptions option
     if (options_.fast) bonus_.SetSpeed(kFastBonusTimeScale);
 }
 
+void AutoplaySession::ListenForDeals() {
+    // The briefcase deal is paid by the server on the game's report, between two spins. Heard
+    // from the machine scene on (loading a scene drops every listener).
+    Events::Messenger::RemoveListener(Zeph::MiniGame::PexaMiniGame::kDealPaid, dealPaid_);
+    dealPaid_ = Events::Messenger::AddListener<std::int64_t>(Zeph::MiniGame::PexaMiniGame::kDealPaid,
+                                                             [this](std::int64_t paid) {
+                                                                 tally_.PaidOffSpins(paid);
+                                                                 cash_ += paid;
+                                                             });
+}
+
+AutoplaySession::~AutoplaySession() {
+    Events::Messenger::RemoveListener(Zeph::MiniGame::PexaMiniGame::kDealPaid, dealPaid_);
+}
+
 void AutoplaySession::Enter(Step next) {
     step_ = next;
     waiting_ = false;
     stepStart_ = Clock::now();
+    notedAt_ = stepStart_;
+}
+
+const char* AutoplaySession::StepWaitsFor(Step step) {
+    switch (step) {
+        case Step::VersionCheck:
+            return "the version check";
+        case Step::Login:
+            return "the guest login";
+        case Step::Lobby:
+            return "the lobby";
+        case Step::Tables:
+            return "the lobby's tables";
+        case Step::Socket:
+            return "the socket session's verification";
+        case Step::MachineData:
+            return "the machine's data";
+        case Step::Download:
+            return "the machine's bundle";
+        case Step::EnterMachine:
+            return "the seat at the machine's table";
+        case Step::Upload:
+            return "the change-log upload";
+        case Step::Start:
+        case Step::Spin:
+        case Step::Done:
+            break;
+    }
+    return "the server";
+}
+
+void AutoplaySession::NoteLongWait(double seconds, const std::string& what) {
+    constexpr double kNoteEverySeconds = 30;
+    if (seconds < kNoteEverySeconds || SecondsSince(notedAt_) < kNoteEverySeconds) return;
+    notedAt_ = Clock::now();
+    Engine::Log::Warning("autoplay: still waiting for " + what + " after " +
+                         std::to_string(static_cast<int>(seconds)) + " s");
 }
 
 bool AutoplaySession::TimedOut() const {
@@ -132,7 +186,8 @@ void AutoplaySession::Tick() {
     PaceNetworkFrame();
     // The data agent ticks the socket session each frame (its start-up link).
     if (waiting_ && TimedOut()) {
-        Fail("no answer within " + std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
+        Fail(std::string("no answer to ") + StepWaitsFor(step_) + " within " +
+             std::to_string(static_cast<int>(kStepLimitSeconds)) + " s");
         return;
     }
     WebServiceClient* web = WebServiceClient::Instance();
@@ -288,6 +343,7 @@ void AutoplaySession::Tick() {
                                   std::to_string(SlotProtoHandler::SeatNo()));
                 Enter(Step::Spin);
                 spinsStart_ = Clock::now();
+                ListenForDeals();
                 if (screen)
                     StartScreenSpins(screen);
                 else

@@ -31,6 +31,9 @@ class AutoplaySession {
     static constexpr double kStepLimitSeconds = 15.0;  // longest wait of any one step
 
     AutoplaySession(ClientSettings settings, AutoplayOptions options);
+    ~AutoplaySession();
+    AutoplaySession(const AutoplaySession&) = delete;
+    AutoplaySession& operator=(const AutoplaySession&) = delete;
 
     // Called every frame; quits the application when the session ends.
     void Tick();
@@ -55,6 +58,10 @@ class AutoplaySession {
     };
 
     void Enter(Step next);
+    // What the step waits for, as the message of a wait that runs out names it.
+    static const char* StepWaitsFor(Step step);
+    // Says on the log, every so often, what a long wait is still waiting for.
+    void NoteLongWait(double seconds, const std::string& what);
     // With --fast, keeps a frame at least one game step long in wall time while the machine
     // screen awaits its spin reply: that wait counts on the game clock.
     void PaceNetworkFrame();
@@ -73,6 +80,8 @@ class AutoplaySession {
     void ScreenSpinFailed(const Zeph::Slot::SlotBase& screen);
     // The balance shown: the replies' plus the credits still waiting for the upload.
     void TakeCredits();
+    // Counts the chips the server pays for a briefcase deal into the account.
+    void ListenForDeals();
     bool ScreenAwaitsReply() const;
     // The paid spin just settled: the speed windows of the summary.
     void CountSpinTime();
@@ -106,9 +115,12 @@ class AutoplaySession {
     std::int64_t refusalsBefore_ = 0;
     std::shared_ptr<Zeph::Data::SpinResult> settled_;  // the screen's result last counted
     std::chrono::steady_clock::time_point progressAt_;
+    std::string waitingFor_;                         // what the spin on the screen waits for now
+    std::chrono::steady_clock::time_point notedAt_;  // the last note of a long wait
 
     SpinTally tally_;
-    std::int64_t cash_ = 0;  // the balance the client shows
+    std::uint64_t dealPaid_ = 0;  // the listener of the briefcase deal's payment
+    std::int64_t cash_ = 0;       // the balance the client shows
     std::chrono::steady_clock::time_point spinsStart_;
     double lastWindowStart_ = 0;  // seconds into the spins where the last window began
     std::chrono::steady_clock::time_point spinSent_;

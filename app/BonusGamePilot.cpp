@@ -44,8 +44,23 @@ bool BonusGamePilot::Begin(const Zeph::Data::MiniGameResultList& results) {
         scaleBefore_ = Engine::Time::timeScale();
     }
     startedAt_ = Engine::Time::timeAsDouble();
+    startedReal_ = std::chrono::steady_clock::now();
+    results_ = ids.substr(1);
+    lastAnswered_.clear();
     if (speed_ > Engine::Time::timeScale()) Engine::Time::SetTimeScale(speed_);
     return true;
+}
+
+double BonusGamePilot::SecondsBusy() const {
+    return busy_ ? std::chrono::duration<double>(std::chrono::steady_clock::now() - startedReal_).count() : 0;
+}
+
+std::string BonusGamePilot::WaitingFor() const {
+    std::string what = "the bonus games of results " + results_ + " to end";
+    for (auto* game : Games<Zeph::MiniGame::UpgradeMyLevelGame>())
+        if (game->IsOpen()) what += "; the level-up screen is open";
+    if (!lastAnswered_.empty()) what += "; last answered: " + lastAnswered_;
+    return what;
 }
 
 void BonusGamePilot::End() {
@@ -60,8 +75,10 @@ bool BonusGamePilot::Tick() {
     if (press_.Tick()) return true;
     // The level-up screen comes at the end of any spin, bonus results or not.
     if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases()) PickForest();
-    if (busy_ && Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds) {
-        Engine::Log::Error("autoplay: the bonus games did not end");
+    if (busy_ && (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds ||
+                  SecondsBusy() > kLimitGameSeconds)) {
+        Engine::Log::Error("autoplay: the bonus games did not end within " +
+                           std::to_string(static_cast<int>(kLimitGameSeconds)) + " s");
         End();
         return false;
     }
@@ -70,6 +87,7 @@ bool BonusGamePilot::Tick() {
 
 bool BonusGamePilot::Click(const Engine::GameObject* button, const char* name,
                            const std::function<void()>& handler) {
+    lastAnswered_ = name;
     std::string why = "the layout has none";
     // A game shows what it offers on its next frame: a control still hidden gets a few frames.
     if (button && !button->activeInHierarchy()) {

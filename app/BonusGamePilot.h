@@ -5,6 +5,7 @@
 // automatic choice for each briefcase round and the banker's first offer, the forest's items in
 // order, and each game's closing button (the level-up screen's continue included). A control the
 // pointer cannot reach is answered through its handler, and logged.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,7 +23,8 @@ namespace App {
 
 class BonusGamePilot {
   public:
-    // Longest game time one spin's bonus games may take before the session gives up.
+    // Longest game time one spin's bonus games may take before the session gives up; as long in
+    // real time ends them too, should the game clock stand still.
     static constexpr double kLimitGameSeconds = 600.0;
 
     // The screen has read a reply with these bonus results and is about to play them: they are
@@ -38,6 +40,9 @@ class BonusGamePilot {
     void End();
     // The results played per result id, over the session.
     const std::map<std::int32_t, int>& Played() const { return played_; }
+    // Real seconds since the games began; what the session waits for while they play.
+    double SecondsBusy() const;
+    std::string WaitingFor() const;
 
   private:
     // Presses `button` through the pointer; `handler` when the pointer cannot reach it. True
@@ -54,6 +59,9 @@ class BonusGamePilot {
     float speed_ = 1;
     float scaleBefore_ = 1;
     double startedAt_ = 0;
+    std::chrono::steady_clock::time_point startedReal_;
+    std::string results_;       // the result ids being played
+    std::string lastAnswered_;  // the control the pilot answered last
     std::map<std::int32_t, int> played_;
     std::set<std::string> unreachable_;  // controls already logged as out of the pointer's reach
     // Frames the control `hidden_` has stayed hidden since the game offered it.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "AllComponents.h"  // every class a scene may name
+#include "AudioOutput.h"
 #include "ContentFolders.h"
 #include "Links.h"
 #include "core/runtime/Dispatcher.h"
@@ -60,6 +60,8 @@ bool Boot(const ClientSettings& settings, bool startScene) {
         return false;
     }
     Engine::Reset();
+    // The audio device before any scene loads its clips into it.
+    OpenAudioOutput(!settings.engine.headless || settings.audio);
     // What core reaches in the later libraries, wired now and checked before the first frame.
     WireClientLinks();
     if (const std::string missing = CheckClientLinks(); !missing.empty()) {

@@ -97,6 +97,9 @@ std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::order
     } else if (key == "fullscreen") {
         if (!value.is_boolean()) return "fullscreen must be true or false";
         s.fullscreen = value.get<bool>();
+    } else if (key == "audio") {
+        if (!value.is_boolean()) return "audio must be true or false";
+        c.audio = value.get<bool>();
     } else if (key == "screenshot-dir") {
         auto v = text();
         if (!v || v->empty()) return "screenshot-dir must be a directory path";
@@ -136,9 +139,11 @@ ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& a
             inline_value = key.substr(eq + 1);
             key = key.substr(0, eq);
         }
-        if (key == "headless" || key == "fullscreen") {
+        if (key == "headless" || key == "fullscreen" || key == "audio") {
             if (inline_value) return {std::nullopt, "--" + key + " takes no value", false};
-            (key == "headless" ? base.engine.headless : base.engine.fullscreen) = true;
+            (key == "headless" ? base.engine.headless
+             : key == "audio"  ? base.audio
+                               : base.engine.fullscreen) = true;
             continue;
         }
         const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
@@ -202,11 +207,14 @@ std::string ClientSettingsUsage() {
            "  --content-dir DIRS  folders holding resources/, scenes/ and art/, ':' between them\n"
            "                      (default: data/ beside the program, else the build's folders)\n"
            "  --log-level LEVEL   error, warn, info or debug (default info)\n"
-           "  --headless          run without a window\n"
+           "  --headless          run without a window (and without sound, unless --audio)\n"
+           "  --audio             play sound through the audio output with --headless too (the\n"
+           "                      window always does; without an output the game plays silently)\n"
            "  --frames N          stop after N frames\n"
            "  --window-size WxH   the window's size in pixels (default 1136x640)\n"
            "  --fullscreen        fill the screen\n"
-           "  --screenshot-dir D  write a PNG of the frame (1136 x 640) at every scene change and on F12\n"
+           "  --screenshot-dir D  write a PNG of the frame (640 high, the window's shape) at every scene "
+           "change and on F12\n"
            "  --config FILE       settings file (JSON object with the keys above, without dashes)\n"
            "  --help              show this text\n";
 }

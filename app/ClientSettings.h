@@ -13,7 +13,9 @@
 //                        beside the program, else "../share/marzelle" from it, else the build
 //                        tree's data/ and generated data/ (see ContentFolders.h)
 //   --log-level LEVEL    error | warn | info | debug (default info)
-//   --headless           run without a window
+//   --headless           run without a window (and without sound, unless --audio)
+//   --audio              play through the audio output with --headless too (the window always
+//                        does); where none can be opened the game plays silently
 //   --frames N           stop after N frames (default: run until quit)
 //   --window-size WxH    window size in pixels (default 1136x640)
 //   --fullscreen         fill the screen
@@ -35,6 +37,8 @@ struct ClientSettings {
     std::string server = URLs::kDefaultServer;
     int httpPort = URLs::kDefaultHttpPort;
     int socketPort = 4000;
+    // Sound through the audio output in a headless run; the window always plays it.
+    bool audio = false;
     Engine::EngineSettings engine;
 };
 

@@ -58,7 +58,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
     front->frames_ = std::make_unique<Render::FrameDraw>(
         front->backend_,
         options.window ? Render::FrameDraw::When::EveryFrame : Render::FrameDraw::When::OnRequest);
-    Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
+    Engine::Application::SetScreenSize(front->video_->frameWidth(), front->video_->frameHeight());
 
     FrontEnd* self = front.get();
     front->inputHook_ = Engine::AddFrameHook(Engine::FramePhase::Input, [self] { self->OnInput(); });
@@ -125,8 +125,7 @@ std::optional<ZephSocialKitFacebook::ScreenPixels> FrontEnd::ReadScreen() {
     if (!options_.window) DrawIfStale();
     auto rgb = video_->ReadRgb();
     if (rgb.empty()) return std::nullopt;
-    return ZephSocialKitFacebook::ScreenPixels{Render::SdlVideo::kDesignWidth,
-                                               Render::SdlVideo::kDesignHeight, std::move(rgb)};
+    return ZephSocialKitFacebook::ScreenPixels{video_->frameWidth(), video_->frameHeight(), std::move(rgb)};
 }
 
 void FrontEnd::SaveShot(const std::string& label) {

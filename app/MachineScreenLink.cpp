@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ui/DrawOrder.h"
 #include "lobby/rewards/ComePlayNewSlot.h"
+#include "lobby/rewards/RateDlg.h"
 #include "lobby/rewards/RewardHooks.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/reels/MachineReels.h"
@@ -138,6 +140,10 @@ void WireMachineScreen() {
             if (!ComePlayNewSlot::Open(parent, id, level))
                 Engine::Log::Warning("machine screen: cannot offer the new machine " + id);
         });
+    // A jackpot or a mega win asks for a rating over the machine's play area.
+    Zeph::Slot::SetDefaultRateDialog([](Engine::GameObject* parent) {
+        if (parent) DrawOrder::RaiseTo(RateDlg::RateDialogPopup(false, parent), DrawOrder::kDialog);
+    });
     MachineWinThresholds::Of()->current = CurrentWins;
     Engine::SceneManager::AddSceneLoadedListener([](const std::string&) { JoinScene(); });
 }

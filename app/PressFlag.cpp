@@ -20,7 +20,8 @@ PressFlagOutcome ExtractPressFlag(const std::vector<std::string>& args) {
             out.error = "--press needs an object path";
             return out;
         }
-        out.path = args[++i];
+        out.paths.push_back(args[++i]);
+        if (!out.path) out.path = out.paths.back();
     }
     return out;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // --press PATH: the ordinary client, with one tap of a player: the button at the object path
 // (for example "UI Root/btnLater", the guest login) is pressed once, as soon as it is shown and
-// enabled. Tests and demos drive the normal client this way, without the unattended session.
+// enabled. Given more than once, each button is pressed once, whenever it is ready (e.g. the
+// guest login, then "DailyBonus/btnGet"). Tests and demos drive the normal client this way,
+// without the unattended session.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,7 +11,8 @@
 namespace App {
 
 struct PressFlagOutcome {
-    std::optional<std::string> path;  // none: nothing is pressed
+    std::optional<std::string> path;  // the first; none: nothing is pressed
+    std::vector<std::string> paths;   // every one given, in order
     std::vector<std::string> rest;    // the flags left for the others
     std::string error;                // empty when the flag was well-formed
 };

@@ -51,6 +51,7 @@ std::string FormatSummary(const std::string& machine, const std::string& player,
     out += line("biggest win:", std::to_string(tally.biggestWin));
     out += line("net of spins:", std::to_string(tally.net));
     out += line("credits:", std::to_string(tally.credits));
+    out += line("games paid:", std::to_string(tally.gamesPaid));
     out += line("time per spin:", fixed(perSpinMs, 3) + " ms");
     out += line("spins per second:", fixed(perSecond, 1));
     const auto rate = [&](double seconds) {

@@ -16,7 +16,8 @@ struct SpinTally {
     std::int64_t freeSpins = 0;  // of them, the ones the server gave free of charge
     std::int64_t wins = 0;       // spins that paid anything
     std::int64_t biggestWin = 0;
-    std::int64_t net = 0;          // the sum of every spin's payout minus its cost
+    std::int64_t net = 0;        // the sum of every spin's payout minus its cost
+    std::int64_t gamesPaid = 0;  // chips the server paid for games played off the spins (the briefcase deal)
     std::int64_t divergences = 0;  // replies whose starting balance was not the one we held
     double spinSeconds = 0;        // wall time from the first request to the last settled reply
     // Wall time of the first and of the last kWindow settled spins (0 in a shorter session).
@@ -33,7 +34,12 @@ struct SpinTally {
     std::int64_t Refused(std::int64_t startingBalance);
     // The balance before plus the results of all spins is the balance after, and every reply
     // started where the previous one ended.
-    bool Consistent() const { return divergences == 0 && balanceBefore + net == balanceAfter; }
+    bool Consistent() const { return divergences == 0 && balanceBefore + net + gamesPaid == balanceAfter; }
+    // A game's payment the server made and answered between spins: the next reply starts from it.
+    void PaidOffSpins(std::int64_t chips) {
+        gamesPaid += chips;
+        balanceAfter += chips;
+    }
     std::int64_t Shown() const { return balanceAfter + credits; }
 };
 

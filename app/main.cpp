@@ -9,6 +9,7 @@
 #include "Boot.h"
 #include "ClientSettings.h"
 #include "FrontEnd.h"
+#include "LinkedComponentClasses.h"
 #include "PressFlag.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
@@ -22,6 +23,8 @@ constexpr int kAutoplayFrameRate = 1000;
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any scene, template or service lookup: every class a scene may name.
+    RegisterLinkedComponentClasses();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto autoplay = App::ExtractAutoplayFlags(args);
     const auto press = App::ExtractPressFlag(autoplay.rest);
@@ -62,7 +65,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (press.path) App::PressWhenReady(*press.path);
+    for (const std::string& path : press.paths)
+        App::PressWhenReady(path);
     if (!unattended) {
         App::RunAndShutDown(settings);
         return 0;

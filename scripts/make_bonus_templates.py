@@ -138,17 +138,19 @@ def pexa_template():
         obj("title", [0, 140, 0], [label("DEAL!", 44, 400, 56, 71, "#f1c40f")]),
         obj("dealInfoLabel", [0, 80, 0], [label("", 28, 500, 36, 71)]),
         obj("dealResultLabel", [0, 10, 0], [label("", 56, 500, 70, 71, "#f1c40f")]),
-        obj("dealWinTokensLabel", [0, -48, 0], [label("", 22, 500, 30, 71, "#d5d8dc")]),
-        obj("dealYesBtns", [0, -130, 0], None, [
-            button("lookBoxValues", [-130, 0, 0], "btn_blue", 220, 64, "SEE CARDS", 74),
-            button("exitMiniGame", [130, 0, 0], "btn_green", 220, 64, "COLLECT", 74),
-        ], active=False),
+        # The amount shows once, in the count-up above: the chips label stays out of sight.
+        obj("dealWinTokensLabel", [0, -48, 0], [label("", 22, 500, 30, 71, "#d5d8dc")], active=False),
     ])
+    # Beside the deal panel rather than in it: the collect button stays while the cards are seen.
+    deal_buttons = obj("dealYesBtns", [0, -130, 0], None, [
+        button("lookBoxValues", [-130, 0, 0], "btn_blue", 220, 64, "SEE CARDS", 74),
+        button("exitMiniGame", [130, 0, 0], "btn_green", 220, 64, "COLLECT", 74),
+    ], active=False)
     brand = obj("brand3D", [0, 0, 0], [sprite("pexa_bigcard", 240, 320, 90), clips(*BRAND_CLIPS), {"type": "AnimEventListener"}],
                 [obj("backLabel", [0, -20, 0], [label("", 84, 220, 110, 91, "#7b1010")])], active=False)
     game_root = obj("gameRoot", None, None, [
         obj("table", None, [sprite("pexa_table", 1136, 640, 1)]),
-        choose, wall, tips, rounds, offer, deal, brand,
+        choose, wall, tips, rounds, offer, deal, deal_buttons, brand,
     ], active=False)
     bg = obj("MiniGameBG", None, [sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.8])], active=False)
     game = {"type": "PexaMiniGame", "settings": {
@@ -157,22 +159,47 @@ def pexa_template():
         "dealTips": ref("gameRoot/dealTips"), "roundTips": ref("gameRoot/roundTips"),
         "detailWall": ref("gameRoot/detailWall"), "bankOfferDetail": ref("gameRoot/bankOfferDetail"),
         "dealOrNotBtns": ref("gameRoot/bankOfferDetail/dealOrNotBtns"),
-        "dealYesBtns": ref("gameRoot/bankOfferDeal/dealYesBtns"), "brand3D": ref("gameRoot/brand3D"),
+        "dealYesBtns": ref("gameRoot/dealYesBtns"), "brand3D": ref("gameRoot/brand3D"),
         "bankOfferDeal": ref("gameRoot/bankOfferDeal"), "betValue": ref("gameRoot/bankOfferDetail/betValue"),
         "moveTime": 1.0, "moveDelayTime": 0.5}}
     return obj("PexaMiniGame", None, [{"type": "UIPanel", "settings": {"depth": 300}}, game], [bg, game_root])
 
 
+def forest_states(levels_y):
+    """The forest's states: "BonusToken" climbs from level 1 to level 4 and raises its middle event
+    on each; "FinishBonusToken" lights the treasure and ends with the end event."""
+    climb_keys, events = [[0, -330]], []
+    for i, y in enumerate(levels_y[:4]):
+        t = 0.5 + i
+        climb_keys += [[t - 0.45 if i else 0.05, climb_keys[-1][1]], [t, y]]
+        events.append({"time": t, "function": "OnMiddleAnim"})
+    climb = {"name": "BonusToken", "length": 4.0, "wrap": "clampForever",
+             "tracks": [{"path": "focus", "property": "position.y", "keys": climb_keys},
+                        {"property": "scale.x", "keys": [[0, 0.9], [0.4, 1]]}, {"property": "scale.y", "keys": [[0, 0.9], [0.4, 1]]}],
+             "events": events}
+    finish = {"name": "FinishBonusToken", "length": 1.2, "wrap": "clampForever",
+              "tracks": [{"path": "focus", "property": "position.y", "keys": [[0, levels_y[3]], [0.4, levels_y[4]]]},
+                         {"path": "lv5", "property": "scale.x", "keys": [[0.4, 1], [0.8, 1.35], [1.2, 1.15]]},
+                         {"path": "lv5", "property": "scale.y", "keys": [[0.4, 1], [0.8, 1.35], [1.2, 1.15]]}],
+              "events": [{"time": 1.2, "function": "OnEndAnim"}]}
+    return {"type": "Animator", "settings": {"states": [{"name": "BonusToken", "clip": climb},
+                                                        {"name": "FinishBonusToken", "clip": finish}],
+                                             "default": "BonusToken"}}
+
+
 def forest_template():
     levels = []
+    rows = ((-170, 4), (-70, 4), (30, 4), (130, 4), (235, 1))
+    levels_y = [y for y, _ in rows]
     # Level 1 at the bottom, the treasure (level 5) at the top.
-    for lv, (y, count) in enumerate(((-170, 4), (-70, 4), (30, 4), (130, 4), (235, 1)), start=1):
+    for lv, (y, count) in enumerate(rows, start=1):
         items = []
         for i in range(count):
             x = 0 if count == 1 else -270 + 180 * i
             pic = ("forest_chest", 150, 125) if lv == 5 else ("forest_bush", 120, 100)
             items.append(obj(f"item{i}", [x, 0, 0], [sprite(pic[0], pic[1], pic[2], 12)], [
                 obj("money", [0, -6, 0], [label("", 30, 140, 38, 14, "#fff3b0")]),
+                obj("Bonus", [0, 46, 0], [label("BONUS", 22, 140, 28, 14, "#f4d03f")], active=False),
             ]))
         # Every child of a level is one of its picks: the level's strip is the level's own sprite.
         row = [sprite("forest_row", 760, 90, 10, "Sliced")] if lv < 5 else None
@@ -181,9 +208,15 @@ def forest_template():
         obj("caption", [0, 22, 0], [label("PICKS", 18, 100, 24, 21)]),
         obj("leftNum", [0, -12, 0], [label("3", 44, 90, 50, 21, "#f4d03f")]),
     ])
-    forest = obj("forest", None, [sprite("forest_bg", 1136, 640, 1)], levels + [under], active=False)
+    # A glow climbs the forest to the level being played; the game pauses the climb at each
+    # level's middle event and lets it go on when the level is done.
+    focus = obj("focus", [0, -330, 0], [sprite("forest_row", 800, 104, 11, "Sliced", color=[1, 0.85, 0.3, 0.55])])
+    forest = obj("forest", None, [sprite("forest_bg", 1136, 640, 1), forest_states(levels_y), {"type": "AnimEventListener"}],
+                 levels + [focus, under], active=False)
     snake = obj("snake", None, [sprite("forest_snake", 140, 120, 30)], active=False)
-    dialog = obj("resultDlg", None, [sprite("dialog_bg", 520, 320, 40, "Sliced")], [
+    grow = {"type": "TweenScale", "enabled": False, "settings": {"from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3,
+                                                               "method": "EaseOut"}}
+    dialog = obj("resultDlg", None, [sprite("dialog_bg", 520, 320, 40, "Sliced"), grow], [
         obj("resultDescribe", [0, 90, 0], [label("", 24, 480, 60, 41, "#f4d03f")]),
         obj("winMoney", [0, 10, 0], [label("", 52, 480, 70, 41)]),
         button("returnGameBtn", [0, -100, 0], "btn_green", 220, 64, "COLLECT", 42),

@@ -42,14 +42,37 @@ GAME_MAIN_AT = [0, 30, 0]  # the play area and the line root under the camera
 # tiles (2) and their wilds and overlays (3 to 7), under a tile a game raises over its
 # background (30), the experience stars (30) and the effects (50).
 MINI_GAME_ORDER = 10
+RAISED_TILE_ORDER = 30
 EFFECT_ORDER = 50  # effects shown over the whole screen, as the jackpot banner's amount
+# The auto-spin count buttons open over the play area: over the tiles, a raised tile and the
+# experience stars (30), under the effects.
+AUTO_SPIN_ORDER = 40
 LETTER_AWARD_SCALE = 92  # the scale the letter game gives its award effect
+STAR_START_RANGE = 60  # px on each side of the reels' middle where experience stars rise
 TEMPLATE_TILE_PICTURES = 20  # the tile template's pictures, tile_00 to tile_19
 
 
 def effect_panel():
     """The panel of an effect placed under the effect root, which draws with the scene's own order."""
     return {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": EFFECT_ORDER}}
+
+
+def clips(*items):
+    return {"type": "Animation", "settings": {"playAutomatically": False, "clips": list(items)}}
+
+
+def fx_template(name, path):
+    """A scene copy of an effect template, hidden: the games make their effects from it."""
+    return {"prefab": path, "name": name, "active": False}
+
+
+# The machine view slides out of the screen for a game that covers it, and back in; the way back
+# ends with the view's show-out event.
+SLOT_OUT = {"name": "slotOutAnim", "length": 1.0, "wrap": "clampForever",
+            "tracks": [{"property": "position.y", "keys": [[0, GAME_MAIN_AT[1]], [0.25, GAME_MAIN_AT[1] - 30], [1.0, 760]]}]}
+SLOT_IN = {"name": "slotInAnim", "length": 0.8, "wrap": "once",
+           "tracks": [{"property": "position.y", "keys": [[0, 760], [0.65, GAME_MAIN_AT[1] - 20], [0.8, GAME_MAIN_AT[1]]]}],
+           "events": [{"time": 0.8, "function": "OnSlotMachineShowOut"}]}
 
 
 def tile_pictures(mid):
@@ -94,29 +117,40 @@ def free_play_fields():
 
 
 def common_games():
-    upgrade_root = obj("UpgradLevelRoot", None, [sprite("dialog_bg", 560, 380, 90, "Sliced")], [
-        obj("title", [0, 140, 0], [label("LEVEL UP!", 34, 500, 44, 91)]),
-        obj("labelLevel", [0, 80, 0], [label("1", 48, 300, 56, 91)]),
-        obj("free", [0, 0, 0], None, [
-            obj("CoinImage", [-120, 0, 0], [sprite("coin", 56, 56, 91)]),
-            obj("labelBonusCoin", [30, 0, 0], [label("0", 36, 300, 44, 91)]),
+    # The reward row (coin and amount) shows at every level; below it one of three lines: the
+    # chips alone, the new highest bet, or the new auto-spin count.
+    upgrade_root = obj("UpgradLevelRoot", None, [sprite("dialog_bg", 560, 400, 90, "Sliced")], [
+        obj("title", [0, 152, 0], [label("LEVEL UP!", 34, 500, 44, 91)]),
+        obj("levelStar", [0, 82, 0], [sprite("star", 92, 92, 91)]),
+        obj("labelLevel", [0, 80, 0], [label("1", 36, 52, 44, 92, "#3b1d06")]),
+        obj("reward", [0, 4, 0], None, [
+            obj("rewardCoin", [-110, 0, 0], [sprite("coin", 52, 52, 91)]),
+            obj("labelBonusCoin", [34, 0, 0], [label("0", 40, 240, 48, 91, "#f4d03f")]),
         ]),
-        obj("betUnit", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("NEW BET", 22, 160, 30, 91)]),
-                                          obj("labelBetUnit", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
-        obj("auto", [0, -60, 0], None, [obj("caption", [-120, 0, 0], [label("AUTO SPINS", 22, 160, 30, 91)]),
-                                       obj("labelAutoTimes", [60, 0, 0], [label("0", 30, 200, 36, 91)])], active=False),
-        obj("continue", [0, -140, 0], [sprite("btn_green", 200, 56, 91)],
-            [obj("caption", None, [label("CONTINUE", 24, 190, 40, 92)])]),
+        obj("free", [0, -58, 0], None, [
+            obj("CoinImage", [-110, 62, 0]),
+            obj("caption", None, [label("ADDED TO YOUR BALANCE", 22, 480, 30, 91)]),
+        ]),
+        obj("betUnit", [0, -58, 0], None, [obj("caption", [-80, 0, 0], [label("NEW MAX BET", 22, 200, 30, 91)]),
+                                           obj("labelBetUnit", [100, 0, 0], [label("0", 30, 160, 36, 91, "#f4d03f")])],
+            active=False),
+        obj("auto", [0, -58, 0], None, [obj("caption", [-80, 0, 0], [label("AUTO SPINS", 22, 200, 30, 91)]),
+                                        obj("labelAutoTimes", [100, 0, 0], [label("0", 30, 160, 36, 91, "#f4d03f")])],
+            active=False),
+        obj("continue", [0, -148, 0], [sprite("btn_green", 220, 60, 91)],
+            [obj("caption", None, [label("CONTINUE", 24, 200, 40, 92)])]),
     ], active=False)
     at = "UpgradLevelRoot"
     return [
         game("BonusFreeGame", free_play_fields()),
         game("UpgradeMyLevelGame", {
             "_gameRoot": ref(at), "_labelLevel": ref(f"{at}/labelLevel"),
-            "_labelBonusCoin": ref(f"{at}/free/labelBonusCoin"), "_labelBetUnit": ref(f"{at}/betUnit/labelBetUnit"),
+            "_labelBonusCoin": ref(f"{at}/reward/labelBonusCoin"), "_labelBetUnit": ref(f"{at}/betUnit/labelBetUnit"),
             "_labelAutoTimes": ref(f"{at}/auto/labelAutoTimes"), "_coinsRoot": ref(f"{at}/free"),
             "_betUnitRoot": ref(f"{at}/betUnit"), "_autoRoot": ref(f"{at}/auto"),
-            "_continueButton": ref(f"{at}/continue")}, [upgrade_root]),
+            "_continueButton": ref(f"{at}/continue"), "_fxPolychromePrefab": ref("lightFx"),
+            "_pfxCoinStarPrefab": ref("coinStarFx")},
+             [upgrade_root, fx_template("lightFx", "Fx/CoinAperture"), fx_template("coinStarFx", "Fx/CoinStar")]),
     ]
 
 
@@ -125,22 +159,51 @@ def boxes(prefix, n, picture, x0, dx, y, size, depth):
             for i in range(1, n + 1)]
 
 
+def token_states():
+    """A token button's states: it swells while waiting for the pick ("isActive"), and turns
+    when picked ("isClicked"), showing its open picture at the turn's middle."""
+    pulse = [{"property": f"scale.{a}", "keys": [[0, 1], [0.4, 1.08], [0.8, 1]]} for a in "xy"]
+    turn = {"name": "clicked", "length": 0.5, "wrap": "clampForever",
+            "tracks": [{"property": "scale.x", "keys": [[0, 1], [0.25, 0], [0.5, 1.15]]},
+                       {"property": "scale.y", "keys": [[0, 1], [0.5, 1.15]]}],
+            "events": [{"time": 0.25, "function": "OnMiddleAnim"}]}
+    return {"type": "Animator", "enabled": False, "settings": {
+        "parameters": {"isClicked": False, "isActive": False},
+        "states": [{"name": "idle"}, {"name": "active", "clip": {"name": "active", "length": 0.8, "wrap": "loop", "tracks": pulse}},
+                   {"name": "clicked", "clip": turn}],
+        "default": "idle",
+        "transitions": [{"from": "idle", "to": "active", "when": {"isActive": True}},
+                        {"from": "*", "to": "clicked", "when": {"isClicked": True}},
+                        {"from": "clicked", "to": "idle", "when": {"isClicked": False}}]}}
+
+
 def candy_games(mid):
-    token_buttons = [obj(f"tokenButton{i}", [-220 + 220 * (i - 1), 0, 0], [sprite("btn_purple", 160, 160, 85)],
+    token_buttons = [obj(f"tokenButton{i}", [-220 + 220 * (i - 1), 0, 0], [sprite("free", 160, 140, 85), token_states(),
+                                                                          {"type": "AnimEventListener"}],
                          [obj("label", None, [label("", 34, 150, 44, 86)])], active=False) for i in range(1, 4)]
     stars = obj("stars", [0, 235, 0], None, boxes("Star", 5, "star", -120, 60, 0, 48, 40))
     return [
         game("CandyMagicFreePlayGame", free_play_fields()),
-        game("CandyMagicBonusTokenGame", {"_gameRoot": ref("root"), "_buttonsRoot": ref("root/buttons")},
+        game("CandyMagicBonusTokenGame", {"_gameRoot": ref("root"), "_buttonsRoot": ref("root/buttons"),
+                                          "_pfxClick": ref("clickFx")},
              [obj("root", None, [sprite("dialog_bg", 760, 300, 84, "Sliced")],
                   [obj("title", [0, 120, 0], [label("PICK ONE", 30, 500, 40, 86)]),
-                   obj("buttons", [0, -20, 0], None, token_buttons)], active=False)]),
-        game("CandyMagicBonusStarGame", {"_gameRoot": ref("stars")}, [stars]),
+                   obj("buttons", [0, -20, 0], None, token_buttons)], active=False),
+              fx_template("clickFx", "Fx/effectClick")]),
+        game("CandyMagicBonusStarGame", {"_gameRoot": ref("stars"), "_spinButton": ref(f"{ROOT}/Bottom/BtnSpin"),
+                                         "_pfxStar": ref("starFx")},
+             [stars, fx_template("starFx", "Fx/ExpShine")]),
     ]
 
 
 def vegas_games(mid):
-    icon = obj("iconTemplate", None, [sprite(f"{mid}/tile_10", 128, 128, 36)],
+    # The icon turns about x: edge-on at the middle, where its face and value are swapped in.
+    turn = {"name": "bonusRotaeX180", "length": 0.8, "wrap": "once",
+            "tracks": [{"property": "rotation.x", "keys": [[0, 0], [0.4, 90], [0.8, 0]]},
+                       {"property": "scale.x", "keys": [[0, 1], [0.4, 1.1], [0.8, 1]]}],
+            "events": [{"time": 0.4, "function": "OnMiddleAnim"}, {"time": 0.8, "function": "OnEndAnim"}]}
+    face = {"type": "UI2DSprite", "settings": {"sprite2D": f"{mid}/tile_10", "width": 128, "height": 128, "depth": 36}}
+    icon = obj("iconTemplate", None, [face, clips(turn)],
                [obj("label", None, [label("", 28, 120, 36, 37)], active=False)], active=False)
     # The letter game places its award at 92 times its size and fades its label out, leaving the
     # effect in place: the panel sits under the label, at the inverse scale.
@@ -152,7 +215,7 @@ def vegas_games(mid):
     letters = [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_{15 + i:02d}", 52, 52, 40)], active=False)
                for i in range(1, 6)]
     return [
-        game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain"),
+        game("LuckyVegasBonusMiniGame", {"bonusPrefeb": ref("iconTemplate"), "bonusMiniGame": ref(f"{ROOT}/mainbg/gameMain/bonusIcons"),
                                          "spr2": f"{mid}/tile_11", "winLabel": ref(f"{ROOT}/mainbg/gameMain/WinInfo/WinLabel")},
              [icon]),
         # The briefcase game brings its own table, wall and panels; the scene gives it the machine's
@@ -171,7 +234,8 @@ def forest_games(mid):
     return [
         game("ForestAdventureBonusTokenGame", {"_gameMain": ref(f"{ROOT}/mainbg/gameMain"), "_bottom": ref(f"{ROOT}/Bottom"),
                                                "m_entity": ref("layout/forest"), "m_resultDlg": ref("layout/resultDlg"),
-                                               "m_snake": ref("layout/snake")},
+                                               "m_snake": ref("layout/snake"), "m_effCamera": ref(f"{ROOT}/effectCamera"),
+                                               "_gameRoot": ref("layout")},
              [{"prefab": "Games/ForestAdventure/ForestBonusGame", "name": "layout"}]),
     ]
 
@@ -182,14 +246,17 @@ def zerirev_games(mid):
     prize_label = obj("awardTemplate", None, [effect_panel(), sprite("dialog_bg", 400, 160, 88, "Sliced")],
                       [obj("label", None, [label("", 40, 380, 50, 89)])], active=False)
     return [
-        game("ZerirevRedRoseFly", {"_gameRoot": ref("redBoxes"), "_redRoseLabel": ref("redBoxes/redRoseLabel")}, [red]),
+        game("ZerirevRedRoseFly", {"_gameRoot": ref("redBoxes"), "_redRoseLabel": ref("redBoxes/redRoseLabel"),
+                                   "_endPFX": ref("endFx")}, [red, fx_template("endFx", "Fx/ExpShine")]),
         game("ZerirevFreePlayGame", dict(free_play_fields(), _gameRoot=ref("../ZerirevRedRoseFly/redBoxes"),
                                           _spinButton=ref(f"{ROOT}/Bottom/BtnSpin"),
                                           _redRoseLabel=ref("../ZerirevRedRoseFly/redBoxes/redRoseLabel"))),
         game("ZerirevFlyBlueRose", {"_flyEndPos": ref(f"{ROOT}/mainCamera/GameMain/blueRoseLabel"),
-                                    "_blueRoseLabel": ref(f"{ROOT}/mainCamera/GameMain/blueRoseLabel")}),
-        game("ZerirevBonusPrizeGame", {"_fxCamera": ref(f"{ROOT}/effectCamera"), "UILabelPrefeb": ref("awardTemplate")},
-             [prize_label]),
+                                    "_blueRoseLabel": ref(f"{ROOT}/mainCamera/GameMain/blueRoseLabel"),
+                                    "_pfxEnd": ref("endFx")}, [fx_template("endFx", "Fx/ExpShine")]),
+        game("ZerirevBonusPrizeGame", {"_fxCamera": ref(f"{ROOT}/effectCamera"), "UILabelPrefeb": ref("awardTemplate"),
+                                       "_prefabBox": ref("boxFx"), "FxMiddlePrefeb": ref("middleFx")},
+             [prize_label, fx_template("boxFx", "Fx/CoinAperture"), fx_template("middleFx", "Fx/jinbi")]),
         game("ZerirevPrizePotGame", {"_labelPrizePot": ref("pot/prizePotLabel")},
              [obj("pot", [0, 235, 0], [sprite("panel_bg", 220, 40, 40, "Sliced")],
                   [obj("caption", [-60, 0, 0], [label("POT", 18, 60, 24, 41)]),
@@ -200,9 +267,138 @@ def zerirev_games(mid):
 MACHINE_GAMES = {"s2": vegas_games, "s4": candy_games, "s5": forest_games, "s8": zerirev_games}
 
 
+# Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.
+MACHINE_SOUNDS = {"s3": "Pirate"}
+
+
+def machine_sound_keys(folder):
+    with open(os.path.join(DATA, "art", "sounds", f"{folder}.json")) as f:
+        return [k for k in json.load(f) if not k.startswith("_")]
+
+
+def flights():
+    """The win's coins, from the win label to the balance icon, and the experience stars, from the
+    middle of the reels to the level badge."""
+    info = "../Bottom/MyInfo"
+    coins = {"type": "PayoutCoinsController", "settings": {
+        "coinStart": ref("../mainbg/gameMain/WinInfo/WinLabel"), "coinEnd": ref(f"{info}/CoinImage"),
+        "_coinStarPosTrans": ref(f"{info}/CoinStarPos"), "_myCoinImage": ref(f"{info}/CoinImage")}}
+    stars = {"type": "UserExpEffects", "settings": {
+        "_starBegin": ref("../mainbg/gameMain"), "_starEnd": ref(f"{info}/LevelBG"),
+        "_coinStarPosTrans": ref(f"{info}/LevelBG"), "_fxCamera": ref("../effectCamera"),
+        "pfxUpStarPlanPrefab": "Fx/ExpStar", "pfxShinePrefab": "Fx/ExpShine",
+        "_starBeginRange": STAR_START_RANGE}}
+    return obj("flights", None, [coins, stars])
+
+
 def bonus_games(mid):
     games = common_games() + [g for g in MACHINE_GAMES.get(mid, lambda m: [])(mid) if g]
     return obj("games", None, [{"type": "MiniGameController"}], games)
+
+
+# --- help window ---------------------------------------------------------------------------------
+# The "i" button opens the machine's pay table: pages of the paying symbols with what three, four
+# and five of them pay (from the machine file), and a page of the symbols that start the games.
+HELP_ORDER = 40  # over the reels and the bonus games, under the effects
+HELP_PAGE_W, HELP_PAGE_H = 900, 400
+HELP_PER_PAGE = 6
+TRIGGERS = {"freePlay": "FREE SPINS", "bonusToken": "BONUS GAME", "bonusStar": "STAR BONUS", "pexa": "CARD GAME",
+            "wheel": "BONUS WHEEL", "envelope": "GIFT", "bonusPrize": "PRIZE", "redRose": "RED ROSES",
+            "wildMini": "WILD BONUS", "oneIn3": "PICK ONE"}
+# Pictures of the symbols that start games: tile pictures less 1 of scatter (10), bonus (11) and wild (12).
+SPECIAL_TILES = (("scatter", 9), ("bonus", 10), ("gift", 11))
+
+
+def machine_file(mid):
+    with open(os.path.join(DATA, "machines", f"{mid}.json")) as f:
+        return json.load(f)
+
+
+def help_pages(mid):
+    machine = machine_file(mid)
+    rows = machine.get("payTable", [])
+    pages = []
+    for first in range(0, len(rows), HELP_PER_PAGE):
+        cells = []
+        for k, row in enumerate(rows[first:first + HELP_PER_PAGE]):
+            sym = first + k
+            x, y = -290 + 290 * (k % 3), 90 - 180 * (k // 3)
+            pays = "\n".join(f"{n}x  {row[n - 1]:,}" for n in (5, 4, 3) if n - 1 < len(row) and row[n - 1] > 0)
+            cells.append(obj(f"symbol{sym + 1}", [x, y, 0], None, [
+                obj("picture", [-70, 0, 0], [sprite(f"{mid}/tile_{sym:02d}", 110, 110, 5)]),
+                obj("pays", [55, 0, 0], [label(pays, 22, 150, 100, 5)])]))
+        pages.append(cells)
+    specials = []
+    for k, (key, tile) in enumerate(SPECIAL_TILES):
+        rule = machine.get(key) or {}
+        if "trigger" not in rule:
+            continue
+        what = TRIGGERS.get(rule["trigger"], rule["trigger"].upper())
+        many = f"{rule['count']} OR MORE" if "count" in rule else "ON A SPIN"
+        specials.append(obj(key, [0, 120 - 120 * len(specials), 0], None, [
+            obj("picture", [-300, 0, 0], [sprite(f"{mid}/tile_{tile:02d}", 100, 100, 5)]),
+            obj("rule", [60, 0, 0], [label(f"{many}: {what}", 26, 560, 40, 5)])]))
+    specials.append(obj("lines", [0, -170, 0], [label(f"{len(machine.get('payLines', []))} PAY LINES", 24, 600, 36, 5)]))
+    pages.append(specials)
+    return pages
+
+
+def help_window(mid):
+    pages = help_pages(mid)
+    page_objs = [obj(f"page{i}", [HELP_PAGE_W * i, 0, 0], [sprite("panel_bg", HELP_PAGE_W - 20, HELP_PAGE_H - 10, 3, "Sliced")],
+                     cells) for i, cells in enumerate(pages)]
+    # The background stripes repeat down the list's window; they sit in a window of their own
+    # behind the list, so they neither scroll nor widen the list's bounds.
+    stripes = obj("helpBackdrop", [0, -10, 0], [
+        {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip", "clipSize": [HELP_PAGE_W, HELP_PAGE_H, 0]}}], [
+        obj("stripes", None, [{"type": "HelpBGTexture", "settings": {"textureHeight": 80, "textureGO": ref("stripe")}}],
+            [obj("stripe", [0, HELP_PAGE_H / 2 - 40, 0], [sprite("white", HELP_PAGE_W, 40, 2, color=[1, 1, 1, 0.04])])])])
+    scroll = obj("helpScrollView", [0, -10, 0], [
+        {"type": "UIPanel", "settings": {"depth": 2, "clipping": "SoftClip", "clipSize": [HELP_PAGE_W, HELP_PAGE_H, 0]}},
+        {"type": "UIScrollView", "settings": {"movement": "Horizontal", "horizontalScrollBar": "pageBar"}}],
+        page_objs)
+    dots = obj("dots", [0, -235, 0], [{"type": "ScrollIndicateDotsCtrl", "settings": {
+        "scrollBar": ref("../pageBar"), "dotXStep": 30, "BGDotAlpha": 0.35, "dotMoveTime": 0.1, "dotCnt": len(pages)}}],
+        [obj("Sprite", None, [sprite("white", 16, 16, 8)])])
+    root = obj("helpRoot", None, [sprite("dialog_bg", 980, 560, 1, "Sliced"), {"type": "HelpAdaptor"},
+                                  {"type": "HelpPager", "settings": {"scrollView": ref("helpScrollView"), "pageCount": len(pages)}}], [
+        obj("title", [0, 240, 0], [label("PAY TABLE", 34, 500, 44, 6)]),
+        stripes,
+        scroll,
+        obj("pageBar", [0, -262, 0], [{"type": "UIScrollBar"}, sprite("white", 200, 4, 6, color=[1, 1, 1, 0])]),
+        dots,
+        button("btnPrev", [-455, -10, 0], "icon_minus", 48, 48, "OnPrevPage", depth=7),
+        button("btnNext", [455, -10, 0], "icon_plus", 48, 48, "OnNextPage", depth=7),
+        button("btnClose", [455, 245, 0], "icon_back", 48, 48, "OnCloseHelp", depth=7),
+    ], active=False)
+    return obj("HelpWindow", None, [
+        {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": HELP_ORDER}},
+        {"type": "HelpWindowController", "settings": {"_miniGameBG": ref("helpBG"), "_helpWindowRoot": ref("helpRoot"),
+                                                       "acceptableUIAspectMin": 1.77}}], [
+        # The dimmed screen behind the window takes the taps meant for what lies under it.
+        obj("helpBG", None, [spanning(dict(sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.7]),
+                                           settings=dict(sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.7])["settings"],
+                                                         raycastTarget=True)))], active=False),
+        root,
+    ])
+
+
+# --- fitting other screen shapes -------------------------------------------------------------------
+# The screens are laid out for 16:9: the play area shrinks on narrower screens, the top bar and
+# its buttons pull in, and the bottom bar spans the screen (shrinking whole below 1136 / 100).
+ACCEPTABLE_ASPECT = 1.77
+BOTTOM_ASPECT = 1136 / 100
+
+
+def spanning(comp):
+    """A widget that spans the UI root's width (the root is the holder's parent)."""
+    comp["settings"].update({"leftAnchor": ref(".."), "rightAnchor": ref("..")})
+    return comp
+
+
+def pulled_in(o):
+    o["components"] = o.get("components", []) + [{"type": "PosAdapter"}]
+    return o
 
 
 def scene(mid, scene_name, game_name, line, rows, screen):
@@ -216,15 +412,20 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     for b in auto_buttons:
         b["active"] = False
         b["components"][1]["settings"]["onClick"] = []
-    bottom = obj("Bottom", [0, -270, 0], [{"type": "UIWidget", "settings": {"width": 1136, "height": 100}}], [
-        obj("bar", None, [sprite("panel_bg", 1136, 100, 19, "Sliced")]),
+    bar_sprite = sprite("panel_bg", 1136, 100, 19, "Sliced")
+    bar_sprite["settings"].update({"leftAnchor": ref("../.."), "rightAnchor": ref("../..")})
+    bottom = obj("Bottom", [0, -270, 0], [{"type": "UIWidget", "settings": {"width": 1136, "height": 100}},
+                                          {"type": "BottomAdaptor", "settings": {
+                                              "aspectMin": BOTTOM_ASPECT, "aspectMax": BOTTOM_ASPECT, "topRelative": 100 / 640}}], [
+        obj("bar", None, [bar_sprite]),
         obj("MyInfo", [-470, 0, 0], None, [
             obj("MyNameLabel", [40, 28, 0], [label("", 18, 160, 22, 22)]),
             obj("MyCashLabel", [40, 0, 0], [label("0", 24, 180, 30, 22)]),
-            obj("LevelBG", [-60, 0, 0], [sprite("star", 44, 44, 21)], [obj("MyLevel", None, [label("1", 18, 40, 22, 23)])]),
+            obj("LevelBG", [-60, 0, 0], [sprite("star", 50, 50, 21)], [obj("MyLevel", [0, -1, 0], [label("1", 18, 26, 22, 23)])]),
             obj("Experience", [40, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
             obj("CoinStarPos", [-60, 0, 0]),
-            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24)], active=False),
+            # The balance icon the win's coins land on; it pulses while they arrive.
+            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24), {"type": "PulseScale"}], active=False),
         ]),
         value_box("Lines", [-230, 0, 0], "LINES", "TotalLinesLabel", "DoIncLine", "DoDecLine"),
         value_box("BetPerLine", [-40, 0, 0], "BET", "BetPerLineLabel", "DoIncBetPerLine", "DoDecBetPerLine"),
@@ -233,9 +434,11 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             obj("autoSpinLabel", None, [label("AUTO", 22, 120, 30, 21)]),
             obj("autoSpinStop", [0, 10, 0], [label("STOP", 20, 120, 26, 21)], active=False),
             obj("autoSpinCntLabel", [0, -14, 0], [label("0", 18, 120, 22, 21)], active=False),
-            obj("Panel", None, None, [obj("autoSpinTimesBtns", None, None, auto_buttons)]),
+            obj("Panel", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": AUTO_SPIN_ORDER}}],
+                [obj("autoSpinTimesBtns", None, None, auto_buttons)]),
         ]),
-        obj("BtnSpin", [470, 10, 0], [sprite("btn_spin", 150, 110, 25), {"type": "UIButton", "settings": {"onClick": "DoSpin", "disabledSprite": "btn_grey"}}]),
+        obj("BtnSpin", [470, 10, 0], [sprite("btn_spin", 150, 110, 25), {"type": "UIButton", "settings": {"onClick": "DoSpin", "disabledSprite": "btn_grey"}},
+                                      {"type": "ButtonStateController"}]),
         obj("FreeSpin", [470, 80, 0], [sprite("panel_bg", 150, 40, 26, "Sliced")], [obj("FreeSpinsLabel", None, [label("0", 22, 140, 30, 27)])]),
         obj("freePlayMiniResult", [0, 80, 0], None, [obj("freeTotalWinLabel", None, [label("", 24, 300, 30, 27)])], active=False),
     ])
@@ -250,27 +453,37 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     window = {"type": "UIPanel", "settings": {"depth": 1, "clipping": "SoftClip",
                                               "clipCenter": [-reels_at[0], -reels_at[1], 0],
                                               "clipSize": [WINDOW_W, window_h, 0]}}
-    game_main = obj("gameMain", GAME_MAIN_AT, None, [
+    adaptor = {"type": "GameMainAdaptor", "settings": {"acceptableUIAspectMin": ACCEPTABLE_ASPECT,
+                                                        "relatedTransform": ref("../../mainCamera/GameMain")}}
+    game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(SLOT_OUT, SLOT_IN), {"type": "AnimEventListener"}], [c for c in [
         obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
         # The reel window's backdrop, behind the tiles.
         obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
             "mainTexture": f"{mid}/reel_window", "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
+        # The bonus-icon game's icons, over the reel window's tiles (as a tile raised for a game).
+        obj("bonusIcons", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": RAISED_TILE_ORDER}}])
+        if mid == "s2" else None,
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         # Shown over the reels while the connection comes back.
         obj("waiting", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}},
                               label("Connecting...", 28, 400, 40, 60)], active=False),
-    ])
-    top = obj("Top", [0, 290, 0], [sprite("panel_bg", 1136, 60, 19, "Sliced")], [
-        button("Back", [-520, 0, 0], "icon_back", 50, 50, "DoGoHome"),
+    ] if c])
+    top_bar = sprite("panel_bg", 1136, 60, 19, "Sliced")
+    top_bar["settings"].update({"leftAnchor": ref("../.."), "rightAnchor": ref("../..")})
+    top = obj("Top", [0, 290, 0], None, [
+        # The adaptor scales the bar first; its anchors then size it to span the window.
+        obj("bar", None, [{"type": "TopAdaptor"}, top_bar]),
+        pulled_in(button("Back", [-520, 0, 0], "icon_back", 50, 50, "DoGoHome")),
         obj("Title", None, [sprite(f"{mid}/logo", 260, 56, 20)]),
-        button("Buy", [360, 0, 0], "btn_green", 150, 46, "DoBuy", "BUY"),
-        button("Help", [520, 0, 0], "icon_info", 50, 50, "OnHelp"),
+        pulled_in(button("Buy", [360, 0, 0], "btn_green", 150, 46, "DoBuy", "BUY")),
+        pulled_in(button("Help", [520, 0, 0], "icon_info", 50, 50, "OnHelp")),
     ])
     mini_panel = {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}}
     mini = obj("miniGame", None, [mini_panel], [
         obj("MiniGameBG", None, None, [obj("MiniGameBGRoot", None, [sprite("dialog_bg", 1136, 640, 70, "Sliced")], active=False)]),
-        obj("freeMiniGameResult", None, [sprite("dialog_bg", 560, 360, 80, "Sliced")], [
+        # A dialog: while it is up only its button takes taps.
+        obj("freeMiniGameResult", None, [{"type": "UIPanel", "settings": {"modal": True}}, sprite("dialog_bg", 560, 360, 80, "Sliced")], [
             obj("title", [0, 120, 0], [label("FREE SPINS OVER", 32, 500, 40, 81)]),
             obj("freeSpinTotal", [0, 50, 0], [label("", 26, 500, 34, 81)]),
             obj("totalWinLabel", [0, -10, 0], [label("0", 40, 500, 50, 81)]),
@@ -280,6 +493,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     ])
     root = obj(scene_name, None, [
         {"type": "UIRoot", "settings": {"manualHeight": 640}},
+        {"type": "HUD"},
         {"type": "UIPanel", "settings": {"depth": 0}},
         {"type": screen, "settings": {
             "machineId": mid, "slotGameName": game_name, "line": line, "rows": rows, "reels": 5,
@@ -289,10 +503,11 @@ def scene(mid, scene_name, game_name, line, rows, screen):
             "cellSize": [CELL_X, cell_y, 0.5], "cellScale": [cell_scale, cell_scale, cell_scale]}},
         {"type": "ActivityProcessor"},
     ], [
-        obj("mainbg", None, [sprite(f"{mid}/bg", 1136, 640, 0)], [game_main]),
+        obj("mainbg", None, [spanning(sprite(f"{mid}/bg", 1136, 640, 0))], [game_main]),
         top,
         bottom,
         mini,
+        help_window(mid),
     ])
     # The pay-line drawer's line root and the effects camera.
     celebration = {"type": "MoreBonusEffect", "settings": {
@@ -314,9 +529,13 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     # "FxFreeGame" is the free-spin effect the free-play games show at their end.
     effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
     # Under the UI root, where the pay-line drawer looks for them.
-    root["children"] += [camera, effects]
+    root["children"] += [camera, effects, flights()]
     if mid == "s8":
         root["children"].append(obj("renderCamera"))
+    if mid in MACHINE_SOUNDS:
+        # The machine's own clips, ahead of the built-in lists.
+        sound_clips = [f"Sounds/{MACHINE_SOUNDS[mid]}/{key}" for key in machine_sound_keys(MACHINE_SOUNDS[mid])]
+        root["children"].append(obj("SoundMan", None, [{"type": "AudioClipMan", "settings": {"_audio": sound_clips}}]))
     return {"objects": [root]}
 
 

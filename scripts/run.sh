@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the local game server in the background, plays the client's main job against it
-# (SPINS spins, 20 by default, on machine MACHINE, s3 by default), and stops the server again.
+# (SPINS spins, 20 by default, on machine MACHINE, s1 by default: the machine a new player can
+# enter), and stops the server again. LEVEL is the level the server's new players start at (1 by
+# default); a machine that opens later needs it, e.g. MACHINE=s3 LEVEL=5.
 # HTTP_PORT and SOCKET_PORT choose the server's ports (3009 and 4000 by default; 0 picks free ones).
 # With a display (DISPLAY or WAYLAND_DISPLAY) it opens the game window against the server instead
 # and stops the server when the window closes. Without one, the session also leaves a picture of
@@ -11,14 +13,15 @@ client="$build/app/marzelle"
 server="$build/tools/devserver/marzelle-devserver"
 spins=${SPINS:-20}
 shots=${SHOTS:-build/shots}
-machine=${MACHINE:-s3}
+machine=${MACHINE:-s1}
+level=${LEVEL:-1}
 if [[ ! -x "$server" ]]; then
     echo "run.sh: no server at $server" >&2
     exit 1
 fi
 data=$(mktemp -d)
 "$server" --http-port "${HTTP_PORT:-3009}" --socket-port "${SOCKET_PORT:-4000}" \
-    --db "$data/devserver.db" >"$data/server.out" &
+    --db "$data/devserver.db" --new-player-level "$level" >"$data/server.out" &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null; rm -rf "$data"' EXIT
 

@@ -1,7 +1,7 @@
 // The server under load on loopback: spins per second and p50/p99 spin latency with 1, 16 and 64
 // clients spinning at once (each a fixed number of spins), beside the same clients against an echo
-// server of the same frames, and one kept-alive HTTP request's latency. Every run is bounded and
-// ends by itself.
+// server of the same frames, the write-ahead log's size after a minute of 64 clients, and one
+// kept-alive HTTP request's latency. Every run is bounded and ends by itself.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -126,6 +127,7 @@ class BenchServer {
         settings.socketPort = 0;
         settings.dbPath = (dir_ / "players.db").string();
         settings.socketThreads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+        settings.guestsPerAddressHour = 1000;  // every client of the load is a guest of loopback
         server_ = std::make_unique<Server>(
             settings, std::make_unique<EngineSpinnerFactory>(
                           std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data", 99));
@@ -137,6 +139,7 @@ class BenchServer {
         std::filesystem::remove_all(dir_, ec);
     }
     Server* get() { return server_.get(); }
+    std::string dbPath() const { return (dir_ / "players.db").string(); }
 
   private:
     std::filesystem::path dir_;
@@ -159,9 +162,10 @@ struct LoadClient {
     std::vector<double> latencies;
 };
 
-// The clients of one thread spin until each has made its spins; false when one fails or nothing
-// arrives for the receive time-out.
-bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::SlotSpinReq& spin) {
+// The clients of one thread spin until each has made its spins (or the time is up); false when one
+// fails or nothing arrives for the receive time-out.
+bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::SlotSpinReq& spin,
+                  Clock::time_point until = Clock::time_point::max()) {
     const int poller = ::epoll_create1(0);
     if (poller < 0) return false;
     struct Closer {
@@ -190,7 +194,8 @@ bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::
             if (!c.connection->Receive(108, replies)) return false;
             if (replies == 0) continue;
             c.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - c.sentAt).count());
-            if (--c.spinsLeft == 0) {
+            if (--c.spinsLeft == 0 || Clock::now() >= until) {
+                c.spinsLeft = 0;
                 --running;
                 continue;
             }
@@ -209,7 +214,8 @@ struct LoadFigures {
 // Connects the clients (verified and seated where the server is the game's), spreads them over
 // few client threads, so the run measures the server rather than the wake-ups of one client
 // thread per connection, and spins until each has made its share.
-LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool join) {
+LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool join,
+                    Clock::duration runFor = Clock::duration::max()) {
     const int clients = static_cast<int>(players.size());
     const int threadCount = std::min(clients, kClientThreads);
     std::vector<std::vector<LoadClient>> groups(static_cast<size_t>(threadCount));
@@ -227,8 +233,8 @@ LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool joi
             c.connection->Send(13, init);
             if (!c.connection->WaitFor(102)) return {};
         }
-        c.spinsLeft = kSpinsPerRun / clients;
-        c.latencies.reserve(static_cast<size_t>(c.spinsLeft));
+        c.spinsLeft = runFor == Clock::duration::max() ? kSpinsPerRun / clients : INT32_MAX;
+        c.latencies.reserve(static_cast<size_t>(std::min(c.spinsLeft, kSpinsPerRun)));
         groups[static_cast<size_t>(i % threadCount)].push_back(std::move(c));
     }
     Zeph::Protocol::slot::SlotSpinReq spin;
@@ -237,9 +243,10 @@ LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool joi
     std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
     const auto start = Clock::now();
+    const auto until = runFor == Clock::duration::max() ? Clock::time_point::max() : start + runFor;
     for (auto& group : groups)
         threads.emplace_back([&] {
-            if (!DriveClients(group, spin)) failed = true;
+            if (!DriveClients(group, spin, until)) failed = true;
         });
     for (auto& t : threads)
         t.join();
@@ -295,6 +302,57 @@ BENCHMARK(BM_ServerSpins)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The write-ahead log of the player file under steady play: 64 clients spin for a minute
+// (MARZELLE_BENCH_WAL_SECONDS changes it) while its size is sampled every 100 ms; the log is reset
+// while spins go on, so its largest size stays near the reset size however long the play.
+void BM_WalUnderSteadyPlay(benchmark::State& state) {
+    constexpr int kClients = 64;
+    int seconds = 60;
+    if (const char* env = std::getenv("MARZELLE_BENCH_WAL_SECONDS")) seconds = std::max(1, std::atoi(env));
+    BenchServer holder;
+    Server* server = holder.get();
+    if (!server) {
+        state.SkipWithError("server did not start");
+        return;
+    }
+    std::vector<Cookies> players;
+    {
+        httplib::Client http("127.0.0.1", server->httpPort());
+        for (int i = 0; i < kClients; ++i)
+            players.push_back(LoginGuest(http, "wal-" + std::to_string(i)));
+    }
+    const std::filesystem::path wal = holder.dbPath() + "-wal";
+    const auto walBytes = [&wal] {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(wal, ec);
+        return ec ? 0.0 : static_cast<double>(size);
+    };
+    LoadFigures f;
+    double largest = 0;
+    for (auto _ : state) {
+        std::atomic<bool> running{true};
+        std::thread sampler([&] {
+            while (running) {
+                largest = std::max(largest, walBytes());
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        f = RunLoad(server->socketPort(), players, true, std::chrono::seconds(seconds));
+        running = false;
+        sampler.join();
+        if (!f.ok) {
+            state.SkipWithError("a client failed");
+            return;
+        }
+        state.SetIterationTime(f.seconds);
+    }
+    Report(state, f);
+    state.counters["wal_mib_at_end"] = walBytes() / (1 << 20);
+    state.counters["wal_mib_largest"] = largest / (1 << 20);
+    state.counters["db_mib"] = static_cast<double>(std::filesystem::file_size(holder.dbPath())) / (1 << 20);
+}
+BENCHMARK(BM_WalUnderSteadyPlay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The reference beside it: the same clients against a server that answers each spin request at
 // once with a prepared reply of a spin's size (a thread per connection, no game, no store).

@@ -1,5 +1,5 @@
-"""The bonus games' pictures: the briefcase game of Revez Izozi ("s2") and the forest pick game of
-Vuzori Darozozez ("s5"). Each entry is (width, height, svg body, nine-slice border, defs), as in
+"""The bonus games' pictures: the briefcase game of Revez Izozi ("s2"), the forest pick game of
+Vuzori Darozozez ("s5") and the token buttons of Verur Uvazo ("s4"). Each entry is (width, height, svg body, nine-slice border, defs), as in
 make_art.py, which packs them into the atlas "bonus".
 """
 import math
@@ -105,7 +105,22 @@ def _star(cx, cy, r_out, r_in, n=5):
     return " ".join(pts)
 
 
+def candy_pictures():
+    """The Verur Uvazo token buttons: a wrapped sweet ("free") that opens when picked ("free2")."""
+    pics = {}
+    wrap = ('<polygon points="8,60 34,40 34,100 " fill="#ff6fa8" stroke="#5b1e47" stroke-width="4"/>'
+            '<polygon points="152,60 126,40 126,100" fill="#ff6fa8" stroke="#5b1e47" stroke-width="4"/>')
+    pics["free"] = (160, 140, wrap + '<circle cx="80" cy="70" r="50" fill="url(#gfree)" stroke="#5b1e47" stroke-width="5"/>'
+                    + _text(80, 72, "?", 56, fill="#fff0f7", stroke="#5b1e47"), [0, 0, 0, 0],
+                    _gradient("gfree", "#ff9cc6", "#c2185b"))
+    pics["free2"] = (160, 140, '<circle cx="80" cy="70" r="56" fill="url(#gfree2)" stroke="#5b1e47" stroke-width="5"/>'
+                     f'<polygon points="{_star(80, 70, 44, 20)}" fill="#fff0f7" opacity="0.35"/>', [0, 0, 0, 0],
+                     _gradient("gfree2", "#7df2c4", "#1e8449"))
+    return pics
+
+
 def bonus_pictures():
     pics = pexa_pictures()
     pics.update(forest_pictures())
+    pics.update(candy_pictures())
     return pics

@@ -93,14 +93,18 @@ def machine_pictures(mid, theme):
                                   f'<stop offset="0" stop-color="{shade(p[4], -0.4)}"/><stop offset="0.18" stop-color="{shade(p[0], 0.08)}"/>'
                                   f'<stop offset="0.5" stop-color="{shade(p[0], 0.22)}"/><stop offset="0.82" stop-color="{shade(p[0], 0.08)}"/>'
                                   f'<stop offset="1" stop-color="{shade(p[4], -0.4)}"/></linearGradient>')
+    # One solid band from the rounded outer edge to a square opening 18 pixels in: the reel
+    # window's square corners sit under it, with no gap between band and window. Polished metal
+    # in the machine's accent, studs at the corners.
+    band = "M26,0 H174 A26,26 0 0 1 200,26 V174 A26,26 0 0 1 174,200 H26 A26,26 0 0 1 0,174 V26 A26,26 0 0 1 26,0 Z M18,18 V182 H182 V18 Z"
     rim = (f'<linearGradient id="f{mid}" x1="0" y1="0" x2="0.4" y2="1"><stop offset="0" stop-color="{shade(p[2], 0.6)}"/>'
            f'<stop offset="0.3" stop-color="{p[2]}"/><stop offset="0.55" stop-color="{shade(p[2], 0.4)}"/>'
            f'<stop offset="0.8" stop-color="{shade(p[2], -0.45)}"/><stop offset="1" stop-color="{shade(p[2], 0.2)}"/></linearGradient>')
-    studs = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="{shade(p[2], 0.5)}" stroke="{shade(p[2], -0.6)}" stroke-width="1.5"/>'
-                    for x, y in ((13, 13), (187, 13), (13, 187), (187, 187)))
-    pics[f"{mid}/frame"] = (200, 200, f'<rect x="7" y="7" width="186" height="186" rx="26" fill="none" stroke="{shade(p[2], -0.65)}" stroke-width="16"/>'
-                                      f'<rect x="7" y="7" width="186" height="186" rx="26" fill="none" stroke="url(#f{mid})" stroke-width="11"/>'
-                                      f'<rect x="17" y="17" width="166" height="166" rx="18" fill="none" stroke="{p[1]}" stroke-width="3"/>'
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{shade(p[2], 0.5)}" stroke="{shade(p[2], -0.6)}" stroke-width="1.5"/>'
+                    for x, y in ((10, 10), (190, 10), (10, 190), (190, 190)))
+    pics[f"{mid}/frame"] = (200, 200, f'<path d="{band}" fill="url(#f{mid})" fill-rule="evenodd"/>'
+                                      f'<rect x="1" y="1" width="198" height="198" rx="25" fill="none" stroke="{shade(p[2], -0.65)}" stroke-width="2"/>'
+                                      f'<rect x="16.5" y="16.5" width="167" height="167" rx="2" fill="none" stroke="{p[1]}" stroke-width="3"/>'
                                       + studs, [40, 40, 40, 40], rim)
     title = theme["title"]
     emblem, emblem_defs = lobby_emblem(mid, theme)

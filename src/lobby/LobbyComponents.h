@@ -1,9 +1,13 @@
 #pragma once
-// Every component class of the start-up and lobby scenes, so that a program that loads those
-// scenes knows each class they name.
+// The headers of every component class of the start-up and lobby scenes, for code that reaches
+// into those screens (the classes themselves are registered by lobby/ComponentClasses.cpp).
 #include "lobby/LoadingSceneCtrl.h"
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemPromo.h"
 #include "lobby/LobbyItemSlot.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySceneCtrl.h"
+// The screen-shape adaptors the scenes carry.
+#include "presentation/AspectAdaptors.h"
+#include "presentation/BottomAdaptors.h"
+#include "presentation/HUD.h"

@@ -105,7 +105,10 @@ void LobbyItemSlot::SetProgressLabel(const std::string& text) {
 }
 
 void LobbyItemSlot::SetDownloadFlag(std::int32_t flag) {
+    readyUntil_ = -1;
     if (flag == 2) {
+        // The tap shows at once: the dark cover over the whole tile at 0 %.
+        SetFetchSceneProgress(0);
         ShowProgress(true);
     } else if (flag == 1) {
         ShowProgress(true);
@@ -160,7 +163,12 @@ void LobbyItemSlot::DownloadAssetBundle() {
             if (ok) {
                 Downloads().Usage(line + " ok");
                 fetchingScene_ = false;
-                ShowProgress(false);
+                // The tile says it is ready for a while, so the tap that downloaded it had an answer.
+                SetProgressLabel(READY_TEXT);
+                if (Engine::GameObject* w = Find("progressWidget"))
+                    if (UI::UISprite* fill = w->GetComponent<UI::UISprite>()) fill->SetFillAmount(1);
+                ShowProgress(true);
+                readyUntil_ = Engine::Time::timeAsDouble() + READY_SECONDS;
                 dirty_ = true;
                 return;
             }
@@ -182,15 +190,21 @@ void LobbyItemSlot::OnPress(bool pressed) {
     }
     if (!_isOnPress) return;
     _isOnPress = false;
-    if (Engine::Time::timeAsDouble() - _startPressTime < LONG_PRESS_SECONDS) {
-        if (isOnDrag)
-            isOnDrag = false;
-        else
-            OnClickIcon();
-    } else {
+    // A press that scrolled the list (however slowly) is neither a tap nor a long press.
+    if (isOnDrag) {
         isOnDrag = false;
-        DeleteSlotGame();
+        return;
     }
+    if (Engine::Time::timeAsDouble() - _startPressTime < LONG_PRESS_SECONDS)
+        OnClickIcon();
+    else
+        DeleteSlotGame();
+}
+
+void LobbyItemSlot::OnDragStart() {
+    // The pointer left the press point by more than the UI camera's drag threshold: a slow drag
+    // moves by less than a unit per event, so the step test below alone would miss it.
+    if (_isOnPress) isOnDrag = true;
 }
 
 void LobbyItemSlot::OnDrag(Engine::Vector2 delta) {
@@ -242,6 +256,10 @@ void LobbyItemSlot::DeleteSlotGame() {
 }
 
 void LobbyItemSlot::Update() {
+    if (readyUntil_ >= 0 && Engine::Time::timeAsDouble() >= readyUntil_) {
+        readyUntil_ = -1;
+        ShowProgress(false);
+    }
     if (dirty_) RefreshDisplay();
 }
 

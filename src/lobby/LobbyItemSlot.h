@@ -28,6 +28,8 @@ class LobbyItemSlot : public LobbyItemBase, public UI::PointerHandler {
     static constexpr float LONG_PRESS_SECONDS = 1.0f;
     static constexpr const char* delGamePrefebPath = "Prefabs/delSlotUI";
     static constexpr const char* WAITING_TEXT = "Waiting";
+    static constexpr const char* READY_TEXT = "TAP TO PLAY";
+    static constexpr double READY_SECONDS = 2.5;
     static constexpr const char* LOADING_SPRITE = "loading";
 
     enum class Tap { Ignored, Download, Jackpot, Enter };
@@ -67,6 +69,7 @@ class LobbyItemSlot : public LobbyItemBase, public UI::PointerHandler {
 
     // --- input
     void OnPress(bool pressed) override;
+    void OnDragStart() override;
     void OnDrag(Engine::Vector2 delta) override;
     void OnDoubleClick() override;
     Tap OnClickIcon();
@@ -96,6 +99,7 @@ class LobbyItemSlot : public LobbyItemBase, public UI::PointerHandler {
     bool fetchingScene_ = false;
     bool downloadFailed_ = false;
     std::int32_t progress_ = 0;
+    double readyUntil_ = -1;  // game time at which the "ready" sign goes; -1 when not shown
     double _startPressTime = 0;
     bool _isOnPress = false;
     bool isOnDrag = false;

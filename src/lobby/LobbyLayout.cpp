@@ -1,5 +1,6 @@
 #include "lobby/LobbyLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 int LobbyLayout::AdjustStartX(int startX, float screenWidth, float screenHeight) {
@@ -34,4 +35,18 @@ std::vector<Engine::Vector3> LobbyLayout::ProcessLobbyDatas(std::vector<LobbyIte
         }
     }
     return offsets;
+}
+
+float LobbyLayout::CentringShift(const std::vector<Engine::Vector3>& offsets, float viewWidth,
+                                 float itemWidth) {
+    if (offsets.empty()) return 0;
+    float first = offsets.front().x, last = first;
+    for (const auto& o : offsets) {
+        first = std::min(first, o.x);
+        last = std::max(last, o.x);
+    }
+    const int columns = static_cast<int>(std::lround((last - first) / itemx)) + 1;
+    const int room = static_cast<int>(std::floor((viewWidth - itemWidth) / itemx)) + 1;
+    const int shown = std::clamp(room, 1, columns);
+    return -static_cast<float>(shown - 1) * itemx / 2 - first;
 }

@@ -22,4 +22,7 @@ class LobbyLayout {
     // Pads `items` with coming-soon entries to n - n mod 2 + 2 cells and gives each entry its
     // offset, in entry order.
     static std::vector<Engine::Vector3> ProcessLobbyDatas(std::vector<LobbyItemData>& items, int startX);
+    // How far to move laid-out tiles sideways so that the columns a view of `viewWidth` shows
+    // whole at the start sit in its middle (tiles `itemWidth` wide).
+    static float CentringShift(const std::vector<Engine::Vector3>& offsets, float viewWidth, float itemWidth);
 };

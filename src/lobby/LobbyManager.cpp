@@ -1,5 +1,8 @@
 #include "lobby/LobbyManager.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/WebServiceClient.h"
@@ -49,7 +52,15 @@ void LobbyManager::Awake() {
             if (LobbyManager* header = self.get()) header->PlayGameSound(name, rand);
         });
     listening_ = true;
-    jackpotValue = 1'000'000 + Engine::Random::Range(10'000, 100'000);
+    // Leaving a machine emptied the sound table: the lobby loads the built-in lists again, so it
+    // sounds the same after a visit as before one.
+    SoundManager::Inst().ResetGameData();
+    // A return to the lobby goes on from the figure last shown rather than starting again lower.
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    const auto kept = agent ? agent->GetInterSceneParamInt(JACKPOT_KEY) : std::nullopt;
+    jackpotValue = kept && *kept > 0 ? *kept : 1'000'000 + Engine::Random::Range(10'000, 100'000);
+    KeepJackpot();
+    if (_jackpotLabel) _jackpotLabel->SetText(Text::Thousands(jackpotValue));
 }
 
 void LobbyManager::Start() {
@@ -82,8 +93,17 @@ void LobbyManager::Update() {
     if (now - _startTime > JACKPOT_INTERVAL) {
         _startTime = now;
         jackpotValue += Engine::Random::Range(100, 200);
+        KeepJackpot();
         if (_jackpotLabel) _jackpotLabel->SetText(Text::Thousands(jackpotValue));
     }
+}
+
+void LobbyManager::KeepJackpot() const {
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    if (!agent) return;
+    const auto kept = agent->GetInterSceneParamInt(JACKPOT_KEY).value_or(0);
+    const auto shown = static_cast<std::int32_t>(std::min<std::int64_t>(jackpotValue, INT32_MAX));
+    agent->SetInterSceneParamInt(JACKPOT_KEY, std::max(kept, shown));
 }
 
 void LobbyManager::OnDestroy() {

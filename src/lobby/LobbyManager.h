@@ -21,6 +21,8 @@ class LobbyManager : public Engine::Component {
   public:
     const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr float JACKPOT_INTERVAL = 0.9f;
+    // The inter-scene value that keeps the jackpot figure from one lobby visit to the next.
+    static constexpr const char* JACKPOT_KEY = "lobby_jackpot";
     static constexpr float CHIP_TWEEN_SECONDS = 0.2f;
 
     static LobbyManager* Instance();
@@ -40,6 +42,7 @@ class LobbyManager : public Engine::Component {
     std::int64_t jackpotValue = 0;
 
   private:
+    void KeepJackpot() const;
     UI::UILabel* _myCashLabel = nullptr;
     UI::UILabel* _myExpLabel = nullptr;
     UI::UISprite* _experience = nullptr;

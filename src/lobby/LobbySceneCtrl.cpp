@@ -11,6 +11,7 @@
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemSlot.h"
 #include "lobby/LobbyLayout.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/MachineEntry.h"
 #include "lobby/rewards/ExitLobbyDlgLogic.h"
 #include "lobby/rewards/FeedbackUI.h"
@@ -30,9 +31,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIPanel.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
+#include "presentation/CoinFlightTargets.h"
+#include "presentation/PrefebFactory.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
 
@@ -91,6 +96,7 @@ void LobbySceneCtrl::Awake() {
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
                          {LobbyItemType::LastSlot, std::string(TEMPLATE_FOLDER) + "newLastSlot"}};
     itemOffsets_.clear();
+    if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
     promptSetTime = Engine::Time::time();
     if (Engine::GameObject* prompt = Find("promptLabel")) promptLabel_ = prompt->GetComponent<UI::UILabel>();
     if (Engine::GameObject* bar = Find("loadingBar/progres")) {
@@ -100,6 +106,17 @@ void LobbySceneCtrl::Awake() {
     }
     if (DataStoreAgent* agent = DataStoreAgent::Instance())
         if (Engine::GameObject* head = Find("topUI/myHead")) agent->UpdateUserPic(head, agent->userPicID);
+    if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
+    // The lobby's coin flights land on the balance coin and count the header's balance up.
+    const auto targets = LobbyCoinTargets::Of();
+    targets->coinImage = [self] {
+        LobbySceneCtrl* lobby = self.get();
+        return lobby ? lobby->Find(COIN_IMAGE) : nullptr;
+    };
+    targets->coinStarPos = targets->coinImage;
+    targets->tweenMyChip = [] {
+        if (LobbyManager* header = LobbyManager::Instance()) header->TweenMyChip();
+    };
 }
 
 void LobbySceneCtrl::OnDestroy() {
@@ -147,6 +164,12 @@ void LobbySceneCtrl::EntrySequence() {
     if (LocalStorageHelper::GetMiscIntConf("isShowWelcome") == 1) {
         LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 0);
         if (Engine::GameObject* welcome = Find("welcome")) {
+            // A player who has just been made is not greeted as one coming back.
+            const bool brandNew =
+                agent && agent->GetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FLAG).value_or(0) == 1;
+            if (Engine::GameObject* text = welcome->FindChild("label"))
+                if (auto* label = text->GetComponent<UI::UILabel>())
+                    label->SetText(brandNew ? WELCOME_NEW : WELCOME_BACK);
             welcome->SetActive(true);
             Engine::Destroy(welcome, WELCOME_SECONDS);
         }
@@ -183,6 +206,12 @@ void LobbySceneCtrl::UpdateLobby() {
         if (row && !row->empty()) level_ = static_cast<std::int32_t>((*row)[0]);
     }
     itemOffsets_ = LobbyLayout::ProcessLobbyDatas(items, _startX);
+    // The columns the screen shows whole at first sit in its middle.
+    const int screenHeight = Engine::Application::screenHeight();
+    const float viewWidth =
+        screenHeight > 0 ? static_cast<float>(UI_HEIGHT) * Engine::Application::screenWidth() / screenHeight
+                         : static_cast<float>(UI_HEIGHT);
+    menuGroupOffset.x = LobbyLayout::CentringShift(itemOffsets_, viewWidth - 2 * GRID_MARGIN, TILE_WIDTH);
 
     Engine::GameObject* container = Engine::GameObject::Create("grid", view);
     container->AddComponent<UI::UIWidget>()->depth = INT_MAX;
@@ -192,6 +221,35 @@ void LobbySceneCtrl::UpdateLobby() {
                   {menuGroupOffset.x + itemOffsets_[i].x, menuGroupOffset.y + itemOffsets_[i].y, 0});
 
     if (UI::UIScrollView* scroll = view->GetComponent<UI::UIScrollView>()) scroll->ResetPosition();
+    ResetMenuGroupsPosition();
+    StartCoroutine(ResetMenuGroupsPositionAtEndOfFrame());
+}
+
+Engine::Routine LobbySceneCtrl::ResetMenuGroupsPositionAtEndOfFrame() {
+    co_await Engine::WaitForEndOfFrame();
+    ResetMenuGroupsPosition();
+}
+
+void LobbySceneCtrl::ResetMenuGroupsPosition() {
+    Engine::GameObject* view = Find("menuView");
+    if (!view) return;
+    view->transform().SetLocalPosition(menuViewStartPos);
+    auto* panel = view->GetComponent<UI::UIPanel>();
+    auto* scroll = view->GetComponent<UI::UIScrollView>();
+    if (!panel || !scroll) return;
+    panel->clipOffset = {0, 0};
+    // The window runs from the first column's left edge to the screen's right edge: the grid
+    // rests where it was laid out, and dragging it left brings the later columns in.
+    const UI::Rect tiles = scroll->bounds();
+    const UI::UIRoot* root = UI::UIRoot::Current();
+    const float right = root ? static_cast<float>(root->activeWidth()) / 2 - menuViewStartPos.x : tiles.xMax;
+    if (tiles.width() > 0 && right > tiles.xMin) {
+        panel->baseClipRegionCenter.x = (tiles.xMin + right) / 2;
+        panel->baseClipRegionSize.x = right - tiles.xMin;
+    }
+    // The bar shows only where there is something to scroll to.
+    SetShown(MENU_BAR, tiles.width() > panel->baseClipRegionSize.x + 0.5f);
+    scroll->UpdateScrollbars();
 }
 
 void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at) {
@@ -313,11 +371,24 @@ void LobbySceneCtrl::Update() {
         if (Engine::GameObject* exit = Find(EXIT_DIALOG))
             if (ExitLobbyDlgLogic* dialog = exit->GetComponent<ExitLobbyDlgLogic>())
                 dialog->SetStatus(!dialog->GetStatus());
+    PopWheelCoins();
     if (promptLabel_) {
         const float since = Engine::Time::time() - (promptSetTime + promptDuration);
         const float alpha = since <= 0 ? 1.f : std::max(0.f, 1.f - since / promptFadeDuration);
         promptLabel_->SetAlpha(alpha);
     }
+}
+
+void LobbySceneCtrl::PopWheelCoins() {
+    const float now = Engine::Time::time();
+    if (popCoinsStarted_ && now - _startPopCoinsTime < POP_COINS_INTERVAL) return;
+    popCoinsStarted_ = true;
+    _startPopCoinsTime = now;
+    Engine::GameObject* wheel = Find(WHEEL_BUTTON);
+    if (!wheel) return;
+    if (Engine::GameObject* old = wheel->FindChild(POP_COINS)) Engine::Destroy(old);
+    if (Engine::GameObject* fx = PrefebFactory::CreateFxPrefeb(POP_COINS, wheel, POP_COINS_SCALE))
+        fx->SetActive(true);
 }
 
 ILobbyView::LoadingBar LobbySceneCtrl::GetLoadingBar() {

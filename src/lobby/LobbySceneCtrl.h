@@ -3,7 +3,8 @@
 // entry pop-ups, wires the menu buttons, keeps the prompt line and the loading bar shown while
 // a machine loads, opens and closes the tournament view, and enters machines.
 //
-// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view),
+// It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view, a
+// clipping panel with a horizontal scroll view whose bar is "menuBar"),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
 // (the collect tile), "freeBonusOnline" (the online-bonus panel), "achBadge/count",
 // "tournamentUI", "bottomUI/btnTourament", "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting",
@@ -22,6 +23,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
 
 namespace UI {
 class UILabel;
@@ -34,6 +36,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";
+    static constexpr const char* MENU_BAR = "menuBar";
     static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
     static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
     static constexpr float VIP_WELCOME_DELAY = 0.8f;
@@ -41,8 +44,18 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr float LOADING_START_FILL = 0.1f;
     static constexpr float promptFadeDuration = 1.0f;
     static constexpr float WELCOME_SECONDS = 3.0f;
+    static constexpr const char* WELCOME_BACK = "WELCOME BACK!";
+    static constexpr const char* WELCOME_NEW = "WELCOME!";
+    static constexpr int UI_HEIGHT = 640;  // the lobby's UI root height; its width follows the screen
+    static constexpr float TILE_WIDTH = 172;
+    static constexpr float GRID_MARGIN = 30;  // kept free at each side of the columns shown whole
     static constexpr float TOURNAMENT_CLOSE_DELAY = 0.4f;
     static constexpr std::int32_t LEVEL_WITHOUT_ROW = 100;
+    static constexpr const char* COIN_IMAGE = "topUI/coin";
+    static constexpr const char* WHEEL_BUTTON = "bottomUI/btnWheel";
+    static constexpr const char* POP_COINS = "fxPopCoins";
+    static constexpr float POP_COINS_INTERVAL = 3.0f;
+    static constexpr float POP_COINS_SCALE = 200.0f;
 
     LobbySceneCtrl();
 
@@ -88,11 +101,20 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     const std::optional<LobbyData>& lobbyData() const { return lobbyData_; }
     int startX() const { return _startX; }
     Engine::Vector3 menuGroupOffset{0, 0, 0};
+    // The tile view's resting place (where the scene puts it).
+    Engine::Vector3 menuViewStartPos{0, 0, 0};
+    // The tile view back at rest, unscrolled, its window fitted to the grid and the screen.
+    void ResetMenuGroupsPosition();
 
   private:
     Engine::GameObject* Find(std::string_view path) const;
     void SetShown(std::string_view path, bool shown);
     void EntrySequence();
+    // Every 3 s (the first time at once) coins pop from the wheel button.
+    void PopWheelCoins();
+    // At the end of the frame the tile view goes back to its resting place, unscrolled.
+    // Puts the view back at rest once the frame that rebuilt it has ended.
+    Engine::Routine ResetMenuGroupsPositionAtEndOfFrame();
     void BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at);
     void Usage(const std::string& line);
     void Analytics(const std::string& event, const char* from);
@@ -108,6 +130,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     float promptSetTime = 0;
     float promptDuration = 0;
     bool started_ = false;
+    float _startPopCoinsTime = 0;
+    bool popCoinsStarted_ = false;
     std::uint64_t freeBonusListener_ = 0;
 };
 REGISTER_COMPONENT(LobbySceneCtrl);

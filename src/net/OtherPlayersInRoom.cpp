@@ -1,5 +1,6 @@
 #include "net/OtherPlayersInRoom.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/runtime/Dispatcher.h"
@@ -358,12 +359,26 @@ void OtherPlayersInRoom::ShowShortWordsUI() {
         panel = MakeFromTemplate(_shortWodsUIPrefeb, seat);
         if (!panel) return;
         const std::int32_t s = SlotProtoHandler::_joinTableAck()->seatno();
-        const Engine::Vector3 at = s < 2 ? _leftPos1 : s == 2 ? _leftPos2 : s < 5 ? _rightPos1 : _rightPos2;
+        Engine::Vector3 at = s < 2 ? _leftPos1 : s == 2 ? _leftPos2 : s < 5 ? _rightPos1 : _rightPos2;
+        at.y = PanelYInsideScreen(*seat, *panel, at.y);
         panel->transform().SetLocalPosition(at);
         DrawOrder::RaiseTo(panel, DrawOrder::kDialog);
         _shortWordsUIGO = panel;
     }
     panel->SetActive(true);
+}
+
+float OtherPlayersInRoom::PanelYInsideScreen(const Engine::GameObject& seat, const Engine::GameObject& panel,
+                                             float y) {
+    const auto* box = panel.GetComponent<UI::UIWidget>();
+    const float half = box ? static_cast<float>(box->height) / 2 : 0;
+    // The seat's height in the UI root's units (the table and its parents are not scaled).
+    float seatY = 0;
+    for (const Engine::GameObject* o = &seat; o && !o->GetComponent<UI::UIRoot>(); o = o->parent())
+        seatY += o->transform().localPosition().y;
+    // The panel's top under the top bar first, then its bottom over the bottom bar.
+    y = std::min(y, kPanelTop - half - seatY);
+    return std::max(y, kPanelBottom + half - seatY);
 }
 
 void OtherPlayersInRoom::ShowShortWords(Engine::GameObject* go) {

@@ -86,6 +86,14 @@ class OtherPlayersInRoom : public Engine::Component {
     static inline const Engine::Vector3 _leftPos2{140, 120, 0};
     static inline const Engine::Vector3 _rightPos1{-140, 0, 0};
     static inline const Engine::Vector3 _rightPos2{-140, 120, 0};
+    // The band of the machine screen between its top bar and its bottom bar, in the UI root's
+    // units: the phrase panel stays inside it, whichever seat opens it.
+    static constexpr float kPanelTop = 256;
+    static constexpr float kPanelBottom = -216;
+
+    // The phrase panel's height over its seat, moved where needed so that the panel lies in the
+    // band between the screen's bars.
+    static float PanelYInsideScreen(const Engine::GameObject& seat, const Engine::GameObject& panel, float y);
 
   private:
     // What the receive-thread listeners write.

@@ -21,7 +21,7 @@ PlayerDetailInfo* PlayerDetailInfo::Instance() {
         Engine::Log::Error(std::string("PlayerDetailInfo: no template ") + kTemplatePath);
         return nullptr;
     }
-    DrawOrder::RaiseTo(object, DrawOrder::kDialog);
+    DrawOrder::RaiseDialog(object);
     auto* popup = object->GetComponent<PlayerDetailInfo>();
     if (!popup) popup = object->AddComponent<PlayerDetailInfo>();
     _inst = popup;

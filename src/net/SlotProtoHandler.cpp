@@ -90,6 +90,9 @@ void SlotProtoHandler::OnRequestLost(std::int32_t msgId) {
 
 void SlotProtoHandler::SlotQuitTableReq(const std::string& /*userId*/) {
     ClearRoomPlayerInfo();
+    // With the session closed (the client shutting down) there is nothing to send it on: the
+    // server gives the seat up with the connection.
+    if (!StarmoorCasinoSDK::Client()) return;
     StarmoorCasinoSDK::SendProtoReq(MSGID_QUIT_TABLE_REQ,
                                     std::make_shared<Protocol::slot::SlotQuitTableReq>());
 }

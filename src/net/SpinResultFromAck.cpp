@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/util/JsonDepth.h"
 #include "platform/engine/Log.h"
 #include "slotmath/result/CorvaneCodes.h"
 #include "slotmath/result/MiniGameResult.h"
@@ -32,6 +33,11 @@ std::optional<std::int64_t> ReadInteger(const json& value) {
 }
 
 std::optional<json> ParseArray(std::string_view text) {
+    // The server's text is refused beyond the nesting any reply of it has, before it is parsed.
+    if (!JsonText::WithinDepth(text)) {
+        Engine::Log::Warning(std::string("spin reply: ") + JsonText::kTooDeepMessage + "; refused");
+        return std::nullopt;
+    }
     auto parsed = json::parse(text.begin(), text.end(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
     return parsed;

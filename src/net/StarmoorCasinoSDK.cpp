@@ -157,13 +157,15 @@ void StarmoorCasinoSDK::Update() {
 }
 
 void StarmoorCasinoSDK::CloseSocket() {
-    Engine::Log::Info("CloseSocket ! ");
     std::shared_ptr<SocketClient> client;
     {
         std::lock_guard lock(session().mutex);
         client.swap(session().client);
     }
-    if (client) client->Close();
+    if (client) {
+        Engine::Log::Info("CloseSocket ! ");
+        client->Close();
+    }
     _isInitSocket = false;
     _isVerifyOK = false;
     _isSendInitGameReq = false;

@@ -18,6 +18,21 @@ float ScreenAspect() {
 const Engine::FieldTable& GameMainAdaptor::Fields() {
     static const auto table = Engine::FieldTable::Make<GameMainAdaptor>({
         Engine::Member("acceptableUIAspectMin", &GameMainAdaptor::acceptableUIAspectMin),
+        // A scene names one related object (and its full-size scale) this way.
+        Engine::Property<GameMainAdaptor, Engine::ObjectRef>(
+            "relatedTransform",
+            [](const GameMainAdaptor& g) {
+                return g.relatedTransformSettings.empty() ? Engine::ObjectRef{}
+                                                          : g.relatedTransformSettings.front().trans;
+            },
+            [](GameMainAdaptor& g, Engine::ObjectRef o) { g.Related().trans = std::move(o); }),
+        Engine::Property<GameMainAdaptor, Engine::Vector3>(
+            "relatedInitScale",
+            [](const GameMainAdaptor& g) {
+                return g.relatedTransformSettings.empty() ? Engine::Vector3{1, 1, 1}
+                                                          : g.relatedTransformSettings.front().initScale;
+            },
+            [](GameMainAdaptor& g, Engine::Vector3 v) { g.Related().initScale = v; }),
     });
     return table;
 }
@@ -42,10 +57,17 @@ void TopAdaptor::Start() {
     t.SetLocalPosition({a * t.localPosition().x, kTopBarY, 0});
 }
 
+RelatedTransformSetting& GameMainAdaptor::Related() {
+    if (relatedTransformSettings.empty()) relatedTransformSettings.emplace_back();
+    return relatedTransformSettings.front();
+}
+
 void PosAdapter::OnEnable() {
     const float aspect = ScreenAspect();
     if (aspect <= 0 || aspect >= kLayoutAspect) return;
     auto& t = gameObject()->transform();
+    // From the laid-out x each time, so a widget shown again does not creep further in.
+    if (!laidOutX_) laidOutX_ = t.localPosition().x;
     const Engine::Vector3 p = t.localPosition();
-    t.SetLocalPosition({aspect / kLayoutAspect * p.x, p.y, 0});
+    t.SetLocalPosition({aspect / kLayoutAspect * *laidOutX_, p.y, 0});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Fitting screens laid out for 16:9 to other shapes: the play area shrinks, the top bar and
 // single widgets pull in on screens narrower than 1.77:1.
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -27,6 +28,8 @@ class GameMainAdaptor : public Engine::Component {
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     void Start() override { Rearrenge(); }
     void Rearrenge();
+    // The first related entry, made when there is none.
+    RelatedTransformSetting& Related();
 };
 REGISTER_COMPONENT(GameMainAdaptor);
 
@@ -38,11 +41,15 @@ class TopAdaptor : public Engine::Component {
 };
 REGISTER_COMPONENT(TopAdaptor);
 
-// Pulls a widget's x towards the centre on narrow screens, each time it is shown.
+// Pulls a widget's x towards the centre on narrow screens, each time it is shown (always from
+// its laid-out x).
 class PosAdapter : public Engine::Component {
   public:
     const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     void OnEnable() override;
+
+  private:
+    std::optional<float> laidOutX_;
 };
 REGISTER_COMPONENT(PosAdapter);
 

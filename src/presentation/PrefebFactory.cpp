@@ -10,7 +10,7 @@ Engine::GameObject* PrefebFactory::CreateInRoot(const std::string& path, float s
     UI::UIRoot* root = UI::UIRoot::Current();
     if (!root) return nullptr;
     Engine::GameObject* dialog = Create(kPrefabFolder, path, root->gameObject(), scale);
-    DrawOrder::RaiseTo(dialog, DrawOrder::kDialog);
+    DrawOrder::RaiseDialog(dialog);
     return dialog;
 }
 

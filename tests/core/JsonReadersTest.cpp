@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/util/Json.h"
 #include "core/util/JsonHelper.h"
 #include "core/util/Utilities.h"
 #include "support/LogCapture.h"
@@ -136,5 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{R"({"a":"q\",{"})", "{\n    \"a\": \"q\\\",{\"\n}"},
                       // Two backslashes close the text before the comma.
                       FormatCase{R"(["q\\",1])", "[\n    \"q\\\\\",\n    1\n]"}, FormatCase{"]]", "\n]\n]"}));
+
+// Text from outside nested beyond the limit is refused before any parse, with the reason logged;
+// text within it reads as before.
+TEST(JsonTextParse, RefusesNestingBeyondTheLimit) {
+    LogCapture log;
+    EXPECT_TRUE(JsonText::Parse(std::string(100000, '[')).is_discarded());
+    EXPECT_TRUE(JsonText::Parse("{\"a\":" + std::string(64, '[') + std::string(64, ']') + "}").is_discarded());
+    EXPECT_TRUE(log.Contains(JsonText::kTooDeepMessage));
+    const Json fine = JsonText::Parse("{\"a\":" + std::string(63, '[') + std::string(63, ']') + "}");
+    ASSERT_TRUE(fine.is_object());
+    EXPECT_TRUE(fine["a"].is_array());
+}
 
 }  // namespace

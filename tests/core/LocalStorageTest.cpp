@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "StoreFixture.h"
@@ -200,6 +202,36 @@ TEST_F(LocalStorage, AppendsAfterAReplaceOrDeleteGoToTheNewFile) {
     EXPECT_TRUE(LocalStorageHelper::SyncPending());
     ASSERT_TRUE(LocalStorageHelper::writeLog("r", {}));
     EXPECT_FALSE(Exists("lg_r"));
+}
+
+// A log read once is served from memory while the file stays as it was read; every change of
+// the file, by the store or by anything else, is read again.
+TEST_F(LocalStorage, ARepeatedLogReadFollowsEveryChangeOfTheFile) {
+    using Records = std::vector<std::optional<std::string>>;
+    const std::string file = LocalStorageFileNames::getLogFullName("c").value();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::optional<Records> expected;
+    } cases[] = {
+        {"an append of the store", [] { LocalStorageHelper::appendLog("c", "b"); }, Records{"a", "b"}},
+        {"a replace of the store", [] { LocalStorageHelper::writeLog("c", {"x"}); }, Records{"x"}},
+        {"a line added by another writer", [&] { std::ofstream(file, std::ios::app) << "eQ==\n"; },  // "y"
+         Records{"a", "y"}},
+        {"the file rewritten by another writer",
+         [&] { std::ofstream(file, std::ios::trunc) << "eg==\neg==\n"; },  // "z", "z"
+         Records{"z", "z"}},
+        {"the file deleted by another writer", [&] { std::filesystem::remove(file); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalStorageHelper::purgeLog("c");
+        ASSERT_TRUE(LocalStorageHelper::appendLog("c", "a"));
+        ASSERT_EQ(LocalStorageHelper::readLog("c"), (Records{"a"}));
+        ASSERT_EQ(LocalStorageHelper::readLog("c"), (Records{"a"}));
+        c.change();
+        EXPECT_EQ(LocalStorageHelper::readLog("c"), c.expected);
+    }
 }
 
 TEST_F(LocalStorage, DownloadsAndTheirLogLines) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "devserver/EngineSpinner.h"
 #include "devserver/GameTables.h"
 #include "slotmath/engine/Random.h"
+#include "slotmath/minigame/PexaDeal.h"
 
 namespace Devserver {
 namespace {
@@ -97,7 +99,12 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
         ASSERT_NE(pexa, out.bonusResults.end());
         EXPECT_EQ(pexa->listData.size(), 20u);
         EXPECT_EQ(pexa->bonusPayout, 50);
-        EXPECT_EQ(pexa->totalPayout % 50, 0);
+        // Dealt, not paid: the cards and unit are kept for the player's report.
+        EXPECT_EQ(pexa->totalPayout, 0);
+        const auto dealt = nlohmann::ordered_json::parse(pexa->dealt, nullptr, false);
+        ASSERT_TRUE(dealt.is_object());
+        EXPECT_EQ(dealt["cards"].get<std::vector<int>>(), pexa->listData);
+        EXPECT_EQ(dealt["unit"], 50);
         EXPECT_TRUE(std::is_permutation(pexa->listData.begin(), pexa->listData.end(),
                                         pexaRule->values.begin(), pexaRule->values.end()));
         int64_t chips = 0;
@@ -219,6 +226,78 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
     EXPECT_TRUE(none.bonusResults.empty());
 }
 
+// Bonus chips follow the spin's total bet: values are multiples of one line's bet with every line
+// bet, so a spin of fewer lines gets its share; a counter pays at the bets that filled it, a pot
+// holds what the spins put in.
+TEST(BonusRules, BonusChipsFollowTheTotalBetAndCollectionsTheBetsThatFilledThem) {
+    Zeph::Data::RandomGenerator rng(7);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    auto only = [](const std::string& machine, int resultId) {
+        MachineBonusRules rules = Rules(machine);
+        std::erase_if(rules.rules, [&](const BonusRule& r) { return r.resultId != resultId; });
+        rules.machineLines = 20;
+        EXPECT_EQ(rules.rules.size(), 1u);
+        return rules;
+    };
+    // The same game at 20 lines x 3 and at 1 line x 60 (the same total bet) pays the same; at
+    // 1 line x 3, at most a twentieth of it (rounded down to whole chips).
+    struct Case {
+        const char* machine;
+        int resultId;
+        int symbol;
+        int count;
+    };
+    for (const Case c : {Case{"s2", 201, 11, 3}, Case{"s4", 102, 11, 3}, Case{"s8", 503, 11, 3}}) {
+        const MachineBonusRules rules = only(c.machine, c.resultId);
+        const auto pay = [&](int lines, int bet) {
+            Zeph::Data::RandomGenerator same(99);
+            nlohmann::ordered_json none = nlohmann::ordered_json::object();
+            SpinOutcome out = Window(c.symbol, c.count);
+            DecideBonus(rules, lines, bet, same, none, out);
+            return out.totalMiniGamePayout;
+        };
+        const int64_t all = pay(20, 3);
+        EXPECT_GT(all, 0) << c.machine;
+        EXPECT_EQ(pay(1, 60), all) << c.machine;
+        EXPECT_EQ(pay(10, 6), all) << c.machine;
+        EXPECT_LE(pay(1, 3), all / 20) << c.machine;
+        EXPECT_EQ(pay(20, 60), all * 20) << c.machine;
+    }
+    // The letters: four filled at 1 line x 20, the last at 20 lines x 1000. Paid at their average
+    // bet (award 4 x (4 x 20 + 20000) / 5 / 20 lines), not at the last one's 4 x 1000.
+    const MachineBonusRules letters = only("s2", 203);
+    SpinOutcome out;
+    for (int i = 0; i < 4; ++i) {
+        out = Window(17, 1);
+        DecideBonus(letters, 1, 20, rng, persist, out);
+        EXPECT_EQ(out.totalMiniGamePayout, 0);
+    }
+    out = Window(17, 1);
+    DecideBonus(letters, 20, 1000, rng, persist, out);
+    EXPECT_EQ(out.totalMiniGamePayout, 4 * (4 * 20 + 20000) / (5 * 20));
+    // Filled at one bet throughout, it pays the award at that bet; the next fill starts afresh.
+    for (int i = 0; i < 5; ++i) {
+        out = Window(17, 1);
+        DecideBonus(letters, 20, 10, rng, persist, out);
+    }
+    EXPECT_EQ(out.totalMiniGamePayout, 4 * 10);
+    // The pot holds what each spin added at its own bet.
+    const MachineBonusRules pot = only("s8", 502);
+    MachineBonusRules always = pot;
+    always.rules[0].perMille = 1000;
+    nlohmann::ordered_json pots = nlohmann::ordered_json::object();
+    int64_t added = 0;
+    for (const auto& [lines, bet] : {std::pair{1, 20}, std::pair{20, 20}, std::pair{5, 8}}) {
+        SpinOutcome p = Window(1, 0);
+        DecideBonus(always, lines, bet, rng, pots, p);
+        ASSERT_EQ(p.bonusResults.size(), 1u);
+        const int value = static_cast<int>(p.bonusResults[0].totalPayout * 20 / (lines * bet));
+        EXPECT_EQ(int64_t{value} * lines * bet / 20, p.bonusResults[0].totalPayout);
+        added += p.bonusResults[0].totalPayout;
+    }
+    EXPECT_EQ(pots["Zerirev_KBPOT"], added);
+}
+
 // The spin that wins free spins carries the free-play result of the machine's own game with the
 // count that game reads: the generic free game adds the spins it carries (the reply's count then
 // leaves them out); the free-play games of s4 and s8 start free play with the reply's count, which
@@ -269,7 +348,7 @@ std::map<std::string, std::pair<double, double>> DesignedReturns() {
     std::string line;
     bool inTable = false;
     while (std::getline(in, line)) {
-        if (line.rfind("## Return with bonus games", 0) == 0) inTable = true;
+        if (line.rfind("## ", 0) == 0) inTable = line.rfind("## Return with bonus games", 0) == 0;
         if (!inTable || line.rfind("| s", 0) != 0) continue;
         std::stringstream cells(line);
         std::string id, lineRtp, bonus, total, skip;
@@ -284,39 +363,107 @@ std::map<std::string, std::pair<double, double>> DesignedReturns() {
     return out;
 }
 
+// The return by lines bet: "| id | lines | bonus % at 1 | half | all | total % at 1 | half | all |"
+// rows of the README's table of it.
+struct ByLines {
+    std::array<double, 3> bonus{};
+    std::array<double, 3> total{};
+};
+std::map<std::string, ByLines> DesignedReturnsByLines() {
+    std::ifstream in(std::string(MARZELLE_DATA_DIR) + "/machines/README.md");
+    std::map<std::string, ByLines> out;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) inTable = line.rfind("## Return by lines bet", 0) == 0;
+        if (!inTable || line.rfind("| s", 0) != 0) continue;
+        std::stringstream cells(line);
+        std::string cell, id;
+        std::getline(cells, cell, '|');
+        std::getline(cells, id, '|');
+        std::getline(cells, cell, '|');  // the line counts
+        id.erase(std::remove(id.begin(), id.end(), ' '), id.end());
+        ByLines row;
+        for (double& v : row.bonus) {
+            std::getline(cells, cell, '|');
+            v = std::stod(cell);
+        }
+        for (double& v : row.total) {
+            std::getline(cells, cell, '|');
+            v = std::stod(cell);
+        }
+        out[id] = row;
+    }
+    return out;
+}
+
+// The chips a dealt briefcase game pays a player who refuses every offer: the replay of a random
+// order of removals, which leaves a random card (the most any way of playing it expects).
+int64_t PlayOutDealt(const BonusOutcome& b, std::mt19937& order) {
+    const auto dealt = nlohmann::ordered_json::parse(b.dealt, nullptr, false);
+    std::vector<int32_t> cards = dealt["cards"].get<std::vector<int32_t>>();
+    std::vector<int32_t> removed;
+    for (int32_t n = 1; n <= static_cast<int32_t>(cards.size()); ++n)
+        removed.push_back(n);
+    std::shuffle(removed.begin(), removed.end(), order);
+    removed.pop_back();
+    const auto deal = Zeph::MiniGame::Pexa::ReplayDeal(cards, removed, false);
+    EXPECT_TRUE(deal);
+    return int64_t{deal.value_or(0)} * dealt["unit"].get<int64_t>();
+}
+
 TEST(BonusRules, DesignedReturnWithBonusHoldsForALongSeededRun) {
     const auto designed = DesignedReturns();
+    const auto byLines = DesignedReturnsByLines();
     ASSERT_EQ(designed.size(), Machines().size());
-    EngineSpinnerFactory factory(kMachineData, 20261229, kBonusDir);
+    ASSERT_EQ(byLines.size(), Machines().size());
     const int kSpins =
         std::getenv("MARZELLE_BONUS_SPINS") ? std::atoi(std::getenv("MARZELLE_BONUS_SPINS")) : 200000;
+    // A bet per line of 60 is a whole number of chips per multiple at 1, half and all of 15 and 20 lines.
+    constexpr int kBet = 60;
     for (const auto& m : Machines()) {
-        auto spinner = factory.Open(m.id);
-        ASSERT_TRUE(spinner) << m.id;
-        const int lines = spinner->Limits().maxLines;
-        int64_t cost = 0, won = 0, bonus = 0, paid = 0, awards = 0;
-        for (int i = 0; i < kSpins; ++i) {
-            const bool free = spinner->NextSpinIsFree();
-            const SpinOutcome out = spinner->Spin(lines, 1);
-            cost += free ? 0 : lines;
-            paid += free ? 0 : 1;
-            awards += !free && out.freeSpinsWon > 0;
-            won += out.Win();
-            bonus += out.totalMiniGamePayout;
+        const int maxLines = EngineSpinnerFactory(kMachineData, 1, kBonusDir).Open(m.id)->Limits().maxLines;
+        const std::array<int, 3> counts{1, maxLines / 2, maxLines};
+        for (size_t k = 0; k < counts.size(); ++k) {
+            EngineSpinnerFactory factory(kMachineData, 20261229, kBonusDir);
+            auto spinner = factory.Open(m.id);
+            ASSERT_TRUE(spinner) << m.id;
+            std::mt19937 order(20261229);
+            const int lines = counts[k];
+            int64_t cost = 0, won = 0, bonus = 0, paid = 0, awards = 0;
+            for (int i = 0; i < kSpins; ++i) {
+                const bool free = spinner->NextSpinIsFree();
+                const SpinOutcome out = spinner->Spin(lines, kBet);
+                cost += free ? 0 : int64_t{lines} * kBet;
+                paid += free ? 0 : 1;
+                awards += !free && out.freeSpinsWon > 0;
+                int64_t dealt = 0;
+                for (const BonusOutcome& b : out.bonusResults)
+                    if (!b.dealt.empty()) dealt += PlayOutDealt(b, order);
+                won += out.Win() + dealt;
+                bonus += out.totalMiniGamePayout + dealt;
+            }
+            const double total = 100.0 * static_cast<double>(won) / static_cast<double>(cost);
+            const double bonusPart = 100.0 * static_cast<double>(bonus) / static_cast<double>(cost);
+            std::printf(
+                "%s %d lines: line %.2f bonus %.2f total %.2f free spins won once in %.0f paid spins\n",
+                m.id.c_str(), lines, total - bonusPart, bonusPart, total,
+                static_cast<double>(paid) / static_cast<double>(std::max<int64_t>(awards, 1)));
+            const ByLines& want = byLines.at(m.id);
+            EXPECT_NEAR(bonusPart, want.bonus[k], 0.5) << m.id << " " << lines;
+            // Free-spin chains widen the total's spread; fewer lines widen it more.
+            EXPECT_NEAR(total, want.total[k], lines == maxLines ? 4.0 : 8.0) << m.id << " " << lines;
+            // No line count returns more than the machine's designed return.
+            EXPECT_LE(want.bonus[k], want.bonus[2] + 0.1) << m.id << " " << lines;
+            EXPECT_GT(awards, 0) << m.id;
+            if (lines != maxLines) continue;
+            const auto& [wantBonus, wantTotal] = designed.at(m.id);
+            EXPECT_NEAR(bonusPart, wantBonus, 0.5) << m.id;
+            EXPECT_NEAR(total, wantTotal, 4.0) << m.id;
+            // Believable for a machine of its kind, and free spins part of its play.
+            EXPECT_GE(wantTotal, 92.0) << m.id;
+            EXPECT_LE(wantTotal, 97.0) << m.id;
         }
-        const double total = 100.0 * static_cast<double>(won) / static_cast<double>(cost);
-        const double bonusPart = 100.0 * static_cast<double>(bonus) / static_cast<double>(cost);
-        std::printf("%s line %.2f bonus %.2f total %.2f free spins won once in %.0f paid spins\n",
-                    m.id.c_str(), total - bonusPart, bonusPart, total,
-                    static_cast<double>(paid) / static_cast<double>(std::max<int64_t>(awards, 1)));
-        const auto& [wantBonus, wantTotal] = designed.at(m.id);
-        EXPECT_NEAR(bonusPart, wantBonus, 0.5) << m.id;
-        // Free-spin chains widen the total's spread over 2 x 10^5 spins.
-        EXPECT_NEAR(total, wantTotal, 4.0) << m.id;
-        // Believable for a machine of its kind, and free spins part of its play.
-        EXPECT_GE(wantTotal, 92.0) << m.id;
-        EXPECT_LE(wantTotal, 97.0) << m.id;
-        EXPECT_GT(awards, 0) << m.id;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
+#include "devserver/HttpApi.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/Settings.h"
 #include "devserver/Sqlite.h"
@@ -26,8 +27,14 @@ class GiftCodeTest : public ::testing::Test {
     void SetUp() override {
         server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
         ASSERT_TRUE(server);
-        // Only the rewards under test may be credited, so a line shows what each allows.
-        server->store().SetLineAllowance([](int64_t, int64_t, int) { return int64_t{0}; });
+        // Receipts of "coin" packs with the signature "good" pass, as the store would verify them.
+        server->api().SetReceiptVerifier(
+            [](const std::string&, const std::string& purchase, const std::string& signature) {
+                const auto data = json::parse(purchase, nullptr, false);
+                if (signature != "good" || !data.is_object() || !data.contains("productId"))
+                    return std::optional<std::string>();
+                return std::optional<std::string>(data["productId"].get<std::string>());
+            });
     }
 
     json Post(const std::string& path, const std::string& body, const Session& s) {
@@ -98,18 +105,26 @@ TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
     EXPECT_EQ(reply["data"]["paid"], 1);
 }
 
-TEST_F(GiftCodeTest, APurchaseAllowsItsPackWithTheVipExtraOfTheLevel) {
+TEST_F(GiftCodeTest, AVerifiedPurchaseGrantsItsPackWithTheVipExtraAndItsPoints) {
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
+    const int64_t uid = std::stoll(me->uid);
     ASSERT_EQ(Credit(*me, Daily7Prize(1), "100000000000000009")["code"], 0);
-    ASSERT_TRUE(server->store().SetVipPoints(std::stoll(me->uid), 2000));  // VIP 2: 20 % of the base
+    ASSERT_TRUE(server->store().SetVipPoints(uid, 2000));  // VIP 2: 20 % of the base
     const int64_t withExtra = PackChipsWithVipExtra("coin1", 2000);
     EXPECT_EQ(withExtra, PackChips("coin1") + 110000 / 5);  // coin1: 110,000 base chips
-    const std::string proof =
-        "type=2&signature=sig&purchase=%7B%22productId%22%3A%22coin1%22%2C%22orderId%22%3A%22V-1%22%7D";
-    EXPECT_EQ(Post("/api/shop/verify", proof, *me)["code"], 0);
-    EXPECT_EQ(Credit(*me, withExtra + 1, "100000000000000001")["code"], 403);
-    EXPECT_EQ(Credit(*me, withExtra, "100000000000000002")["code"], 0);
+    const std::string purchase = "purchase=%7B%22productId%22%3A%22coin1%22%2C%22orderId%22%3A%22V-1%22%7D";
+    // A proof the store does not confirm is kept and widens nothing.
+    EXPECT_EQ(Post("/api/shop/verify", "type=2&signature=forged&" + purchase, *me)["code"], 0);
+    EXPECT_EQ(Credit(*me, withExtra, "100000000000000001")["code"], 403);
+    EXPECT_EQ(server->store().Find(uid)->vipPoints, 2000);
+    // The verified one, twice: granted once.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Post("/api/shop/verify", "type=2&signature=good&" + purchase, *me)["code"], 0);
+    EXPECT_EQ(server->store().Find(uid)->vipPoints, 2000 + PackVipPoints("coin1"));
+    EXPECT_EQ(Credit(*me, withExtra + 1, "100000000000000002")["code"], 403);
+    EXPECT_EQ(Credit(*me, withExtra, "100000000000000003")["code"], 0);
+    EXPECT_EQ(Credit(*me, 1, "100000000000000004")["code"], 403);
     EXPECT_EQ(PackChipsWithVipExtra("no-such-pack", 2000), 0);
 }
 

@@ -97,9 +97,11 @@ TEST_F(HttpApiTest, SessionRequestsWithoutAValidCookieGetAnErrorAndChangeNothing
         {"POST", "/api/user/setprofile"},
         {"POST", "/api/feedback"},
         {"POST", "/api/user/logstat"},
+        {"POST", "/api/spinWheel"},
+        {"POST", "/api/minigame/pexa"},
     };
-    const std::string body =
-        UpdateBody("5000;2026122610000001;0;0", me->skey) + "&pts=900&fbId=f&fbToken=t&data=x";
+    const std::string body = UpdateBody("5000;2026122610000001;0;0", me->skey) +
+                             "&pts=900&fbId=f&fbToken=t&data=x&option=1&machine=s2&removed=1,2,3,4,5&deal=1";
     for (const auto& cookie : cookies) {
         for (const auto& [method, path] : requests) {
             const json reply = Call(method, path, body, cookie);
@@ -115,11 +117,12 @@ TEST_F(HttpApiTest, SessionRequestsWithoutAValidCookieGetAnErrorAndChangeNothing
 TEST_F(HttpApiTest, UpdateLineIsUnscrambledWithTheSessionKeyAndAppliedOncePerLineId) {
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
-    const std::string line = "1500;2026122610000001;101500;35;{\"played_slot\":\"s3\"}";
+    // Within the day-1 prize the login granted; the experience is the stored one (no spin yet).
+    const std::string line = "1500;2026122610000001;101500;0;{\"played_slot\":\"s3\"}";
     json reply = Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie());
     ASSERT_EQ(reply["code"], 0) << reply;
     EXPECT_EQ(reply["data"]["chips"], Rules::kStartChips + 1500);
-    EXPECT_EQ(reply["data"]["exp"], 35);
+    EXPECT_EQ(reply["data"]["exp"], 0);
     EXPECT_EQ(server->store().Find(std::stoll(me->uid))->extraConf, R"({"played_slot":"s3"})");
 
     // The same line again (the client resends a line whose reply it lost): confirmed, not applied.
@@ -132,12 +135,12 @@ TEST_F(HttpApiTest, UpdateLineIsUnscrambledWithTheSessionKeyAndAppliedOncePerLin
         std::string body;
         int code;
     } bad[] = {
-        {UpdateBody("9000;2026122610000001;0;35", me->skey), 409},       // another line under a used id
-        {UpdateBody("1500;2026122610000002;0;35", "not-the-key"), 400},  // scrambled with another key
-        {"data=" + std::string("1500;2026122610000003;0;35"), 400},      // not scrambled at all
+        {UpdateBody("9000;2026122610000001;0;0", me->skey), 409},       // another line under a used id
+        {UpdateBody("1500;2026122610000002;0;0", "not-the-key"), 400},  // scrambled with another key
+        {"data=" + std::string("1500;2026122610000003;0;0"), 400},      // not scrambled at all
         {"data=abc", 400},
         {"data=", 400},
-        {UpdateBody("1500;x;0;35", me->skey), 400},
+        {UpdateBody("1500;x;0;0", me->skey), 400},
     };
     for (const auto& b : bad) {
         reply = Call("POST", "/api/user/update", b.body, me->cookie());
@@ -179,6 +182,18 @@ TEST_F(HttpApiTest, RefreshableTablesAnswerEmptyDataWhenTheClientHoldsTheirVersi
     for (size_t i = 1; i < level.size(); ++i) {
         EXPECT_EQ(level[i].size(), 8u);
         EXPECT_GT(level[i][1], level[i - 1][1]);  // thresholds rise
+    }
+    // The bets and auto-spin counts a level offers are the machines' and the client's own table's,
+    // and a level-up announces exactly the bet or count that it newly offers.
+    std::ifstream builtIn(std::string(MARZELLE_DATA_DIR) + "/resources/Data/level");
+    const json client = json::parse(builtIn)["slot"];
+    ASSERT_GE(client.size(), 50u);
+    for (size_t i = 0; i < level.size() && i < client.size(); ++i) {
+        EXPECT_EQ(level[i][6], client[i][6]) << "level " << i + 1;
+        EXPECT_EQ(level[i][7], client[i][7]) << "level " << i + 1;
+        if (i == 0) continue;
+        EXPECT_EQ(level[i][3], level[i][6] != level[i - 1][6] ? level[i][6] : json(0)) << "level " << i + 1;
+        EXPECT_EQ(level[i][4], level[i][7] != level[i - 1][7] ? level[i][7] : json(0)) << "level " << i + 1;
     }
     const json daily = Call("GET", "/api/daily7")["data"];
     ASSERT_EQ(daily.size(), 7u);
@@ -297,13 +312,13 @@ TEST(HttpApiDownloads, EachLobbyMachineHasItsMachineDataAtTheLobbyVersion) {
 TEST_F(HttpApiTest, RestartKeepsPlayersAndAppliedLines) {
     auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
-    const std::string line = "700;2026122610000001;0;12";
+    const std::string line = "700;2026122610000001;0;0";
     ASSERT_EQ(Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie())["code"], 0);
     server->Stop();
     server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
     ASSERT_TRUE(server);
     // The session survives the restart, and so does the record of applied lines.
-    EXPECT_EQ(Call("POST", "/api/user/update", UpdateBody("5;2026122610000001;0;12", me->skey),
+    EXPECT_EQ(Call("POST", "/api/user/update", UpdateBody("5;2026122610000001;0;0", me->skey),
                    me->cookie())["code"],
               409);
     const json replay = Call("POST", "/api/user/update", UpdateBody(line, me->skey), me->cookie());
@@ -313,7 +328,7 @@ TEST_F(HttpApiTest, RestartKeepsPlayersAndAppliedLines) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->uid, me->uid);
     EXPECT_EQ(Chips(*again), Rules::kStartChips + 700);
-    EXPECT_EQ(server->store().Find(std::stoll(me->uid))->exp, 12);
+    EXPECT_EQ(server->store().Find(std::stoll(me->uid))->exp, 0);
 }
 
 }  // namespace

@@ -86,42 +86,11 @@ TEST_F(MoneyRulesTest, RefusalsAnswerTheirCodeAndChangeNothing) {
     EXPECT_EQ(server->store().CountReports(), 0);
     EXPECT_EQ(server->store().CountUsageLines(uid), 0);
 
-    // A line with a large extra configuration is inside the limit and applied.
-    const json ok = Update("100;2026122610000003;0;10;{\"k\":\"" + big + "\"}");
+    // A line with a large extra configuration is inside the limit and applied (its 100 chips
+    // within the seven-day prize the login granted).
+    const json ok = Update("100;2026122610000003;0;0;{\"k\":\"" + big + "\"}");
     EXPECT_EQ(ok.value("code", -1), 0);
     EXPECT_EQ(Chips(), Rules::kStartChips + 100);
-}
-
-TEST_F(MoneyRulesTest, APurchaseProofCountsOnceTowardsWhatLinesMayCredit) {
-    const int64_t pack = PackChips("coin8");
-    const int64_t base = LineCreditAllowance(0, 0, 0);
-    ASSERT_GT(pack, 0);
-    const std::string proof =
-        "type=2&signature=sig&purchase=%7B%22productId%22%3A%22coin8%22%2C%22orderId%22%3A%22A-1%22%7D";
-    EXPECT_EQ(Post("/api/shop/verify", proof).value("code", -1), 0);
-    EXPECT_EQ(Post("/api/shop/verify", proof).value("code", -1), 0);  // the same proof again: kept once
-    // The day's allowance holds one pack, not two.
-    EXPECT_EQ(Update(std::to_string(base + pack) + ";2026122610000001;0;0").value("code", -1), 0);
-    EXPECT_EQ(Update(std::to_string(pack) + ";2026122610000002;0;0").value("code", -1), 403);
-    EXPECT_EQ(Chips(), Rules::kStartChips + base + pack);
-    // Debits are never bounded.
-    EXPECT_EQ(Update("-5;2026122610000003;0;0").value("code", -1), 0);
-}
-
-TEST_F(MoneyRulesTest, TheDaysWheelShareFollowsTheWheelTable) {
-    // The top sector (7500) with the largest extra bonus (300%); the table's VIP percents (10 a
-    // level) stay below a whole prize, which is how the client counts them.
-    for (const int vip : {0, 1, 5})
-        EXPECT_EQ(LargestWheelTurnWin(vip), 30000) << vip;
-    EXPECT_EQ(LineCreditAllowance(0, 0, 0), Rules::kWheelTurnsPerDay * LargestWheelTurnWin(0));
-    // What the day's turns may pay (beside the first login's seven-day prize) is credited; one
-    // chip more in the day is refused and kept out.
-    const int64_t share = LineCreditAllowance(0, 0, 0) + Daily7Prize(1);
-    EXPECT_EQ(Update(std::to_string(share - 500) + ";2026122610000001;0;0").value("code", -1), 0);
-    EXPECT_EQ(Update("-20000;2026122610000002;0;0").value("code", -1), 0);  // a debit gives nothing back
-    EXPECT_EQ(Update("501;2026122610000003;0;0").value("code", -1), 403);
-    EXPECT_EQ(Update("500;2026122610000004;0;0").value("code", -1), 0);
-    EXPECT_EQ(Chips(), Rules::kStartChips + share - 20000);
 }
 
 TEST_F(MoneyRulesTest, BalanceArithmeticHoldsAtTheLimits) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -84,6 +86,9 @@ TEST_F(PlayerStoreTest, UpdateLineAppliesOncePerIdAndNeverLowersExperience) {
     auto store = Open();
     bool fb = false;
     const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    // Experience comes from stored spins (40 of them, at 1 chip): a line reports it.
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(store->SettleSpin(uid, SpinCharge{1, 1, 1}).status, SpinStatus::Stored);
 
     const std::string first = R"(500;2026122610000001;0;40;{"k":1})";
     auto out = Apply(*store, uid, first);
@@ -207,6 +212,7 @@ TEST_F(PlayerStoreTest, ReopeningTheFileKeepsEverything) {
         auto store = Open();
         bool fb = false;
         uid = store->LoginGuest("dev", &fb)->player.uid;
+        ASSERT_EQ(store->SettleSpin(uid, SpinCharge{77, 77, 77}).status, SpinStatus::Stored);
         Apply(*store, uid, R"(123;2026122610000001;0;77;{"s":"t"})");
         store->SetVipPoints(uid, 600);
         store->SetMachineData(uid, "s3", R"({"bonusStar":2})");
@@ -273,6 +279,8 @@ TEST_F(PlayerStoreTest, NewPlayersStartWithTheConfiguredLevelAndChips) {
     // Players made before keep what they had.
     EXPECT_EQ(store->LoginGuest("before", &fb)->player.chips, Rules::kStartChips);
     EXPECT_EQ(StartExpOfLevel(1), 0);
+    // The levels a player starts with grant no level-up bonus: only the day-1 prize is open.
+    EXPECT_EQ(store->UnclaimedCredit(fresh->player.uid), Daily7Prize(1));
 }
 
 TEST(DevserverSettings, NewPlayerFlags) {
@@ -291,6 +299,48 @@ TEST(DevserverSettings, NewPlayerFlags) {
                                                {"--new-player-chips", "-5"}}) {
         EXPECT_FALSE(ParseSettings(bad, &error)) << bad[0] << " " << bad[1];
     }
+}
+
+// Spins without a pause: the write-ahead log is reset while they keep coming, rather than
+// growing for as long as the play goes on.
+TEST_F(PlayerStoreTest, TheWriteAheadLogIsResetWhileSpinsKeepComing) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t uid = store->LoginGuest("dev", &fb)->player.uid;
+    const std::filesystem::path wal = dir.File("players.db") + "-wal";
+    const auto size = [&wal] {
+        std::error_code ec;
+        const auto n = std::filesystem::file_size(wal, ec);
+        return ec ? uintmax_t{0} : n;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    uintmax_t largest = 0;
+    bool reset = false;
+    // Each spin also changes the machine state, so each commit writes two rows.
+    for (int i = 0; !reset && std::chrono::steady_clock::now() < deadline; ++i) {
+        const auto settled =
+            store->SettleSpin(uid, SpinCharge{1, 1, 1}, MachineStateWrite{"s3", std::to_string(i)});
+        ASSERT_EQ(settled.status, SpinStatus::Stored);
+        const uintmax_t now = size();
+        reset = largest > (4u << 20) && now < largest;
+        largest = std::max(largest, now);
+    }
+    EXPECT_TRUE(reset) << "largest " << largest;
+    EXPECT_EQ(store->MachineData(uid, "s3").empty(), false);
+}
+
+TEST(DevserverSettings, AbuseBoundFlags) {
+    std::string error;
+    const auto s = ParseSettings({"--guests-per-hour", "5", "--request-deadline-ms", "250"}, &error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->guestsPerAddressHour, 5);
+    EXPECT_EQ(s->httpRequestDeadlineMs, 250);
+    const auto defaults = ParseSettings({}, &error);
+    EXPECT_EQ(defaults->guestsPerAddressHour, Rules::kGuestsPerAddressHour);
+    EXPECT_EQ(defaults->httpRequestDeadlineMs, 10000);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--guests-per-hour", "0"}, {"--guests-per-hour", "x"}, {"--request-deadline-ms", "-1"}})
+        EXPECT_FALSE(ParseSettings(bad, &error)) << bad[0] << " " << bad[1];
 }
 
 }  // namespace

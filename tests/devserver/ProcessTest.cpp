@@ -3,16 +3,21 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cctype>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "devserver/GameRules.h"
 #include "devserver/TestServer.h"
 #include "net/protocol/connect.pb.h"
+#include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "support/ChildExit.h"
 
@@ -23,6 +28,7 @@ namespace {
 
 namespace pc = Zeph::Protocol::connect;
 namespace ps = Zeph::Protocol::slot;
+using DevserverTest::Session;
 
 class ServerProcess {
   public:
@@ -162,6 +168,221 @@ TEST(ServerProgram, RestartOnTheSamePlayerFileKeepsTheBalanceOfEverySpin) {
     EXPECT_EQ(reply["data"]["chips"], expected);
     EXPECT_EQ(reply["data"]["exp"], expectedExp);
     EXPECT_EQ(p.StopWith(SIGINT), 0);
+}
+
+// What one player saw of the spins the server answered: the chain of balances they state.
+struct Account {
+    std::string device;
+    Session session;
+    int64_t balance = Rules::kStartChips;  // after the last answered spin
+    int64_t charged = 0;                   // the costs of every answered spin
+    int answered = 0;
+    int owedAfter = 0;      // free spins owed after the last answered spin
+    bool chainHeld = true;  // each reply's balance before was the one after the spin before
+    std::string failure;
+};
+
+constexpr int kLines = 25;
+constexpr int kUnit = 20;
+
+// Seats the player and spins until told to stop or the connection ends, noting every answer.
+void SpinUntilStopped(uint16_t port, Account& account, const std::atomic<bool>& stop,
+                      std::atomic<int>& answeredTotal) {
+    DevserverTest::SocketClient c(port);
+    if (!DevserverTest::SitDown(c, account.session, "s3", 10000)) {
+        account.failure = "not seated";
+        return;
+    }
+    for (int i = 0; !stop; ++i) {
+        ps::SlotSpinReq spin;
+        spin.set_betlines(kLines);
+        spin.set_betunit(kUnit);
+        spin.set_spinid(i);
+        c.Send(ps::MSGID_SPIN_REQ, &spin);
+        const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+        if (!ack) return;                  // the server ended
+        if (ack->result() != 0) continue;  // refused: nothing charged, nothing paid
+        if (ack->playercoins() != account.balance) account.chainHeld = false;
+        account.balance =
+            ack->playercoins() - ack->paytoken() + ack->totallinepayout() + ack->totalminigamepayout();
+        account.charged += ack->paytoken();
+        account.owedAfter = ack->freespinremaining();
+        ++account.answered;
+        ++answeredTotal;
+    }
+}
+
+// The stored player against what the answers said: every answered spin stored once, with its
+// free spins; at most the one spin in flight at the end stored without an answer.
+void ExpectStoredAsAnswered(uint16_t httpPort, uint16_t socketPort, const Account& a) {
+    SCOPED_TRACE("device " + a.device);
+    EXPECT_TRUE(a.failure.empty()) << a.failure;
+    EXPECT_TRUE(a.chainHeld);
+    auto client = DevserverTest::HttpClient(httpPort);
+    const auto res = client.Post("/api/user/login", "&isHuman=1&deviceId=" + a.device,
+                                 "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    const auto reply = nlohmann::ordered_json::parse(res->body, nullptr, false);
+    ASSERT_TRUE(reply.is_object() && reply["code"] == 0) << res->body;
+    const int64_t chips = reply["data"]["chips"].get<int64_t>();
+    const int64_t exp = reply["data"]["exp"].get<int64_t>();
+    Session again{reply["data"]["shortId"].get<std::string>(), ""};
+    EXPECT_EQ(again.uid, a.session.uid);
+    for (auto [it, end] = res->headers.equal_range("Set-Cookie"); it != end; ++it)
+        if (it->second.rfind("skey=", 0) == 0) again.skey = it->second.substr(5, it->second.find(';') - 5);
+    DevserverTest::SocketClient c(socketPort);
+    const auto joined = DevserverTest::SitDown(c, again, "s3", 10000);
+    ASSERT_TRUE(joined);
+    const int owed = joined->slotdata().freespinremaining();
+    if (exp == a.charged && chips == a.balance) {
+        // The counters of the last answered spin, never fewer (a reply that wins the free game
+        // that adds its spins leaves those out of its count).
+        EXPECT_GE(owed, a.owedAfter);
+        return;
+    }
+    // The spin in flight was stored, its answer lost: one more spin's cost (none when it was
+    // owed), its payout, and its free spins.
+    const int64_t cost = a.owedAfter > 0 ? 0 : kLines * kUnit;
+    EXPECT_EQ(exp, a.charged + cost);
+    EXPECT_GE(chips, a.balance - cost);
+    EXPECT_GE(owed, a.owedAfter > 0 ? a.owedAfter - 1 : 0);
+}
+
+class StoppedWhileSpinning : public ::testing::TestWithParam<int> {};
+
+// 24 players spin when the server is killed (or told to stop); after a restart on the same file
+// every answered spin is there once, with its counters.
+TEST_P(StoppedWhileSpinning, EveryAnsweredSpinIsStoredOnce) {
+    const int signal = GetParam();
+    DevserverTest::TempDir dir;
+    const std::vector<std::string> args = {
+        "--http-port", "0", "--socket-port", "0", "--db", dir.File("players.db"), "--seed", "7"};
+    constexpr int kPlayers = 24;
+    std::vector<Account> accounts(kPlayers);
+    {
+        ServerProcess p(args);
+        ASSERT_TRUE(p.started());
+        const auto ports = ParsePorts(p.FirstLine());
+        ASSERT_TRUE(ports);
+        for (int i = 0; i < kPlayers; ++i) {
+            Account& a = accounts[static_cast<size_t>(i)];
+            a.device = "p" + std::to_string(i);
+            const auto me = DevserverTest::Login(ports->http, a.device);
+            ASSERT_TRUE(me);
+            a.session = *me;
+        }
+        std::atomic<bool> stop{false};
+        std::atomic<int> answered{0};
+        std::vector<std::thread> players;
+        for (auto& a : accounts)
+            players.emplace_back([&, port = ports->socket] { SpinUntilStopped(port, a, stop, answered); });
+        // The signal lands while every player is in the middle of spinning.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (answered < kPlayers * 20 && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        EXPECT_GE(answered.load(), kPlayers * 20);
+        const int status = p.StopWith(signal);
+        stop = true;
+        for (auto& t : players)
+            t.join();
+        EXPECT_EQ(status, signal == SIGKILL ? 128 + SIGKILL : 0);
+    }
+    // The devices log in again as the same players.
+    ServerProcess p(args);
+    const auto ports = ParsePorts(p.FirstLine());
+    ASSERT_TRUE(ports);
+    for (const auto& a : accounts)
+        ExpectStoredAsAnswered(ports->http, ports->socket, a);
+    EXPECT_EQ(p.StopWith(SIGTERM), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedWhileSpinning, ::testing::Values(SIGKILL, SIGTERM));
+
+// The player file on a full disk (the server may write no file beyond a size): records and spins
+// are refused as storage errors, and every spin answered as played is in the file after a restart
+// with room again.
+TEST(ServerProgram, AFullDiskAnswersNothingAsStoredThatWasNot) {
+    DevserverTest::TempDir dir;
+    const std::vector<std::string> args = {
+        "--http-port", "0",  "--socket-port",      "0",        "--db", dir.File("players.db"),
+        "--seed",      "11", "--new-player-chips", "100000000"};
+    Account a;
+    a.device = "phone-full";
+    a.balance = 100000000;  // the new player's chips the server is started with
+    int refusedSpins = 0;
+    {
+        // The limit and the ignored signal pass to the child; this process writes nothing big.
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 1 << 20;
+        const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        ServerProcess p(args);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        ::signal(SIGXFSZ, previous);
+        ASSERT_TRUE(p.started());
+        const auto ports = ParsePorts(p.FirstLine());
+        ASSERT_TRUE(ports);
+        const auto me = DevserverTest::Login(ports->http, a.device);
+        ASSERT_TRUE(me);
+        a.session = *me;
+        DevserverTest::SocketClient c(ports->socket);
+        ASSERT_TRUE(DevserverTest::SitDown(c, a.session, "s3", 10000));
+        auto client = DevserverTest::HttpClient(ports->http);
+        const httplib::Headers cookie = {{"Cookie", a.session.cookie()}};
+        const std::string report = "type=fill&data=" + std::string(4000, 'x');
+        bool full = false;
+        for (int i = 0; i < 2000 && !full; ++i) {
+            // A spin between the records, so some land as the file fills.
+            ps::SlotSpinReq spin;
+            spin.set_betlines(kLines);
+            spin.set_betunit(kUnit);
+            c.Send(ps::MSGID_SPIN_REQ, &spin);
+            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+            ASSERT_TRUE(ack);
+            if (ack->result() == 0) {
+                EXPECT_EQ(ack->playercoins(), a.balance) << i;
+                a.balance = ack->playercoins() - ack->paytoken() + ack->totallinepayout() +
+                            ack->totalminigamepayout();
+                a.charged += ack->paytoken();
+                a.owedAfter = ack->freespinremaining();
+            } else {
+                EXPECT_EQ(ack->result(), Zeph::Protocol::ErrorCode::ERR_STORAGE);
+                ++refusedSpins;
+            }
+            const auto res = client.Post("/api/report", cookie, report, "application/x-www-form-urlencoded");
+            ASSERT_TRUE(res);
+            const auto reply = nlohmann::json::parse(res->body, nullptr, false);
+            full = reply.is_object() && reply["code"] == 500;
+        }
+        EXPECT_TRUE(full);
+        // Spins on the full disk: each refused, or stored and answered as such.
+        for (int i = 0; i < 10; ++i) {
+            ps::SlotSpinReq spin;
+            spin.set_betlines(kLines);
+            spin.set_betunit(kUnit);
+            c.Send(ps::MSGID_SPIN_REQ, &spin);
+            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+            ASSERT_TRUE(ack);
+            if (ack->result() != 0) {
+                ++refusedSpins;
+                continue;
+            }
+            EXPECT_EQ(ack->playercoins(), a.balance);
+            a.balance =
+                ack->playercoins() - ack->paytoken() + ack->totallinepayout() + ack->totalminigamepayout();
+            a.charged += ack->paytoken();
+            a.owedAfter = ack->freespinremaining();
+        }
+        EXPECT_GT(refusedSpins, 0);
+        EXPECT_EQ(p.StopWith(SIGTERM), 0);
+    }
+    ServerProcess p(args);
+    const auto ports = ParsePorts(p.FirstLine());
+    ASSERT_TRUE(ports);
+    ExpectStoredAsAnswered(ports->http, ports->socket, a);
+    EXPECT_EQ(p.StopWith(SIGTERM), 0);
 }
 
 }  // namespace

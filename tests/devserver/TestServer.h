@@ -55,6 +55,8 @@ inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, con
     settings.socketPort = 0;
     settings.dbPath = db;
     settings.staticDir = staticDir;
+    // Tests of other rules log in many guests from loopback; the guest bound has its own test.
+    settings.guestsPerAddressHour = 1000;
     auto server = std::make_unique<Devserver::Server>(settings, std::move(spinners));
     if (!server->Start()) return nullptr;
     return server;

@@ -21,6 +21,7 @@ namespace {
 using E2eTest::Number;
 using E2eTest::ParseSummary;
 using E2eTest::Process;
+using E2eTest::ServerDeals;
 using E2eTest::ServerSpins;
 using E2eTest::TempDir;
 
@@ -105,14 +106,29 @@ TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
         EXPECT_GT(Number(summary, "free spins"), 0) << run.client->Out();
 
         const std::int64_t after = Number(summary, "balance after");
-        EXPECT_EQ(Number(summary, "balance before") + Number(summary, "net of spins"), after);
+        // The briefcase deals are paid off the spins, on the game's report.
+        const std::int64_t games = Number(summary, "games paid");
+        EXPECT_EQ(Number(summary, "balance before") + Number(summary, "net of spins") + games, after);
         EXPECT_EQ(Number(summary, "server balance"), after);
         EXPECT_EQ(run.server->Wait(kStartMs, SIGTERM), 0);
-        const auto spins = ServerSpins(run.server->Err() + run.server->Out());
+        const std::string log = run.server->Err() + run.server->Out();
+        const auto spins = ServerSpins(log);
+        const auto deals = ServerDeals(log);
         ASSERT_EQ(static_cast<std::int64_t>(spins.size()), Number(summary, "spins"));
-        for (std::size_t k = 1; k < spins.size(); ++k)
-            EXPECT_EQ(spins[k].before, spins[k - 1].after) << k;
-        EXPECT_EQ(spins.back().after, after);
+        std::size_t d = 0;
+        for (std::size_t k = 1; k < spins.size(); ++k) {
+            if (spins[k].before == spins[k - 1].after) continue;
+            ASSERT_LT(d, deals.size()) << k;
+            EXPECT_EQ(spins[k].before, spins[k - 1].after + deals[d++]) << k;
+        }
+        std::int64_t lastDeals = 0;
+        for (; d < deals.size(); ++d)
+            lastDeals += deals[d];
+        EXPECT_EQ(spins.back().after + lastDeals, after);
+        std::int64_t dealt = 0;
+        for (const std::int64_t p : deals)
+            dealt += p;
+        EXPECT_EQ(dealt, games);
     }
 }
 

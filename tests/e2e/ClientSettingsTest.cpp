@@ -18,7 +18,7 @@ using Args = std::vector<std::string>;
 TEST(ClientSettings, FlagsOverDefaults) {
     const auto out = App::ApplyClientSettingsFlags(
         {"--server", "10.0.0.2", "--http-port=8080", "--socket-port", "4100", "--data-dir", "/tmp/x",
-         "--log-level", "debug", "--headless", "--frames", "12"},
+         "--log-level", "debug", "--headless", "--audio", "--frames", "12"},
         ClientSettings{});
     ASSERT_TRUE(out.settings) << out.error;
     const ClientSettings& s = *out.settings;
@@ -28,6 +28,7 @@ TEST(ClientSettings, FlagsOverDefaults) {
     EXPECT_EQ(s.engine.dataDir, "/tmp/x");
     EXPECT_EQ(s.engine.logLevel, "debug");
     EXPECT_TRUE(s.engine.headless);
+    EXPECT_TRUE(s.audio);
     EXPECT_EQ(s.engine.frames, 12);
 
     const ClientSettings defaults = *App::ApplyClientSettingsFlags({}, ClientSettings{}).settings;
@@ -35,6 +36,7 @@ TEST(ClientSettings, FlagsOverDefaults) {
     EXPECT_EQ(defaults.httpPort, 3009);
     EXPECT_EQ(defaults.socketPort, 4000);
     EXPECT_FALSE(defaults.engine.headless);
+    EXPECT_FALSE(defaults.audio);
     EXPECT_EQ(defaults.engine.frames, -1);
     EXPECT_TRUE(App::ApplyClientSettingsFlags({"--help"}, ClientSettings{}).help);
 }
@@ -56,6 +58,7 @@ TEST(ClientSettings, BadFlagsAreRefusedWithAReason) {
         {{"--server", ""}, "server"},
         {{"--server", "a b"}, "server"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--audio=on"}, "takes no value"},
         {{"--data-dir="}, "data-dir"},
         {{"--content-dir="}, "content-dir"},
         {{"--content-dir", "a::b"}, "content-dir"},
@@ -85,14 +88,15 @@ class ClientSettingsFile : public ::testing::Test {
 };
 
 TEST_F(ClientSettingsFile, FileOverDefaultsAndFlagsOverFile) {
-    const auto file =
-        Write(R"({"server": "game.local", "http-port": 3100, "headless": true, "log-level": "warn"})");
+    const auto file = Write(
+        R"({"server": "game.local", "http-port": 3100, "headless": true, "audio": true, "log-level": "warn"})");
     const auto out = App::LoadClientSettings({"--config", file, "--http-port", "3200"});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->server, "game.local");  // from the file
     EXPECT_EQ(out.settings->httpPort, 3200);        // the flag wins
     EXPECT_EQ(out.settings->socketPort, 4000);      // default
     EXPECT_TRUE(out.settings->engine.headless);
+    EXPECT_TRUE(out.settings->audio);
     EXPECT_EQ(out.settings->engine.logLevel, "warn");
 }
 
@@ -113,9 +117,9 @@ TEST_F(ClientSettingsFile, ContentFoldersFromFileOrFlag) {
 }
 
 TEST_F(ClientSettingsFile, BrokenOrMissingFilesAreErrors) {
-    for (const char* text :
-         {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})", R"({"headless": 1})",
-          R"({"content-dir": 3})", R"({"content-dir": []})", R"({"content-dir": ["a", 1]})"}) {
+    for (const char* text : {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})",
+                             R"({"headless": 1})", R"({"audio": "yes"})", R"({"content-dir": 3})",
+                             R"({"content-dir": []})", R"({"content-dir": ["a", 1]})"}) {
         const auto out = App::LoadClientSettings({"--config", Write(text)});
         EXPECT_FALSE(out.settings) << text;
         EXPECT_NE(out.error.find("settings file"), std::string::npos) << out.error;

@@ -214,6 +214,10 @@ TEST(E2eHeartbeat, OrdinaryClientBeatsAndReconnectsAfterTheConnectionIsDropped) 
     EXPECT_TRUE(again) << "no verified connection with a heartbeat after the drop\n" << client.Err();
 
     EXPECT_EQ(client.Wait(kStopMs, SIGTERM), 0) << client.Err();
+    // The login found its achievement and inbox services, every class a scene named existed,
+    // and nothing was sent after the session closed at the end.
+    for (const char* fault : {"Singleton Type ERROR", "no component class named", "can't send Proto REQ"})
+        EXPECT_EQ(client.Err().find(fault), std::string::npos) << fault << "\n" << client.Err();
 }
 
 }  // namespace

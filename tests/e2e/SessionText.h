@@ -80,4 +80,19 @@ inline std::vector<ServerSpin> ServerSpins(const std::string& serverLog) {
     return spins;
 }
 
+// The chips of each briefcase deal the server paid, in order: "briefcase uid U on M deal D paid P ...".
+inline std::vector<std::int64_t> ServerDeals(const std::string& serverLog) {
+    std::vector<std::int64_t> paid;
+    std::istringstream lines(serverLog);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto at = line.find("briefcase uid ");
+        if (at == std::string::npos || line.find(" paid ", at) == std::string::npos) continue;
+        std::istringstream in(line.substr(line.find(" paid ", at) + 6));
+        std::int64_t p = 0;
+        if (in >> p) paid.push_back(p);
+    }
+    return paid;
+}
+
 }  // namespace E2eTest

@@ -117,7 +117,9 @@ TEST_F(PexaScreen, StartShowsTheTwentyCardsFaceDownAndTheRound) {
         EXPECT_EQ(c->picture, "box131");
         EXPECT_EQ(list.Find(card + "/betLabel"), nullptr);
     }
-    EXPECT_FALSE(Drawn(kPexa + "detailWall/leftCard/1x"));
+    // The two ladders of values stand beside the cards from the start.
+    EXPECT_TRUE(Drawn(kPexa + "detailWall/leftCard/1x"));
+    EXPECT_TRUE(Drawn(kPexa + "detailWall/rightCard/500x"));
     EXPECT_FALSE(Drawn(kPexa + "bankOfferDetail"));
 }
 
@@ -127,7 +129,10 @@ TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
     Step(int(0.5 / kFrame), kFrame);
     GameObject* card = game_->boxesRoot->FindChild("box7");
     EXPECT_GT(card->transform().localScale().x, 1.5f);  // on its way to three times its size
-    EXPECT_TRUE(Drawn(Wall("leftCard", 1)));            // the wall slides in beside it
+    EXPECT_TRUE(Drawn(Wall("leftCard", 1)));            // the wall beside it
+    // The title says what happens now; the footer keeps the round's count.
+    EXPECT_EQ(Text(kPexa + "dealTips/dealTipsLabel"), "REMOVING CARD 7");
+    EXPECT_EQ(Text(kPexa + "roundTips/bottomCaseLabel"), "5 CARDS TO REMOVE");
     ASSERT_TRUE(Until([this] { return !game_->view.bigCard.empty(); }, 3));
     Step(2, kFrame);
     EXPECT_EQ(Text(kPexa + "brand3D/backLabel"), "50x");
@@ -143,6 +148,10 @@ TEST_F(PexaScreen, ARemovedCardFliesToTheCentreAndTheBigCardShowsItsValue) {
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }, 3));
     Step(1, kFrame);
     EXPECT_EQ(Text(kPexa + "roundTips/bottomCaseLabel"), "4 CARDS TO REMOVE");
+    EXPECT_EQ(Text(kPexa + "dealTips/dealTipsLabel"), "CHOOSE ONE CARD TO REMOVE");
+    // The ladders never left while the card was removed.
+    EXPECT_TRUE(Drawn(Wall("leftCard", 1)));
+    EXPECT_TRUE(Drawn(Wall("rightCard", 500)));
 }
 
 TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
@@ -157,6 +166,7 @@ TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
     EXPECT_EQ(Text(kPexa + "bankOfferDetail/bankerOfferLabel"),
               "IF YOU CONTINUE, YOU WILL HAVE 4 CARDS TO REMOVE");
     EXPECT_TRUE(Drawn(kPexa + "bankOfferDetail/dealOrNotBtns/dealBtn"));
+    EXPECT_EQ(Text(kPexa + "roundTips/bottomCaseLabel"), "THE BANKER CALLS");
     // The wall shows every value, the five removed ones dark.
     Render::RenderList list;
     Render::Collect(list);
@@ -171,9 +181,9 @@ TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
     // No deal: the cards come back for the next round.
     game_->NoDealOnClick();
     ASSERT_TRUE(Until([this] { return game_->view.cardsEnabled; }, 5));
-    Step(12, kFrame);  // the wall has slid out
+    Step(12, kFrame);
     EXPECT_FALSE(Drawn(kPexa + "bankOfferDetail"));
-    EXPECT_FALSE(Drawn(Wall("leftCard", 1)));
+    EXPECT_TRUE(Drawn(Wall("leftCard", 1)));  // the ladders stay for the next round
     EXPECT_TRUE(Drawn(kPexa + "chooseBoxRoot/boxesRoot/box6"));
     EXPECT_EQ(Text(kPexa + "roundTips/bottomRoundLabel"), "ROUND 2");
     EXPECT_EQ(Text(kPexa + "dealTips/dealTipsLabel"), "CHOOSE ONE CARD TO REMOVE");
@@ -191,9 +201,17 @@ TEST_F(PexaScreen, EachOfferPointShowsTheOfferThenDealShowsTheWin) {
     EXPECT_FALSE(Drawn(kPexa + "bankOfferDetail"));
     EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealInfoLabel"), "9 x 50");
     EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealResultLabel"), "450");
-    EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealWinTokensLabel"), "450");
-    EXPECT_TRUE(Drawn(kPexa + "bankOfferDeal/dealYesBtns/lookBoxValues"));
-    EXPECT_TRUE(Drawn(kPexa + "bankOfferDeal/dealYesBtns/exitMiniGame"));
+    // The amount shows once; the footer of the rounds is gone with them.
+    Render::RenderList dealt;
+    Render::Collect(dealt);
+    int amounts = 0;
+    for (std::size_t i = 0; i < dealt.size(); ++i)
+        for (const auto& line : dealt[i].text.lines)
+            if (line.text == "450") ++amounts;
+    EXPECT_EQ(amounts, 1);
+    EXPECT_FALSE(Drawn(kPexa + "roundTips"));
+    EXPECT_TRUE(Drawn(kPexa + "dealYesBtns/lookBoxValues"));
+    EXPECT_TRUE(Drawn(kPexa + "dealYesBtns/exitMiniGame"));
 
     game_->ExitMiniGameBtnOnClick();
     EXPECT_EQ(result_->TotalPayout(), 450);
@@ -256,15 +274,40 @@ TEST_F(PexaScreen, RefusingEveryOfferEndsOnTheLastCard) {
     Step(2, kFrame);
     EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealInfoLabel"), "20 x 50");  // card 20's value
     EXPECT_EQ(Text(kPexa + "bankOfferDeal/dealResultLabel"), "1,000");
-    EXPECT_FALSE(Drawn(kPexa + "bankOfferDeal/dealYesBtns/lookBoxValues"));
+    EXPECT_FALSE(Drawn(kPexa + "dealYesBtns/lookBoxValues"));
     Render::RenderList list;
     Render::Collect(list);
-    const Render::Command* exit = list.Find(kPexa + "bankOfferDeal/dealYesBtns/exitMiniGame");
+    const Render::Command* exit = list.Find(kPexa + "dealYesBtns/exitMiniGame");
     ASSERT_NE(exit, nullptr);
     EXPECT_NEAR(exit->bounds().center().x, 0.0f, 1.0f);
     EXPECT_FLOAT_EQ(left->transform().localScale().x, 1.0f);  // put back
     game_->ExitMiniGameBtnOnClick();
     EXPECT_EQ(result_->TotalPayout(), 1000);
+}
+
+// Seeing the cards after a deal keeps the collect button on screen, alone and centred, so the
+// player can leave at once; without a tap the game still ends by itself.
+TEST_F(PexaScreen, SeeingTheCardsKeepsAWayOut) {
+    Start(kValues);
+    RemoveFirstFive();
+    game_->YesDealOnClick();
+    ASSERT_TRUE(Until([this] { return game_->view.lookBoxValues; }, 5));
+    game_->LookBoxValueBtnOnClick();
+    Step(int(2.0 / kFrame), kFrame);
+    EXPECT_FALSE(Drawn(kPexa + "bankOfferDeal"));
+    EXPECT_FALSE(Drawn(kPexa + "dealYesBtns/lookBoxValues"));
+    Render::RenderList list;
+    Render::Collect(list);
+    const Render::Command* exit = list.Find(kPexa + "dealYesBtns/exitMiniGame");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_NEAR(exit->bounds().center().x, 0.0f, 1.0f);
+    // Below the cards.
+    const Render::Command* lowest = list.Find(kPexa + "chooseBoxRoot/boxesRoot/box20");
+    ASSERT_NE(lowest, nullptr);
+    EXPECT_LT(exit->bounds().yMax, lowest->bounds().yMin);
+    game_->ExitMiniGameBtnOnClick();
+    EXPECT_EQ(result_->TotalPayout(), 27 * 50);
+    ASSERT_TRUE(Until([this] { return done_ == 1; }, 3));
 }
 
 // A deal above 200 times the bet per line is cheered with confetti over the deal panel (its

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MachineReelsFake.h"
 #include "minigames/candymagic/CandyMagicGames.h"
 #include "minigames/framework/MachineScreen.h"
 #include "minigames/framework/MiniGameController.h"
@@ -23,15 +24,8 @@ namespace {
 using Engine::GameObject;
 using Zeph::Data::MiniGameResult;
 
-struct Screen : Zeph::MiniGame::IMachineScreen {
-    void DisEnableBottomBts() override {}
-    void EnableBottomBts() override {}
-    void SetFreePlay(std::int32_t n) override { freeSpins.push_back(n); }
-    void OnFreePlay(std::int32_t) override {}
-    std::shared_ptr<Zeph::Data::SymbolMatrix> ResultMatrix() const override { return matrix; }
-    std::shared_ptr<Zeph::Data::SymbolMatrix> matrix;
-    std::vector<std::int32_t> freeSpins;
-};
+constexpr std::int32_t kBonusTile = 10;   // the bonus symbol's tile picture
+constexpr std::int32_t kScatterTile = 9;  // the scatter's
 
 class CandyMagic : public TestSupport::EngineTest {
   protected:
@@ -39,8 +33,7 @@ class CandyMagic : public TestSupport::EngineTest {
         EngineTest::SetUp();
         auto* c =
             GameObject::Create("MiniGameController")->AddComponent<Zeph::MiniGame::MiniGameController>();
-        screen_ = std::make_shared<Screen>();
-        screen_->matrix = std::make_shared<Zeph::Data::SymbolMatrix>(3, 5);
+        screen_ = std::make_shared<TestSupport::FakeMachine>(6);
         c->SetScreen(screen_);
         Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
                                                                    [this](std::int32_t k, std::int64_t v) {
@@ -81,7 +74,7 @@ class CandyMagic : public TestSupport::EngineTest {
         return r;
     }
 
-    std::shared_ptr<Screen> screen_;
+    std::shared_ptr<TestSupport::FakeMachine> screen_;
     int done_ = 0;
     std::vector<std::pair<std::int32_t, std::int64_t>> achievements_;
 };
@@ -97,10 +90,20 @@ TEST_F(CandyMagic, TokenPickShowsTheAwardOnThePickedButtonAndTheRestInOrder) {
     obj->SetActive(true);
     ASSERT_EQ(game->_listTokenButtons.size(), 3u);
 
+    // The buttons fly out of the scatter tiles in view to their places, outlining the tiles.
+    screen_->Set(0, 3, kScatterTile);
+    screen_->Set(2, 4, kScatterTile);
+    screen_->Set(4, 2, kScatterTile);
+    const Engine::Vector3 place = game->_listTokenButtons[2]->transform().localPosition();
     auto r = std::make_shared<MiniGameResult>("token", 102);
     r->BonusPayout(250);
     r->ListData({50, 1000});
     Play(r);
+    EXPECT_NEAR(game->_listTokenButtons[2]->transform().position().x, 400, 1e-3);
+    EXPECT_FLOAT_EQ(screen_->Tile(4, 2)->GetComponent<TestSupport::FakeTile>()->choiceSeconds, 0.5f);
+    Step(6, 0.1);
+    EXPECT_NEAR(Engine::Vector3::Distance(game->_listTokenButtons[2]->transform().localPosition(), place), 0,
+                1e-3);
     game->FreePlayBtnsClick(game->_listTokenButtons[1]);
     game->FreePlayBtnsClick(game->_listTokenButtons[0]);  // a second pick does nothing
     Step(3, 0.1);
@@ -122,12 +125,22 @@ TEST_F(CandyMagic, TokenPickShowsTheAwardOnThePickedButtonAndTheRestInOrder) {
 }
 
 TEST_F(CandyMagic, StarsStartFromTheStoredCountAndLightTheResultsStar) {
-    (*screen_->matrix)(1, 4) = 11;
+    screen_->Set(4, 3, kBonusTile);
     auto* game = StarGame(1);
     EXPECT_EQ(Lit(game), (std::vector<bool>{true, false, false, false, false}));
     Play(Star(4));
     EXPECT_EQ(achievements_, (std::vector<std::pair<std::int32_t, std::int64_t>>{{14, 1}}));
-    Step(9, 0.1);
+    // A copy of the bonus tile flies from the tile to the fourth star.
+    ASSERT_NE(game->_flyingCopy, nullptr);
+    const Engine::Vector3 from = game->_flyingCopy->transform().position();
+    EXPECT_NEAR(from.x, 400, 1e-3);
+    Step(5, 0.1);
+    ASSERT_NE(game->_flyingCopy, nullptr);
+    const Engine::Vector3 star = game->_listStars[3]->transform().position();
+    const Engine::Vector3 mid = game->_flyingCopy->transform().position();
+    EXPECT_LT(Engine::Vector3::Distance(mid, star), Engine::Vector3::Distance(from, star));
+    EXPECT_GT(game->_flyingCopy->transform().localScale().x, 160);
+    Step(4, 0.1);
     EXPECT_EQ(done_, 0);
     Step(2, 0.1);
     EXPECT_EQ(done_, 1);
@@ -136,15 +149,19 @@ TEST_F(CandyMagic, StarsStartFromTheStoredCountAndLightTheResultsStar) {
 }
 
 TEST_F(CandyMagic, TheFifthStarSendsAllFiveAwayAndExitsWhenTheLastLands) {
-    (*screen_->matrix)(0, 0) = 11;
+    screen_->Set(0, 4, kBonusTile);
     auto* game = StarGame(4);
     Play(Star(5));
     Step(11, 0.1);
     EXPECT_EQ(Lit(game), (std::vector<bool>(5, true)));
-    // Lit at 1 s; the last star lands 1.6 s later.
-    Step(14, 0.1);  // 2.5 s
+    // Lit at 1 s; the last star leaves 0.5 s later and lands 1.1 s after that, in flight between.
+    Step(13, 0.1);  // 2.4 s
     EXPECT_EQ(done_, 0);
-    Step(3, 0.1);
+    const auto* last = game->_listStars[4];
+    EXPECT_TRUE(last->activeSelf());
+    EXPECT_GT(Engine::Vector3::Distance(last->transform().localPosition(), game->_listOriginPosition[4]),
+              1e-3f);
+    Step(4, 0.1);
     EXPECT_EQ(done_, 1);
     EXPECT_EQ(Lit(game), (std::vector<bool>(5, false)));
 }
@@ -155,7 +172,7 @@ TEST_F(CandyMagic, StarResultsItCannotPlayEndAtOnce) {
     Play(Star(3));  // no bonus tile in view
     EXPECT_EQ(done_, 1);
     EXPECT_TRUE(logs.Contains("no bonus tile in view"));
-    (*screen_->matrix)(2, 2) = 11;
+    screen_->Set(2, 2, kBonusTile);
     for (std::int32_t n : {0, 6, -1})
         Play(Star(n));
     EXPECT_EQ(done_, 4);
@@ -169,7 +186,7 @@ TEST_F(CandyMagic, FreePlayEntersFreePlayWithoutAddingSpins) {
         GameObject::Create("CandyMagicFreePlayGame")->AddComponent<Zeph::MiniGame::CandyMagicFreePlayGame>();
     (void)game;
     Play(std::make_shared<MiniGameResult>("free", 101));
-    EXPECT_EQ(screen_->freeSpins, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(screen_->setFreePlay, (std::vector<std::int32_t>{0}));
     Step(24, 0.1);
     EXPECT_EQ(done_, 0);
     Step(2, 0.1);

@@ -35,13 +35,29 @@ class PexaGame : public MiniGameTests::PexaFixture<MiniGameTests::BonusGameFixtu
     void SetUp() override {
         PexaFixture::SetUp();
         game_ = GameObject::Create("PexaMiniGame")->AddComponent<PexaMiniGame>();
+        // The choices the server would get, kept here instead.
+        PexaMiniGame::reportDeal = [this](const std::vector<std::int32_t>& removed, bool deal, auto) {
+            reports_.push_back({removed, deal});
+        };
         Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
                                                                    [this](std::int32_t kind, std::int64_t v) {
                                                                        achievements_.push_back({kind, v});
                                                                    });
     }
 
+    void TearDown() override {
+        PexaMiniGame::reportDeal = nullptr;
+        PexaFixture::TearDown();
+    }
+    // One report per game, and the server's replay of it on the same cards gives the deal shown.
+    void ExpectReportReplaysTo(std::int32_t offer, bool deal) {
+        ASSERT_EQ(reports_.size(), 1u);
+        EXPECT_EQ(reports_[0].second, deal);
+        EXPECT_EQ(Pexa::ReplayDeal(kValues, reports_[0].first, reports_[0].second), offer);
+    }
+
     std::vector<std::pair<std::int32_t, std::int64_t>> achievements_;
+    std::vector<std::pair<std::vector<std::int32_t>, bool>> reports_;
 };
 
 TEST(PexaRules, RoundsCardsToRemoveAndOfferPoints) {
@@ -111,6 +127,7 @@ TEST_F(PexaGame, OffersAtEachPointThenDealPaysOfferTimesBet) {
     EXPECT_EQ(done_, 0);
     game_->ExitMiniGameBtnOnClick();
     EXPECT_EQ(result_->TotalPayout(), 750);
+    ExpectReportReplaysTo(15, true);
     ASSERT_TRUE(Until([this] { return done_ == 1; }, 2));
     Step(120, kFrame);
     EXPECT_EQ(done_, 1);
@@ -139,6 +156,7 @@ TEST_F(PexaGame, RefusingEveryOfferWinsTheLastCard) {
     EXPECT_EQ(game_->bankerOffer, 20);  // card 20
     game_->ExitMiniGameBtnOnClick();
     EXPECT_EQ(result_->TotalPayout(), 200);
+    ExpectReportReplaysTo(20, false);
     ASSERT_TRUE(Until([this] { return done_ == 1; }, 2));
 }
 

@@ -2,7 +2,10 @@
 // connect-group replies, the 6-second check on a hand-driven clock, and the dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/ProtoHandler.h"
+#include "net/SlotProtoHandler.h"
 #include "net/SpinExchange.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/protocol.pb.h"
@@ -214,9 +217,9 @@ TEST_F(SessionTest, ExactlyOneLiveConnectionAfterThePeerRestarts) {
         Advance(0.5);
         StarmoorCasinoSDK::Update();
     }
-    ASSERT_TRUE(server->WaitForLive(1));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(server->LiveConnections(), 1);
+    // Every connection the checks and reconnects opened has reached the server; one stays open.
+    ASSERT_TRUE(server->SettleAccepts());
+    EXPECT_TRUE(server->WaitForLive(1)) << server->LiveConnections() << " open";
     // The new connection verified before anything else.
     const auto first = server->NextFrame();
     ASSERT_TRUE(first);
@@ -276,6 +279,31 @@ TEST_F(SessionTest, FrameFaultsStayLocal) {
             EXPECT_EQ(line.text.rfind("SocketError code: 0 ", 0), 0u) << line.text;
         }
     }
+}
+
+// A machine screen that goes with the client's shutdown leaves its table after the session has
+// closed: nothing is sent, and nothing is reported as a fault. With the session open the quit
+// goes out as ever.
+TEST_F(SessionTest, LeavingTheTableAfterTheSessionClosedSendsNothing) {
+    ConnectSession();
+    SlotProtoHandler::SlotQuitTableReq();
+    bool quit = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        while (auto f = peer_.NextFrame(1ms))
+            quit = quit || f->msgId == slot::MSGID_QUIT_TABLE_REQ;
+        return quit;
+    })) << "the quit of an open session";
+
+    LogCapture log;
+    StarmoorCasinoSDK::CloseSocket();
+    SlotProtoHandler::SlotQuitTableReq();
+    EXPECT_FALSE(log.Contains(Channel::Error, "can't send"));
+    EXPECT_FALSE(SlotProtoHandler::IsSpinRequestLost());
+    StarmoorCasinoSDK::CloseSocket();  // a second close says nothing more
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const auto& l) { return l.text.find("CloseSocket") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

@@ -289,11 +289,11 @@ TEST_F(SocketClientTest, GreetingIsWrittenFirstOnEveryConnection) {
 
 TEST_F(SocketClientTest, FailedAttemptReportsOnceAndEndsBeforeListenersReturnNothing) {
     const std::uint16_t closedPort = TestSupport::RefusingPort();
-    SocketClient failing("127.0.0.1", closedPort);
+    auto failing = std::make_unique<SocketClient>("127.0.0.1", closedPort);
     std::atomic<bool> connectingSeenInListener{false};
     std::atomic<int> notes{0};
     std::atomic<int> code{1};
-    failing.SubscribeNotify([&](SocketClient& c, const NotifyEventArgs& e) {
+    failing->SubscribeNotify([&](SocketClient& c, const NotifyEventArgs& e) {
         connectingSeenInListener = c.isConnecting();
         code = e.Notify;
         // Both ignored: the attempt has not ended while its listeners run.
@@ -301,14 +301,16 @@ TEST_F(SocketClientTest, FailedAttemptReportsOnceAndEndsBeforeListenersReturnNot
         c.Connect();
         ++notes;
     });
-    failing.Connect();
-    ASSERT_TRUE(WaitUntil([&] { return notes >= 1 && !failing.isConnecting(); }));
-    std::this_thread::sleep_for(50ms);
+    failing->Connect();
+    ASSERT_TRUE(WaitUntil([&] { return notes >= 1 && !failing->isConnecting(); }));
+    // The calls in the listener found the attempt running, so they started none.
+    EXPECT_TRUE(connectingSeenInListener);
+    EXPECT_FALSE(failing->isConnecting());
+    EXPECT_FALSE(failing->IsConnected());
+    // Gone, the client raises nothing more (its end waits for a raise under way): the count is final.
+    failing.reset();
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(code, -102);
-    EXPECT_TRUE(connectingSeenInListener);
-    EXPECT_FALSE(failing.isConnecting());
-    EXPECT_FALSE(failing.IsConnected());
 }
 
 TEST_F(SocketClientTest, ReconnectAfterServerRestartLeavesExactlyOneConnection) {
@@ -326,9 +328,9 @@ TEST_F(SocketClientTest, ReconnectAfterServerRestartLeavesExactlyOneConnection) 
         client->Reconnect();
         ASSERT_TRUE(WaitUntil([&] { return client->IsConnected() && !client->isConnecting(); }));
     }
-    ASSERT_TRUE(server->WaitForLive(1));
-    std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(server->LiveConnections(), 1);
+    // Every connection the reconnects opened has reached the server; all but one are closed.
+    ASSERT_TRUE(server->SettleAccepts());
+    EXPECT_TRUE(server->WaitForLive(1)) << server->LiveConnections() << " open";
     ASSERT_TRUE(client->SendPBMessage(10, nullptr));
     EXPECT_TRUE(server->NextFrameWithId(10));
 }

@@ -83,6 +83,10 @@ TEST(SpinResultFromAck, MalformedRepliesFailTheSpin) {
         {"fraction in matrix", [](auto& a) { a.set_matrix("[[1.5]]"); }},
         {"line wins not a list", [](auto& a) { a.set_longwins("{\"a\":1}"); }},
         {"line win not a number", [](auto& a) { a.set_longwins("[true]"); }},
+        // Refused before it is parsed, however deep the server's text goes.
+        {"matrix nested without end", [](auto& a) { a.set_matrix(std::string(100000, '[')); }},
+        {"line wins nested beyond the limit",
+         [](auto& a) { a.set_longwins(std::string(65, '[') + std::string(65, ']')); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,7 +7,10 @@
 #include "net/SessionSource.h"
 #include "net/support/TableBodies.h"
 #include "net/support/TableScene.h"
+#include "platform/engine/Engine.h"
 #include "platform/events/Messenger.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 
@@ -268,6 +271,55 @@ TEST_F(TableViewTest, SendingAPhraseShowsItOnTheOwnSeatAndSendsIt) {
     EXPECT_NE(view().phrasePanel(), nullptr);
 }
 
+// Every seat lies inside the 1136 x 640 screen between the machine's top and bottom bars (the
+// table sits 30 units up with the machine's play area), and the phrase panel opened from any
+// seat stays in that band, off the top bar's back button; its phrases are light on dark.
+TEST_F(TableViewTest, SeatsAndThePhrasePanelStayInsideTheScreen) {
+    scene_.gameRoot->parent()->transform().SetLocalPosition({0, 30, 0});
+    const auto inside = [](const Render::Rect& r, float top, float bottom) {
+        return r.xMin >= -568 && r.xMax <= 568 && r.yMax <= top && r.yMin >= bottom;
+    };
+    for (std::int32_t own = 0; own < OtherPlayersInRoom::PLAYER_NUM; ++own) {
+        SCOPED_TRACE(own);
+        SlotProtoHandler::ResetState();
+        Join(own, {{own, "me-1", "Me", 1}});
+        Loaded();
+        Step();
+        view().OnJoinTableAck();
+        Step();
+        if (Engine::GameObject* old = view().phrasePanel()) {  // made afresh at this seat
+            Engine::Destroy(old);
+            Step();
+        }
+        view().ShowShortWordsUI();
+        Engine::GameObject* panel = view().phrasePanel();
+        ASSERT_TRUE(panel && panel->activeSelf());
+        Render::RenderList list;
+        Render::Collect(list);
+        for (std::int32_t s = 0; s < OtherPlayersInRoom::PLAYER_NUM; ++s) {
+            const Render::Command* frame =
+                list.Find("UI Root/Game/OtherPlayersRoot/" + std::to_string(s) + "/frame");
+            ASSERT_NE(frame, nullptr) << s;
+            EXPECT_TRUE(inside(frame->bounds(), 260, -220)) << "seat " << s;
+        }
+        bool found = false;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].source == nullptr || list[i].source->gameObject() != panel) continue;
+            found = true;
+            EXPECT_TRUE(
+                inside(list[i].bounds(), OtherPlayersInRoom::kPanelTop, OtherPlayersInRoom::kPanelBottom));
+        }
+        EXPECT_TRUE(found);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].kind != Render::CommandKind::Text || list[i].text.lines.empty()) continue;
+            if (list[i].path.find("/word0") == std::string::npos) continue;
+            const auto& c = list[i].text.lines[0].runs.front().color;
+            EXPECT_GT(c.r + c.g + c.b, 2.4f) << list[i].path;  // light text on the dark items
+        }
+        view().OnCloseChatUI();
+    }
+}
+
 TEST_F(TableViewTest, CloseDialogEventHidesThePanelAndBringsTheButtonBack) {
     Join(4, {{4, "me-1", "Me", 1}});
     Loaded();
@@ -329,10 +381,13 @@ TEST_P(PhraseLayoutTest, PanelAndButtonSitBesideTheOwnSeat) {
     EXPECT_EQ(view().phrasePanel()->transform().localPosition(), c.panel);
 }
 
+// Beside the seat (140 across, 0 or 120 up), moved up or down just enough that the 340 pixel
+// panel stays between the screen's bars: the top seats' panel comes down, the bottom seats' goes up.
 INSTANTIATE_TEST_SUITE_P(Seats, PhraseLayoutTest,
-                         ::testing::Values(OwnSeatLayout{0, {140, 0, 0}, {50, 20, 0}},
-                                           OwnSeatLayout{2, {140, 120, 0}, {50, 20, 0}},
-                                           OwnSeatLayout{3, {-140, 0, 0}, {-50, 20, 0}},
-                                           OwnSeatLayout{5, {-140, 120, 0}, {-50, 20, 0}}));
+                         ::testing::Values(OwnSeatLayout{0, {140, -49, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{1, {140, 0, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{2, {140, 125, 0}, {50, 20, 0}},
+                                           OwnSeatLayout{3, {-140, -49, 0}, {-50, 20, 0}},
+                                           OwnSeatLayout{5, {-140, 125, 0}, {-50, 20, 0}}));
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "slot/ScreenFixture.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
+#include "slotmath/result/MiniGameResult.h"
+#include "slotmath/result/MiniGameResultId.h"
 
 namespace {
 
@@ -105,6 +107,38 @@ TEST_F(Zerirev, TallWildsAreAnchoredAndTheirCoveredCellsHidden) {
     ASSERT_TRUE(RunUntil([&] { return screen_->TileLit(0, 8) == 1; }, 1.0));
     EXPECT_EQ(screen_->TileLit(0, 4), 0);
     EXPECT_EQ(screen_->TileLit(1, 6 - 1), 0);  // reel 1's second row is off the line
+}
+
+// The rose counters, the prize pot and the prize award show over the reels beside the top bar,
+// which stays (back, title, BUY, i); a game that takes the screen hides it, on every machine.
+TEST_F(Zerirev, TopBarStaysWhileTheMachinesOwnBonusesShow) {
+    Build();
+    namespace Id = Zeph::Data::MiniGameResultId;
+    const auto results = [](std::initializer_list<std::int32_t> ids) {
+        Zeph::Data::MiniGameResultList list;
+        for (const std::int32_t id : ids) {
+            auto r = std::make_shared<Zeph::Data::MiniGameResult>();
+            r->ResultId(id);
+            r->ResultType(Zeph::Data::MiniGameResultType::BONUS);
+            list.push_back(r);
+        }
+        return list;
+    };
+    const struct {
+        std::initializer_list<std::int32_t> ids;
+        bool kept;
+    } cases[] = {
+        {{Id::Zerirev_BonusRedRose}, true},
+        {{Id::Zerirev_BonusBlueRose, Id::Zerirev_PrizePot}, true},
+        {{Id::Zerirev_BonusPrize}, true},
+        {{Id::Zerirev_FreePlay}, false},  // the free-play game takes the screen
+        {{Id::Zerirev_BonusRedRose, Id::UpgradeLevel}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(screen_->KeepsTopBar(results(c.ids)), c.kept) << *c.ids.begin();
+    // Another machine's screen (the base rule) hides it for the same results.
+    EXPECT_FALSE(screen_->SlotBase::KeepsTopBar(results({Id::Zerirev_BonusRedRose})));
+    EXPECT_TRUE(screen_->SlotBase::KeepsTopBar({}));
 }
 
 TEST_F(Zerirev, FreePlayWildReelsStayStillAndTheFifthReelStillEndsTheRoll) {

@@ -9,16 +9,20 @@
 #include <iterator>
 
 #include "core/log/ErrorHandler.h"
+#include "core/runtime/GameMessageType.h"
 #include "core/ui/DialogBase.h"
 #include "core/ui/UiUtils.h"
 #include "lobby/rewards/ComePlayNewSlot.h"
+#include "minigames/common/UpgradeMyLevelGame.h"
 #include "net/OtherPlayersInRoom.h"
 #include "net/PlayerDetailInfo.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICamera.h"
@@ -29,8 +33,11 @@
 #include "slot/ScreenFixture.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/BackLobbyUI.h"
+#include "slot/screen/SlotEvents.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
+#include "slotmath/result/MiniGameResult.h"
+#include "slotmath/result/MiniGameResultId.h"
 
 namespace {
 
@@ -210,6 +217,92 @@ TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
     EXPECT_LT(list[firstLevelUp].key.order, 30);  // under the stars and the effects
 }
 
+// The level-up dialog of a machine scene: the new level in its star, the chips and the new
+// highest bet with their separators, every part of it inside its box and its coin round.
+TEST_F(MachineScene, LevelUpDialogShowsItsRewardAndNewBetInsideItsBox) {
+    if (!Engine::ComponentRegistry::Has("UpgradeMyLevelGame"))
+        Engine::ComponentRegistry::Register<Zeph::MiniGame::UpgradeMyLevelGame>("UpgradeMyLevelGame");
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    auto services = SceneServices(*screen);
+    services.sendSpin = nullptr;
+    screen->SetServices(std::move(services));
+    Frames(1);
+    const struct {
+        std::vector<std::int32_t> row;
+        const char* chips;
+        const char* shown;  // the line under the chips
+        const char* value;
+    } cases[] = {
+        {{50, 546680, 16000, 1000, 0, 0, 1000, 500}, "16,000", "betUnit", "1,000"},
+        {{30, 177690, 7000, 200, 500, 0, 200, 500}, "7,000", "auto", "500"},
+        {{31, 190980, 7200, 0, 0, 0, 200, 500}, "7,200", "free", nullptr},
+    };
+    const std::string root = "RuzavEzirud/miniGame/games/UpgradeMyLevelGame/UpgradLevelRoot";
+    static const char* const kParts[] = {"title", "levelStar", "labelLevel", "reward",
+                                         "free",  "betUnit",   "auto",       "continue"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chips);
+        auto level = std::make_shared<Zeph::Data::MiniGameResult>();
+        level->ResultId(Zeph::Data::MiniGameResultId::UpgradeLevel);
+        level->ResultType(Zeph::Data::MiniGameResultType::BONUS);
+        level->Multiplier(c.row[0]);
+        level->TotalPayout(c.row[2]);
+        level->ListData(c.row);
+        int closed = 0;
+        Events::Messenger::Broadcast<std::shared_ptr<Zeph::Data::IMiniGameResult>, Zeph::Slot::MiniGameDone>(
+            Msg::GAME_MSG_CONTROLLER_MINIGAME_RESULT, level, [&closed] { ++closed; });
+        Frames(2);
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* box = list.Find(root);
+        ASSERT_NE(box, nullptr);
+        const auto text = [&](const std::string& path) -> std::string {
+            const Render::Command* t = list.Find(root + "/" + path);
+            return t && !t->text.lines.empty() ? t->text.lines[0].text : "";
+        };
+        EXPECT_EQ(text("labelLevel"), std::to_string(c.row[0]));
+        EXPECT_EQ(text("reward/labelBonusCoin"), c.chips);  // at every level
+        for (const char* line : {"free", "betUnit", "auto"}) {
+            const bool drawn = list.Find(root + "/" + line + "/caption") != nullptr;
+            EXPECT_EQ(drawn, std::string(line) == c.shown) << line;
+        }
+        if (c.value) {
+            EXPECT_EQ(text(std::string(c.shown) +
+                           (std::string(c.shown) == "auto" ? "/labelAutoTimes" : "/labelBetUnit")),
+                      c.value);
+        }
+        const Render::Command* coin = list.Find(root + "/reward/rewardCoin");
+        ASSERT_NE(coin, nullptr);
+        EXPECT_FLOAT_EQ(coin->bounds().width(), coin->bounds().height());
+        const Render::Rect outer = box->bounds();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            // The dialog's own parts (the cheer's sparks fly where they like).
+            const bool part = std::any_of(std::begin(kParts), std::end(kParts), [&](const char* p) {
+                const std::string prefix = root + "/" + p;
+                return list[i].path.compare(0, prefix.size(), prefix) == 0;
+            });
+            if (!part) continue;
+            const Render::Rect r = list[i].bounds();
+            SCOPED_TRACE(list[i].path);
+            EXPECT_GE(r.xMin, outer.xMin);
+            EXPECT_LE(r.xMax, outer.xMax);
+            EXPECT_GE(r.yMin, outer.yMin);
+            EXPECT_LE(r.yMax, outer.yMax);
+            if (list[i].kind == Render::CommandKind::Text) {
+                for (const auto& l : list[i].text.lines)  // the text fits its own box
+                    EXPECT_LE(l.width, r.width() + 0.5f);
+            }
+        }
+        // The screen closes itself and pays the chips once.
+        ASSERT_TRUE(RunUntil([&] { return closed > 0; }, 5.0));
+        Frames(2);
+        EXPECT_EQ(closed, 1);
+    }
+}
+
 // Whatever opens over a machine screen draws over its reels and takes the taps there, also while
 // a bonus game covers the screen: every item of it comes after every tile in the render list,
 // and a tap on its button reaches the button rather than the bonus game under it.
@@ -356,6 +449,101 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
             Engine::Destroy(opened);
         Frames(1);
     }
+}
+
+// The auto-spin choices open over the play area: every count button draws after every tile, a
+// tap at each reaches that button, and a tap on 100 starts a hundred automatic spins.
+TEST_F(MachineScene, AutoSpinChoicesDrawOverTheReelsAndTakeTheirTaps) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    auto services = SceneServices(*screen);
+    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // spins stay out
+    services.rules = [] {
+        Zeph::Slot::MachineRules r;
+        r.allowedBets = {10, 20};
+        r.allowedAutoTimes = {10, 25, 50, 100};
+        r.maxPayLines = 25;
+        r.myTokens = 300'000;
+        return r;
+    };
+    screen->SetServices(std::move(services));
+    Frames(1);
+    const std::string panel = "RuzavEzirud/Bottom/BtnAutoSpin/Panel/autoSpinTimesBtns/";
+    const auto center = [](GameObject* o) { return o->GetComponent<UI::UIWidget>()->worldRect().center(); };
+    UI::UICamera::Tap(center(GameObject::Find("RuzavEzirud/Bottom/BtnAutoSpin")));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            GameObject* last = GameObject::Find(panel + "100");
+            return last && last->activeInHierarchy() && last->GetComponent<UI::UIWidget>()->color.a >= 1.f;
+        },
+        2.0));
+    Frames(20);  // the opening animation's end
+
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto starts = [](const std::string& path, const std::string& prefix) {
+        return path.compare(0, prefix.size(), prefix) == 0;
+    };
+    std::size_t lastTile = 0, firstChoice = list.size(), choices = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (starts(list[i].path, "RuzavEzirud/mainbg/gameMain/reels/")) lastTile = i;
+        if (starts(list[i].path, panel)) {
+            firstChoice = std::min(firstChoice, i);
+            ++choices;
+        }
+    }
+    ASSERT_GT(lastTile, 0u);
+    EXPECT_GE(choices, 8u);  // four buttons and their captions
+    EXPECT_GT(firstChoice, lastTile) << list[firstChoice].path;
+    for (const char* count : {"10", "25", "50", "100"}) {
+        SCOPED_TRACE(count);
+        GameObject* button = GameObject::Find(panel + count);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(UI::UICamera::Raycast(center(button)), button);
+    }
+    UI::UICamera::Tap(center(GameObject::Find(panel + "100")));
+    ASSERT_TRUE(RunUntil([&] { return screen->autoSpinCounts() > 0; }, 2.0));
+    EXPECT_EQ(screen->autoSpinCounts(), 99);  // the first of them has started
+}
+
+// The last free spin ends on the result panel, which is modal: the spin button under it takes no
+// tap. COLLECT counts the balance shown up to the balance the free spins reached, within the
+// count's time, not at the next spin.
+TEST_F(MachineScene, CollectCountsTheBalanceUpToWhatFreeSpinsWon) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    ASSERT_NE(screen, nullptr);
+    screen_ = screen;
+    SlotSpinAck last = Reply(300'000, 0, {}, 5'000);
+    last.set_isfreespin(true);
+    last.set_freespinremaining(0);
+    server_.script.push_back({last, 0.5});
+    screen->SetServices(SceneServices(*screen));
+    Frames(1);
+    auto* cash = screen->Bottom()->FindChild("MyInfo/MyCashLabel")->GetComponent<UI::UILabel>();
+    EXPECT_EQ(cash->text(), "300,000");
+    const auto center = [](GameObject* o) { return o->GetComponent<UI::UIWidget>()->worldRect().center(); };
+    UI::UICamera::Tap(center(screen->ButtonSpin()));
+    GameObject* result = GameObject::Find("RuzavEzirud/miniGame")->FindChild("freeMiniGameResult");
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return result->activeInHierarchy(); }, 10.0)) << "no free-spin result";
+    const std::int64_t reached = screen->slotData()._myCash;
+    EXPECT_EQ(reached, 305'000);
+    EXPECT_EQ(cash->text(), "300,000");  // free spins leave the balance shown as it was
+
+    EXPECT_NE(UI::UICamera::Raycast(center(screen->ButtonSpin())), screen->ButtonSpin());
+    GameObject* collect = result->FindChild("Collect");
+    ASSERT_EQ(UI::UICamera::Raycast(center(collect)), collect);
+    UI::UICamera::Tap(center(collect));
+    EXPECT_FALSE(result->activeInHierarchy());
+    Frames(3);
+    EXPECT_NE(cash->text(), "300,000");  // counting
+    EXPECT_NE(cash->text(), "305,000");
+    ASSERT_TRUE(RunUntil([&] { return cash->text() == "305,000"; },
+                         Zeph::Slot::SlotBase::kCollectCountSeconds + 0.2));
+    EXPECT_EQ(server_.sent, 1u);  // no spin was needed for it
 }
 
 }  // namespace

@@ -534,14 +534,18 @@ TEST_F(MachineShots, AutoSpinPanelFadesItsButtonsInAndOut) {
     Frames(6);
     EXPECT_FLOAT_EQ(DrawnAt(ten).alpha, 1.0f);
     EXPECT_FLOAT_EQ(DrawnAt(twentyFive).alpha, 1.0f);
-    // The level allows two counts: the others stay hidden.
-    EXPECT_FALSE(screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/50")->activeSelf());
+    // The level allows two counts: the others show under their lock masks.
+    GameObject* fifty = screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/50");
+    EXPECT_TRUE(fifty->activeSelf());
+    ASSERT_NE(fifty->FindChild("lockMask"), nullptr);
+    EXPECT_TRUE(fifty->FindChild("lockMask")->activeSelf());
+    EXPECT_FALSE(ten->FindChild("lockMask")->activeSelf());
 
     Frames(15);  // the panel settles
     screen->AutoSpinTimesBtnClick(ten);
     Frames(1);
-    EXPECT_EQ(screen->autoSpinCounts(), 0);  // the buttons fold away first
-    EXPECT_LT(DrawnAt(twentyFive).alpha, 1.0f);
+    EXPECT_EQ(screen->autoSpinCounts(), 0);  // the buttons fold away first, the top one first
+    EXPECT_LT(DrawnAt(screen->Bottom()->FindChild("BtnAutoSpin/Panel/autoSpinTimesBtns/100")).alpha, 1.0f);
     ASSERT_TRUE(RunUntil([&] { return screen->autoSpinCounts() > 0; }, 1.0));
     EXPECT_FALSE(ten->activeSelf());
     EXPECT_FALSE(twentyFive->activeSelf());

@@ -262,7 +262,19 @@ TEST_F(SlotScreen, NoAllowedAutoCountsIsSafe) {
     Build(1'000'000, {});
     EXPECT_FALSE(screen_->autoSpinTipLevel().has_value());
     screen_->DoSetAutoSpinTimes();
-    EXPECT_FALSE(buttons_->FindChild("10")->activeSelf());
+    // Every count is locked: hidden, or shown under its lock mask where the mask template loads;
+    // a tap on it starts nothing.
+    GameObject* ten = buttons_->FindChild("10");
+    const GameObject* mask = ten->FindChild("lockMask");
+    EXPECT_EQ(ten->activeSelf(), mask != nullptr);
+    if (mask) {
+        EXPECT_TRUE(mask->activeSelf());
+    }
+    Frames(30);
+    screen_->AutoSpinTimesBtnClick(ten);
+    Frames(30);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
+    EXPECT_EQ(server_.sent, 0u);
 }
 
 TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
@@ -284,6 +296,39 @@ TEST_F(SlotScreen, LevelUpIsShownAndCreditedOnceAlsoWhenSpinningAgainQuickly) {
     Press();
     ASSERT_TRUE(RunUntil([&] { return Idle() && server_.sent == 2; }, 5.0));
     EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+}
+
+// During auto-spin a level reached shows the level-up screen like any other spin: raised once,
+// the reward credited once when it closes, and the auto spins go on to their count.
+TEST_F(SlotScreen, LevelUpDuringAutoSpinIsShownOnceAndAutoSpinGoesOn) {
+    exp_ = 900;
+    Build();
+    std::vector<std::int32_t> levels;
+    std::vector<Zeph::Slot::MiniGameDone> open;
+    Events::Messenger::AddListener<std::shared_ptr<Zeph::Data::IMiniGameResult>, Zeph::Slot::MiniGameDone>(
+        Msg::GAME_MSG_CONTROLLER_MINIGAME_RESULT,
+        [&](std::shared_ptr<Zeph::Data::IMiniGameResult> r, Zeph::Slot::MiniGameDone done) {
+            levels.push_back(r->Multiplier());
+            open.push_back(std::move(done));  // the screen stays open for a while
+        });
+    for (int i = 0; i < 10; ++i)
+        server_.script.push_back({Reply(100'000 - 250 * (i + 1), 250)});
+    screen_->DoSetAutoSpinTimes();
+    screen_->AutoSpinTimesBtnClick(buttons_->FindChild("10"));
+    ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 10.0));
+    EXPECT_EQ(levels, std::vector<std::int32_t>{2});
+    const std::size_t sentAtLevelUp = server_.sent;
+    // The spins do not wait for the screen; closing it (twice) credits level 2's reward once.
+    ASSERT_TRUE(RunUntil([&] { return server_.sent > sentAtLevelUp; }, 5.0));
+    const std::int64_t before = screen_->slotData()._myCash;
+    open.front()();
+    open.front()();
+    EXPECT_EQ(screen_->slotData()._myCash - before, 1000);
+    ASSERT_TRUE(RunUntil([&] { return server_.sent == 10 && Idle(); }, 60.0));
+    // Each level reached on the way showed once, in order.
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i], static_cast<std::int32_t>(i) + 2);
+    EXPECT_EQ(screen_->autoSpinCounts(), 0);
 }
 
 // The reward is logged for a later upload, so the next reply's balance lacks it: the screen

@@ -7,9 +7,9 @@
 
 namespace TestSupport {
 
-bool OffscreenScreen::Open(std::string* error) {
-    Engine::Application::SetScreenSize(Render::SdlVideo::kDesignWidth, Render::SdlVideo::kDesignHeight);
-    video_ = Render::SdlVideo::Open({.offscreen = true}, error);
+bool OffscreenScreen::Open(std::string* error, int frameWidth) {
+    Engine::Application::SetScreenSize(frameWidth, Render::SdlVideo::kDesignHeight);
+    video_ = Render::SdlVideo::Open({.offscreen = true, .frameWidth = frameWidth}, error);
     if (!video_) return false;
     if (!Render::LoadPictureIndex(Render::RenderContext::Current().pictures, Render::DefaultPictureDir(),
                                   error))

@@ -1,7 +1,7 @@
 #pragma once
-// What every screenshot test draws with: the design-size offscreen surface, the picture atlases
-// the build made, the client's UI view, and one call that draws a frame through the frame draw
-// the client's window and headless screenshots use, and reads it back.
+// What every screenshot test draws with: the offscreen surface (design size unless asked), the picture
+// atlases the build made, the client's UI view, and one call that draws a frame through the frame draw the
+// client's window and headless screenshots use, and reads it back.
 #include <memory>
 #include <string>
 
@@ -13,9 +13,9 @@ namespace TestSupport {
 
 class OffscreenScreen {
   public:
-    // Sets the design screen size, opens the offscreen video and loads the picture index;
-    // false with the reason in `error`.
-    bool Open(std::string* error);
+    // Sets the screen size (`frameWidth` x 640: the design width, or another screen shape),
+    // opens the offscreen video and loads the picture index; false with the reason in `error`.
+    bool Open(std::string* error, int frameWidth = Render::SdlVideo::kDesignWidth);
     // Releases the backend and the surface (before the engine is reset).
     void Close();
     // Collects the render list of the current scene, draws it and reads the frame back.

@@ -18,13 +18,16 @@
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
 #include "lobby/LobbyComponents.h"
+#include "lobby/rewards/ComePlayNewSlot.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Collect.h"
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
+#include "presentation/HelpPager.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotBase.h"
@@ -45,7 +48,9 @@ constexpr double kFrameStep = App::kFrameStep;
 // A screen that has just come up has built its widgets after its first frames (Awake, Start,
 // first layout), and a scene change asked for in a frame happens at its end, after its drawing.
 constexpr int kSettleFrames = 3;
-constexpr int kWindowWidth = 900, kWindowHeight = 700;
+// Not the design size, but its shape: the frame is the design size and the pictures are those of
+// the screenshot tests.
+constexpr int kWindowWidth = 852, kWindowHeight = 480;
 constexpr const char* kMachine = "s1";  // built in, and open at a new player's level
 constexpr const char* kMachineScene = "RuzavEzirud";
 
@@ -225,6 +230,101 @@ TEST_F(WindowRoad, APersonClicksFromTheStartUpScreenIntoAMachineAndBack) {
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }))
         << "the back button never led to the lobby";
     ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_back"));
+}
+
+// The machine's "i" opens its help window over the reels; its arrows turn the pay-table pages and
+// its close button takes it away, all by clicks in the window.
+TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
+    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
+    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
+    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    const std::string machine = kMachineScene;
+    ASSERT_TRUE(FramesUntil([&] {
+        return InScene(kMachineScene) && SlotBase::Inst() && ButtonReady(machine + "/Top/Help");
+    })) << "the machine never showed its help button";
+
+    ASSERT_NO_FATAL_FAILURE(Click(machine + "/Top/Help"));
+    const std::string window = machine + "/HelpWindow/helpRoot";
+    ASSERT_TRUE(FramesUntil([&] { return Shown(window) && Shown(machine + "/HelpWindow/helpBG"); }))
+        << "\"i\" opened no help window";
+    const HelpPager* pager = Find(window)->GetComponent<HelpPager>();
+    ASSERT_TRUE(pager);
+    ASSERT_GT(pager->pageCount, 1);
+    EXPECT_EQ(pager->page(), 0);
+    for (int page = 1; page < pager->pageCount; ++page) {
+        ASSERT_NO_FATAL_FAILURE(Click(window + "/btnNext"));
+        ASSERT_TRUE(FramesUntil([&] { return pager->page() == page; })) << "the arrow turned no page";
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(window + "/btnPrev"));
+    ASSERT_TRUE(FramesUntil([&] { return pager->page() == pager->pageCount - 2; }));
+    ASSERT_NO_FATAL_FAILURE(Click(window + "/btnClose"));
+    ASSERT_TRUE(FramesUntil([&] { return !Shown(window) && !Shown(machine + "/HelpWindow/helpBG"); }))
+        << "the close button left the help window open";
+    EXPECT_TRUE(ButtonReady(machine + "/Bottom/BtnSpin"));
+}
+
+// A win's coins fly in the window, and the new-machine offer's "Play" enters the machine it
+// offers: the player spins until a spin pays, sees its coins in flight from the win label, then
+// presses "Play" on the offer of the pirate machine.
+TEST_F(WindowRoad, AWinsCoinsFlyAndTheNewMachineOffersPlayEntersIt) {
+    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
+    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
+    if (InScene("DailyBonus")) {
+        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
+    }
+    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    const std::string spin = std::string(kMachineScene) + "/Bottom/BtnSpin";
+    const auto ready = [&spin] {
+        SlotBase* screen = SlotBase::Inst();
+        return InScene(kMachineScene) && screen && screen->spinButtonEnabled() && !screen->presenting() &&
+               ButtonReady(spin);
+    };
+    ASSERT_TRUE(FramesUntil(ready)) << "the machine never became ready to spin";
+
+    // Coins drawn under the win label, where every win's flight starts.
+    const std::string winLabel = std::string(kMachineScene) + "/mainbg/gameMain/WinInfo/WinLabel/";
+    const auto coinsInFlight = [&winLabel] {
+        Render::RenderList list;
+        Render::Collect(list);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].picture == "coin" && list[i].path.rfind(winLabel, 0) == 0) return true;
+        return false;
+    };
+    bool flew = false;
+    for (int spins = 0; spins < 30 && !flew; ++spins) {
+        ASSERT_NO_FATAL_FAILURE(Click(spin));
+        ASSERT_TRUE(FramesUntil([] { return SlotBase::Inst() && SlotBase::Inst()->presenting(); }));
+        ASSERT_TRUE(FramesUntil([&] {
+            flew = flew || coinsInFlight();
+            return ready();
+        })) << "spin "
+            << spins + 1 << " never finished";
+    }
+    ASSERT_TRUE(flew) << "no coins flew in 30 spins";
+
+    // The offer of a machine over the play area; its "Play" enters that machine.
+    Engine::GameObject* gameMain = Find(std::string(kMachineScene) + "/mainbg/gameMain");
+    ASSERT_NE(gameMain, nullptr);
+    ComePlayNewSlot* offer = ComePlayNewSlot::Open(gameMain, "s3", 5);
+    ASSERT_NE(offer, nullptr);
+    Frame();
+    ASSERT_NO_FATAL_FAILURE(
+        Click(std::string(kMachineScene) + "/mainbg/gameMain/" + offer->gameObject()->name() + "/btnPlay"));
+    ASSERT_TRUE(FramesUntil([] {
+        SlotBase* screen = SlotBase::Inst();
+        return InScene("Pirate") && screen && screen->machineId == "s3" && screen->started();
+    })) << "\"Play\" on the offer did not enter the offered machine";
 }
 
 }  // namespace

@@ -15,10 +15,18 @@ const std::vector<std::string> kGames{"pexa",  "icons",   "pick3", "forest",
 constexpr int kForestPicks = 7;
 constexpr int kPexaCards = 20;
 
-int32_t Chips(int64_t multiple, int betPerLine) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(multiple * betPerLine, 0, std::numeric_limits<int32_t>::max()));
-}
+// The spin's bet as the bonus games count it: a value is a multiple of one line's bet with every
+// line of the machine bet, so it pays value x totalBet / lines (rounded down).
+struct Stake {
+    int64_t totalBet = 0;
+    int lines = 1;
+    int32_t Chips(int64_t multiple) const {
+        const int64_t chips = multiple > 0 && totalBet > 0 ? multiple * totalBet / lines : 0;
+        return static_cast<int32_t>(std::clamp<int64_t>(chips, 0, std::numeric_limits<int32_t>::max()));
+    }
+    // The whole chips one multiple is worth, for games that show value x unit.
+    int32_t Unit() const { return Chips(1); }
+};
 
 bool Valid(const BonusRule& r, std::string* why) {
     if (std::find(kGames.begin(), kGames.end(), r.game) == kGames.end())
@@ -72,48 +80,50 @@ int32_t Clamp32(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
 }
 
-BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int freeSpinsWon,
+BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int freeSpinsWon,
                   Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist) {
     BonusOutcome b;
     b.name = r.name;
     b.resultId = r.resultId;
     b.resultType = r.resultType;
     if (r.game == "pexa") {
-        // The cards in a shuffled order; the server pays one card drawn at random, the value a
-        // player refusing every offer expects.
+        // The cards dealt in a shuffled order, shown times the unit. Nothing is paid with the
+        // spin: the player's choices are replayed on these cards and the deal is paid then.
         b.listData = r.values;
         for (size_t i = b.listData.size(); i > 1; --i)
             std::swap(b.listData[i - 1], b.listData[rng.Below(static_cast<uint32_t>(i))]);
-        b.bonusPayout = betPerLine;
-        b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+        b.bonusPayout = stake.Unit();
+        b.totalPayout = 0;
+        nlohmann::ordered_json dealt{{"cards", b.listData}, {"unit", b.bonusPayout}};
+        b.dealt = dealt.dump();
     } else if (r.game == "icons") {
-        // One multiple per bonus tile in view, shown times the bet per line.
+        // One multiple per bonus tile in view, shown times the unit.
         int64_t sum = 0;
         for (int i = 0; i < std::max(1, symbolsInView); ++i) {
             b.listData.push_back(Draw(rng, r.values));
             sum += b.listData.back();
         }
-        b.bonusPayout = betPerLine;
-        b.totalPayout = Chips(sum, betPerLine);
+        b.bonusPayout = stake.Unit();
+        b.totalPayout = Clamp32(sum * b.bonusPayout);
     } else if (r.game == "pick3") {
         // The picked prize in BonusPayout, the two others in ListData.
         std::vector<int> v = r.values;
         for (size_t i = v.size(); i > 1; --i)
             std::swap(v[i - 1], v[rng.Below(static_cast<uint32_t>(i))]);
-        b.bonusPayout = Chips(v[0], betPerLine);
-        b.listData = {Chips(v[1], betPerLine), Chips(v[2], betPerLine)};
+        b.bonusPayout = stake.Chips(v[0]);
+        b.listData = {stake.Chips(v[1]), stake.Chips(v[2])};
         b.totalPayout = b.bonusPayout;
     } else if (r.game == "forest") {
         // n successful picks (0 to 7); all seven also reach the treasure.
         const int picks = static_cast<int>(rng.Below(kForestPicks + 1));
         int64_t sum = 0;
         for (int i = 0; i < picks + (picks == kForestPicks ? 1 : 0); ++i) {
-            b.listData.push_back(Chips(Draw(rng, r.values), betPerLine));
+            b.listData.push_back(stake.Chips(Draw(rng, r.values)));
             sum += b.listData.back();
         }
         b.totalPayout = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
     } else if (r.game == "prize") {
-        b.totalPayout = Chips(Draw(rng, r.values), betPerLine);
+        b.totalPayout = stake.Chips(Draw(rng, r.values));
         if (!r.potKey.empty()) {
             // The pot is paid with the prize and starts again empty.
             b.totalPayout = Clamp32(int64_t{b.totalPayout} + StoredAmount(persist, r.potKey));
@@ -122,7 +132,7 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int fre
     } else if (r.game == "pot") {
         // The pot before in BonusPayout, the amount added in TotalPayout; paid by a prize later.
         const int64_t before = StoredAmount(persist, r.key);
-        const int32_t added = Chips(Draw(rng, r.values), betPerLine);
+        const int32_t added = stake.Chips(Draw(rng, r.values));
         const int32_t after = Clamp32(before + added);
         b.bonusPayout = Clamp32(before);
         b.totalPayout = after - b.bonusPayout;
@@ -136,11 +146,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, int betPerLine, int fre
         if (count < 0 || count >= r.max) count = 0;  // a full or damaged counter starts again
         ++count;
         persist[r.key] = count;
+        // The bets of the spins that filled the counter so far: what it pays when full is the
+        // award at their average, so a fill cannot be finished with a larger bet than it began.
+        const std::string betsKey = r.key + "Bets";
+        const int64_t bets = count == 1 ? 0 : StoredAmount(persist, betsKey);
+        const int64_t filled =
+            bets > std::numeric_limits<int64_t>::max() - stake.totalBet ? bets : bets + stake.totalBet;
+        if (r.award > 0) persist[betsKey] = count == r.max ? 0 : filled;
         if (r.countIn == "TotalPayout") {
             b.totalPayout = count;
         } else {
             b.bonusPayout = count;
-            if (count == r.max) b.totalPayout = Chips(r.award, betPerLine);
+            if (count == r.max && r.award > 0)
+                b.totalPayout = Clamp32(int64_t{r.award} * filled / (int64_t{r.max} * stake.lines));
         }
     }
     return b;
@@ -192,9 +210,11 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
     return out;
 }
 
-void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLine,
+void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
                  Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out) {
     if (!persist.is_object()) persist = nlohmann::ordered_json::object();
+    const Stake stake{int64_t{std::max(0, betLines)} * std::max(0, betPerLine),
+                      std::max(1, rules.machineLines > 0 ? rules.machineLines : betLines)};
     for (const BonusRule& r : rules.rules) {
         int inView = 0;
         if (r.onFreeSpinsWon) {
@@ -205,7 +225,7 @@ void DecideBonus(const MachineBonusRules& rules, int /*betLines*/, int betPerLin
         } else if (static_cast<int>(rng.Below(1000)) >= r.perMille) {
             continue;
         }
-        BonusOutcome b = Play(r, inView, betPerLine, out.freeSpinsWon, rng, persist);
+        BonusOutcome b = Play(r, inView, stake, out.freeSpinsWon, rng, persist);
         if (r.pays) out.totalMiniGamePayout += b.totalPayout;
         // A game that adds the spins it carries to the reply's count would count them twice: the
         // reply then gives the spins left before them.

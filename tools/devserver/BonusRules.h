@@ -39,7 +39,14 @@ struct BonusRule {
 
 struct MachineBonusRules {
     std::vector<BonusRule> rules;
+    // The machine's pay lines. Bonus values are multiples of the bet of one line with every line
+    // bet: a spin's bonus chips are value x its total bet / machineLines, so fewer lines pay
+    // proportionally less (0: the lines the spin bet, for rules tried alone).
+    int machineLines = 0;
 };
+
+// The kind of game the server deals for the phone to play out and pays on its report.
+inline constexpr const char* kPexaGame = "pexa";
 
 // The rules of `machineId` under `dir`; an empty set when the machine has no file. nullopt, with
 // `error` set, when the file is there but cannot be used.
@@ -47,7 +54,10 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
                                                 std::string* error);
 
 // Adds the spin's bonus results to `out` (and their chips to its totalMiniGamePayout), reading
-// and updating the counters in `persist` (a JSON object).
+// and updating the counters in `persist` (a JSON object). A counter that pays when full pays at
+// the bets of the spins that filled it; a pot holds the chips the spins added. The briefcase game
+// pays nothing with the spin: its result carries the dealt cards, and its `dealt` state (cards
+// and chip unit) is kept by the server until the player's report is replayed on it.
 void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
                  Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out);
 

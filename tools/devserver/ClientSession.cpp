@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "net/protocol/chat.pb.h"
@@ -109,6 +110,14 @@ ClientSession::~ClientSession() {
 void ClientSession::OnClosed() {
     if (closed_) return;
     closed_ = true;
+    // What was dropped without a line of its own, told once.
+    const std::string who = player_ ? "uid " + player_->uidText() : std::string("an unverified connection");
+    if (undecodable_ > 1)
+        Engine::Log::Warning("socket: " + who + " sent " + std::to_string(undecodable_) +
+                             " frames that do not hold a Message; all dropped");
+    if (unhandled_ > 1)
+        Engine::Log::Warning("socket: " + who + " sent " + std::to_string(unhandled_) +
+                             " messages of ids this server does not handle; all dropped");
     LeaveTable();
     world_.RemoveOnline(&peer_);
 }
@@ -122,8 +131,10 @@ void ClientSession::Handle(const RawFrame& frame) {
     if (closed_) return;
     const auto decoded = DecodeMessage(frame.payload);
     if (!decoded) {
-        Engine::Log::Warning("socket: frame of id " + std::to_string(frame.msgId) +
-                             " does not hold a Message; dropped");
+        // A flood of them must not flood the log: the first is told, the rest counted.
+        if (undecodable_++ == 0)
+            Engine::Log::Warning("socket: frame of id " + std::to_string(frame.msgId) +
+                                 " does not hold a Message; dropped (later ones counted)");
         return;
     }
     const std::string& body = decoded->body;
@@ -189,9 +200,10 @@ void ClientSession::Handle(const RawFrame& frame) {
             return;
         }
         default:
-            Engine::Log::Warning("socket: uid " + player_->uidText() + " sent message id " +
-                                 std::to_string(frame.msgId) +
-                                 ", which this server does not handle; dropped");
+            if (unhandled_++ == 0)
+                Engine::Log::Warning("socket: uid " + player_->uidText() + " sent message id " +
+                                     std::to_string(frame.msgId) +
+                                     ", which this server does not handle; dropped (later ones counted)");
             return;
     }
 }
@@ -277,8 +289,8 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
     // A repeated request for the machine the player already sits at keeps the seat and the
     // machine's state (free spins) and answers again.
     if (machine != machine_ || seat_ < 0) {
-        auto spinner = world_.spinners().Open(machine);
-        if (!spinner) {
+        auto state = world_.machines().Open(player_->uid, machine, world_.spinners(), world_.store());
+        if (!state) {
             Engine::Log::Warning("socket: uid " + player_->uidText() + " asked for unknown machine " +
                                  machine);
             if (withInitAck) {
@@ -294,9 +306,15 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
             return;
         }
         LeaveTable();
-        spinner_ = std::move(spinner);
+        machineState_ = std::move(state);
         machine_ = machine;
-        spinner_->LoadPersist(world_.store().MachineData(player_->uid, machine_));
+        {
+            const auto lock = machineState_->Lock();
+            MachineSpinner& spinner = machineState_->spinner();
+            limits_ = spinner.Limits();
+            bigWinMultiple_ = spinner.BigWinMultiple();
+            restingMatrix_ = spinner.RestingMatrix();
+        }
         const auto fresh = world_.store().Find(player_->uid);
         if (fresh) player_ = fresh;
         SeatedPlayer me{0,
@@ -330,8 +348,12 @@ void ClientSession::Join(const std::string& machine, bool withInitAck) {
         FillPlayer(*ack.add_players(), p);
     auto* data = ack.mutable_slotdata();
     data->set_result(ErrorCode::SUCCESS);
-    data->set_persistdata(world_.store().MachineData(player_->uid, machine_));
-    data->set_freespinremaining(spinner_->FreeSpinsOwed());
+    {
+        // The state as stored, and what it owes: the same for every connection of the player.
+        const auto lock = machineState_->Lock();
+        data->set_persistdata(machineState_->stored());
+        data->set_freespinremaining(machineState_->spinner().FreeSpinsOwed());
+    }
     peer_.Send(ps::MSGID_JOIN_TABLE_ACK, &ack);
 }
 
@@ -345,7 +367,7 @@ void ClientSession::LeaveTable() {
     seat_ = -1;
     tableId_.clear();
     machine_.clear();
-    spinner_.reset();
+    machineState_.reset();
 }
 
 void ClientSession::Quit(bool reply) {
@@ -372,13 +394,13 @@ void ClientSession::Spin(const std::string& body) {
     }
     // Every reply to this request carries its id, so the client takes it for this spin only.
     if (req.has_spinid()) ack.set_spinid(req.spinid());
-    if (seat_ < 0 || !spinner_) {
+    if (seat_ < 0 || !machineState_) {
         ack.set_result(ErrorCode::ERR_NO_TABLE);
         ack.set_playercoins(CurrentChips());
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    const BetLimits limits = spinner_->Limits();
+    const BetLimits limits = limits_;
     const int64_t lines = req.betlines();
     const int64_t unit = req.betunit();
     const int64_t totalBet = lines * unit;
@@ -392,10 +414,26 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    const bool free = spinner_->NextSpinIsFree();
+    // The player's state on this machine is decided on by one spin at a time, whichever of the
+    // player's connections sends it: a spin that finds another still being stored waits for it.
+    const std::shared_ptr<SharedMachine> state = machineState_;
+    auto lock = state->Lock();
+    if (state->busy()) {
+        waiting_ = true;
+        state->RunAfterSpin([this, next = next_, body] {
+            next([this, body] {
+                waiting_ = false;
+                Spin(body);
+            });
+        });
+        return;
+    }
+    MachineSpinner& spinner = state->spinner();
+    const bool free = spinner.NextSpinIsFree();
     const int64_t cost = free ? 0 : totalBet;
     const auto balance = world_.store().Chips(player_->uid);
     if (!balance) {
+        lock.unlock();
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the balance could not be read");
         ack.set_result(ErrorCode::ERR_STORAGE);
@@ -403,13 +441,16 @@ void ClientSession::Spin(const std::string& body) {
         return;
     }
     if (cost > *balance) {
+        lock.unlock();
         RefuseShort(ack, *balance);
         return;
     }
-    // The engine decides with no lock of the store held; the store then takes the whole spin in
-    // one update.
-    SpinOutcome outcome = spinner_->Spin(static_cast<int>(lines), static_cast<int>(unit));
+    // The engine decides with no lock of the store held; the store then takes the whole spin, its
+    // balance and the machine state it leaves, in one transaction.
+    SpinOutcome outcome = spinner.Spin(static_cast<int>(lines), static_cast<int>(unit));
     if (outcome.matrix.empty()) {
+        state->EndSpin(false, {});
+        lock.unlock();
         Engine::Log::Error("socket: spin of uid " + player_->uidText() + " on " + machine_ +
                            " failed: the engine gave no result");
         ack.set_result(ErrorCode::ERR_SLOT_SERVER);
@@ -417,34 +458,46 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
+    auto pending =
+        std::make_shared<PendingSpin>(PendingSpin{std::move(ack), std::move(outcome), cost, *balance,
+                                                  player_->uid, machine_, state, spinner.Persist()});
+    std::optional<MachineStateWrite> write;
+    if (pending->persist != state->stored()) write = MachineStateWrite{machine_, pending->persist};
+    state->BeginSpin();
+    lock.unlock();
     // The reply waits for the commit, and so do this connection's later frames; other
     // connections go on meanwhile.
-    auto pending = std::make_shared<PendingSpin>(
-        PendingSpin{std::move(ack), std::move(outcome), cost, *balance, player_->uid, machine_, {}});
-    // The bonus counters of the player on this machine, as this spin left them.
-    if (CarriesPersist(pending->outcome)) pending->persist = spinner_->Persist();
     waiting_ = true;
-    PlayerStore& store = world_.store();
-    store.SettleSpinAsync(pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
-                          [this, &store, pending, next = next_](const SpinSettlement& settled) {
-                              // Whether or not the connection is still there to hear of it.
-                              if (settled.status == SpinStatus::Stored)
-                                  RecordSettled(store, *pending, settled);
-                              next([this, pending, settled] {
-                                  waiting_ = false;
-                                  FinishSpin(*pending, settled);
-                              });
-                          });
+    world_.store().SettleSpinAsync(
+        pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
+        [this, pending, next = next_](const SpinSettlement& settled) {
+            // Whether or not the connection is still there to hear of it.
+            const bool stored = settled.status == SpinStatus::Stored;
+            std::vector<std::function<void()>> after;
+            {
+                const auto held = pending->state->Lock();
+                after = pending->state->EndSpin(stored, pending->persist);
+            }
+            if (stored) RecordSettled(*pending, settled);
+            for (auto& work : after)
+                work();
+            next([this, pending, settled] {
+                waiting_ = false;
+                FinishSpin(*pending, settled);
+            });
+        },
+        std::move(write));
 }
 
-void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
-                                  const SpinSettlement& settled) {
+void ClientSession::RecordSettled(const PendingSpin& spin, const SpinSettlement& settled) {
     const std::string uid = std::to_string(spin.uid);
-    if (CarriesPersist(spin.outcome) && !store.SetMachineData(spin.uid, spin.machine, spin.persist))
-        Engine::Log::Error("socket: bonus counters of uid " + uid + " on " + spin.machine +
-                           " could not be stored");
-    // The balance is stored: now the reply may leave. One line per settled spin, so that a
-    // session's account can be checked against the stored balance.
+    // Games the phone plays out (the briefcase) are kept as dealt, to be paid on the player's report.
+    for (const BonusOutcome& b : spin.outcome.bonusResults)
+        if (!b.dealt.empty() && !world_.store().DealGame(spin.uid, spin.machine, kPexaGame, b.dealt))
+            Engine::Log::Error("socket: the game dealt to uid " + uid + " on " + spin.machine +
+                               " could not be stored");
+    // The balance and the machine state are stored: now the reply may leave. One line per settled
+    // spin, so that a session's account can be checked against the stored balance.
     Engine::Log::Info("spin uid " + uid + " cost " + std::to_string(spin.cost) + " win " +
                       std::to_string(spin.outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
                       " -> " + std::to_string(settled.chipsAfter));
@@ -454,7 +507,7 @@ void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled)
     auto& ack = spin.ack;
     const SpinOutcome& outcome = spin.outcome;
     const int64_t cost = spin.cost;
-    if (closed_ || !spinner_) return;  // the connection is ending: no one reads the reply
+    if (closed_ || !machineState_) return;  // the connection is ending: no one reads the reply
     if (settled.status == SpinStatus::ShortOfChips) {
         // The balance fell between the check and the update (a change from another connection).
         RefuseShort(ack, settled.chipsBefore);
@@ -502,7 +555,7 @@ void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled)
     ntf.set_winchips(outcome.Win());
     NotifyOthers(others, ps::MSGID_SPIN_RESULT_NTF, ntf);
 
-    if (outcome.Win() > 0 && outcome.LineMultiple() >= spinner_->BigWinMultiple()) {
+    if (outcome.Win() > 0 && outcome.LineMultiple() >= bigWinMultiple_) {
         psys::SysUserWinLargeChipsNtf banner;
         banner.set_nickname(player_->nick);
         banner.set_gamename(machine_);
@@ -516,7 +569,7 @@ void ClientSession::RefuseShort(Zeph::Protocol::slot::SlotSpinAck& ack, int64_t 
     // The client reads a refusal only when it carries a window of symbols.
     ack.set_result(kNeedMoreMoney);
     ack.set_playercoins(chips);
-    ack.set_matrix(MatrixJson(spinner_->RestingMatrix()));
+    ack.set_matrix(MatrixJson(restingMatrix_));
     peer_.Send(ps::MSGID_SPIN_ACK, &ack);
 }
 

@@ -28,6 +28,8 @@ class ClientSession {
     // False while the frame's work goes on (a spin waits for its commit): the next frame must wait
     // for the work's Continue.
     bool OnFrame(const RawFrame& frame);
+    // True while a frame's work goes on: the frames after it wait.
+    bool waiting() const { return waiting_; }
     // The connection ended (also mid-frame); the seat is given up.
     void OnClosed();
 
@@ -40,11 +42,12 @@ class ClientSession {
         int64_t balanceBefore = 0;  // as read before the spin
         int64_t uid = 0;
         std::string machine;
-        std::string persist;  // the bonus counters after a spin with bonus results
+        std::shared_ptr<SharedMachine> state;
+        std::string persist;  // the machine state as this spin left it
     };
     // What every stored spin leaves, on the thread that committed it: its bonus counters and its
     // line in the log.
-    static void RecordSettled(PlayerStore& store, const PendingSpin& spin, const SpinSettlement& settled);
+    static void RecordSettled(const PendingSpin& spin, const SpinSettlement& settled);
 
     void Handle(const RawFrame& frame);
     void FinishSpin(PendingSpin& spin, const SpinSettlement& settled);
@@ -68,10 +71,19 @@ class ClientSession {
     std::string machine_;
     std::string tableId_;
     int seat_ = -1;
-    std::unique_ptr<MachineSpinner> spinner_;
+    // The player's state on the machine, shared with the player's other connections seated there,
+    // and what the machine's terms say (fixed for the machine, so read once when seated).
+    std::shared_ptr<SharedMachine> machineState_;
+    BetLimits limits_;
+    int bigWinMultiple_ = 0;
+    std::vector<std::vector<int>> restingMatrix_;
     Continue next_;
     bool waiting_ = false;  // a spin waits for its commit
     bool warnedUnverified_ = false;
+    // Frames that are not a message, and messages of ids this server does not handle: the first is
+    // logged, the rest counted and told once when the connection ends.
+    int64_t undecodable_ = 0;
+    int64_t unhandled_ = 0;
     bool closed_ = false;
 };
 

@@ -108,6 +108,7 @@ class EngineSpinner : public MachineSpinner {
     EngineSpinner(std::unique_ptr<SlotEngine> engine, MachineBonusRules bonus)
         : engine_(std::move(engine)), bonus_(std::move(bonus)) {
         limits_ = TermsOf(*engine_).limits;
+        bonus_.machineLines = limits_.maxLines;
         bigWin_ = std::max(1, engine_->Wins()._big);
         scatter_ = ScatterRuleOf(*engine_);
         // Shaped like a dealt matrix: a reel's cells below its rows hold 0.

@@ -1,5 +1,7 @@
 #include "devserver/FixedSpinner.h"
 
+#include <nlohmann/json.hpp>
+
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 
@@ -34,16 +36,36 @@ class FixedSpinner : public MachineSpinner {
             out.lineWins[0] = PackLineWin(s.lineMultiple, 4, 0);
             out.totalLinePayout = s.lineMultiple * betPerLine;
         }
-        if (s.bonusChips > 0) {
+        pot_ += s.potChips;
+        const int64_t bonusChips = s.bonusChips + (s.paysPot ? pot_ : 0);
+        if (s.paysPot) pot_ = 0;
+        if (bonusChips > 0) {
             BonusOutcome bonus;
             bonus.name = "token";
             bonus.resultType = "TOKEN";
             bonus.resultId = 2;
-            bonus.totalPayout = s.bonusChips;
+            bonus.totalPayout = bonusChips;
             out.bonusResults.push_back(bonus);
-            out.totalMiniGamePayout = s.bonusChips;
+            out.totalMiniGamePayout = bonusChips;
         }
         return out;
+    }
+
+    void LoadPersist(const std::string& json) override {
+        const auto persist = nlohmann::json::parse(json, nullptr, false);
+        freeSpins_ = 0;
+        pot_ = 0;
+        if (!persist.is_object()) return;
+        if (const auto v = persist.find("freeSpins"); v != persist.end() && v->is_number_integer())
+            freeSpins_ = std::max(0, v->get<int>());
+        if (const auto v = persist.find("pot"); v != persist.end() && v->is_number_integer())
+            pot_ = std::max<int64_t>(0, v->get<int64_t>());
+    }
+    std::string Persist() const override {
+        auto persist = nlohmann::json::object();
+        if (freeSpins_ > 0) persist["freeSpins"] = freeSpins_;
+        if (pot_ > 0) persist["pot"] = pot_;
+        return persist.dump();
     }
 
   private:
@@ -51,6 +73,7 @@ class FixedSpinner : public MachineSpinner {
     BetLimits limits_;
     size_t next_ = 0;
     int freeSpins_ = 0;
+    int64_t pot_ = 0;
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ struct ScriptedSpin {
     int freeSpinsAwarded = 0;  // free spins that follow this spin
     int64_t bonusChips = 0;    // chips of one "TOKEN" bonus result
     bool noResult = false;     // the engine gives nothing (a fault)
+    int64_t potChips = 0;      // chips this spin puts into the machine's pot (kept as "pot")
+    bool paysPot = false;      // the pot is paid as a "TOKEN" bonus result, and emptied
 };
 
 class FixedSpinnerFactory : public SpinnerFactory {

@@ -22,9 +22,6 @@ constexpr int kMaxLevel = kMaxPlayerLevel;
 int64_t LevelThreshold(int level) {
     return int64_t{500} * level * (level + 1);
 }
-int64_t LevelUpBonus(int level) {
-    return int64_t{1000} * level;
-}
 
 // Online-bonus caps by VIP level 0 to 5.
 constexpr int64_t kIdleCaps[] = {20000, 40000, 80000, 150000, 300000, 600000};
@@ -110,23 +107,32 @@ int64_t StartExpOfLevel(int level) {
 ojson LevelTable() {
     // Columns: level, experience threshold, level-up chips, newly offered bet per line (or 0),
     // newly offered auto-spin count (or 0), unused, highest bet per line, highest auto-spin count.
-    static const int kAutoSteps[][2] = {{1, 10}, {3, 25}, {5, 50}, {10, 100}, {20, 500}};
+    // The bets and auto-spin counts, with the level that offers each, are the machines' own lists
+    // (every machine file has the same): a level-up never announces a bet no machine takes.
+    static const int kBetSteps[][2] = {{1, 1},   {2, 1},    {5, 3},    {10, 5},   {20, 10},
+                                       {50, 15}, {100, 20}, {200, 30}, {500, 40}, {1000, 50}};
+    static const int kAutoSteps[][2] = {{10, 1}, {25, 5}, {50, 10}, {100, 20}, {500, 30}};
+    const auto highest = [](const auto& steps, int level) {
+        int64_t best = 0;
+        for (const auto& step : steps)
+            if (level >= step[1]) best = std::max<int64_t>(best, step[0]);
+        return best;
+    };
     ojson rows = ojson::array();
     int64_t lastBet = 0;
     int64_t lastAuto = 0;
     for (int level = 1; level <= kMaxLevel; ++level) {
         const int64_t threshold = LevelThreshold(level);
         const int64_t bonus = LevelUpBonus(level);
-        const int64_t maxBet = std::min<int64_t>(100000, 1000 + int64_t{(level - 1) / 2} * 1000);
-        int64_t maxAuto = 0;
-        for (const auto& step : kAutoSteps)
-            if (level >= step[0]) maxAuto = step[1];
-        rows.push_back({level, threshold, bonus, maxBet != lastBet ? maxBet : 0,
-                        maxAuto != lastAuto ? maxAuto : 0, 0, maxBet, maxAuto});
+        const int64_t maxBet = highest(kBetSteps, level);
+        const int64_t maxAuto = highest(kAutoSteps, level);
+        // The first level offers what a new player starts with; nothing is announced for it.
+        rows.push_back({level, threshold, bonus, level > 1 && maxBet != lastBet ? maxBet : 0,
+                        level > 1 && maxAuto != lastAuto ? maxAuto : 0, 0, maxBet, maxAuto});
         lastBet = maxBet;
         lastAuto = maxAuto;
     }
-    return {{"ver", "dev1"}, {"slot", std::move(rows)}};
+    return {{"ver", "dev2"}, {"slot", std::move(rows)}};
 }
 
 ojson OnlineBonusTable() {
@@ -140,7 +146,9 @@ ojson OnlineBonusTable() {
 constexpr int kWheelVipPercentPerLevel = 10;
 constexpr int kWheelOptions[][2] = {{0, 0},       {20, 5000},   {50, 10000},
                                     {100, 20000}, {200, 40000}, {300, 60000}};
-// The prizes of the wheel's 18 sectors, as the client's wheel reads them off its stop angle.
+// What a turn costs before its option, and the prizes of the wheel's 18 sectors in the order the
+// client's wheel shows them (sector n spans 20n to 20n + 20 degrees of its stop angle).
+constexpr int64_t kWheelTurnBaseCost = 500;
 constexpr int64_t kWheelSectorPrizes[] = {750,  370, 500, 1000, 250,  750, 5000, 750,  250,
                                           7500, 500, 370, 2500, 1250, 370, 500,  4000, 250};
 
@@ -154,15 +162,24 @@ ojson WheelTable() {
     return {{"ver", "dev1"}, {"vip_items", std::move(vip)}, {"spin_items", std::move(spin)}};
 }
 
-int64_t LargestWheelTurnWin(int vipLevel) {
-    const int64_t prize = *std::max_element(std::begin(kWheelSectorPrizes), std::end(kWheelSectorPrizes));
-    int optionPercent = 0;
-    for (const auto& o : kWheelOptions)
-        optionPercent = std::max(optionPercent, o[0]);
-    // The client counts the VIP percent in whole hundreds (150 counts as 1 prize).
+std::optional<int64_t> WheelTurnCost(int option) {
+    if (option < 0 || option >= static_cast<int>(std::size(kWheelOptions))) return std::nullopt;
+    return kWheelTurnBaseCost + kWheelOptions[option][1];
+}
+
+WheelWin WheelWinOf(int sector, int option, int vipLevel) {
+    WheelWin win;
+    const int count = static_cast<int>(std::size(kWheelSectorPrizes));
+    if (sector < 0 || sector >= count || option < 0 || option >= static_cast<int>(std::size(kWheelOptions)))
+        return win;
+    win.sector = sector;
+    win.prize = kWheelSectorPrizes[sector];
+    win.addBonus = win.prize * kWheelOptions[option][0] / 100;
+    // The VIP percent counts in whole hundreds (150 counts as 1 prize), as the wheel shows it.
     const int level = std::clamp(vipLevel, 0, 5);
-    const int64_t vipTimes = level > 0 ? level * kWheelVipPercentPerLevel / 100 : 0;
-    return prize + prize * optionPercent / 100 + prize * vipTimes;
+    win.vipBonus = level > 0 ? win.prize * (level * kWheelVipPercentPerLevel / 100) : 0;
+    win.bonus = win.prize + win.addBonus + win.vipBonus;
+    return win;
 }
 
 ojson VipTable() {
@@ -224,8 +241,6 @@ ojson Refresh(const ojson& table, const std::string& clientVersion) {
     return table;
 }
 
-namespace {
-
 int LevelOfExp(int64_t exp) {
     int level = 1;
     while (level < kMaxLevel && exp >= LevelThreshold(level))
@@ -233,25 +248,26 @@ int LevelOfExp(int64_t exp) {
     return level;
 }
 
-}  // namespace
+int64_t LevelUpBonus(int level) {
+    return level < 1 || level > kMaxLevel ? 0 : int64_t{1000} * level;
+}
 
 int64_t Daily7Prize(int streak) {
     if (streak < 1 || streak > static_cast<int>(std::size(kDaily7Prizes))) return 0;
     return kDaily7Prizes[streak - 1];
 }
 
-// The seven-day prize is not part of this: it is allowed once, on the day of its streak (PlayerStore).
-int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints) {
-    int64_t allowed = Rules::kWheelTurnsPerDay * LargestWheelTurnWin(VipLevelOf(vipPoints));
-    for (int level = LevelOfExp(dayStartExp) + 1; level <= LevelOfExp(expAfter); ++level)
-        allowed += LevelUpBonus(level);
-    return allowed;
-}
-
 int64_t PackChips(const std::string& skuId) {
     const ojson shop = ShopTable();
     for (const auto& sku : shop["skus"])
         if (sku["id"] == skuId) return sku["baseChip"].get<int64_t>() + sku["addChip"].get<int64_t>();
+    return 0;
+}
+
+int PackVipPoints(const std::string& skuId) {
+    const ojson shop = ShopTable();
+    for (const auto& sku : shop["skus"])
+        if (sku["id"] == skuId) return sku["point"].get<int>();
     return 0;
 }
 

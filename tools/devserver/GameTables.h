@@ -38,9 +38,18 @@ nlohmann::ordered_json LobbyTable(const std::vector<MachineInfo>& machines);
 nlohmann::ordered_json LevelTable();
 nlohmann::ordered_json OnlineBonusTable();
 nlohmann::ordered_json WheelTable();
-// The most one wheel turn can pay at a VIP level: the top sector prize with the largest extra
-// bonus of the table and the level's VIP bonus, counted as the client counts them.
-int64_t LargestWheelTurnWin(int vipLevel);
+// A lobby wheel turn: what the option costs (nullopt for no such option), and what a sector pays
+// with the option's extra bonus and the VIP bonus of the level.
+inline constexpr int kWheelSectors = 18;
+std::optional<int64_t> WheelTurnCost(int option);
+struct WheelWin {
+    int sector = 0;
+    int64_t prize = 0;
+    int64_t addBonus = 0;
+    int64_t vipBonus = 0;
+    int64_t bonus = 0;  // all three
+};
+WheelWin WheelWinOf(int sector, int option, int vipLevel);
 nlohmann::ordered_json VipTable();
 nlohmann::ordered_json Daily7Table();
 nlohmann::ordered_json ShopTable();
@@ -48,16 +57,16 @@ nlohmann::ordered_json ShopTable();
 // The table itself, or {} when the client's version equals the table's "ver".
 nlohmann::ordered_json Refresh(const nlohmann::ordered_json& table, const std::string& clientVersion);
 
-// What update lines may credit a player in one UTC day before purchases, gift codes and the
-// seven-day prize: the day's wheel turns at the largest win of a turn at the VIP level, and the
-// level-up bonuses of the levels gained from the day's starting experience to expAfter.
-// A line carries the sum of its changes, not where each came from, so this is one total: it
-// holds whatever mix of these rewards a day really brought, and never more than all of them.
-int64_t LineCreditAllowance(int64_t dayStartExp, int64_t expAfter, int vipPoints);
+// The level of an experience total (1 to kMaxPlayerLevel), and the chips the level-up screen
+// credits on reaching `level` (the level table's column; 0 outside the table).
+int LevelOfExp(int64_t exp);
+int64_t LevelUpBonus(int level);
 // The seven-day prize of a login streak (1 to 7; 0 outside).
 int64_t Daily7Prize(int streak);
 // Chips of a shop pack by its id ("coin0" ..); 0 for none.
 int64_t PackChips(const std::string& skuId);
+// The VIP points a pack gives ("point"); 0 for none.
+int PackVipPoints(const std::string& skuId);
 // What the client credits for a pack bought at a VIP level: the pack and the level's VIP extra
 // (the "mul" share of the pack's base chips).
 int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints);

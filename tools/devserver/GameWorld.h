@@ -1,10 +1,11 @@
 #pragma once
-// What every socket session shares: the player file, the machine tables, the spin engines and the
-// set of verified connections that system notices go to.
+// What every socket session shares: the player file, the machine tables, the spin engines, each
+// player's machine states and the set of verified connections that system notices go to.
 #include <memory>
 #include <mutex>
 #include <vector>
 
+#include "devserver/MachineStates.h"
 #include "devserver/Peer.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/Spinner.h"
@@ -19,6 +20,7 @@ class GameWorld {
     PlayerStore& store() { return store_; }
     SpinnerFactory& spinners() { return spinners_; }
     TableRegistry& tables() { return tables_; }
+    MachineStates& machines() { return machines_; }
 
     void AddOnline(const std::weak_ptr<Peer>& peer);
     void RemoveOnline(const Peer* peer);
@@ -30,6 +32,7 @@ class GameWorld {
     PlayerStore& store_;
     SpinnerFactory& spinners_;
     TableRegistry tables_;
+    MachineStates machines_;
     std::mutex onlineMutex_;
     std::vector<std::weak_ptr<Peer>> online_;
 };

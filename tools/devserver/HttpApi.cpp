@@ -11,12 +11,15 @@
 #include <sstream>
 
 #include "core/util/DateTime.h"
+#include "core/util/JsonDepth.h"
 #include "devserver/ApiReply.h"
+#include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/UpdateLine.h"
 #include "platform/engine/Log.h"
+#include "slotmath/minigame/PexaDeal.h"
 
 namespace Devserver {
 namespace {
@@ -164,6 +167,20 @@ void PostForm(httplib::Server& server, const std::string& path, Handler handler)
         }
         if (form.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
             httplib::detail::parse_query_text(form.body, form.params);
+        // Fields carry JSON (purchases, reports, configuration): none is taken nested beyond the
+        // limit, whichever handler would read it.
+        for (const auto& [name, value] : form.params) {
+            if (JsonText::WithinDepth(value)) continue;
+            Engine::Log::Warning("refused " + req.path + ": field " + name.substr(0, 64) + ": " +
+                                 JsonText::kTooDeepMessage);
+            Send(res, ErrorReply(ApiCode::kBadRequest, JsonText::kTooDeepMessage));
+            return;
+        }
+        if (!JsonText::WithinDepth(form.body)) {
+            Engine::Log::Warning("refused " + req.path + ": body: " + std::string(JsonText::kTooDeepMessage));
+            Send(res, ErrorReply(ApiCode::kBadRequest, JsonText::kTooDeepMessage));
+            return;
+        }
         handler(form, res);
     });
 }
@@ -178,14 +195,146 @@ bool ReadFile(const std::string& path, std::string& out) {
 }  // namespace
 
 HttpApi::HttpApi(PlayerStore& store, std::string staticDir, std::vector<MachineInfo> lobby,
-                 std::string giftCode)
+                 std::string giftCode, uint64_t seed)
     : store_(store),
       staticDir_(std::move(staticDir)),
       lobby_(std::move(lobby)),
-      giftCode_(std::move(giftCode)) {}
+      giftCode_(std::move(giftCode)),
+      rng_(seed != 0 ? seed : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}()) {
+    SetGuestsPerAddressHour(Rules::kGuestsPerAddressHour);
+}
+
+void HttpApi::SetGuestsPerAddressHour(int guests) {
+    quota_ = std::make_unique<AddressQuota>(
+        [&store = store_] { return store.Now(); },
+        AddressQuota::Limits{guests, Rules::kRecordsPerAddressHour, Rules::kRecordBytesPerAddressHour});
+}
+
+int HttpApi::NextWheelSector() {
+    if (wheelSector_) return wheelSector_();
+    std::lock_guard lock(rngMutex_);
+    return static_cast<int>(std::uniform_int_distribution<int>(0, kWheelSectors - 1)(rng_));
+}
+
+namespace {
+// Comma-separated card numbers, at most `max` of them; nullopt for anything else.
+std::optional<std::vector<int32_t>> ParseCardList(const std::string& text, size_t max) {
+    std::vector<int32_t> out;
+    size_t start = 0;
+    while (start <= text.size() && !text.empty()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const auto n = ParseInt(text.substr(start, comma - start));
+        if (!n || *n < 1 || *n > 99 || out.size() >= max) return std::nullopt;
+        out.push_back(static_cast<int32_t>(*n));
+        start = comma + 1;
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+}  // namespace
+
+void HttpApi::RegisterWheelAndDeals(httplib::Server& server) {
+    PlayerStore& store = store_;
+    // The lobby wheel: the server picks the sector, takes the turn's cost and pays its prize in one
+    // transaction; the client's wheel then comes to rest on that sector.
+    PostForm(server, "/api/spinWheel", [this, &store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const auto option = ParseInt(req.get_param_value("option"));
+        const auto cost = option ? WheelTurnCost(static_cast<int>(*option)) : std::nullopt;
+        if (!cost) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad option"));
+            return;
+        }
+        const int sector = NextWheelSector();
+        WheelWin win;
+        const WheelTurnOutcome turn = store.TurnWheel(player->uid, *cost, [&](const Player& p) {
+            win = WheelWinOf(sector, static_cast<int>(*option), VipLevelOf(p.vipPoints));
+            return win.bonus;
+        });
+        switch (turn.status) {
+            case WheelTurnStatus::Turned:
+                Engine::Log::Info("wheel uid " + player->uidText() + " cost " + std::to_string(*cost) +
+                                  " sector " + std::to_string(sector) + " paid " + std::to_string(turn.paid) +
+                                  " balance " + std::to_string(turn.chips));
+                Send(res, OkReply({{"sector", win.sector},
+                                   {"prize", win.prize},
+                                   {"addBonus", win.addBonus},
+                                   {"vipBonus", win.vipBonus},
+                                   {"bonus", win.bonus},
+                                   {"cost", *cost},
+                                   {"chips", turn.chips}}));
+                return;
+            case WheelTurnStatus::ShortOfChips:
+                Send(res, ErrorReply(ApiCode::kRefused, "not enough chips for the turn"));
+                return;
+            case WheelTurnStatus::UnknownPlayer:
+                Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+                return;
+            default:
+                Send(res, ErrorReply(ApiCode::kStorage, "turn failed"));
+                return;
+        }
+    });
+
+    // The briefcase game: the cards were dealt with the spin that started it; the player's
+    // removals and deal are replayed on them and exactly the deal they give is paid, once.
+    PostForm(server, "/api/minigame/pexa", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const std::string machine = req.get_param_value("machine");
+        const auto removals = ParseCardList(req.get_param_value("removed"), Zeph::MiniGame::Pexa::kCards);
+        const std::string deal = req.get_param_value("deal");
+        if (!FindMachine(machine) || !removals || (deal != "0" && deal != "1")) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad game report"));
+            return;
+        }
+        int64_t multiple = 0;
+        const DealtGameOutcome out =
+            store.SettleDealtGame(player->uid, machine, kPexaGame, [&](const std::string& text) {
+                const auto state = ojson::parse(text, nullptr, false);
+                if (!state.is_object() || !state.contains("cards") || !state["cards"].is_array() ||
+                    !state.contains("unit") || !state["unit"].is_number_integer())
+                    return std::optional<int64_t>();
+                std::vector<int32_t> cards;
+                for (const auto& c : state["cards"])
+                    cards.push_back(c.is_number_integer() ? c.get<int32_t>() : -1);
+                const auto offer = Zeph::MiniGame::Pexa::ReplayDeal(cards, *removals, deal == "1");
+                if (!offer) return std::optional<int64_t>();
+                multiple = *offer;
+                return std::optional<int64_t>(int64_t{*offer} *
+                                              std::max<int64_t>(0, state["unit"].get<int64_t>()));
+            });
+        switch (out.status) {
+            case DealtGameStatus::Paid:
+                Engine::Log::Info("briefcase uid " + player->uidText() + " on " + machine + " deal " +
+                                  std::to_string(multiple) + " paid " + std::to_string(out.paid) +
+                                  " balance " + std::to_string(out.chips));
+                Send(res, OkReply({{"deal", multiple}, {"paid", out.paid}, {"chips", out.chips}}));
+                return;
+            case DealtGameStatus::NoGame:
+                Engine::Log::Warning("briefcase report of uid " + player->uidText() + " on " + machine +
+                                     " refused: no game dealt");
+                Send(res, ErrorReply(ApiCode::kRefused, "no game dealt"));
+                return;
+            case DealtGameStatus::Refused:
+                Engine::Log::Warning("briefcase report of uid " + player->uidText() + " on " + machine +
+                                     " refused: the choices do not replay on the dealt cards");
+                Send(res, ErrorReply(ApiCode::kRefused, "report does not replay"));
+                return;
+            case DealtGameStatus::UnknownPlayer:
+                Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+                return;
+            default:
+                Send(res, ErrorReply(ApiCode::kStorage, "game could not be paid"));
+                return;
+        }
+    });
+}
 
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
+    RegisterWheelAndDeals(server);
     // A body above the form limit is cut off by the library and refused by PostForm.
     server.set_payload_max_length(kMaxFormBytes + 1);
     server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
@@ -207,38 +356,53 @@ void HttpApi::Register(httplib::Server& server) {
         Send(res, R"({"code":0,"message":""})");
     });
 
-    PostForm(server, "/api/user/login", [&store](const httplib::Request& req, httplib::Response& res) {
-        const std::string fbId = req.get_param_value("fbId");
-        const std::string fbToken = req.get_param_value("fbToken");
-        const std::string deviceId = req.get_param_value("deviceId");
-        if (fbId.size() > kMaxIdBytes || deviceId.size() > kMaxIdBytes) {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "id too long"));
-            return;
-        }
-        std::optional<LoginOutcome> login;
-        if (!fbId.empty() && !fbToken.empty()) {
-            // The Facebook token cannot be checked without the network; a local server takes it.
-            login = store.LoginSocial(fbId, deviceId);
-        } else if (!deviceId.empty()) {
-            bool facebookBound = false;
-            login = store.LoginGuest(deviceId, &facebookBound);
-            if (facebookBound) {
-                Send(res, ErrorReply(ApiCode::kUseFacebook, "log in with Facebook"));
+    AddressQuota& quota = *quota_;
+    PostForm(
+        server, "/api/user/login", [&store, &quota](const httplib::Request& req, httplib::Response& res) {
+            const std::string fbId = req.get_param_value("fbId");
+            const std::string fbToken = req.get_param_value("fbToken");
+            const std::string deviceId = req.get_param_value("deviceId");
+            if (fbId.size() > kMaxIdBytes || deviceId.size() > kMaxIdBytes) {
+                Send(res, ErrorReply(ApiCode::kBadRequest, "id too long"));
                 return;
             }
-        } else {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "missing deviceId"));
-            return;
-        }
-        if (!login) {
-            Send(res, ErrorReply(ApiCode::kStorage, "login failed"));
-            return;
-        }
-        res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
-        res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
-        Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
-        Send(res, OkReply(LoginData(*login)));
-    });
+            std::optional<LoginOutcome> login;
+            // A new account counts against its client address's hour.
+            bool tooMany = false;
+            const auto mayCreate = [&] {
+                tooMany = !quota.TakeGuest(req.remote_addr);
+                return !tooMany;
+            };
+            if (!fbId.empty() && !fbToken.empty()) {
+                // The Facebook token cannot be checked without the network; a local server takes it.
+                login = store.LoginSocial(fbId, deviceId, mayCreate);
+            } else if (!deviceId.empty()) {
+                bool facebookBound = false;
+                login = store.LoginGuest(deviceId, &facebookBound, mayCreate);
+                if (facebookBound) {
+                    Send(res, ErrorReply(ApiCode::kUseFacebook, "log in with Facebook"));
+                    return;
+                }
+            } else {
+                Send(res, ErrorReply(ApiCode::kBadRequest, "missing deviceId"));
+                return;
+            }
+            if (tooMany) {
+                Engine::Log::Warning("login refused: address " + req.remote_addr +
+                                     " made its hour's new accounts");
+                Send(res,
+                     ErrorReply(ApiCode::kTooEarly, "too many new accounts from this address; try later"));
+                return;
+            }
+            if (!login) {
+                Send(res, ErrorReply(ApiCode::kStorage, "login failed"));
+                return;
+            }
+            res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
+            res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
+            Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
+            Send(res, OkReply(LoginData(*login)));
+        });
 
     PostForm(server, "/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
@@ -394,25 +558,28 @@ void HttpApi::Register(httplib::Server& server) {
     server.Get(R"(/api/shop/special/.*)", [&store](const httplib::Request& req, httplib::Response& res) {
         if (Session(store, req, res)) Send(res, OkReply());  // no special offer running
     });
-    PostForm(server, "/api/shop/verify", [&store](const httplib::Request& req, httplib::Response& res) {
-        // No store to ask on this machine: the proof is kept once, nothing is credited here (the
-        // client credits the pack and its VIP extra through its change log, which they allow).
+    PostForm(server, "/api/shop/verify", [this, &store](const httplib::Request& req, httplib::Response& res) {
+        // The proof is kept once. Only a receipt the store's verifier accepts grants its pack
+        // (with the VIP extra of the buyer's level, which the client credits through its change
+        // log) and its VIP points; any other proof grants nothing.
         const auto player = Session(store, req, res);
         if (!player) return;
+        const std::string type = req.get_param_value("type");
         const std::string purchase = req.get_param_value("purchase");
+        const std::string signature = req.get_param_value("signature");
         if (purchase.empty()) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "missing purchase"));
             return;
         }
-        const auto data = ojson::parse(purchase, nullptr, false);
-        const int64_t chips =
-            data.is_object() && data.contains("productId") && data["productId"].is_string()
-                ? PackChipsWithVipExtra(data["productId"].get<std::string>(), player->vipPoints)
-                : 0;
-        SendRecordStatus(res, store.AddPurchaseProof(player->uid,
-                                                     req.get_param_value("type") + ";" + purchase + ";" +
-                                                         req.get_param_value("signature"),
-                                                     chips));
+        const auto product = verifier_ ? verifier_(type, purchase, signature) : std::nullopt;
+        std::optional<VerifiedPack> pack;
+        if (product && PackChips(*product) > 0)
+            pack = VerifiedPack{PackChipsWithVipExtra(*product, player->vipPoints), PackVipPoints(*product)};
+        else
+            Engine::Log::Warning("purchase proof of uid " + player->uidText() +
+                                 " not verified: kept, grants nothing");
+        SendRecordStatus(res, store.AddPurchaseProof(player->uid, type + ";" + purchase + ";" + signature,
+                                                     pack ? &*pack : nullptr));
     });
     server.Get(R"(/api/shop/checkclaimfbpay/(\d{1,19}))",
                [&store](const httplib::Request& req, httplib::Response& res) {
@@ -430,13 +597,13 @@ void HttpApi::Register(httplib::Server& server) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "bad pts"));
             return;
         }
-        // The client sends its total; points never go down.
-        const int points = std::max(player->vipPoints, static_cast<int>(*pts));
-        if (!store.SetVipPoints(player->uid, points)) {
-            Send(res, ErrorReply(ApiCode::kStorage, "update failed"));
-            return;
-        }
-        Send(res, OkReply({{"vipPoints", points}}));
+        // The client sends its total; only verified purchases give points, so the stored total
+        // is the answer and the report changes nothing.
+        if (*pts > player->vipPoints)
+            Engine::Log::Warning("VIP points of uid " + player->uidText() + ": " + std::to_string(*pts) +
+                                 " reported, " + std::to_string(player->vipPoints) +
+                                 " from verified purchases");
+        Send(res, OkReply({{"vipPoints", player->vipPoints}}));
     });
     for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv", "/api/user/updach"}) {
         PostForm(server, path, [&store](const httplib::Request& req, httplib::Response& res) {
@@ -488,32 +655,42 @@ void HttpApi::Register(httplib::Server& server) {
         }
         Send(res, OkReply());
     });
-    PostForm(server, "/api/feedback", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        SendRecordStatus(
-            res, store.AddReport(player->uid, "feedback",
-                                 req.get_param_value("name") + ";" + req.get_param_value("mail") + ";" +
-                                     req.get_param_value("data")));
-    });
+    // Records of every player of one address count against its hour too.
+    const auto addressAllows = [&quota](const httplib::Request& req, httplib::Response& res) {
+        if (quota.TakeRecord(req.remote_addr, req.body.size())) return true;
+        Send(res, ErrorReply(ApiCode::kTooEarly, "hourly limit of stored records reached for this address"));
+        return false;
+    };
+    PostForm(server, "/api/feedback",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player || !addressAllows(req, res)) return;
+                 SendRecordStatus(
+                     res, store.AddReport(player->uid, "feedback",
+                                          req.get_param_value("name") + ";" + req.get_param_value("mail") +
+                                              ";" + req.get_param_value("data")));
+             });
 
     // Usage lines and reports.
-    PostForm(server, "/api/user/logstat", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        SendRecordStatus(res, store.AddUsageLine(player->uid, req.get_param_value("data")));
-    });
-    PostForm(server, "/api/report", [&store](const httplib::Request& req, httplib::Response& res) {
-        // Kept only for a player with a session, within the player's daily bounds.
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        const std::string type = req.get_param_value("type");
-        if (type.empty()) {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
-            return;
-        }
-        SendRecordStatus(res, store.AddReport(player->uid, type, req.get_param_value("data")));
-    });
+    PostForm(server, "/api/user/logstat",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player || !addressAllows(req, res)) return;
+                 SendRecordStatus(res, store.AddUsageLine(player->uid, req.get_param_value("data")));
+             });
+    PostForm(server, "/api/report",
+             [&store, addressAllows](const httplib::Request& req, httplib::Response& res) {
+                 // Kept only for a player with a session, within the player's daily bounds.
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const std::string type = req.get_param_value("type");
+                 if (type.empty()) {
+                     Send(res, ErrorReply(ApiCode::kBadRequest, "missing type"));
+                     return;
+                 }
+                 if (!addressAllows(req, res)) return;
+                 SendRecordStatus(res, store.AddReport(player->uid, type, req.get_param_value("data")));
+             });
 
     // Static downloads: file names are rebuilt from the validated parts, never taken from the path.
     const std::string dir = staticDir_;

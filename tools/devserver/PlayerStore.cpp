@@ -12,8 +12,11 @@
 namespace Devserver {
 namespace {
 
-// The write-ahead log is copied back this often, off the request path.
+// The write-ahead log is copied back this often, off the request path, and reset once it holds
+// more than kWalResetBytes; a reset log file is cut back to kWalLimitBytes.
 constexpr std::chrono::milliseconds kCheckpointInterval{250};
+constexpr int64_t kWalResetBytes = 4 << 20;
+constexpr int64_t kWalLimitBytes = 4 << 20;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -55,6 +58,13 @@ CREATE TABLE IF NOT EXISTS gift_codes(uid INTEGER NOT NULL, code TEXT NOT NULL, 
     PRIMARY KEY(uid, code));
 CREATE TABLE IF NOT EXISTS reports(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, at INTEGER NOT NULL,
     kind TEXT NOT NULL, data TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS credit_ledger(uid INTEGER PRIMARY KEY, granted INTEGER NOT NULL DEFAULT 0,
+    credited INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1);
+CREATE TABLE IF NOT EXISTS credit_grants(uid INTEGER NOT NULL, kind TEXT NOT NULL, ref TEXT NOT NULL,
+    amount INTEGER NOT NULL, at INTEGER NOT NULL, PRIMARY KEY(uid, kind, ref));
+CREATE TABLE IF NOT EXISTS dealt_games(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, machine TEXT NOT NULL,
+    kind TEXT NOT NULL, state TEXT NOT NULL, at INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS dealt_games_player ON dealt_games(uid, machine, kind);
 )sql";
 
 constexpr const char* kPlayerColumns =
@@ -105,8 +115,7 @@ std::string Cut(const std::string& text) {
 
 }  // namespace
 
-PlayerStore::PlayerStore(const std::string& path, Clock clock)
-    : db_(path), clock_(std::move(clock)), allowance_(&LineCreditAllowance) {
+PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), clock_(std::move(clock)) {
     spinWriter_ = std::thread([this] { RunSpinWriter(); });
     // User ids start at 100001 so that they read as the six-digit ids players know.
     ok_ = db_.ok() && db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
@@ -114,9 +123,10 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock)
           db_.Exec(
               "INSERT INTO sqlite_sequence(name, seq) SELECT 'players', 100000 WHERE NOT EXISTS "
               "(SELECT 1 FROM sqlite_sequence WHERE name = 'players')") &&
-          db_.Exec("PRAGMA wal_autocheckpoint=0");
+          db_.Exec("PRAGMA wal_autocheckpoint=0") &&
+          db_.Exec("PRAGMA journal_size_limit=" + std::to_string(kWalLimitBytes));
     if (!ok_) return;
-    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval, kWalResetBytes);
     // A balance read before a spin that the store has no note of goes through a connection of its
     // own: in WAL mode it reads the last commit while a batch of spins is being written.
     reader_ = std::make_unique<SqliteDb>(path);
@@ -185,10 +195,16 @@ std::optional<LoginOutcome> PlayerStore::StartSession(int64_t uid, bool isNew) {
     if (!u->Run()) return std::nullopt;
     auto player = FindLocked(uid);
     if (!player) return std::nullopt;
+    // A new player's ledger starts at the level it starts with; the day's seven-day prize is
+    // granted by the login that issues it.
+    if (!LedgerLocked(uid, player->exp)) return std::nullopt;
+    if (streakDay && !GrantLocked(uid, "daily7", std::to_string(today), Daily7Prize(*streakDay)))
+        return std::nullopt;
     return LoginOutcome{*player, isNew, streakDay};
 }
 
-std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId, bool* facebookBound) {
+std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId, bool* facebookBound,
+                                                    const MayCreate& mayCreate) {
     const auto lock = LockStore();
     *facebookBound = false;
     SqliteTransaction tx(db_);
@@ -207,6 +223,7 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
         }
     }
     if (uid == 0) {
+        if (mayCreate && !mayCreate()) return std::nullopt;
         auto i = statements_.Use("INSERT INTO players(device_id, chips, exp) VALUES(?1, ?2, ?3)");
         i->Bind(1, deviceId).Bind(2, newChips_).Bind(3, newExp_);
         if (!i->Run()) return std::nullopt;
@@ -221,7 +238,8 @@ std::optional<LoginOutcome> PlayerStore::LoginGuest(const std::string& deviceId,
     return outcome;
 }
 
-std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, const std::string& deviceId) {
+std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, const std::string& deviceId,
+                                                     const MayCreate& mayCreate) {
     const auto lock = LockStore();
     SqliteTransaction tx(db_);
     int64_t uid = 0;
@@ -232,6 +250,7 @@ std::optional<LoginOutcome> PlayerStore::LoginSocial(const std::string& fbId, co
         if (s->Step()) uid = s->Int(0);
     }
     if (uid == 0) {
+        if (mayCreate && !mayCreate()) return std::nullopt;
         auto i = statements_.Use("INSERT INTO players(device_id, fb_id, chips, exp) VALUES(?1, ?2, ?3, ?4)");
         i->Bind(1, deviceId).Bind(2, fbId).Bind(3, newChips_).Bind(4, newExp_);
         if (!i->Run()) return std::nullopt;
@@ -271,50 +290,40 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
             return {status, player->chips, player->exp};
         }
     }
-    const auto day = DayLocked(uid, player->exp);
-    if (!day) return {UpdateStatus::StorageError};
-    if (line.reportedExp > AddHeld(player->exp, Rules::kMaxLineExpGain)) {
+    // Experience comes from the spins stored here; the client reports what it counted of them.
+    if (line.reportedExp > player->exp) {
         Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
-                             " refused: experience " + std::to_string(line.reportedExp) + " from " +
-                             std::to_string(player->exp));
+                             " refused: experience " + std::to_string(line.reportedExp) + " above the " +
+                             std::to_string(player->exp) + " its spins gave");
         return {UpdateStatus::OverLimit, player->chips, player->exp};
     }
     const int64_t credit = std::max<int64_t>(0, line.chipDelta);
     if (credit > 0) {
-        const int64_t expAfter = std::max(player->exp, line.reportedExp);
-        int64_t allowed = AddHeld(
-            AddHeld(
-                allowance_ ? std::max<int64_t>(0, allowance_(day->startExp, expAfter, player->vipPoints)) : 0,
-                day->purchased),
-            SevenDayAllowanceLocked(uid));
-        // The monthly VIP bonus (a share of last month's purchases) is allowed once a month,
-        // on the first line that needs it.
-        bool monthlyUsed = false;
-        if (credit > allowed - std::min(allowed, day->credited)) {
+        const auto ledger = LedgerLocked(uid, player->exp);
+        if (!ledger) return {UpdateStatus::StorageError};
+        int64_t open = ledger->granted - std::min(ledger->granted, ledger->credited);
+        if (credit > open) {
+            // The monthly VIP bonus (a share of last month's verified purchases) is granted once a
+            // month, to the first line that needs it.
             const int64_t share = MonthlyVipShareLocked(uid, player->vipPoints);
-            if (share > 0 &&
-                credit <= AddHeld(allowed, share) - std::min(AddHeld(allowed, share), day->credited)) {
-                allowed = AddHeld(allowed, share);
-                monthlyUsed = true;
+            if (share > 0 && credit <= AddHeld(open, share)) {
+                auto m = statements_.Use("INSERT INTO vip_months(uid, month) VALUES(?1, ?2)");
+                m->Bind(1, uid).Bind(2, MonthOfDay(Today()));
+                if (!m->Run() || !GrantLocked(uid, "vipmonth", std::to_string(MonthOfDay(Today())), share))
+                    return {UpdateStatus::StorageError};
+                open = AddHeld(open, share);
+                Engine::Log::Info("update line " + line.lineId + " of uid " + player->uidText() +
+                                  ": this month's VIP bonus granted");
             }
         }
-        if (monthlyUsed) {
-            auto m = statements_.Use("INSERT INTO vip_months(uid, month) VALUES(?1, ?2)");
-            m->Bind(1, uid).Bind(2, MonthOfDay(Today()));
-            if (!m->Run()) return {UpdateStatus::StorageError};
-            Engine::Log::Info("update line " + line.lineId + " of uid " + player->uidText() +
-                              ": this month's VIP bonus allowed");
-        }
-        if (credit > allowed - std::min(allowed, day->credited)) {
+        if (credit > open) {
             Engine::Log::Warning("update line " + line.lineId + " of uid " + player->uidText() +
                                  " refused: credits " + std::to_string(credit) + " with " +
-                                 std::to_string(day->credited) + " of " + std::to_string(allowed) +
-                                 " credited today");
+                                 std::to_string(open) + " granted and not yet credited");
             return {UpdateStatus::OverLimit, player->chips, player->exp};
         }
-        auto c =
-            statements_.Use("UPDATE player_days SET credited = credited + ?3 WHERE uid = ?1 AND day = ?2");
-        c->Bind(1, uid).Bind(2, Today()).Bind(3, credit);
+        auto c = statements_.Use("UPDATE credit_ledger SET credited = credited + ?2 WHERE uid = ?1");
+        c->Bind(1, uid).Bind(2, credit);
         if (!c->Run()) return {UpdateStatus::StorageError};
     }
     // Overflow-safe sum, held at 0 as the client holds its own balance.
@@ -324,7 +333,7 @@ UpdateOutcome PlayerStore::ApplyUpdateLine(int64_t uid, const UpdateLine& line, 
     } else {
         chips = std::max<int64_t>(0, chips + line.chipDelta);
     }
-    const int64_t exp = std::max(player->exp, line.reportedExp);
+    const int64_t exp = player->exp;
     auto mark =
         statements_.Use("INSERT INTO applied_lines(uid, line_id, line, applied_at) VALUES(?1, ?2, ?3, ?4)");
     mark->Bind(1, uid).Bind(2, line.lineId).Bind(3, text).Bind(4, clock_());
@@ -477,13 +486,6 @@ int64_t PlayerStore::MonthlyVipShareLocked(int64_t uid, int vipPoints) {
     return s->Int(0) * MonthlyVipPercent(vipPoints) / 100;
 }
 
-int64_t PlayerStore::SevenDayAllowanceLocked(int64_t uid) {
-    auto s = statements_.Use("SELECT last_login_day, streak FROM players WHERE uid = ?1");
-    s->Bind(1, uid);
-    if (!s->Step() || s->Int(0) != Today()) return 0;
-    return Daily7Prize(static_cast<int>(s->Int(1)));
-}
-
 std::optional<PlayerStore::Day> PlayerStore::DayLocked(int64_t uid, int64_t exp) {
     {
         auto i = statements_.Use("INSERT OR IGNORE INTO player_days(uid, day, start_exp) VALUES(?1, ?2, ?3)");
@@ -536,7 +538,7 @@ RecordStatus PlayerStore::AddReport(int64_t uid, const std::string& kind, const 
     return i->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
 }
 
-RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips) {
+RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof, const VerifiedPack* pack) {
     const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
@@ -550,9 +552,21 @@ RecordStatus PlayerStore::AddPurchaseProof(int64_t uid, const std::string& proof
     if (!TakeRecordQuota(uid, proof.size())) return RecordStatus::OverLimit;
     auto i = statements_.Use("INSERT INTO purchase_proofs(proof, uid, at) VALUES(?1, ?2, ?3)");
     i->Bind(1, proof).Bind(2, uid).Bind(3, clock_());
-    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
-    p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, packChips));
-    return i->Run() && p->Run() && tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
+    if (!i->Run()) return RecordStatus::StorageError;
+    if (pack) {
+        // Only a verified purchase counts: its chips for the change log, its VIP points, and its
+        // part of the month's purchases behind next month's VIP bonus.
+        const int64_t chips = std::max<int64_t>(0, pack->chips);
+        auto p =
+            statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
+        p->Bind(1, uid).Bind(2, Today()).Bind(3, chips);
+        auto v = statements_.Use(
+            "UPDATE players SET vip_points = MIN(2147483647, vip_points + ?2) WHERE uid = ?1");
+        v->Bind(1, uid).Bind(2, int64_t{std::max(0, pack->vipPoints)});
+        if (!p->Run() || !v->Run() || !GrantLocked(uid, "purchase", proof, chips))
+            return RecordStatus::StorageError;
+    }
+    return tx.Commit() ? RecordStatus::Stored : RecordStatus::StorageError;
 }
 
 GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips) {
@@ -568,10 +582,10 @@ GiftCodeStatus PlayerStore::RedeemGiftCode(int64_t uid, const std::string& code,
     if (!DayLocked(uid, player->exp)) return GiftCodeStatus::StorageError;
     auto i = statements_.Use("INSERT INTO gift_codes(uid, code, at) VALUES(?1, ?2, ?3)");
     i->Bind(1, uid).Bind(2, code).Bind(3, clock_());
-    // Like a purchase, the code widens what the day's change lines may credit.
-    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
-    p->Bind(1, uid).Bind(2, Today()).Bind(3, std::max<int64_t>(0, chips));
-    return i->Run() && p->Run() && tx.Commit() ? GiftCodeStatus::Paid : GiftCodeStatus::StorageError;
+    // The client pays the code through its change log, which this grant lets pass once.
+    return i->Run() && GrantLocked(uid, "giftcode", code, std::max<int64_t>(0, chips)) && tx.Commit()
+               ? GiftCodeStatus::Paid
+               : GiftCodeStatus::StorageError;
 }
 
 int PlayerStore::CountUsageLines(int64_t uid) {

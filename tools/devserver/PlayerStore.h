@@ -4,6 +4,7 @@
 // the ids of the update lines already applied. One connection in WAL mode, its statements prepared
 // once; every operation is one transaction (a spin a single update) under one short lock, so HTTP
 // workers and socket sessions can change the same player safely.
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -49,13 +50,31 @@ struct LoginOutcome {
 
 // Replayed: the very line was applied before; nothing changes and the client gets the balance
 // (it resends a line whose reply it lost). RepeatedLine: another line under a used id.
-// OverLimit: the line credits more than the day's allowance, or raises experience beyond what
-// one day of play can; nothing is applied.
+// OverLimit: the line credits more than the server granted and no line carried yet, or reports
+// more experience than the spins stored; nothing is applied.
 enum class UpdateStatus { Applied, Replayed, RepeatedLine, OverLimit, UnknownPlayer, StorageError };
 
-// What a line may credit in one UTC day: allowance(exp at the day's start, exp after the line,
-// VIP points) plus the packs of the purchase proofs received that day.
-using LineAllowance = std::function<int64_t(int64_t dayStartExp, int64_t expAfter, int vipPoints)>;
+// What the store keeps of a purchase whose receipt the server verified.
+struct VerifiedPack {
+    int64_t chips = 0;  // the pack with the VIP extra of the buyer's level
+    int vipPoints = 0;  // the points the pack gives
+};
+
+// A lobby wheel turn: the cost taken and the prize paid in one transaction.
+enum class WheelTurnStatus { Turned, ShortOfChips, UnknownPlayer, StorageError };
+struct WheelTurnOutcome {
+    WheelTurnStatus status = WheelTurnStatus::StorageError;
+    int64_t paid = 0;
+    int64_t chips = 0;  // the stored balance after the turn (before it when refused)
+};
+
+// A bonus game the server dealt and the player plays out on the phone (the briefcase game).
+enum class DealtGameStatus { Paid, NoGame, Refused, UnknownPlayer, StorageError };
+struct DealtGameOutcome {
+    DealtGameStatus status = DealtGameStatus::StorageError;
+    int64_t paid = 0;
+    int64_t chips = 0;
+};
 
 // Records a player keeps (usage lines, reports, purchase proofs). AlreadyStored: the very proof was
 // received before. OverLimit: the day's count or size for the player is used up.
@@ -74,6 +93,13 @@ struct SpinCharge {
     int64_t cost = 0;  // chips taken (0 for a free spin)
     int64_t win = 0;   // chips paid
     int64_t expGain = 0;
+};
+
+// The player's state on a machine as a spin left it (owed free spins, pots, counters), stored in
+// the spin's own transaction.
+struct MachineStateWrite {
+    std::string machine;
+    std::string data;  // a JSON object text
 };
 
 enum class SpinStatus { Stored, ShortOfChips, UnknownPlayer, StorageError };
@@ -101,22 +127,31 @@ class PlayerStore {
     // The store's clock: UTC seconds now.
     int64_t Now() const { return clock_(); }
 
+    // Asked before a login makes a new player; false refuses the login (nullopt), nothing made.
+    using MayCreate = std::function<bool()>;
     // Guest login by device id; a device whose player is bound to Facebook gets nullopt with
     // *facebookBound set, so the caller can ask for the Facebook login.
-    std::optional<LoginOutcome> LoginGuest(const std::string& deviceId, bool* facebookBound);
-    std::optional<LoginOutcome> LoginSocial(const std::string& fbId, const std::string& deviceId);
+    std::optional<LoginOutcome> LoginGuest(const std::string& deviceId, bool* facebookBound,
+                                           const MayCreate& mayCreate = {});
+    std::optional<LoginOutcome> LoginSocial(const std::string& fbId, const std::string& deviceId,
+                                            const MayCreate& mayCreate = {});
 
     std::optional<Player> Find(int64_t uid);
     // The player when uid names one and key equals its current session key.
     std::optional<Player> CheckSession(const std::string& uid, const std::string& key);
 
-    // Applies a merged update line once per line id: chips += delta (held at 0), experience never
-    // goes down, the extra configuration is replaced when given. text is the line as received.
-    // A positive delta counts against the day's allowance (the rewards' limits, the seven-day
-    // prize of a streak issued today, purchases and gift codes), and experience rises at most by
-    // Rules::kMaxLineExpGain over the stored value; a line beyond either is OverLimit.
+    // Applies a merged update line once per line id: chips += delta (held at 0), the extra
+    // configuration is replaced when given; text is the line as received. Experience is the
+    // stored one (only settled spins raise it): a line reporting more is OverLimit. A positive
+    // delta must be covered by credits granted and not yet carried (GrantCredit, the level-up
+    // bonuses of the levels the stored experience reached, once a month the VIP bonus of last
+    // month's verified purchases); a line beyond them is OverLimit.
     UpdateOutcome ApplyUpdateLine(int64_t uid, const UpdateLine& line, const std::string& text);
-    void SetLineAllowance(LineAllowance allowance) { allowance_ = std::move(allowance); }
+    // Grants chips that a change line may then carry, once per (kind, ref): the event that gave
+    // them. False for an unknown player or a failed write; a grant already made stays as it was.
+    bool GrantCredit(int64_t uid, const std::string& kind, const std::string& ref, int64_t amount);
+    // Granted chips no line has carried yet, the level-ups the stored experience reached included.
+    std::optional<int64_t> UnclaimedCredit(int64_t uid);
     // What a player created from now on starts with.
     void SetNewPlayer(int64_t chips, int64_t exp) {
         newChips_ = chips;
@@ -125,18 +160,22 @@ class PlayerStore {
 
     // The stored balance; nullopt for an unknown player or a failed read.
     std::optional<int64_t> Chips(int64_t uid);
-    // Stores a decided spin in one prepared update: the cost is taken only while the balance holds
-    // it (else ShortOfChips, nothing stored), the win is added; balance, experience and the day's
-    // wins are held at the largest value rather than wrapping. Spins of other threads that arrive
+    // Stores a decided spin in one transaction: the cost is taken only while the balance holds
+    // it (else ShortOfChips, nothing stored), the win is added, and the machine state it carries
+    // is written with it, or neither is; balance, experience and the day's wins are held at the
+    // largest value rather than wrapping. Spins of other threads that arrive
     // while a commit runs are committed together. done gets the result once the spin is committed
     // (or refused): at once on the calling thread when the store was idle, else later on the
     // store's own thread; it must not call back into the store's spin settlement.
     using SpinDone = std::function<void(const SpinSettlement&)>;
-    void SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done);
-    // The same, returning once the spin is committed.
-    SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge);
-    // Returns once every spin handed to the store has been committed and told.
-    void WaitForSpins();
+    void SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done,
+                         std::optional<MachineStateWrite> state = std::nullopt);
+    // The same, returning once the spin is committed (a storage error when that takes too long).
+    SpinSettlement SettleSpin(int64_t uid, const SpinCharge& charge,
+                              std::optional<MachineStateWrite> state = std::nullopt);
+    // Returns once every spin handed to the store has been committed and told, or false when that
+    // takes longer than the deadline (a stalled commit).
+    bool WaitForSpins(std::chrono::milliseconds deadline = std::chrono::seconds(30));
 
     // Free chips: nullopt for an unknown player; *tooEarly when the interval has not passed.
     std::optional<int64_t> ClaimFree(int64_t uid, int64_t amount, int intervalMin, bool* tooEarly);
@@ -148,6 +187,7 @@ class PlayerStore {
     // one step, so two claims cannot both be paid. Returns {bonus, new balance}.
     std::optional<std::pair<int64_t, int64_t>> ClaimIdleBonus(
         int64_t uid, const std::function<int64_t(const Player&)>& bonus);
+    // Sets the VIP points outright (tests and tools; players earn them by verified purchases).
     bool SetVipPoints(int64_t uid, int points);
     bool SetProfile(int64_t uid, const std::string& nick, int picId, int age, const std::string& gender,
                     const std::string& mail);
@@ -158,11 +198,23 @@ class PlayerStore {
 
     RecordStatus AddUsageLine(int64_t uid, const std::string& line);
     RecordStatus AddReport(int64_t uid, const std::string& kind, const std::string& data);
-    // Kept once per proof (its text is its identity); packChips adds to the day's line allowance.
-    RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, int64_t packChips);
+    // Kept once per proof (its text is its identity). A verified one grants its pack's chips to
+    // the change log and adds its VIP points; an unverified one (pack null) grants nothing.
+    RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, const VerifiedPack* pack);
     // A gift code entered by the player (already checked against the server's code): the first
-    // redemption of a code by an account lets the change log credit `chips` today.
+    // redemption of a code by an account grants `chips` to the change log.
     GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);
+
+    // One lobby wheel turn: when the balance holds `cost`, it is taken and prize(player) paid in
+    // the same transaction.
+    WheelTurnOutcome TurnWheel(int64_t uid, int64_t cost, const std::function<int64_t(const Player&)>& prize);
+    // A game dealt to the player on `machine` (its state a JSON text), kept until it is paid.
+    bool DealGame(int64_t uid, const std::string& machine, const std::string& kind, const std::string& state);
+    // Pays the oldest open game of `kind` on `machine`: payout(state) gives the chips, or nullopt
+    // when the player's report does not fit the game (Refused, the game stays open). Paid games
+    // are gone: each pays once.
+    DealtGameOutcome SettleDealtGame(int64_t uid, const std::string& machine, const std::string& kind,
+                                     const std::function<std::optional<int64_t>(const std::string&)>& payout);
     int CountUsageLines(int64_t uid);
     int CountReports();
 
@@ -179,12 +231,19 @@ class PlayerStore {
         int64_t purchased = 0;
         int64_t startExp = 0;
     };
-    // The seven-day prize the player may be credited today: the prize of the streak the login
-    // issued today, else 0.
-    int64_t SevenDayAllowanceLocked(int64_t uid);
-    // The monthly VIP bonus the player may still be credited this month: last month's purchases
-    // times the level's percent, or 0 once this month's was allowed.
+    // The monthly VIP bonus the player may still be credited this month: last month's verified
+    // purchases times the level's percent, or 0 once this month's was granted.
     int64_t MonthlyVipShareLocked(int64_t uid, int vipPoints);
+    // The credit ledger: chips granted and carried, and the level whose bonus was granted last.
+    struct Ledger {
+        int64_t granted = 0;
+        int64_t credited = 0;
+        int level = 1;
+    };
+    // The player's ledger, made at the level of `exp` when the player has none yet, with the
+    // level-up bonuses of the levels `exp` reached since granted.
+    std::optional<Ledger> LedgerLocked(int64_t uid, int64_t exp);
+    bool GrantLocked(int64_t uid, const std::string& kind, const std::string& ref, int64_t amount);
     // The player's day (created with the given experience as its start).
     std::optional<Day> DayLocked(int64_t uid, int64_t exp);
     std::optional<LoginOutcome> StartSession(int64_t uid, bool isNew);
@@ -197,6 +256,7 @@ class PlayerStore {
         int64_t today = 0;
         SpinDone done;
         SpinSettlement result;
+        std::optional<MachineStateWrite> state;
     };
     using SpinIt = std::vector<PendingSpin>::iterator;
     // Commits the batch, then tells each spin its result (with no lock held).
@@ -228,7 +288,6 @@ class PlayerStore {
     SqliteDb db_;
     SqliteStatementCache statements_{db_};
     Clock clock_;
-    LineAllowance allowance_;
     int64_t newChips_ = Rules::kStartChips;
     int64_t newExp_ = 0;
     bool ok_ = false;

@@ -6,19 +6,37 @@
 #include <sqlite3.h>
 
 #include <future>
+#include <memory>
 
 #include "devserver/PlayerStore.h"
+#include "platform/engine/Log.h"
 
 namespace Devserver {
 
-SpinSettlement PlayerStore::SettleSpin(int64_t uid, const SpinCharge& charge) {
-    std::promise<SpinSettlement> settled;
-    auto result = settled.get_future();
-    SettleSpinAsync(uid, charge, [&settled](const SpinSettlement& s) { settled.set_value(s); });
+namespace {
+
+// The longest a caller waits for its spin's commit: a stalled commit then shows as a storage error.
+constexpr std::chrono::seconds kSpinCommitDeadline{30};
+
+}  // namespace
+
+SpinSettlement PlayerStore::SettleSpin(int64_t uid, const SpinCharge& charge,
+                                       std::optional<MachineStateWrite> state) {
+    // Shared with the callback, which may come after the wait gave up.
+    auto settled = std::make_shared<std::promise<SpinSettlement>>();
+    auto result = settled->get_future();
+    SettleSpinAsync(
+        uid, charge, [settled](const SpinSettlement& s) { settled->set_value(s); }, std::move(state));
+    if (result.wait_for(kSpinCommitDeadline) != std::future_status::ready) {
+        Engine::Log::Error("player file: a spin of uid " + std::to_string(uid) +
+                           " was not committed within " + std::to_string(kSpinCommitDeadline.count()) + " s");
+        return {};
+    }
     return result.get();
 }
 
-void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done) {
+void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDone done,
+                                  std::optional<MachineStateWrite> state) {
     if (charge.cost < 0 || charge.win < 0 || charge.expGain < 0) {
         done({});
         return;
@@ -26,7 +44,7 @@ void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDon
     std::vector<PendingSpin> batch;
     {
         std::lock_guard lock(spinQueueMutex_);
-        spinQueue_.push_back(PendingSpin{uid, charge, Today(), std::move(done), {}});
+        spinQueue_.push_back(PendingSpin{uid, charge, Today(), std::move(done), {}, std::move(state)});
         // A commit runs: it, or the store's thread after it, takes this spin too.
         if (spinLeader_) return;
         spinLeader_ = true;
@@ -64,9 +82,9 @@ void PlayerStore::RunSpinWriter() {
     }
 }
 
-void PlayerStore::WaitForSpins() {
+bool PlayerStore::WaitForSpins(std::chrono::milliseconds deadline) {
     std::unique_lock lock(spinQueueMutex_);
-    spinIdle_.wait(lock, [this] { return !spinLeader_ && spinQueue_.empty(); });
+    return spinIdle_.wait_for(lock, deadline, [this] { return !spinLeader_ && spinQueue_.empty(); });
 }
 
 void PlayerStore::SettleAndTell(std::vector<PendingSpin>& batch) {
@@ -143,6 +161,12 @@ SpinSettlement PlayerStore::SettleLocked(const PendingSpin& spin) {
     if (db_.Changes() == 0) {
         result.status = SpinStatus::ShortOfChips;  // or no such player: told apart by the caller
         return result;
+    }
+    if (spin.state) {
+        auto m =
+            statements_.Use("INSERT OR REPLACE INTO machine_data(uid, machine, persist) VALUES(?1, ?2, ?3)");
+        m->Bind(1, spin.uid).Bind(2, spin.state->machine).Bind(3, spin.state->data);
+        if (!m->Run()) return result;
     }
     auto s = statements_.Use("SELECT chips FROM players WHERE uid = ?1");
     s->Bind(1, spin.uid);

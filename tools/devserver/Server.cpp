@@ -10,6 +10,7 @@
 #include "devserver/GameTables.h"
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
+#include "devserver/HttpServer.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/SocketServer.h"
 #include "devserver/Spinner.h"
@@ -48,8 +49,11 @@ bool Server::Start() {
         Engine::Log::Error("cannot offer the lobby: " + error);
         return false;
     }
-    api_ = std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby), settings_.giftCode);
-    http_ = std::make_unique<httplib::Server>();
+    api_ =
+        std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby), settings_.giftCode, settings_.seed);
+    api_->SetGuestsPerAddressHour(settings_.guestsPerAddressHour);
+    http_ = std::make_unique<HttpServer>(std::chrono::milliseconds(settings_.httpRequestDeadlineMs),
+                                         static_cast<size_t>(std::max(1, settings_.httpWorkers)));
     // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client
     // keeps its connection for any number of requests. An idle kept-alive connection is closed
     // after a second, which is also the most a stop waits for one.
@@ -63,6 +67,7 @@ bool Server::Start() {
     } else if (http_->bind_to_port(settings_.bindAddress, settings_.httpPort)) {
         httpPort_ = settings_.httpPort;
     }
+    static_cast<HttpServer&>(*http_).WidenBacklog();
     if (httpPort_ == 0) {
         Engine::Log::Error("cannot listen for HTTP on " + settings_.bindAddress + ":" +
                            std::to_string(settings_.httpPort));
@@ -99,7 +104,8 @@ void Server::Stop() {
     if (httpThread_.joinable()) httpThread_.join();
     // A spin still being committed tells its connection through the socket loops: they must
     // outlive it.
-    if (store_) store_->WaitForSpins();
+    if (store_ && !store_->WaitForSpins())
+        Engine::Log::Error("stop: spins still being stored after the deadline");
     socket_.reset();
     http_.reset();
     api_.reset();

@@ -33,6 +33,7 @@ class Server {
     uint16_t httpPort() const { return httpPort_; }
     uint16_t socketPort() const { return socketPort_; }
     PlayerStore& store() { return *store_; }
+    HttpApi& api() { return *api_; }
 
   private:
     Settings settings_;

@@ -21,7 +21,7 @@ std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
            "[--static-dir DIR] [--machine-data DIR] [--bonus-rules DIR] [--seed N] [--gift-code CODE] "
            "[--new-player-level N] "
-           "[--new-player-chips N]\n";
+           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -77,6 +77,14 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
                 s.newPlayerLevel = static_cast<int>(n);
             else
                 s.newPlayerChips = n;
+        } else if (flag == "--guests-per-hour" || flag == "--request-deadline-ms") {
+            int n = 0;
+            const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1) {
+                *error = "bad " + flag.substr(2) + " " + value;
+                return std::nullopt;
+            }
+            (flag == "--guests-per-hour" ? s.guestsPerAddressHour : s.httpRequestDeadlineMs) = n;
         } else {
             *error = "unknown flag " + flag;
             return std::nullopt;

@@ -28,6 +28,13 @@ struct Settings {
     // A connection that sends nothing for this long is closed, freeing its seat (the client
     // sends a heartbeat every 6 s).
     int idleTimeoutMs = 60000;
+    // An HTTP request's head and body must have arrived this long after its first byte, else its
+    // connection is closed: a slow sender holds a worker no longer than this.
+    int httpRequestDeadlineMs = 10000;
+    // HTTP connections served at once (a worker each, made as they are needed).
+    int httpWorkers = 256;
+    // New guest accounts one client address may make in an hour.
+    int guestsPerAddressHour = Rules::kGuestsPerAddressHour;
     // The gift code players may enter (checked here, never in the client); each account redeems it once.
     std::string giftCode = Rules::kDefaultGiftCode;
 };

@@ -1,9 +1,16 @@
 #include "devserver/SocketServer.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <asio.hpp>
+#include <cerrno>
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "devserver/ClientSession.h"
@@ -42,8 +49,14 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             world_, *this, weak_from_this(), [weak = weak_from_this()](std::function<void()> work) {
                 if (auto self = weak.lock())
                     asio::post(self->strand_, [self, work = std::move(work)] {
+                        // Closed meanwhile (idle, stopping): nothing is left to answer.
+                        if (!self->socket_.is_open()) {
+                            self->Finish();
+                            return;
+                        }
                         work();
-                        self->RunFrames();
+                        // The work may wait again (a spin behind another connection's).
+                        if (!self->session_->waiting()) self->RunFrames();
                     });
             });
         asio::dispatch(strand_, [self = shared_from_this()] {
@@ -300,6 +313,7 @@ SocketServer::SocketServer(GameWorld& world)
 
 SocketServer::~SocketServer() {
     Stop();
+    if (spareFd_ >= 0) ::close(spareFd_);
 }
 
 bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int threads,
@@ -323,8 +337,17 @@ bool SocketServer::Start(const std::string& bindAddress, uint16_t port, int thre
     }
     port_ = acceptor_.local_endpoint().port();
     const int count = std::max(1, threads);
-    for (int i = 1; i < count; ++i)
-        moreLoops_.push_back(std::make_unique<asio::io_context>(1));
+    try {
+        for (int i = 1; i < count; ++i)
+            moreLoops_.push_back(std::make_unique<asio::io_context>(1));
+        reactorHolders_.push_back(std::make_unique<asio::steady_timer>(io_));
+        for (const auto& loop : moreLoops_)
+            reactorHolders_.push_back(std::make_unique<asio::steady_timer>(*loop));
+    } catch (const std::system_error& e) {
+        Engine::Log::Error(std::string("socket: cannot make the socket loops: ") + e.what());
+        return false;
+    }
+    if (spareFd_ < 0) spareFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     keepRunning_.push_back(asio::make_work_guard(io_));
     for (const auto& loop : moreLoops_)
         keepRunning_.push_back(asio::make_work_guard(*loop));
@@ -350,30 +373,62 @@ asio::io_context& SocketServer::NextLoop() {
 
 void SocketServer::Accept() {
     if (stopping_->load()) return;
-    acceptor_.async_accept(asio::make_strand(NextLoop()), [this](asio::error_code ec,
-                                                                 asio::ip::tcp::socket socket) {
-        if (ec) {
-            OnAcceptError(ec);
-            return;
-        }
-        acceptFailureLogged_ = false;
-        asio::error_code ignored;
-        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        auto connection = std::make_shared<Connection>(std::move(socket), world_, stopping_, idleTimeout_);
-        {
-            // Under the lock that Stop takes: a connection is either seen by Stop or never started.
-            std::lock_guard lock(connectionsMutex_);
-            if (stopping_->load()) return;
-            std::erase_if(connections_, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
-            connections_.push_back(connection);
-        }
-        connection->Start();
-        Accept();
-    });
+    acceptor_.async_accept(
+        asio::make_strand(NextLoop()), [this](asio::error_code ec, asio::ip::tcp::socket socket) {
+            if (ec) {
+                OnAcceptError(ec);
+                return;
+            }
+            acceptFailureLogged_ = false;
+            refusalLogged_ = false;
+            asio::error_code ignored;
+            socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+            std::shared_ptr<Connection> connection;
+            try {
+                connection = std::make_shared<Connection>(std::move(socket), world_, stopping_, idleTimeout_);
+            } catch (const std::system_error& e) {
+                // Short of a resource the connection needs: it is refused, the others go on.
+                Engine::Log::Error(std::string("socket: connection refused: ") + e.what());
+                Accept();
+                return;
+            }
+            {
+                // Under the lock that Stop takes: a connection is either seen by Stop or never started.
+                std::lock_guard lock(connectionsMutex_);
+                if (stopping_->load()) return;
+                std::erase_if(connections_, [](const std::weak_ptr<Connection>& w) { return w.expired(); });
+                connections_.push_back(connection);
+            }
+            connection->Start();
+            Accept();
+        });
+}
+
+bool SocketServer::RefuseOne() {
+    if (spareFd_ < 0) return false;
+    pollfd waiting{acceptor_.native_handle(), POLLIN, 0};
+    if (::poll(&waiting, 1, 0) != 1) return false;
+    ::close(spareFd_);
+    const int fd = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    spareFd_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // One line for the whole shortage: it ends with the next connection accepted.
+    if (!refusalLogged_) {
+        refusalLogged_ = true;
+        Engine::Log::Error("socket: out of file descriptors; refusing new connections until some close");
+    }
+    return true;
 }
 
 void SocketServer::OnAcceptError(const asio::error_code& ec) {
     if (stopping_->load() || ec == asio::error::operation_aborted || !acceptor_.is_open()) return;
+    if ((ec == asio::error::no_descriptors || ec.value() == ENFILE || ec == asio::error::no_buffer_space ||
+         ec == asio::error::no_memory) &&
+        RefuseOne()) {
+        Accept();
+        return;
+    }
     // Out of descriptors (or any other refusal): the pending connection stays in the backlog, so
     // trying again at once would spin. Log once, wait a little, try again.
     if (!acceptFailureLogged_) {

@@ -39,6 +39,9 @@ class SocketServer {
   private:
     void Accept();
     void OnAcceptError(const asio::error_code& ec);
+    // Out of descriptors: the connection waiting in the backlog is taken with the spare descriptor
+    // and closed at once, so the client hears a refusal and nothing spins. False when it cannot be.
+    bool RefuseOne();
 
     using WorkGuard = asio::executor_work_guard<asio::io_context::executor_type>;
     // The next connection's loop, taken in turn.
@@ -56,6 +59,11 @@ class SocketServer {
     asio::ip::tcp::acceptor acceptor_;
     asio::steady_timer retry_;
     bool acceptFailureLogged_ = false;  // touched by the accept chain only
+    bool refusalLogged_ = false;        // touched by the accept chain only
+    int spareFd_ = -1;                  // held open for RefuseOne
+    // One timer per loop, made at the start: it makes the loop's reactor then, so a connection
+    // that lands on the loop while descriptors are short needs none of its own.
+    std::vector<std::unique_ptr<asio::steady_timer>> reactorHolders_;
     std::vector<std::thread> threads_;
     std::mutex runMutex_;
     std::condition_variable runEnded_;

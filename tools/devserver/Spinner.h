@@ -18,6 +18,7 @@ struct BonusOutcome {
     int64_t totalPayout = 0;  // chips
     int lineNum = 0;
     std::vector<int> listData;
+    std::string dealt;  // a game to be played out on the phone: its state (JSON), kept until paid
 };
 
 struct SpinOutcome {

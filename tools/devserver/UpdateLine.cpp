@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/util/JsonDepth.h"
+#include "platform/engine/Log.h"
+
 namespace Devserver {
 namespace {
 
@@ -87,6 +90,12 @@ std::optional<UpdateLine> ParseUpdateLine(std::string_view text) {
     line.reportedExp = *exp;
     if (start < text.size()) {
         const std::string_view rest = text.substr(start);
+        // Parsed only within the nesting limit: the configuration is dumped and read back later.
+        if (!JsonText::WithinDepth(rest)) {
+            Engine::Log::Warning(std::string("update line: extra configuration: ") +
+                                 JsonText::kTooDeepMessage);
+            return std::nullopt;
+        }
         const auto json = nlohmann::ordered_json::parse(rest, nullptr, false);
         if (json.is_discarded() || !json.is_object()) return std::nullopt;
         line.extraConf = json.dump();

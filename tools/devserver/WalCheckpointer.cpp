@@ -1,11 +1,14 @@
 #include "devserver/WalCheckpointer.h"
 
+#include <filesystem>
+
 #include "devserver/Sqlite.h"
+#include "platform/engine/Log.h"
 
 namespace Devserver {
 
-WalCheckpointer::WalCheckpointer(std::string path, std::chrono::milliseconds interval)
-    : path_(std::move(path)), interval_(interval), thread_([this] { Run(); }) {}
+WalCheckpointer::WalCheckpointer(std::string path, std::chrono::milliseconds interval, int64_t resetBytes)
+    : path_(std::move(path)), interval_(interval), resetBytes_(resetBytes), thread_([this] { Run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -18,11 +21,27 @@ WalCheckpointer::~WalCheckpointer() {
 
 void WalCheckpointer::Run() {
     SqliteDb db(path_);
+    const std::filesystem::path log = path_ + "-wal";
+    bool resetFailureLogged = false;
     std::unique_lock lock(mutex_);
     while (!wake_.wait_for(lock, interval_, [this] { return stopping_; })) {
         lock.unlock();
-        // Passive: copies what no reader still needs and never blocks the writer.
-        if (db.ok()) db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+        if (db.ok()) {
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(log, ec);
+            if (!ec && static_cast<int64_t>(size) > resetBytes_) {
+                // Waits (within the connection's busy deadline) for the commit in progress, then
+                // holds the next ones back while it copies, and leaves the log empty.
+                SqliteStatement truncate(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+                const bool reset = truncate.Step() && truncate.Int(0) == 0;  // 1: still busy
+                if (!reset && !resetFailureLogged)
+                    Engine::Log::Warning("player file: the write-ahead log could not be reset; trying on");
+                resetFailureLogged = resetFailureLogged || !reset;
+            } else {
+                // Passive: copies what no reader still needs and never blocks the writer.
+                db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+            }
+        }
         lock.lock();
     }
 }

@@ -2,9 +2,6 @@
 
 #include "platform/render/PictureIndex.h"
 
-// Every component class a scene may name is registered wherever the checker is linked.
-#include "AllComponents.h"
-
 #include <algorithm>
 #include <fstream>
 #include <functional>

@@ -2,9 +2,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "LinkedComponentClasses.h"
 #include "SceneCheck.h"
 
 int main(int argc, char** argv) {
+    RegisterLinkedComponentClasses();
     if (argc < 2 || argc > 3 || !std::filesystem::is_directory(argv[1])) {
         std::fprintf(stderr, "usage: scenecheck DATA_DIR [PICTURE_DIR]\n");
         return 2;

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "core/lobby/LobbyData.h"
+#include "core/util/JsonDepth.h"
 #include "core/util/JsonValue.h"
 #include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
@@ -58,6 +59,10 @@ std::optional<LobbyItemData> ReadLayoutEntry(const Json& entry) {
 
 std::optional<LobbyData> WebServiceClient::parseLobbyData(std::string_view text) {
     Json reply;
+    if (!JsonText::WithinDepth(text)) {
+        Engine::Log::Error(std::string("lobby reply: ") + JsonText::kTooDeepMessage);
+        return std::nullopt;
+    }
     try {
         reply = Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

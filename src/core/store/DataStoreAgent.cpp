@@ -2,6 +2,7 @@
 #include "core/store/DataStoreAgent.h"
 
 #include "core/runtime/GameSingleton.h"
+#include "core/store/LocalStorageFileNames.h"
 #include "core/store/StoreKeys.h"
 
 namespace {
@@ -19,14 +20,27 @@ void DataStoreAgent::Awake() {
     IsFirstLoadInLaunch = true;
 }
 
+namespace {
+std::optional<FileIo::Stamp> UserRecordStamp() {
+    const auto name = LocalStorageFileNames::getConfFileFullName(StoreKeys::USER);
+    return name ? FileIo::StampOf(*name) : std::nullopt;
+}
+}  // namespace
+
 std::optional<UserData> DataStoreAgent::GetLocalUserData() const {
-    if (pendingUser_) return pendingUser_;
-    return GetConfRecord<UserData>(StoreKeys::USER);
+    if (userDirty_) return user_;
+    const std::optional<FileIo::Stamp> stamp = UserRecordStamp();
+    if (user_ && stamp && stamp == userStamp_) return user_;
+    user_ = GetConfRecord<UserData>(StoreKeys::USER);
+    userStamp_ = user_ ? stamp : std::nullopt;
+    return user_;
 }
 
 void DataStoreAgent::UpdateUserData(const UserData& ud) {
-    pendingUser_.reset();
-    UpdateConfRecord(StoreKeys::USER, ud);
+    user_ = ud;
+    userDirty_ = false;
+    userStamp_.reset();
+    if (UpdateConfRecord(StoreKeys::USER, ud)) userStamp_ = UserRecordStamp();
 }
 
 bool DataStoreAgent::UpdateConfRecord(std::string_view key, const IJSONObj& record) {

@@ -28,6 +28,7 @@
 #include "core/store/BundleDownloadQueue.h"
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
+#include "core/store/FileIo.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OnlineBonusTable.h"
 #include "core/store/PictureCache.h"
@@ -63,13 +64,16 @@ class DataStoreAgent : public Engine::Component {
     void OnDestroy() override;
 
     // --- Player record: conf "usr".
-    // Read afresh on every call (or the record changed in this frame and not yet written); none
-    // when the conf is missing or does not load.
+    // The record as it stands: kept in memory once read, and read again only when the file
+    // changed under it; none when the conf is missing or does not load.
     std::optional<UserData> GetLocalUserData() const;
     // Writes `ud` as conf "usr" at once; the cached values are left as they are.
     void UpdateUserData(const UserData& ud);
-    // Writes the changed player record now, and flushes everything written to the disk when
-    // `force` or SYNC_INTERVAL_SECONDS have passed since the last flush.
+    // Flushes what was appended to the logs to the disk when `force` or SYNC_INTERVAL_SECONDS
+    // have passed since the last flush; when `force`, a changed player record is written first.
+    // Chips and experience changed between uploads live in the change log (and the balance on
+    // the server), so the record itself is written only when forced: before a line is sent, on
+    // pause, quit and destroy.
     void FlushValues(bool force);
     static constexpr double SYNC_INTERVAL_SECONDS = 1.0;
 
@@ -306,10 +310,14 @@ class DataStoreAgent : public Engine::Component {
     ChangeLog& Changes();
     // The player whose changes are recorded and sent: the session's uid, else the stored one's.
     std::string CurrentOwner() const;
-    // The changed player record, written at the end of the frame.
-    void KeepUserData(const UserData& ud);
-    std::unique_ptr<ChangeLog> changeLog_;  // made on first use
-    std::optional<UserData> pendingUser_;
+    // The changed player record: chips and experience wait for the next forced flush (the
+    // change log holds them); any other change is written at once (`now`).
+    void KeepUserData(const UserData& ud, bool now = false);
+    bool WriteUserRecord();
+    std::unique_ptr<ChangeLog> changeLog_;            // made on first use
+    mutable std::optional<UserData> user_;            // the record as last read or changed
+    mutable std::optional<FileIo::Stamp> userStamp_;  // the file's stamp when `user_` was read
+    bool userDirty_ = false;                          // `user_` changed since it was written
     double lastSyncTime_ = -1e9;
 
     // Created on first write.

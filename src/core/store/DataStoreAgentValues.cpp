@@ -8,13 +8,15 @@
 // with a non-zero code) drops it, so that it cannot hold every later line back. Only the
 // current player's records are ever sent (ChangeLog.h).
 //
-// Durability: each change is one record appended to the open log; the player record is written
-// at most once per frame, when it changed, and what was written reaches the disk at most once
-// per frame (no more often than SYNC_INTERVAL_SECONDS), on pause and quit, and before a line is
-// sent.
+// Durability: each change of chips or experience is one record appended to the open log, which
+// reaches the disk at most once per frame (no more often than SYNC_INTERVAL_SECONDS), on pause
+// and quit, and before a line is sent. The player record is written with it only then: what it
+// holds of chips and experience is in the log and on the server meanwhile. A change of anything
+// else in the record (claim times, the extra configuration) is written at once.
 
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/OpenLogFiles.h"
 #include "core/store/StoreKeys.h"
@@ -55,17 +57,26 @@ std::string DataStoreAgent::CurrentOwner() const {
     return user && user->id ? *user->id : std::string();
 }
 
-void DataStoreAgent::KeepUserData(const UserData& ud) {
-    pendingUser_ = ud;
+void DataStoreAgent::KeepUserData(const UserData& ud, bool now) {
+    user_ = ud;
+    userDirty_ = true;
+    if (now) WriteUserRecord();
+}
+
+bool DataStoreAgent::WriteUserRecord() {
+    if (!userDirty_ || !user_) return true;
+    if (!LocalStorageHelper::UpdateConfUnsynced(StoreKeys::USER, JsonText::Dump(user_->ToJSONObj()))) {
+        Engine::Log::Error("write user data failed");
+        return false;
+    }
+    userDirty_ = false;
+    const auto name = LocalStorageFileNames::getConfFileFullName(StoreKeys::USER);
+    userStamp_ = name ? FileIo::StampOf(*name) : std::nullopt;
+    return true;
 }
 
 void DataStoreAgent::FlushValues(bool force) {
-    if (pendingUser_) {
-        if (!LocalStorageHelper::UpdateConfUnsynced(StoreKeys::USER,
-                                                    JsonText::Dump(pendingUser_->ToJSONObj())))
-            Engine::Log::Error("write user data failed");
-        pendingUser_.reset();
-    }
+    if (force) WriteUserRecord();
     const double now = Engine::Time::realtimeAsDouble();
     if (!force && now - lastSyncTime_ < SYNC_INTERVAL_SECONDS) return;
     if (!OpenLogFiles::Pending()) return;
@@ -164,7 +175,7 @@ void DataStoreAgent::SetUserLastClaimTime(const DateTime& dt) {
     std::optional<UserData> user = GetLocalUserData();
     if (!user) return;
     user->lastClaimFreeTime = dt;
-    KeepUserData(*user);
+    KeepUserData(*user, true);
 }
 
 std::optional<DateTime> DataStoreAgent::GetUserShieldTime() {
@@ -196,7 +207,7 @@ std::optional<std::string> DataStoreAgent::GetUserExtraConfString(std::string_vi
 
 void DataStoreAgent::WriteExtraConf(UserData& user, bool appendToLog, bool logText) {
     values_.WroteExtraConf(user.extraConf);
-    KeepUserData(user);
+    KeepUserData(user, true);
     if (!appendToLog) return;
     const std::string text = JsonText::Dump(*user.extraConf);
     if (logText) Engine::Log::Info("write extra conf " + text);

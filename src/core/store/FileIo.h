@@ -1,9 +1,24 @@
 #pragma once
 // The store's two low-level file helpers: a descriptor closed with its owner, and a write of
 // every byte (a short write or a signal does not cut it).
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace FileIo {
+
+// What tells one state of a file from another without reading it: a replace (new inode), an
+// append (size) or a rewrite in place (change time).
+struct Stamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+// None when the file does not exist or cannot be looked at.
+std::optional<Stamp> StampOf(const std::string& path);
 
 class Descriptor {
   public:

@@ -10,6 +10,7 @@
 #include "core/store/FileIo.h"
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/LogReadCache.h"
 #include "core/store/OpenLogFiles.h"
 #include "platform/crypto/Utf8.h"
 #include "platform/engine/Log.h"
@@ -80,6 +81,7 @@ bool LocalStorageHelper::WriteAtomically(const std::string& path, std::string_vi
     }
     // An append descriptor kept open on the old file would write into a file that is gone.
     if (error == 0) OpenLogFiles::Forget(path);
+    LogReadCache::Forget(path);
     if (error == 0 && ::rename(side.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(side.c_str());
@@ -157,17 +159,20 @@ std::optional<Bytes> LocalStorageHelper::getFileBinary(const std::string& fullpa
 void LocalStorageHelper::purgeFile(const std::string& fullname) {
     if (fullname.empty()) return;
     OpenLogFiles::Forget(fullname);
+    LogReadCache::Forget(fullname);
     if (::unlink(fullname.c_str()) != 0 && errno != ENOENT)
         Engine::Log::Error("purge File err " + SystemMessage(errno));
 }
 
 void LocalStorageHelper::SetRootDirectory(std::string directory) {
     OpenLogFiles::ForgetAll();
+    LogReadCache::ForgetAll();
     LocalStorageFileNames::SetRootDirectory(std::move(directory));
 }
 
 void LocalStorageHelper::ClearAll() {
     OpenLogFiles::ForgetAll();
+    LogReadCache::ForgetAll();
     std::string dir = LocalStorageFileNames::getDir();
     DIR* d = ::opendir(dir.c_str());
     if (!d) return;

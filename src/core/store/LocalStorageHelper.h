@@ -1,7 +1,8 @@
 #pragma once
 // The local file store: confs, misc values, logs, the picture cache and downloaded machine
 // files, each a flat file in the persistent data directory. Nothing is kept in memory between
-// calls. Texts are stored as Base64 of UTF-8 and one line end; bytes as they are. Every write
+// calls but the records of the logs as last read (LogReadCache.h, checked against the file on
+// every read). Texts are stored as Base64 of UTF-8 and one line end; bytes as they are. Every write
 // goes to a side file that is then moved over the target, so a crash never leaves half a file;
 // log appends go to the end of the open file, one write per record (OpenLogFiles.h), and reach
 // the disk with the next SyncPending(). Main thread only.

@@ -3,6 +3,7 @@
 
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/LogReadCache.h"
 #include "core/store/OpenLogFiles.h"
 #include "core/util/Utilities.h"
 #include "platform/engine/Log.h"
@@ -30,7 +31,13 @@ bool LocalStorageHelper::appendLog(std::string_view key, std::string_view plain)
     if (!name) return false;
     std::string line = Utilities::Encrypt(plain);
     line += '\n';
-    return OpenLogFiles::Append(*name, line);
+    const std::optional<FileIo::Stamp> before = FileIo::StampOf(*name);
+    if (!OpenLogFiles::Append(*name, line)) {
+        LogReadCache::Forget(*name);
+        return false;
+    }
+    LogReadCache::Appended(*name, before, std::string(plain));
+    return true;
 }
 
 bool LocalStorageHelper::writeLog(std::string_view key, const std::vector<std::string>& records) {
@@ -55,6 +62,9 @@ bool LocalStorageHelper::SyncPending() {
 std::optional<std::vector<std::optional<std::string>>> LocalStorageHelper::readLog(std::string_view key) {
     const auto name = LocalStorageFileNames::getLogFullName(key);
     if (!name) return std::nullopt;
+    const std::optional<FileIo::Stamp> stamp = FileIo::StampOf(*name);
+    if (!stamp) return std::nullopt;
+    if (const LogReadCache::Records* cached = LogReadCache::Find(*name, *stamp)) return *cached;
     const auto text = getFile(*name);
     if (!text) return std::nullopt;
     std::vector<std::optional<std::string>> records;
@@ -62,6 +72,8 @@ std::optional<std::vector<std::optional<std::string>>> LocalStorageHelper::readL
     records.reserve(lines.size());
     for (const auto line : lines)
         records.push_back(Utilities::Decrypt(line));
+    // Kept only when the file did not change while it was read.
+    if (FileIo::StampOf(*name) == stamp) LogReadCache::Store(*name, *stamp, records);
     return records;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/UIPanel.h"
 #include "platform/ui/UIRoot.h"
 
 DialogBase::DialogBase() {
@@ -94,10 +95,20 @@ void DialogBase::DoHideAnimation() {
         animation->ScaleFade(gameObject(), START_SCALE, "OnHideAnimFinished");
 }
 
+namespace {
+// A shown dialog takes every tap over the screen under it; a hidden one (parked behind the
+// camera) none.
+void SetModal(Engine::GameObject* dialog, bool modal) {
+    if (auto* panel = dialog ? dialog->GetComponent<UI::UIPanel>() : nullptr) panel->modal = modal;
+}
+}  // namespace
+
 void DialogBase::SetShownPosition() {
+    SetModal(gameObject(), true);
     transform().SetPosition(m_originalPosition);
 }
 
 void DialogBase::SetHiddenPosition() {
+    SetModal(gameObject(), false);
     transform().SetPosition(HIDDEN_POSITION);
 }

@@ -13,4 +13,9 @@ void RaiseTo(Engine::GameObject* root, int order) {
     panel->sortingOrder = order;
 }
 
+void RaiseDialog(Engine::GameObject* root) {
+    RaiseTo(root, kDialog);
+    if (auto* panel = root ? root->GetComponent<UI::UIPanel>() : nullptr) panel->modal = true;
+}
+
 }  // namespace DrawOrder

@@ -21,5 +21,7 @@ inline constexpr int kAlert = 110;
 // Sorts `root` and everything under it at `order`, whatever panel encloses it: its own panel
 // (added when it has none) overrides the enclosing sorting. Nothing for a null root.
 void RaiseTo(Engine::GameObject* root, int order);
+// RaiseTo at kDialog, and the dialog is modal: while it is open nothing under it takes a tap.
+void RaiseDialog(Engine::GameObject* root);
 
 }  // namespace DrawOrder

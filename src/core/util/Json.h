@@ -4,12 +4,20 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/util/JsonDepth.h"
+#include "platform/engine/Log.h"
+
 using Json = nlohmann::ordered_json;
 
 namespace JsonText {
 
-// Parses text; malformed text gives a discarded value (is_discarded()), never an exception.
+// Parses text; malformed text, or text nested deeper than kMaxDepth (logged), gives a discarded
+// value (is_discarded()), never an exception.
 inline Json Parse(std::string_view text) {
+    if (!WithinDepth(text)) {
+        Engine::Log::Warning(std::string(kTooDeepMessage) + "; refused");
+        return Json(Json::value_t::discarded);
+    }
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 

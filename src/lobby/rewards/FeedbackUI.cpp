@@ -9,14 +9,19 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/host/Keyboard.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 
 namespace {
 void Toast(const char* text) {
     UiUtils::CreateTextLabel({0, 0, 0}, text, FeedbackUI::kToastSeconds, "LabelGO", 1);
 }
+// What the player typed into the field of the label (the label shows a placeholder or a caret
+// besides), or the label's text where the field has no input.
 std::string TextOf(const UI::UILabel* label) {
-    return label ? label->text() : std::string();
+    if (!label) return {};
+    if (const auto* input = label->gameObject()->GetComponent<UI::UIInput>()) return input->value();
+    return label->text();
 }
 }  // namespace
 
@@ -26,8 +31,6 @@ std::size_t FeedbackUI::CharacterCount(const std::string& utf8) {
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     return count;
 }
-
-namespace {}  // namespace
 
 FeedbackUI* FeedbackUI::Instance() {
     if (FeedbackUI* dlg = instance_.get()) return dlg;

@@ -63,7 +63,8 @@ void TournamentUI::OnEnable() {
 
 void TournamentUI::MoveIn(Engine::GameObject* row, std::size_t i) {
     const float x = _startX + _itemWidth * static_cast<float>(i);
-    TweenExt::MoveTo(row, {x, 0, 0}, kMoveSeconds, kStagger * static_cast<float>(i), Tween::Ease::Linear);
+    // A routine of the list on game time: it stops with the list.
+    StartCoroutine(TweenExt::MoveToEffect(row, {x, 0, 0}, kMoveSeconds, kStagger * static_cast<float>(i)));
 }
 
 void TournamentUI::Show() {

@@ -1,5 +1,7 @@
 #include "lobby/rewards/WheelGameDrag.h"
 
+#include <algorithm>
+
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -25,10 +27,15 @@ void WheelGameDrag::SetSong(bool on) {
     if (Engine::GameObject* song = parent->gameObject().FindChild("song")) song->SetActive(on);
 }
 
-void WheelGameDrag::InitWheel() {
+void WheelGameDrag::InitWheel(int sector) {
     mInitSpeed = static_cast<float>(Engine::Random::Range(Wheel::kMinStartSpeed, Wheel::kMaxStartSpeed + 1));
+    // Clear of the sector's edges, so the pointer reads it beyond doubt.
+    const int s = std::clamp(sector, 0, Wheel::kSectors - 1);
+    const float stop =
+        Wheel::kSectorDegrees * static_cast<float>(s) +
+        static_cast<float>(Engine::Random::Range(3, static_cast<int>(Wheel::kSectorDegrees) - 2));
     SetSong(true);
-    motion_.Start(mInitSpeed);
+    motion_.StartTowards(mInitSpeed, stop);
     isRotation = true;
 }
 

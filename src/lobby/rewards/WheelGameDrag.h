@@ -1,6 +1,7 @@
 #pragma once
-// The lobby wheel's disc: turns from a random start, slows by a fixed amount per frame and
-// announces the prize under the pointer ("END_WHEEL_GAME") 0.3 s after it stops.
+// The lobby wheel's disc: turns from a random start, slows by a fixed amount per frame and comes
+// to rest in the sector the server decided, then announces the prize under the pointer
+// ("END_WHEEL_GAME") 0.3 s after it stops.
 #include <array>
 #include <cstdint>
 
@@ -27,7 +28,8 @@ class WheelGameDrag : public Engine::Component {
     void OnDestroy() override;
     void Update() override;
 
-    void InitWheel();
+    // Starts the turn that stops in `sector` (0 to 17), at a random place inside it.
+    void InitWheel(int sector);
     // The prize of an angle about the axis, in degrees.
     std::int32_t GetAngle(float z) const { return Wheel::PrizeOf(z); }
 

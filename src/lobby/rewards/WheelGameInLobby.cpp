@@ -1,5 +1,8 @@
 #include "lobby/rewards/WheelGameInLobby.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/log/ErrorHandler.h"
 #include "core/runtime/GameMessageType.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
+#include "presentation/FlyCoinsEffect.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
@@ -27,6 +31,9 @@ constexpr float kResultDelay = 0.5f;
 constexpr float kResultCount = 0.5f;
 constexpr float kControlsDelay = 0.9f;
 constexpr float kBackDelay = 3.99f;
+constexpr const char* kFlightStart = "UI Root/effectCamera/startPos";
+constexpr const char* kFlightEnd = "UI Root/effectCamera/CoinImage";
+constexpr int kFlightCoins = 5;
 void SetLabel(UI::UILabel* label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -112,6 +119,9 @@ void WheelGameInLobby::Start() {
         if (!addiBtns_[i]) continue;
         if (auto* label = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "label"))
             label->SetText(std::to_string(cfg.addiBonusCost[i + 1]));
+        // What the extra cost buys: a share of the prize on top.
+        if (auto* bonus = Widget<UI::UILabel>(addiBtns_[i]->gameObject(), "bonus"))
+            bonus->SetText("+" + std::to_string(cfg.addiBonus[i + 1]) + "% PRIZE");
     }
     SetLabel(spinCostLabel_, Text::Thousands(cfg.spinCost));
 
@@ -188,8 +198,7 @@ void WheelGameInLobby::OnSpin() {
         }
         case Wheel::Press::UploadFirst: {
             if (agent->flushingLogToServer) return;
-            // The cost is taken once, by this turn's change record: the upload reports the
-            // balance before it, so a server that adopts the reported chips takes nothing.
+            // The server takes the turn's cost itself, after the upload.
             agent->FlushLocalLogToServer(
                 balance, agent->getUserExp(),
                 [self = Engine::ComponentRef<WheelGameInLobby>(this), balance, cost](
@@ -218,16 +227,36 @@ void WheelGameInLobby::OnSpin() {
 
 void WheelGameInLobby::GoSpin(std::int64_t balance, std::int32_t cost) {
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    if (agent == nullptr) return;
-    if (WebServiceClient* web = WebServiceClient::Instance())
-        web->SendUserAnalysisToServer("WheelGame, chips " + std::to_string(balance) + " cost " +
-                                      std::to_string(cost));
+    WebServiceClient* web = WebServiceClient::Instance();
+    if (agent == nullptr || web == nullptr) return;
+    web->SendUserAnalysisToServer("WheelGame, chips " + std::to_string(balance) + " cost " +
+                                  std::to_string(cost));
     sbCost += std::to_string(cost) + " ";
-    agent->modifyUserChip(-static_cast<std::int64_t>(cost), true);
-    SetLabel(myCoinLabel_, Text::Thousands(balance));
     SetControls(false, false);
     turning = true;
-    if (WheelGameDrag::Inst) WheelGameDrag::Inst->InitWheel();
+    turn_.reset();
+    RewardRequests::TurnWheel(
+        *web, _addiIndex,
+        [self = Engine::ComponentRef<WheelGameInLobby>(this)](std::optional<RewardRequests::WheelTurn> turn) {
+            WheelGameInLobby* s = self.get();
+            DataStoreAgent* agent = DataStoreAgent::Instance();
+            if (s == nullptr || agent == nullptr) return;
+            if (!turn) {
+                s->turning = false;
+                s->SetControls(true, true);
+                Events::Messenger::Broadcast<std::int32_t>(GameMessageType::MSG_ON_ERROR,
+                                                           ErrorHandler::OUT_TIME_ERROR);
+                return;
+            }
+            // The balance held is the server's (with what the change log has yet to send); the
+            // label shows it before the prize until the wheel stops.
+            const std::int64_t held = turn->chips + agent->UnsentChips();
+            agent->SetUserChip(held);
+            s->_lastCoin = held - turn->bonus;
+            SetLabel(s->myCoinLabel_, Text::Thousands(s->_lastCoin));
+            s->turn_ = turn;
+            if (WheelGameDrag::Inst) WheelGameDrag::Inst->InitWheel(turn->sector);
+        });
 }
 
 void WheelGameInLobby::SetControls(bool spin, bool back) {
@@ -242,13 +271,16 @@ void WheelGameInLobby::OnEndBonusWheel(std::int32_t prize) {
     if (agent == nullptr) return;
     sbBet += std::to_string(prize) + " ";
     SetLabel(winsLabel_, std::to_string(prize));
-    const Wheel::Win win = Wheel::WinOf(prize, _addiIndex, RewardHooks::Get().VipLevel(), cfg);
-    addiBonus = win.addiBonus;
-    vipBonus = win.vipBonus;
-    bonus = win.bonus;
+    // The server paid the turn when it decided it: its figures are the read-out.
+    const auto clamp32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, INT32_MAX));
+    };
+    addiBonus = turn_ ? clamp32(turn_->addBonus) : 0;
+    vipBonus = turn_ ? clamp32(turn_->vipBonus) : 0;
+    bonus = turn_ ? clamp32(turn_->bonus) : 0;
+    turn_.reset();
     lastCoinTmp = static_cast<std::int32_t>(_lastCoin);
     _lastCoin += bonus;
-    agent->modifyUserChip(bonus, true);
     StartCoroutine(FollowUps(addiBonus, bonus, lastCoinTmp, agent->getUserChip()));
     StartCoroutine(EnableBack());
 }
@@ -261,8 +293,15 @@ Engine::Routine WheelGameInLobby::FollowUps(std::int32_t addi, std::int32_t tota
     if (resultLabel_)
         TweenExt::TweenLabelNumber(resultLabel_, 0, total, kResultCount, Tween::Ease::OutQuad, "#,##0");
     co_await Engine::WaitForSeconds(kControlsDelay - kResultDelay);
-    // The balance counts up to what is held now (the coin flight of the toolkit plays over it).
-    if (myCoinLabel_)
+    // Five coins fly from the result to the balance, which counts up when the first lands; a
+    // scene without the effect camera's two points counts it up at once. The effect camera is
+    // scaled so that the flight's coin scale of 0.3 draws a coin of 90 px.
+    Engine::GameObject* start = Engine::GameObject::Find(kFlightStart);
+    Engine::GameObject* end = Engine::GameObject::Find(kFlightEnd);
+    FlyCoinsEffect* flight = start && end ? FlyCoinsEffect::Instance() : nullptr;
+    if (flight)
+        flight->FlyChipsTo(from, start, end, myCoinLabel_, kFlightCoins);
+    else if (myCoinLabel_)
         TweenExt::TweenLabelLongNumber(myCoinLabel_, from, to, kResultCount, Tween::Ease::OutQuad, "#,##0");
     _addiIndex = 0;
     turning = false;

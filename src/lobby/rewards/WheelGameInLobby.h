@@ -1,16 +1,19 @@
 #pragma once
-// The "WheelGame" screen: pays for a spin (and an optional extra-bonus option), runs the
-// wheel, credits the prize with its extra and VIP bonus through the change log, and uploads
-// the log before every eleventh spin.
+// The "WheelGame" screen: asks the server for a turn (with an optional extra-bonus option), which
+// takes its cost, decides the sector and pays the prize with its extra and VIP bonus; runs the
+// wheel to rest on that sector and shows what the server paid. The change log is uploaded
+// before every eleventh turn.
 //
 // Children looked up by name: "winsLabel", "additionalCoinsLabel", "resultLabel",
 // "MyCoin/label", "MyExp", "spinCostLabel", "btnBack", "WheelRoot" (with "btnSpin" and
 // "addi/1".."addi/5", each with a "label"), "Vip/vip0".."vip5", "VipDetail" (with "row1".."row5"),
 // "Player/Exp" (a progress bar; its parent holds the player's picture).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/web/RewardRequests.h"
 #include "lobby/rewards/WheelRules.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -82,5 +85,7 @@ class WheelGameInLobby : public Engine::Component {
     Engine::GameObject* wheelRootGO_ = nullptr;
     UI::UIProgressBar* experience_ = nullptr;
     std::vector<std::pair<std::string, Events::ListenerId>> listeners_;
+    std::optional<RewardRequests::WheelTurn>
+        turn_;  // the turn the wheel is running, as the server decided it
 };
 REGISTER_COMPONENT(WheelGameInLobby);

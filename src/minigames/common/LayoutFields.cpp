@@ -16,6 +16,7 @@ const Engine::FieldTable& UpgradeMyLevelGame::Fields() {
             ObjectField("_autoRoot", &UpgradeMyLevelGame::_autoRoot),
             ObjectField("_continueButton", &UpgradeMyLevelGame::_continueButton),
             ObjectField("_fxPolychromePrefab", &UpgradeMyLevelGame::_fxPolychromePrefab),
+            ObjectField("_pfxCoinStarPrefab", &UpgradeMyLevelGame::_pfxCoinStarPrefab),
         },
         &MiniGame::Fields());
     return table;

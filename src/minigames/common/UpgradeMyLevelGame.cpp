@@ -1,8 +1,10 @@
 #include "minigames/common/UpgradeMyLevelGame.h"
 
+#include <optional>
 #include <string>
 
 #include "core/runtime/GameMessageType.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -65,7 +67,7 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
     const std::int32_t autoTimes = row[kAutoTimesColumn];
     const std::int32_t betUnit = row[kBetUnitColumn];
     if (autoTimes > 0) {
-        SetText(_labelAutoTimes, std::to_string(autoTimes));
+        SetText(_labelAutoTimes, Text::Thousands(autoTimes));
         Show(_autoRoot, true);
         Show(_betUnitRoot, false);
         Show(_coinsRoot, false);
@@ -74,7 +76,7 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
         Show(_betUnitRoot, false);
         Show(_autoRoot, false);
     } else {
-        SetText(_labelBetUnit, std::to_string(betUnit));
+        SetText(_labelBetUnit, Text::Thousands(betUnit));
         Show(_betUnitRoot, true);
         Show(_autoRoot, false);
         Show(_coinsRoot, false);
@@ -93,6 +95,10 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
         }
     }
     Show(_gameRoot, true);
+    // The coins and stars burst from the coin picture.
+    if (Engine::GameObject* coin = gameObject()->FindChild("UpgradLevelRoot/free/CoinImage"))
+        StartCoroutine(
+            Utilities::PlayEffectCoroutine(coin, _pfxCoinStarPrefab, false, 1, std::nullopt, true));
     StartCoroutine(AutoClose());
 }
 

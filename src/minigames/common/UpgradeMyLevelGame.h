@@ -35,6 +35,7 @@ class UpgradeMyLevelGame : public MiniGame {
     Engine::GameObject* _autoRoot = nullptr;
     Engine::GameObject* _continueButton = nullptr;
     const Engine::GameObject* _fxPolychromePrefab = nullptr;  // the light behind the screen
+    const Engine::GameObject* _pfxCoinStarPrefab = nullptr;   // the coin-and-star effect on the coin
     Engine::GameObject* apreture = nullptr;                   // its live copy
 
     void Awake() override;

@@ -15,6 +15,7 @@
 
 #include "minigames/framework/MiniGame.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Resources.h"
 
 namespace Zeph::MiniGame {
 
@@ -40,6 +41,10 @@ class ForestAdventureBonusTokenGame : public MiniGame {
     Engine::GameObject* m_entity = nullptr;
     Engine::GameObject* m_resultDlg = nullptr;
     Engine::GameObject* m_snake = nullptr;
+    Engine::GameObject* m_effCamera = nullptr;  // the click effect plays under it
+    static constexpr const char* kClickEffect = "Fx/effectClick";
+    static constexpr const char* kLevelsState = "BonusToken";
+    static constexpr const char* kFinishState = "FinishBonusToken";
 
     void Awake() override;
     // The layout fields a scene file sets.
@@ -50,6 +55,11 @@ class ForestAdventureBonusTokenGame : public MiniGame {
     // A tap on item `index` (from 0, child order) of `level` (1 to 5), and on "returnGameBtn".
     void buttonClick(std::int32_t level, std::int32_t index);
     void backGame();
+    // The relay events: the forest's middle event pauses it at the level being played, its end
+    // event opens the result dialog, the machine view's show-out event ends the game.
+    void pauseAnim(Engine::GameObject* source);
+    void endAnim();
+    void slotEnd();
 
     // Picks still allowed on level L before any is made.
     static std::int32_t PicksOnLevel(std::int32_t level);
@@ -69,16 +79,21 @@ class ForestAdventureBonusTokenGame : public MiniGame {
     void SetLeft(std::string text);
     void SetMoney(std::int32_t level, std::int32_t index, std::string text);
     void ShowSnake();
-    void endAnim();
-    Engine::Routine Entry();
+    void SetForestSpeed(float speed);
+    void FadeBar(bool show);
+    Engine::Routine SlideOut();
+    Engine::Routine Entry(std::size_t copy);
     Engine::Routine NextLevelLater();
     Engine::Routine Treasure();
     Engine::Routine SnakeEnd();
     Engine::Routine Return(bool found);
+    Engine::Routine ExitWithoutClip();
 
     std::array<std::vector<Engine::GameObject*>, 5> items_;
     std::vector<std::vector<bool>> opened_;
     bool playing_ = false;
+    bool exited_ = false;
+    std::shared_ptr<const Engine::Resource> m_clickEff;  // the click effect's template
 };
 
 }  // namespace Zeph::MiniGame

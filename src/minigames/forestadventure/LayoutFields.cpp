@@ -13,6 +13,7 @@ const Engine::FieldTable& ForestAdventureBonusTokenGame::Fields() {
             ObjectField("m_entity", &G::m_entity),
             ObjectField("m_resultDlg", &G::m_resultDlg),
             ObjectField("m_snake", &G::m_snake),
+            ObjectField("m_effCamera", &G::m_effCamera),
         },
         &MiniGame::Fields());
     return table;

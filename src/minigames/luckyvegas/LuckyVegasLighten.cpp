@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/store/DataKeys.h"
-#include "minigames/reels/Effects.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/reels/PersistedCounters.h"
 #include "minigames/reels/ReelScan.h"
@@ -15,6 +14,7 @@
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/tween/ObjectTweens.h"
+#include "presentation/EffectManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
@@ -133,7 +133,8 @@ Engine::Routine LuckyVegasLighten::Fly() {
 
 Engine::Routine LuckyVegasLighten::OnFinishMiniGame() {
     const std::int32_t win = _result->TotalPayout();
-    _effectParticleGO = CreateParticle(_effectPrefeb, _effectCamera, {0, 0, 0}, {92, 92, 1}, true);
+    _effectParticleGO =
+        EffectManager::CreateParticle(_effectPrefeb, _effectCamera, {0, 0, 0}, {92, 92, 1}, true);
     _MinigameWinLabel =
         _effectParticleGO ? _effectParticleGO->GetComponentInChildren<UI::UILabel>(true) : nullptr;
     if (_MinigameWinLabel) {

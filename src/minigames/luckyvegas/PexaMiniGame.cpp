@@ -7,6 +7,9 @@
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
+#include "core/store/DataStoreAgent.h"
+#include "core/web/RewardRequests.h"
+#include "core/web/WebServiceClient.h"
 #include "minigames/luckyvegas/PexaRules.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/reels/ReelScan.h"
@@ -31,6 +34,8 @@
 namespace Zeph::MiniGame {
 
 namespace {
+// The machine this game belongs to, as the server names it.
+constexpr const char* kMachineId = "s2";
 // Stand-ins for the lengths of the scene's clips: the cards' entry, the big card's turn and the
 // machine view's return.
 constexpr double kEntrySeconds = 0.5;
@@ -42,7 +47,9 @@ constexpr std::int32_t kScatterPicture = 9;  // the scatter's tile picture (symb
 // A tile picture fills one unit: copies are sized like the machine's tiles.
 constexpr Engine::Vector3 kIconScale{320, 320, 1};
 constexpr double kBrandShowSeconds = 1.0;
-constexpr double kSlotInSeconds = 0.8;
+constexpr double kSlotInSeconds = 0.8;  // the machine view's slide back in
+constexpr const char* kSlotOut = "slotOutAnim";
+constexpr const char* kSlotIn = "slotInAnim";
 constexpr std::int32_t kAchievementPexa = 12;
 
 constexpr int kFlightDepth = 2000;  // a removed card flies above everything
@@ -118,6 +125,7 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
                                     std::function<void()> next) {
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     ending_ = false;
+    exited_ = false;
     const std::size_t count = _result->ListData().size();
     if (count != static_cast<std::size_t>(Pexa::kCards)) {
         CannotPlay("needs 20 card values, got " + std::to_string(count));
@@ -142,6 +150,8 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
 }
 
 void PexaMiniGame::InitGameLogic() {
+    removals.clear();
+    dealTaken = false;
     prevOffers.clear();
     offersMade.clear();
     numberOfCasesSelected = 0;
@@ -209,7 +219,6 @@ void PexaMiniGame::CheckBankerCall() {
             break;
         case Pexa::AfterRemoval::Choose:
             if (isBankerCall) break;
-            view.wall = false;
             SetInstruction(strRemove);
             EnableCards(true);
             BottomLabelPrint();
@@ -232,7 +241,9 @@ void PexaMiniGame::OnClickCard(std::int32_t n) {
     boxIndex = n;
     Sound("ClickBrand");
     box.isActive = false;
-    Label(view.bottomCaseLabel, "bottomCaseLabel", "REMOVING CARD " + std::to_string(n));
+    removals.push_back(n);
+    // The title says what happens now; the footer keeps the round's count.
+    SetInstruction("REMOVING CARD " + std::to_string(n));
     StartCoroutine(RemoveByTap(n));
 }
 
@@ -295,7 +306,6 @@ Engine::Routine PexaMiniGame::OpenBrandCase(std::int32_t value) {
     Sound(value <= 10 ? "LessThan20Show" : "MoreThan20Show");
     co_await Engine::WaitForSeconds(2.0);
     view.bigCard.clear();
-    view.wall = false;
     co_await Engine::WaitForSeconds(0.5);
     RemovalCompleted(1);
 }
@@ -320,6 +330,7 @@ void PexaMiniGame::OnAutoChooseClick(Engine::GameObject*) {
         const auto i = static_cast<std::size_t>(k);
         if (!boxesInfo[i].isActive || !view.cardShown[i]) continue;
         boxesInfo[i].isActive = false;
+        removals.push_back(k + 1);
         StartCoroutine(RotateToEffect(k + 1, X(boxesInfo[i].value)));
         view.darkened.push_back(boxesInfo[i].value);
         drawn.push_back(k);
@@ -382,6 +393,8 @@ Engine::Routine PexaMiniGame::InitMiniGameAnim() {
         // The machine's view goes out behind it.
         co_await Engine::WaitForSeconds(0.5);
         SetActive(bottomRoot.get(), false);
+        if (auto* clips = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr)
+            clips->Play(kSlotOut);
         co_await Engine::WaitForSeconds(kIconEnterSeconds - 0.5);
     }
     MiniGameInit();
@@ -421,6 +434,8 @@ Engine::Routine PexaMiniGame::GameStart() {
     SetActive(bottomRoot.get(), false);
     SetActive(_miniGameBG, true);
     SetInstruction("CHOOSE ONE CARD TO START");
+    // The two ladders of values stay beside the cards until the game's result.
+    view.wall = true;
     view.roundPanel = true;
     BottomLabelPrint();
     EnableCards(true);
@@ -431,6 +446,8 @@ Engine::Routine PexaMiniGame::GameStart() {
 Engine::Routine PexaMiniGame::BankerCall() {
     view.dealButtons = false;
     SetInstruction("");
+    Label(view.bottomRoundLabel, "bottomRoundLabel", "ROUND " + std::to_string(roundNo));
+    Label(view.bottomCaseLabel, "bottomCaseLabel", strBankerCalls);
     Label(view.prevOfferLabel, "prevOfferLabel", "");
     Label(view.winResultLabel, "winResultLabel", "");
     Label(view.winInfoLabel, "winInfoLabel", Pexa::N0(betPerLine));
@@ -478,10 +495,12 @@ Engine::Routine PexaMiniGame::CalculateAndDisplayOffer() {
 
 void PexaMiniGame::YesDealOnClick(Engine::GameObject*) {
     if (!view.dealButtons) return;
+    dealTaken = true;
     view.wall = false;
     Label(view.betValueLabel, "betValueLabel", "");
     view.offerPanel = false;
     view.dealButtons = false;
+    view.roundPanel = false;
     view.dealPanel = true;
     PlayState(bankOfferDeal.get(), true);
     StartCoroutine(DisplayDeal(false));
@@ -509,7 +528,6 @@ Engine::Routine PexaMiniGame::DisplayDeal(bool onlyExit) {
 
 void PexaMiniGame::NoDealOnClick(Engine::GameObject*) {
     if (!view.dealButtons) return;
-    view.wall = false;
     view.dealButtons = false;
     StartCoroutine(NoDealDelay());
 }
@@ -557,7 +575,8 @@ Engine::Routine PexaMiniGame::DealAndExit() {
 void PexaMiniGame::LookBoxValueBtnOnClick(Engine::GameObject*) {
     if (!view.lookBoxValues) return;
     view.lookBoxValues = false;
-    view.exitMiniGame = false;
+    // The collect button stays, alone, so the player can leave while the cards turn.
+    view.exitMiniGame = true;
     view.dealPanel = false;
     view.cardTable = true;
     PlayState(boxesRoot.get(), true);
@@ -570,9 +589,7 @@ Engine::Routine PexaMiniGame::PlayCardsRotationAnim() {
         ExitMiniPexaGame();
         co_return;
     }
-    co_await Engine::WaitForSeconds(1.0);
-    view.roundPanel = true;
-    co_await Engine::WaitForSeconds(0.5);
+    co_await Engine::WaitForSeconds(1.5);
     // Every card turns at once: 0.3 s to its face, then the rest of its turn.
     std::size_t last = 0;
     for (std::size_t k = 0; k < boxesInfo.size(); ++k) {
@@ -607,11 +624,45 @@ void PexaMiniGame::ExitMiniPexaGame() {
         kit->LogEvent("minigame_wins", {{"value", std::to_string(_result->TotalPayout())}});
         kit->LogEvent("pexa_banker", {{"value", std::to_string(bankerOffer)}});
     }
-    // The machine's view comes back under the darkening background.
+    SendDeal();
+    // The machine's view comes back under the darkening background; its show-out event at the end
+    // of the slide ends the game (without the clip, the time the slide would take does).
     TweenExt::FadeInByTweenAlpha(_miniGameBG, 0, 0.8f, 0.5f, 0);
     SetActive(gameMain.get(), true);
+    auto* clips = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr;
+    slidesIn_ = clips && clips->Play(kSlotIn);
+    if (slidesIn_)
+        AnimEventListener::Get(gameMain.get())->onSlotAnim = [this](Engine::GameObject*) { slotEnd(); };
     if (_gameRoot) _gameRoot->SetActive(false);
     StartCoroutine(Ending());
+}
+
+void PexaMiniGame::SendDeal() {
+    // The server pays the deal: the balance shown takes what it paid, the stored one its total.
+    auto paid = [](std::optional<std::pair<std::int64_t, std::int64_t>> answer) {
+        if (!answer) {
+            Engine::Log::Warning("briefcase deal not paid by the server");
+            return;
+        }
+        if (DataStoreAgent* agent = DataStoreAgent::Instance())
+            agent->SetUserChip(answer->second + agent->UnsentChips());
+        if (answer->first > 0)
+            Events::Messenger::Broadcast<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION, answer->first);
+        Events::Messenger::Broadcast<std::int64_t>(kDealPaid, answer->first);
+    };
+    if (reportDeal) {
+        reportDeal(removals, dealTaken, std::move(paid));
+        return;
+    }
+    WebServiceClient* web = WebServiceClient::Current();
+    if (web == nullptr) {
+        Engine::Log::Warning("briefcase deal: no game server to report it to");
+        return;
+    }
+    RewardRequests::ReportPexaGame(*web, kMachineId, removals, dealTaken,
+                                   [paid](std::optional<RewardRequests::PexaDeal> r) {
+                                       paid(r ? std::optional(std::pair{r->paid, r->chips}) : std::nullopt);
+                                   });
 }
 
 Engine::Routine PexaMiniGame::Ending() {
@@ -621,12 +672,18 @@ Engine::Routine PexaMiniGame::Ending() {
     view.cardTable = true;
     view.dealPanel = false;
     if (_miniGameBG) _miniGameBG->SetActive(false);
-    ExitMiniGame();
+    if (!slidesIn_) slotEnd();
     co_await Engine::WaitForSeconds(2.0 - kSlotInSeconds);
     if (bottomRoot) TweenExt::FadeInByTweenAlpha(bottomRoot.get(), 0, 1, 2.0f, 0);
     co_await Engine::WaitForSeconds(1.0);
     if (offer >= Pexa::kAchievementDeal)
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementPexa, 1);
+}
+
+void PexaMiniGame::slotEnd() {
+    if (exited_) return;
+    exited_ = true;
+    ExitMiniGame();
 }
 
 void PexaMiniGame::EnableCards(bool on) {
@@ -771,6 +828,12 @@ void PexaMiniGame::Sync() {
         Engine::GameObject* exit = dealYesBtns->FindChild("exitMiniGame");
         SetActive(look, v.lookBoxValues);
         // With the exit button alone (after the final deal) it stands at the panel's centre.
+        Engine::Vector3 row = dealYesBtns->transform().localPosition();
+        if (all || v.dealPanel != was.dealPanel) {
+            if (dealButtonsY_ == kUnsetY) dealButtonsY_ = row.y;
+            row.y = v.dealPanel ? dealButtonsY_ : kOverCardsButtonsY;
+            dealYesBtns->transform().SetLocalPosition(row);
+        }
         if (exit) {
             Engine::Vector3 p = exit->transform().localPosition();
             if (all || v.lookBoxValues != was.lookBoxValues || v.exitMiniGame != was.exitMiniGame) {

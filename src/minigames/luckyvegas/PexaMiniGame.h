@@ -2,7 +2,9 @@
 // The briefcase-and-banker game of the Revez Izozi machine: twenty face-down cards hide
 // multiples of the bet per line; the player removes them round by round, a banker offers the
 // average left times a modifier after each of the first eight rounds, and the player deals or
-// plays on. The win (offer x bet per line) is written into the result's TotalPayout on exit.
+// plays on. The win (offer x the unit the server dealt with) is written into the result's
+// TotalPayout on exit, and the player's choices go to the server, which replays them on the cards
+// it dealt and pays that deal; the balance follows the server's answer.
 //
 // What the game shows is kept in `view`; each frame the layout (the template
 // "Games/LuckyVegas/PexaMiniGame": the card table, the wall of values, the big card, the offer
@@ -10,7 +12,9 @@
 // from one state to the next. Without a layout the game still plays, showing nothing.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +92,10 @@ class PexaMiniGame : public MiniGame {
     void LookBoxValueBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniGameBtnOnClick(Engine::GameObject* button = nullptr);
     void ExitMiniPexaGame();
+    // Reports the player's choices to the server, which pays the deal they replay to.
+    void SendDeal();
+    // The machine view's show-out event at the end of its slide back: the game ends.
+    void slotEnd();
     // The deal's cheer: the confetti effect under the game's root.
     void PlayBigWinCheerEffect();
 
@@ -105,6 +113,19 @@ class PexaMiniGame : public MiniGame {
     std::int32_t boxIndex = 0;
     std::int32_t lastCaseValue = 0;
     const std::string strRemove = "CHOOSE ONE CARD TO REMOVE";
+    const std::string strBankerCalls = "THE BANKER CALLS";
+
+    // Sends the player's choices (cards removed in order, whether the last offer was taken) and
+    // calls back with the chips paid and the stored balance, or none when refused or lost.
+    // Unset: the game server's briefcase report.
+    using DealReport =
+        std::function<void(const std::vector<std::int32_t>& removed, bool deal,
+                           std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
+    static inline DealReport reportDeal;
+    // Broadcast with the chips the server paid for a deal, once it answered.
+    static constexpr const char* kDealPaid = "PexaDealPaid";
+    std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
+    bool dealTaken = false;
 
     PexaView view;
     std::vector<std::int32_t> offersMade;                 // every offer of this game, in order
@@ -114,6 +135,18 @@ class PexaMiniGame : public MiniGame {
   private:
     // The layout's state last written, so that a frame writes only what changed.
     struct Shown {
+        // Sends the player's choices (cards removed in order, whether the last offer was taken) and
+        // calls back with the chips paid and the stored balance, or none when refused or lost.
+        // Unset: the game server's briefcase report.
+        using DealReport =
+            std::function<void(const std::vector<std::int32_t>& removed, bool deal,
+                               std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
+        static inline DealReport reportDeal;
+        // Broadcast with the chips the server paid for a deal, once it answered.
+        static constexpr const char* kDealPaid = "PexaDealPaid";
+        std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
+        bool dealTaken = false;
+
         PexaView view;
         std::size_t darkened = 0;
         bool synced = false;
@@ -144,6 +177,11 @@ class PexaMiniGame : public MiniGame {
     std::array<Engine::Vector3, 20> cardPos_{};
     std::array<Engine::Vector3, 20> cardScale_{};
     std::array<std::int32_t, 2> lastTwo_{-1, -1};
+    // The collect buttons' row: in the deal panel (its layout place), or on the footer's line
+    // while the cards are seen.
+    static constexpr float kUnsetY = -1e9f;
+    static constexpr float kOverCardsButtonsY = -272;
+    float dealButtonsY_ = kUnsetY;
     Engine::Vector3 leftRest_, rightRest_;
     bool buttonsBound_ = false;
     bool autoWall_ = false;  // the wall came in for a random removal: it turns without a sound
@@ -170,6 +208,8 @@ class PexaMiniGame : public MiniGame {
     Engine::Routine Ending();
 
     bool ending_ = false;
+    bool exited_ = false;
+    bool slidesIn_ = false;  // the machine view plays its slide back in
 };
 
 // By the class name scene and template files use.

@@ -1,8 +1,8 @@
 #include "minigames/zerirev/ZerirevBonusPrizeGame.h"
 
-#include "minigames/reels/Effects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
@@ -32,9 +32,9 @@ bool ZerirevBonusPrizeGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResu
 
 Engine::Routine ZerirevBonusPrizeGame::Play(std::int32_t award) {
     if (_blueRoseLabel) _blueRoseLabel->SetText("0/9");
-    CreateParticle(_prefabBox, _fxCamera, {-15.65f, -0.02f, 0}, FxStartScale, false);
+    EffectManager::CreateParticle(_prefabBox, _fxCamera, {-15.65f, -0.02f, 0}, FxStartScale, false);
     co_await Engine::WaitForSeconds(FxMiddleWaitTime);
-    CreateParticle(FxMiddlePrefeb, _fxCamera, {0, 0, 0}, FxMiddleScale, true);
+    EffectManager::CreateParticle(FxMiddlePrefeb, _fxCamera, {0, 0, 0}, FxMiddleScale, true);
     co_await Engine::WaitForSeconds(UILabelWaitTime);
 
     _awardLabel = nullptr;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "minigames/reels/Effects.h"
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "slotmath/data/GameManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 
@@ -56,7 +56,7 @@ Engine::Routine ZerirevFlyBlueRose::Fly(std::int32_t count) {
     const Engine::ObjectRef copy(_flyingCopy);  // the scene may take it away during the flight
     Zerirev::FlyRoseCopy(_flyingCopy, end);
     co_await Engine::WaitForSeconds(Zerirev::kFlightSeconds);
-    CreateParticle(_pfxEnd, _places.fxCamera, end, {50, 50, 1}, false);
+    EffectManager::CreateParticle(_pfxEnd, _places.fxCamera, end, {50, 50, 1}, false);
     if (copy) Engine::Destroy(copy.get());
     _flyingCopy = nullptr;
     if (_blueRoseLabel) _blueRoseLabel->SetText(Count(count));

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "minigames/reels/Effects.h"
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "presentation/EffectManager.h"
 #include "slotmath/data/GameManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 
@@ -65,7 +65,7 @@ Engine::Routine ZerirevRedRoseFly::Fly(std::int32_t box) {
     const Engine::Vector3 end = _places.EndPosition(*destination);
     Zerirev::FlyRoseCopy(_flyingCopy, end);
     co_await Engine::WaitForSeconds(Zerirev::kFlightSeconds);
-    CreateParticle(_endPFX, _places.fxCamera, end, _endScale, false);
+    EffectManager::CreateParticle(_endPFX, _places.fxCamera, end, _endScale, false);
     if (destination) destination->SetActive(true);
     if (copy) Engine::Destroy(copy.get());
     _flyingCopy = nullptr;

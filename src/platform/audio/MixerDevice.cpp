@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/audio/WavInfo.h"
 #include "platform/engine/Log.h"
@@ -24,17 +26,26 @@ void MixerDevice::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-std::unique_ptr<MixerDevice> MixerDevice::Open(int voices) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Engine::Log::Error(std::string("Audio: no audio subsystem: ") + SDL_GetError());
+std::unique_ptr<MixerDevice> MixerDevice::Open(int voices, std::string* why) {
+    const auto fail = [why](std::string reason) {
+        if (why) {
+            *why = std::move(reason);
+        } else {
+            Engine::Log::Error("Audio: " + reason);
+        }
         return nullptr;
-    }
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("no audio subsystem: ") + SDL_GetError());
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, kChunkSamples) != 0) {
-        Engine::Log::Error(std::string("Audio: cannot open the output: ") + Mix_GetError());
+        std::string reason = std::string("cannot open the output: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return fail(std::move(reason));
     }
-    return std::unique_ptr<MixerDevice>(new MixerDevice(std::max(1, voices)));
+    auto device = std::unique_ptr<MixerDevice>(new MixerDevice(std::max(1, voices)));
+    const char* driver = SDL_GetCurrentAudioDriver();
+    device->driver_ = driver ? driver : "";
+    return device;
 }
 
 MixerDevice::MixerDevice(int voices)

@@ -14,11 +14,15 @@ namespace Audio {
 
 class MixerDevice : public AudioDevice {
   public:
-    // Opens the audio output; null (logged) when SDL cannot open one.
-    static std::unique_ptr<MixerDevice> Open(int voices = 16);
+    // Opens the audio output; null when SDL cannot open one, with the reason in `why` (logged as
+    // an error when `why` is null).
+    static std::unique_ptr<MixerDevice> Open(int voices = 16, std::string* why = nullptr);
     ~MixerDevice() override;
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
+
+    // SDL's name of the audio driver the output plays through ("pulseaudio", "alsa", "dummy").
+    const std::string& driver() const { return driver_; }
 
     bool LoadClip(std::string_view clip, const std::string& bytes) override;
     void UnloadClip(std::string_view clip) override;
@@ -45,6 +49,7 @@ class MixerDevice : public AudioDevice {
     std::vector<std::uint32_t> generations_;  // per channel
     std::vector<const Mix_Chunk*> playing_;   // per channel, what was started there
     std::uint32_t next_generation_ = 1;
+    std::string driver_;
 };
 
 }  // namespace Audio

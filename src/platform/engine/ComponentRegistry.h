@@ -1,12 +1,12 @@
 #pragma once
 // Creates components from their class name: scene and template files name their components
 // this way, and the service registry resolves "the class named Name" through it.
+// A library lists its classes in its ComponentClasses.cpp, one Register call each, and every
+// program calls those lists at start-up (RegisterLinkedComponentClasses): a class then exists
+// whatever the linker keeps of a static library. REGISTER_COMPONENT, a static object, registers
+// a class of a program's own source files (test stand-ins, always linked); beside a library's
+// class it only names it once more, and the build checks that the library's list has that name.
 //
-//   class DataStoreAgent : public Engine::Component { ... };
-//   REGISTER_COMPONENT(DataStoreAgent);   // in the class's own namespace, header or .cpp
-//
-// A registration in a header runs in every program that includes it; one in a .cpp file only
-// when the linker keeps that file, i.e. when something else of the file is used.
 #include <functional>
 #include <memory>
 #include <string>

@@ -12,6 +12,8 @@ struct State {
     std::vector<KeyCode> queued_keys;
     std::vector<PointerEvent> queued_pointer;
     std::vector<char> queued_letters;
+    std::string queued_text;
+    std::string text;
     float queued_scroll = 0;
     std::vector<KeyCode> keys;
     std::vector<char> letters;
@@ -50,6 +52,16 @@ void Input::QueueLetter(char letter) {
     s.queued_letters.push_back(letter);
 }
 
+void Input::QueueText(std::string_view utf8) {
+    State& s = TheState();
+    std::lock_guard lock(s.mutex);
+    s.queued_text.append(utf8);
+}
+
+const std::string& Input::typedText() {
+    return TheState().text;
+}
+
 float Input::scrollDelta() {
     return TheState().scroll;
 }
@@ -62,6 +74,11 @@ bool Input::GetLetterDown(char letter) {
 bool Input::GetKeyDown(KeyCode key) {
     const auto& keys = TheState().keys;
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void Input::UseKey(KeyCode key) {
+    auto& keys = TheState().keys;
+    keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
 }
 
 const std::vector<PointerEvent>& Input::pointerEvents() {
@@ -83,6 +100,8 @@ void Input::BeginFrame() {
         s.keys = std::move(s.queued_keys);
         s.pointer = std::move(s.queued_pointer);
         s.letters = std::move(s.queued_letters);
+        s.text = std::move(s.queued_text);
+        s.queued_text.clear();
         s.scroll = s.queued_scroll;
         s.queued_keys.clear();
         s.queued_pointer.clear();
@@ -105,6 +124,8 @@ void Input::Reset() {
     s.pointer.clear();
     s.queued_letters.clear();
     s.letters.clear();
+    s.queued_text.clear();
+    s.text.clear();
     s.queued_scroll = s.scroll = 0;
     s.position = {};
     s.held = false;

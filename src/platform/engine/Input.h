@@ -1,6 +1,8 @@
 #pragma once
 // Keys and pointer events of the current frame. Platform backends (or tests) queue events;
 // the input step of each frame makes the queued events that frame's input.
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -103,15 +105,22 @@ class Input {
     // Wheel steps (positive away from the user) and typed letters and digits ('a'..'z', '0'..'9').
     static void QueueScroll(float steps);
     static void QueueLetter(char letter);
+    // Text the player typed (UTF-8, as the platform's text input composed it).
+    static void QueueText(std::string_view utf8);
 
     // Whether the key was pressed in this frame.
     static bool GetKeyDown(KeyCode key);
+    // Takes the key out of this frame's keys: a text field that used Escape or Return keeps it
+    // from the screen's own handling of that key.
+    static void UseKey(KeyCode key);
     static const std::vector<PointerEvent>& pointerEvents();
     static Vector2 pointerPosition();
     static bool pointerHeld();
     // This frame's wheel steps, and whether the letter or digit was typed in this frame.
     static float scrollDelta();
     static bool GetLetterDown(char letter);
+    // This frame's typed text, in the order it was typed; empty when nothing was typed.
+    static const std::string& typedText();
 
     // The frame loop's input step and reset.
     static void BeginFrame();

@@ -1,13 +1,18 @@
 #include "platform/ui/UICamera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/PointerHandler.h"
+#include "platform/ui/TextEntry.h"
+#include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIScrollView.h"
 #include "platform/ui/detail/WidgetWalk.h"
 
 namespace UI {
@@ -58,23 +63,58 @@ void Send(Engine::GameObject* object, std::string_view message) {
 
 }  // namespace
 
+namespace {
+
+using PanelKey = std::tuple<int, int, int, int>;
+
+PanelKey KeyOf(const detail::PanelContext& panel) {
+    return {panel.layer, panel.sortingOrder, panel.depth, panel.order};
+}
+
+// The modal panels the panel lies in (itself included), innermost first, by discovery order.
+std::vector<int> ModalChain(const detail::PanelContext& panel) {
+    std::vector<int> chain;
+    for (const detail::PanelContext* m = panel.modal; m; m = m->parent ? m->parent->modal : nullptr)
+        chain.push_back(m->order);
+    return chain;
+}
+
+}  // namespace
+
 Engine::GameObject* UICamera::Raycast(Engine::Vector2 p) {
-    const UIWidget* best = nullptr;
-    // What draws on top takes the touch: the render list's order of layers, orders and depths.
-    std::tuple<int, int, int, int, int, int> bestKey{};
+    struct Hit {
+        const UIWidget* widget;
+        std::tuple<int, int, int, int, int, int> key;
+        PanelKey panel;
+        std::vector<int> modals;
+    };
+    std::vector<Hit> hits;
+    // The open dialog drawn on top: what lies under it takes no taps.
+    std::optional<PanelKey> topModal;
     detail::WalkWidgets([&](const detail::WidgetVisit& v) {
+        if (v.panel.modal && (!topModal || KeyOf(*v.panel.modal) > *topModal))
+            topModal = KeyOf(*v.panel.modal);
         if (!v.widget.raycastTarget) return;
         if (!v.widget.worldRect().Contains(p)) return;
         if (v.panel.clipped && !v.panel.clip.Contains(p)) return;
         if (!Accepts(*v.widget.gameObject())) return;
-        const std::tuple<int, int, int, int, int, int> key{v.panel.layer, v.panel.sortingOrder, v.panel.depth,
-                                                           v.panel.order, v.widget.depth,       v.order};
-        if (!best || key > bestKey) {
-            best = &v.widget;
-            bestKey = key;
-        }
+        // What draws on top takes the touch: the render list's order of layers, orders and depths.
+        hits.push_back(
+            {&v.widget,
+             {v.panel.layer, v.panel.sortingOrder, v.panel.depth, v.panel.order, v.widget.depth, v.order},
+             KeyOf(v.panel),
+             ModalChain(v.panel)});
     });
-    return best ? best->gameObject() : nullptr;
+    const Hit* best = nullptr;
+    for (const Hit& hit : hits) {
+        if (topModal) {
+            const int top = std::get<3>(*topModal);
+            const bool inside = std::find(hit.modals.begin(), hit.modals.end(), top) != hit.modals.end();
+            if (!inside && !(hit.panel > *topModal)) continue;
+        }
+        if (!best || hit.key > best->key) best = &hit;
+    }
+    return best ? best->widget->gameObject() : nullptr;
 }
 
 void UICamera::Press(Engine::Vector2 p) {
@@ -83,6 +123,9 @@ void UICamera::Press(Engine::Vector2 p) {
     s.pressPoint = p;
     s.dragging = false;
     Engine::GameObject* hit = Raycast(p);
+    // A press outside the field that has the keyboard lets go of it.
+    if (UIInput* field = UIInput::selection(); field && (!hit || field->gameObject() != hit))
+        field->SetSelected(false);
     s.pressed = Engine::ObjectRef(hit);
     Notify(hit, [](PointerHandler& h) { h.OnPress(true); });
     if (s.pressed) s.pressed->SendMessage("OnPress", true);
@@ -90,7 +133,7 @@ void UICamera::Press(Engine::Vector2 p) {
 
 void UICamera::Move(Engine::Vector2 p) {
     auto& s = S();
-    const Engine::Vector2 delta = p - s.last;
+    Engine::Vector2 delta = p - s.last;
     s.last = p;
     Engine::GameObject* pressed = s.pressed.get();
     if (!pressed) return;
@@ -98,6 +141,9 @@ void UICamera::Move(Engine::Vector2 p) {
         const Engine::Vector2 moved = p - s.pressPoint;
         if (std::hypot(moved.x, moved.y) <= dragThreshold) return;
         s.dragging = true;
+        // The first drag step carries the way from the press point, so what is dragged stays
+        // under the pointer however slowly it left the threshold.
+        delta = moved;
         Notify(pressed, [](PointerHandler& h) { h.OnDragStart(); });
         Send(s.pressed.get(), "OnDragStart");
     }
@@ -167,6 +213,18 @@ void UICamera::ProcessFrameInput() {
                 break;
         }
     }
+    if (const float steps = Engine::Input::scrollDelta(); steps != 0)
+        Wheel(root->ScreenToWorld(Engine::Input::pointerPosition()), steps);
+    TextEntry::ProcessFrameInput();
+}
+
+void UICamera::Wheel(Engine::Vector2 worldPoint, float steps) {
+    Engine::GameObject* hit = Raycast(worldPoint);
+    if (!hit) return;
+    UIScrollView* view = nullptr;
+    if (const auto* drag = hit->GetComponent<UIDragScrollView>()) view = drag->View();
+    if (!view) view = hit->GetComponentInParent<UIScrollView>();
+    if (view) view->Scroll(steps);
 }
 
 void UICamera::Reset() {

@@ -70,11 +70,15 @@ void UIInput::Submit() {
 }
 
 void UIInput::SetSelected(bool selected) {
+    if (selected == isSelected()) return;
+    UIInput* previous = selection();
     if (selected) {
         Selected() = Engine::Ref<UIInput>(this);
-    } else if (isSelected()) {
+    } else {
         Selected().Reset();
     }
+    if (previous && previous != this) previous->Show();
+    if (gameObject()) Show();
 }
 
 void UIInput::Awake() {
@@ -87,7 +91,7 @@ void UIInput::Start() {
 }
 
 void UIInput::OnDestroy() {
-    SetSelected(false);
+    if (isSelected()) Selected().Reset();
 }
 
 void UIInput::OnClick() {
@@ -98,7 +102,12 @@ void UIInput::Show() {
     if (auto* l = Label()) {
         // The typed text is shown as written: markup was removed, and none may come back in.
         l->supportEncoding = false;
-        l->SetText(value_.empty() ? defaultText : value_);
+        // The field with the keyboard shows a caret after what was typed; an empty field
+        // without it shows its placeholder.
+        if (isSelected())
+            l->SetText(value_ + kCaret);
+        else
+            l->SetText(value_.empty() ? defaultText : value_);
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A text field. Whatever is set or typed is kept without colour codes, so a player cannot
 // colour their name or chat line, and is cut to `characterLimit` characters. The label shows
-// the value, or `defaultText` while the value is empty. A click selects the field for typing.
+// the value, or `defaultText` (the placeholder) while the value is empty; the selected field
+// shows a caret after its value. A click selects the field for typing (the typed text reaches
+// it through TextEntry); a press anywhere else lets go of it.
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ class UILabel;
 class UIInput : public Engine::Component, public PointerHandler {
   public:
     std::string label = "Label";  // child path of the label; empty: this object's label
+    static constexpr const char* kCaret = "|";
     std::string defaultText;
     int characterLimit = 0;  // 0: no limit
     EventDelegate::List onChange;

@@ -58,7 +58,31 @@ const Render::LaidOutText& UILabel::layout() const {
         const int fit = std::max(1, 1 + (height - fm.height) / step);
         style.maxLines = maxLineCount > 0 ? std::min(maxLineCount, fit) : fit;
     }
-    layout_ = Render::LayoutText(metrics, runs(), style);
+    const std::vector<TextRun> textRuns = runs();
+    layout_ = Render::LayoutText(metrics, textRuns, style);
+    if (overflow == Overflow::ShrinkContent && width > 0 && height > 0) {
+        // A caption too long for its box is drawn smaller instead of spilling over it: the font
+        // steps down until every word fits the width and the lines fit the height.
+        const std::string& plain = processedText();
+        auto fits = [&](const Render::LaidOutText& laid, int size) {
+            if (laid.block.lines.size() > 1 && laid.height > static_cast<float>(height)) return false;
+            std::size_t begin = 0;
+            while (begin < plain.size()) {
+                std::size_t end = plain.find_first_of(" \n", begin);
+                if (end == std::string::npos) end = plain.size();
+                if (end > begin &&
+                    metrics.Width(font, size, std::string_view(plain).substr(begin, end - begin)) > width)
+                    return false;
+                begin = end + 1;
+            }
+            return true;
+        };
+        const int smallest = std::max(1, fontSize / 3);
+        for (int size = fontSize; size > smallest && !fits(layout_, size);) {
+            style.fontSize = --size;
+            layout_ = Render::LayoutText(metrics, textRuns, style);
+        }
+    }
     layoutKey_ = std::move(key);
     layoutValid_ = true;
     return layout_;
@@ -80,10 +104,13 @@ void UILabel::DescribeCommand(Render::Command& c, Render::Collector&) const {
     c.kind = Render::CommandKind::Text;
     const Render::LaidOutText& laid = layout();
     c.text = laid.block;
-    // Lines from the box's top-left; the box is the label's rectangle.
+    // Lines from the box's left, placed in its height as the pivot says: a centred label's text
+    // sits in the middle of its box, a top label's at its top.
+    const float spare = (c.rect.yMax - c.rect.yMin) - laid.height;
+    const float down = spare * (1.f - PivotFraction(pivot).y);
     for (auto& line : c.text.lines) {
         line.x += c.rect.xMin;
-        line.top += c.rect.yMax;
+        line.top += c.rect.yMax - down;
         // Markup keeps the label's alpha in every run; the final alpha includes the fades above.
         for (auto& run : line.runs)
             run.color.a = c.color.a;

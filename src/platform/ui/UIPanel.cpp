@@ -65,6 +65,7 @@ const Engine::FieldTable& UIPanel::Fields() {
         Engine::Member("sortingLayerName", &UIPanel::sortingLayerName),
         Engine::Member("sortingOrder", &UIPanel::sortingOrder),
         Engine::Member("overrideSorting", &UIPanel::overrideSorting),
+        Engine::Member("modal", &UIPanel::modal),
         Engine::EnumMember("clipping", &UIPanel::clipping,
                            {"None", "SoftClip", "ConstrainButDontClip", "TextureMask"}),
         Engine::Member("clipCenter", &UIPanel::baseClipRegionCenter),

@@ -34,6 +34,9 @@ class UIPanel : public Engine::Component, public Render::Renderer {
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool overrideSorting = false;
+    // A dialog's panel: while it is active, nothing drawn under it takes the pointer; only its
+    // own widgets and what draws over it do.
+    bool modal = false;
 
     bool clips() const { return clipping == Clipping::SoftClip || clipping == Clipping::TextureMask; }
     // The panel's alpha times that of every widget and panel above it.

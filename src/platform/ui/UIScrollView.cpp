@@ -63,6 +63,18 @@ void UIScrollView::SetDragAmount(float x, float y) {
     MoveRelative(move);
 }
 
+void UIScrollView::Scroll(float steps) {
+    if (steps == 0) return;
+    const float distance = steps * wheelStep;
+    // A horizontal list moves its content right to show what lies left of the window; any
+    // other list moves it down to show what lies above.
+    if (movement == Movement::Horizontal)
+        MoveRelative({distance, 0, 0});
+    else
+        MoveRelative({0, -distance, 0});
+    if (restrictWithinPanel) RestrictWithinBounds();
+}
+
 void UIScrollView::ResetPosition() {
     SetDragAmount(0, 0);
 }
@@ -161,12 +173,21 @@ const Engine::FieldTable& UIScrollView::Fields() {
         Engine::Member("restrictWithinPanel", &UIScrollView::restrictWithinPanel),
         Engine::Member("horizontalScrollBar", &UIScrollView::horizontalScrollBar),
         Engine::Member("verticalScrollBar", &UIScrollView::verticalScrollBar),
+        Engine::Member("wheelStep", &UIScrollView::wheelStep),
     });
     return table;
 }
 
 UIScrollView* UIDragScrollView::View() const {
+    if (Engine::GameObject* named = scrollView.get()) return named->GetComponent<UIScrollView>();
     return gameObject()->GetComponentInParent<UIScrollView>();
+}
+
+const Engine::FieldTable& UIDragScrollView::Fields() {
+    static const auto table = Engine::FieldTable::Make<UIDragScrollView>({
+        Engine::Member("scrollView", &UIDragScrollView::scrollView),
+    });
+    return table;
 }
 
 void UIDragScrollView::Awake() {

@@ -59,6 +59,18 @@ const Engine::FieldTable& UIWidget::Fields() {
             "alpha", [](const UIWidget& w) { return w.color.a; },
             [](UIWidget& w, float a) { w.color.a = a; }),
         Engine::Member("raycastTarget", &UIWidget::raycastTarget),
+        // A widget that spans its target's width: the left edge on the target's left, the
+        // right edge on its right (as laid out in the scene, no offsets).
+        Engine::Property<UIWidget, Engine::ObjectRef>(
+            "leftAnchor", [](const UIWidget& w) { return w.leftAnchor.target; },
+            [](UIWidget& w, Engine::ObjectRef target) {
+                w.leftAnchor = {std::move(target), 0, 0};
+            }),
+        Engine::Property<UIWidget, Engine::ObjectRef>(
+            "rightAnchor", [](const UIWidget& w) { return w.rightAnchor.target; },
+            [](UIWidget& w, Engine::ObjectRef target) {
+                w.rightAnchor = {std::move(target), 1, 0};
+            }),
     });
     return table;
 }

@@ -23,6 +23,8 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
+#include "presentation/PayoutCoinsControllerInGameShop.h"
+#include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
 #include "slot/lines/SlotLineManager.h"
 #include "slot/reels/Reel.h"
@@ -106,6 +108,7 @@ void SlotBase::Awake() {
     FindWidgets();
     if (freeSpinsObject_) freeSpinsObject_->SetActive(false);
     Net::TableAnchor::SetGameRoot(gameRoot_);
+    AddShopCoinFlight();
     if (Engine::GameObject* parent = gameMain_ ? gameMain_->parent() : nullptr) {
         if (!parent->FindChild("BroadcastRoot")) {
             if (Engine::GameObject* banner =
@@ -117,6 +120,23 @@ void SlotBase::Awake() {
             if (isAutoSpin_) AutoSpinTimesBtnClick(clicked);
         };
     }
+}
+
+void SlotBase::AddShopCoinFlight() {
+    Engine::GameObject* buy = top_ ? top_->FindChild("Buy") : nullptr;
+    if (!buy) return;
+    Engine::GameObject* flight =
+        Engine::Resources::Instantiate(PayoutCoinsControllerInGameShop::kTemplate, buy);
+    if (!flight) return;
+    flight->transform().SetLocalPosition({0, 0, 0});
+    flight->transform().SetLocalScale({1, 1, 1});
+    payoutCtrlShop_ = flight->GetComponent<PayoutCoinsControllerInGameShop>();
+    if (PayoutCoinsControllerInGameShop* shop = payoutCtrlShop_.get())
+        shop->InitData(payoutCoinStartPos_, payoutCoinImage_, payoutCoinImage_);
+}
+
+void SlotBase::SendPurchasedCoins() {
+    if (PayoutCoinsControllerInGameShop* shop = payoutCtrlShop_.get()) shop->Send();
 }
 
 void SlotBase::Listen() {
@@ -143,8 +163,16 @@ void SlotBase::Listen() {
     listenerIds_.push_back(Messenger::AddListener<>(Msg::GAME_MSG_DO_SPIN, [this] { OnSpin(); }));
     listenerIds_.push_back(Messenger::AddListener<bool>(
         Msg::GAME_MSG_BUTTON_STATE_SPIN, [this](bool enabled) { spinButtonEnabled_ = enabled; }));
-    listenerIds_.push_back(Messenger::AddListener<std::string>(
-        "LoadNewSlotInGame", [](std::string id) { Engine::SceneManager::LoadScene(id); }));
+    listenerIds_.push_back(Messenger::AddListener<std::string>("LoadNewSlotInGame", [this](std::string id) {
+        if (services_.loadMachine) services_.loadMachine(id);
+    }));
+    listenerIds_.push_back(Messenger::AddListener<std::string, bool>(
+        Msg::GAME_MSG_PLAY_SOUND, [](std::string name, bool random) {
+            if (random)
+                SoundManager::Inst().playRamdomSound(name);
+            else
+                SoundManager::Inst().playSound(name);
+        }));
 }
 
 void SlotBase::Unlisten() {
@@ -160,6 +188,7 @@ void SlotBase::Unlisten() {
         Msg::GAME_MSG_DO_SPIN,
         Msg::GAME_MSG_BUTTON_STATE_SPIN,
         "LoadNewSlotInGame",
+        Msg::GAME_MSG_PLAY_SOUND,
     };
     for (std::size_t i = 0; i < listenerIds_.size() && i < std::size(kEvents); ++i)
         Events::Messenger::RemoveListener(kEvents[i], listenerIds_[i]);
@@ -203,6 +232,9 @@ void SlotBase::FindWidgets() {
     autoSpinLabel_ = label(bottom_, "BtnAutoSpin/autoSpinLabel");
     autoSpinStopLabel_ = label(bottom_, "BtnAutoSpin/autoSpinStop");
     autoSpinCntLabel_ = label(bottom_, "BtnAutoSpin/autoSpinCntLabel");
+    myNameLabel_ = label(bottom_, "MyInfo/MyNameLabel");
+    payoutCoinImage_ = under(bottom_, "MyInfo/CoinImage");
+    payoutCoinStartPos_ = under(bottom_, "MyInfo/CoinStarPos");
     if (waiting_) waiting_->SetActive(false);
 }
 
@@ -223,7 +255,9 @@ void SlotBase::Start() {
         services_ = SlotServices::Defaults(_slotEngine);
     }
     rules_ = services_.rules ? services_.rules() : MachineRules{};
+    LoadSounds();
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "EnterGame", false);
+    if (services_.latestGame) services_.latestGame(machineId);
     auto& data = Data::DataManager::Instance();
     slotData_._totalWin = 0;
     slotData_._betLines = rules_.maxPayLines;
@@ -244,10 +278,14 @@ void SlotBase::Start() {
     SetMyCash(slotData_._myCash);
     RefreshMyCash();
     SetLabel(winLabel_, "");
+    if (services_.playerName) SetLabel(myNameLabel_, services_.playerName());
     InitArena();
     SetBtnsLockMask();
     RefreshUserExp(false);
     if (services_.showTable) services_.showTable();
+    Later(kSceneLoadedDelay, [this] {
+        if (services_.sceneLoaded) services_.sceneLoaded();
+    });
     _oldListData = data.GetLevelData(slotData_._lastUserExp).value_or(Data::LevelRow{});
     if (services_.usageLine)
         services_.usageLine("enter " + machineId + " " + std::to_string(LevelOf(slotData_._lastUserExp)) +
@@ -262,6 +300,16 @@ void SlotBase::Start() {
         return;
     }
     started_ = true;
+}
+
+void SlotBase::LoadSounds() {
+    // The scene's own clips come first, then the built-in lists.
+    Engine::GameObject* man = Engine::GameObject::Find(kSoundObject);
+    const AudioClipMan* clips = man ? man->GetComponent<AudioClipMan>() : nullptr;
+    if (clips)
+        SoundManager::Inst().ResetGameData(clips->_audio);
+    else
+        SoundManager::Inst().ResetGameData();
 }
 
 void SlotBase::ReadBetRules() {
@@ -428,6 +476,7 @@ void SlotBase::SetMyCash(std::int64_t value) {
 
 void SlotBase::RefreshMyCash() {
     cashTween_.Kill();
+    shownCash_ = slotData_._myCash;
     SetLabel(myCashLabel_, Text::Thousands(slotData_._myCash));
     Events::Messenger::Broadcast<std::int64_t>("RefreshMyCash", slotData_._myCash);
     if (services_.tableCash) services_.tableCash(slotData_._myCash);
@@ -436,6 +485,7 @@ void SlotBase::RefreshMyCash() {
 void SlotBase::TweenMyCash(std::int64_t value, double during) {
     slotData_._myCash = value;
     cashTween_.Kill();
+    shownCash_ = value;
     SetLabel(myCashLabel_, Text::Thousands(value));
     if (myCashLabel_)
         cashTween_ =
@@ -557,7 +607,7 @@ void SlotBase::HandleBackKey() {
         return;
     }
     if (Engine::GameObject* parent = gameMain_ ? gameMain_->parent() : nullptr)
-        DrawOrder::RaiseTo(Engine::Resources::Instantiate("Prefabs/backLobby", parent), DrawOrder::kDialog);
+        DrawOrder::RaiseDialog(Engine::Resources::Instantiate("Prefabs/backLobby", parent));
     if (autoSpinCounts_ >= 0) {
         autoSpinCounts_ = 0;
         Engine::Time::SetTimeScale(1);
@@ -568,6 +618,7 @@ void SlotBase::HandleBackKey() {
 void SlotBase::DoGoHome() {
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
     Later(0.2, [this] {
+        SoundManager::Inst().Reset();
         RemoveDrawnLines();
         Engine::SceneManager::LoadScene("Lobby");
     });
@@ -637,6 +688,8 @@ void SlotBase::OnDestroy() {
     Unlisten();
     Data::DataManager::Instance().SetGameDataLong("DAILY_WIN", _dailyWin);
     _detaWins = slotData_._myCash - _enterCoin;
+    // A visit that gained more than a third of its entry cash asks for a rating in the lobby.
+    if (_detaWins > 0 && 3 * _detaWins > _enterCoin && services_.rateDue) services_.rateDue();
     if (slotData_._lastUserExp < 0) slotData_._lastUserExp = 0;
     if (services_.usageLine)
         services_.usageLine(

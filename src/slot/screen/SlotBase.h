@@ -18,6 +18,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Ref.h"
 #include "platform/tween/Tween.h"
 #include "slot/CorvaneConst.h"
 #include "slot/screen/LineParam.h"
@@ -31,6 +32,7 @@
 namespace Engine {
 class GameObject;
 }
+class PayoutCoinsControllerInGameShop;
 namespace UI {
 class UILabel;
 class UISprite;
@@ -111,6 +113,9 @@ class SlotBase : public Engine::Component {
     virtual void OnFreePlay(std::int32_t /*freeCount*/) {}
     virtual void ExitFreeSpinGame();
     virtual const std::vector<std::vector<Engine::Vector3>>& ListLineData() const;
+    // Whether the top bar stays while these bonus results play: only for prize pots here; a
+    // screen whose games play in place keeps it for those too.
+    virtual bool KeepsTopBar(const Data::MiniGameResultList& results) const;
 
     // --- operations for other parts ----------------------------------------------------------
     Engine::GameObject* GameRoot() const { return gameRoot_; }
@@ -128,6 +133,13 @@ class SlotBase : public Engine::Component {
     void DoGoHome();
     void SetFreePlay(std::int32_t freeCount);
     void AnimationPayoutCoins();
+    // After a purchase made in the machine: coins fly from the buy button to the balance.
+    void SendPurchasedCoins();
+    // The two coin-flight points under the player's picture.
+    Engine::GameObject* payoutCoinStartPos() const { return payoutCoinStartPos_; }
+    Engine::GameObject* payoutCoinImage() const { return payoutCoinImage_; }
+    static constexpr const char* kSoundObject = "SoundMan";
+    static constexpr double kSceneLoadedDelay = 1.0;
 
     // Widget handlers.
     void DoSpin();
@@ -162,6 +174,9 @@ class SlotBase : public Engine::Component {
     void RefreshMyCash();
     void TweenMyCash(std::int64_t value, double during);
     void PlusMyCash(std::int64_t value) { TweenMyCash(slotData_._myCash + value, 0.2); }
+    std::int64_t shownCash() const { return shownCash_; }
+    // How long the balance counts up to what free spins won, when COLLECT is pressed.
+    static constexpr double kCollectCountSeconds = 1.0;
     void RefreshUserExp(bool isUpLevel);
     // Offers the lobby machines that the player's level has just opened (every fifth level).
     void OfferNewMachines();
@@ -236,6 +251,12 @@ class SlotBase : public Engine::Component {
     Engine::Routine NextFrame(std::function<void()> action);
     void Later(double seconds, std::function<void()> action);
     void FindWidgets();
+    void AddShopCoinFlight();
+    // The bet's level-lock tip sits over the bet-per-line box; spinning hides it.
+    Engine::GameObject* BetTipParent() const;
+    void HideBetTip();
+    // The sound table of this machine: the scene's own clips, then the built-in lists.
+    void LoadSounds();
     void SetLabel(UI::UILabel* label, const std::string& text);
     void SetBetLabels();
     void ResetCaches();
@@ -283,11 +304,17 @@ class SlotBase : public Engine::Component {
     UI::UILabel* autoSpinLabel_ = nullptr;
     UI::UILabel* autoSpinStopLabel_ = nullptr;
     UI::UILabel* autoSpinCntLabel_ = nullptr;
+    UI::UILabel* myNameLabel_ = nullptr;
+    Engine::GameObject* payoutCoinImage_ = nullptr;
+    Engine::GameObject* payoutCoinStartPos_ = nullptr;
+    Engine::Ref<PayoutCoinsControllerInGameShop> payoutCtrlShop_;
     std::vector<Engine::GameObject*> autoSpinTimesTransforms_;
 
     std::vector<std::int64_t> listenerIds_;
     // The running count-ups of the balance and win labels, and the experience bar's fill.
     Tween::Handle cashTween_;
+    // The balance the cash label shows, or counts towards.
+    std::int64_t shownCash_ = 0;
     Tween::Handle winTween_;
     Tween::Handle expTween_;
     void CountWin(std::int64_t from, std::int64_t to);

@@ -1,6 +1,9 @@
 // The bottom bar's controls: lines, bet per line, the auto-spin panel and auto spins.
+#include <algorithm>
+
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
@@ -22,6 +25,36 @@ void HideAutoPanel() {
     Messenger::Broadcast<bool>(Msg::GAME_MSG_HIDE_AUTO_SPIN_TIMES_BUTTON, false);
 }
 constexpr const char* kUnlockTips = "Unlocks at level ";
+constexpr const char* kTipsTemplate = "Prefabs/lockTips";
+constexpr const char* kLockMaskTemplate = "Prefabs/lockMask";
+constexpr const char* kTipName = "lockTips";
+constexpr const char* kMaskName = "lockMask";
+constexpr float kTipRise = 30;  // the tip sits this far above what it explains
+
+// The level-lock tip under `parent`, made on first use, shown at `at` with `text`.
+Engine::GameObject* ShowTip(Engine::GameObject* parent, Engine::Vector3 at, const std::string& text) {
+    if (!parent) return nullptr;
+    Engine::GameObject* tip = parent->FindChild(kTipName);
+    if (!tip) {
+        tip = Engine::Resources::Instantiate(kTipsTemplate, parent);
+        if (!tip) return nullptr;
+        tip->SetName(kTipName);
+        tip->transform().SetLocalScale({1, 1, 1});
+    }
+    tip->transform().SetLocalPosition(at);
+    tip->SetActive(true);
+    if (Engine::GameObject* label = tip->FindChild("label"))
+        if (auto* text_label = label->GetComponent<UI::UILabel>()) text_label->SetText(text);
+    return tip;
+}
+
+void HideTip(Engine::GameObject* parent) {
+    if (Engine::GameObject* tip = parent ? parent->FindChild(kTipName) : nullptr) tip->SetActive(false);
+}
+
+Engine::GameObject* MaskOf(Engine::GameObject* button) {
+    return button ? button->FindChild(kMaskName) : nullptr;
+}
 // The auto-spin panel's buttons unfold from half size, one after another.
 constexpr float kFoldedScale = 0.5f;
 constexpr float kButtonFadeSeconds = 0.08f;
@@ -64,7 +97,8 @@ void SlotBase::DoIncBetPerLine() {
             UnlockLevel(Data::DataManager::Instance().LevelDataList(), kBetColumn, slotData_._betPerLines);
         if (level) {
             betTip_ = kUnlockTips + std::to_string(*level);
-            Later(3, [this] { betTip_.clear(); });
+            ShowTip(BetTipParent(), {0, kTipRise, 1}, betTip_);
+            Later(3, [this] { HideBetTip(); });
         }
     }
     SetBetLabels();
@@ -95,9 +129,26 @@ void SlotBase::SetBtnsLockMask() {
             AutoSpinTimesBtnClick(o);
         };
         button->SetActive(false);
+        // A count the level does not allow yet shows under a lock.
+        if (!MaskOf(button))
+            if (Engine::GameObject* mask = Engine::Resources::Instantiate(kLockMaskTemplate, button)) {
+                mask->SetName(kMaskName);
+                mask->transform().SetLocalPosition({0, 0, 0});
+                mask->transform().SetLocalScale({1, 1, 1});
+                mask->SetActive(false);
+            }
     }
     autoTipLevel_ = AutoSpinUnlockLevel(Data::DataManager::Instance().LevelDataList(),
                                         rules_.allowedAutoTimes, autoSpinTimesTransforms_.size());
+}
+
+Engine::GameObject* SlotBase::BetTipParent() const {
+    return betPerLineLabel_ ? betPerLineLabel_->gameObject()->parent() : nullptr;
+}
+
+void SlotBase::HideBetTip() {
+    betTip_.clear();
+    HideTip(BetTipParent());
 }
 
 void SlotBase::DoSetAutoSpinTimes() {
@@ -127,10 +178,20 @@ void SlotBase::DoSetAutoSpinTimes() {
 }
 
 Engine::Routine SlotBase::FadeInAutoButtons(std::function<void()> done) {
-    // Buttons past the level's allowed counts stay hidden: they are locked.
+    // Buttons past the level's allowed counts are locked: shown under their lock masks, with the
+    // level that opens the next one above the first; without masks they stay hidden.
     const std::size_t open = rules_.allowedAutoTimes.size();
-    for (std::size_t i = 0; i < autoSpinTimesTransforms_.size() && i < open; ++i) {
+    const bool masked = !autoSpinTimesTransforms_.empty() && MaskOf(autoSpinTimesTransforms_.front());
+    const std::size_t shown =
+        masked ? autoSpinTimesTransforms_.size() : std::min(open, autoSpinTimesTransforms_.size());
+    if (masked && open < autoSpinTimesTransforms_.size() && autoTipLevel_) {
+        const Engine::Vector3 at = autoSpinTimesTransforms_[open]->transform().localPosition();
+        ShowTip(autoSpinBtnsRoot_, {at.x, at.y + kTipRise, at.z},
+                std::string(kUnlockTips) + std::to_string(*autoTipLevel_));
+    }
+    for (std::size_t i = 0; i < shown; ++i) {
         Engine::GameObject* button = autoSpinTimesTransforms_[i];
+        if (Engine::GameObject* mask = MaskOf(button)) mask->SetActive(i >= open);
         button->SetActive(true);
         button->transform().SetLocalScale({kFoldedScale, kFoldedScale, kFoldedScale});
         TweenExt::TweenScaleTo(button, {1, 1, 1}, kButtonFadeSeconds);
@@ -142,6 +203,7 @@ Engine::Routine SlotBase::FadeInAutoButtons(std::function<void()> done) {
 }
 
 Engine::Routine SlotBase::FadeOutAutoButtons(std::function<void()> done) {
+    HideTip(autoSpinBtnsRoot_);
     for (std::size_t i = autoSpinTimesTransforms_.size(); i-- > 0;) {
         Engine::GameObject* button = autoSpinTimesTransforms_[i];
         if (!button->activeSelf()) continue;
@@ -156,6 +218,8 @@ Engine::Routine SlotBase::FadeOutAutoButtons(std::function<void()> done) {
 
 void SlotBase::AutoSpinTimesBtnClick(Engine::GameObject* clicked) {
     if (!isAutoSpin_ || !clicked) return;
+    // A locked count takes no taps.
+    if (Engine::GameObject* mask = MaskOf(clicked); mask && mask->activeSelf()) return;
     Sound("Click");
     const std::string name = clicked->name();
     isAutoSpin_ = false;

@@ -50,7 +50,7 @@ void SlotBase::OnRollOver() {
         ProcessResult();
         return;
     }
-    if (!IsShowTop(*minis)) ShowTop(false);
+    if (!KeepsTopBar(*minis)) ShowTop(false);
     Messenger::Broadcast<bool>(Msg::GAME_MSG_SET_PRESENT_SPIN_STATE, false);
     MiniGameRoute route = RouteMiniGameResults(*minis);
     _listPreDrawLineMiniGameResult = std::move(route.before);
@@ -58,6 +58,10 @@ void SlotBase::OnRollOver() {
     slotData_._totalMiniGameToken += route.tokens;
     slotData_._totalMiniGameFreeCount += route.freeCount;
     services_.miniGames->ProcessMiniGame(_listPreDrawLineMiniGameResult, [this] { ProcessResult(); });
+}
+
+bool SlotBase::KeepsTopBar(const Data::MiniGameResultList& results) const {
+    return IsShowTop(results);
 }
 
 void SlotBase::ProcessResult() {
@@ -197,9 +201,11 @@ void SlotBase::SlotWinsAchievement() {
     const auto& w = rules_.wins;
     if (slotData_._hasJackpot) {
         Achievement(9, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._mega) {
         ++_megaWinTimes;
         Achievement(8, 1);
+        if (services_.rateDialog) services_.rateDialog(gameMain_);
     } else if (_result->TotalLine() >= w._big) {
         ++_bigWinTimes;
         Achievement(7, 1);
@@ -232,6 +238,8 @@ void SlotBase::AfterLinesEnd(double endDelay) {
         endDelay += 1.7;
         AnimationPayoutCoins();
     }
+    if (credit.credit > 0 && services_.winStats && _result)
+        services_.winStats(credit.credit, credit.credit + _result->TotalPayout());
     if (pendingLevelUp_) {
         const Data::LevelRow row = *pendingLevelUp_;
         pendingLevelUp_.reset();
@@ -351,9 +359,15 @@ void SlotBase::ExitFreeSpinGame() {
     freePlayData_.isFreePlay = false;
     freePlayData_.freeSpinTotal = 0;
     slotData_._totalWin = freePlayData_.freeTotalMoney;
+    // Free spins left the balance label where they found it: it counts from there up to the
+    // balance the spins reached (the server's), through the coin flight's landing when the
+    // scene has one, else at once.
+    slotData_._lastMyCash = shownCash_;
     if (slotData_._totalWin > 0)
         Messenger::Broadcast<std::int32_t, std::int32_t>(
             Msg::GAME_MSG_BONUS_PAYOUT_COIN, Clamp32(slotData_._totalWin), slotData_._betPerLines);
+    if (!Messenger::HasListener(Msg::GAME_MSG_BONUS_PAYOUT_COIN) && shownCash_ != slotData_._myCash)
+        TweenMyCash(slotData_._myCash, kCollectCountSeconds);
     freePlayData_.freePlayCount = 0;
     if (autoSpinCounts_ <= 0) {
         presenting_ = false;

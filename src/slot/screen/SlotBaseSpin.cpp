@@ -2,12 +2,14 @@
 #include <algorithm>
 
 #include "core/runtime/GameMessageType.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
+#include "presentation/FxTemplates.h"
 #include "slot/screen/SlotBase.h"
 #include "slot/screen/SlotEvents.h"
 
@@ -15,19 +17,20 @@ namespace Zeph::Slot {
 
 namespace {
 using Msg = GameMessageType;
+constexpr const char* kSpinFlash = "Prefabs/Aperture";
 double Now() {
     return Engine::Time::timeAsDouble();
 }
 }  // namespace
 
 void SlotBase::DoSpin() {
-    betTip_.clear();
+    HideBetTip();
     _TouchingAuto = false;
     Events::Messenger::Broadcast(Msg::GAME_MSG_DO_SPIN);
 }
 
 void SlotBase::OnSpin() {
-    betTip_.clear();
+    HideBetTip();
     // A stray spin event while a spin runs must not erase that spin's pending reply.
     if (!slotData_.isInput) return;
     // Before the start step the screen has no bet and no way to the server: the spin would wait
@@ -67,6 +70,9 @@ void SlotBase::OnSpin() {
     if (spinButtonEnabled_) {
         RaiseButtonState(false);
         Events::Messenger::Broadcast<bool>(Msg::GAME_MSG_HIDE_AUTO_SPIN_TIMES_BUTTON, false);
+        // The press flashes on the button; a flash still playing is shown again, not doubled.
+        if (const Engine::GameObject* flash = FxTemplates::Get(kSpinFlash))
+            Utilities::PlayEffect(btnSpin_, flash, true, 1, std::nullopt, true);
     }
     StartCoroutine(GetSpinResult());
     StartCoroutine(DoRollFirstOnNetwork());
@@ -217,6 +223,7 @@ void SlotBase::SpinResultCallback() {
     const WinMarks marks = _result->LineWins() ? MarkWins(*_result->LineWins()) : WinMarks{};
     slotData_._has5OfAKind = marks.fiveOfAKind;
     slotData_._hasJackpot = marks.jackpot;
+    if (services_.winStats) services_.winStats(_result->TotalPayout(), _result->TotalPayout());
     auto& data = Data::DataManager::Instance();
     if (_result->FreeSpin()) {
         Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "FreeSpin", false);

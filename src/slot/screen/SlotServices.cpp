@@ -1,9 +1,13 @@
 #include "slot/screen/SlotServices.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/log/ErrorHandler.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/StatGameData.h"
 #include "core/web/WebServiceClient.h"
 #include "net/OtherPlayersInRoom.h"
 #include "net/SlotProtoHandler.h"
@@ -27,7 +31,13 @@ OfferFn& OfferSlot() {
     static OfferFn offer;
     return offer;
 }
-constexpr std::int32_t kSlotTile = 3;  // the lobby item type of a machine
+std::function<void(Engine::GameObject*)>& RateSlot() {
+    static std::function<void(Engine::GameObject*)> open;
+    return open;
+}
+constexpr std::int32_t kSlotTile = 3;
+constexpr std::int32_t kOfferEntryMode =
+    3;  // the data agent's mode of an entry from the offer  // the lobby item type of a machine
 }  // namespace
 
 std::vector<std::string> NewMachineOffers(std::int64_t level, const std::string& currentId,
@@ -89,6 +99,30 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     s.usageLine = [](const std::string& line) {
         if (auto* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
     };
+    s.loadMachine = [](const std::string& id) {
+        if (auto* agent = DataStoreAgent::Instance()) agent->LoadScene(id, kOfferEntryMode);
+    };
+    s.latestGame = [](const std::string& id) { LocalStorageHelper::UpdateMiscStringConf("LatestGame", id); };
+    s.sceneLoaded = [] {
+        if (auto* table = Net::OtherPlayersInRoom::Instance()) table->SetSceneLoadedFlag(true);
+    };
+    s.playerName = [] {
+        const auto* agent = DataStoreAgent::Instance();
+        return agent ? agent->nickName : std::string();
+    };
+    s.winStats = [](std::int64_t weekly, std::int64_t biggest) {
+        auto clamp = [](std::int64_t v) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, 0, INT32_MAX));
+        };
+        if (StatGameData* stats = StatGameData::Instance()) {
+            stats->IncreaseWeeklyData("numberOfTotalwinOfThisWeek", clamp(weekly));
+            stats->UpdateMaxData("numberOfBiggestWin", clamp(biggest));
+        }
+    };
+    s.rateDialog = [](Engine::GameObject* parent) {
+        if (const auto& open = RateSlot()) open(parent);
+    };
+    s.rateDue = [] { Net::StarmoorCasinoSDK::_isRatePopup = true; };
     s.quitTable = [] { Net::SlotProtoHandler::SlotQuitTableReq(); };
     s.connected = [] { return Net::StarmoorCasinoSDK::isConnected(); };
     s.reconnect = [] {
@@ -139,6 +173,10 @@ void SetDefaultMiniShop(std::function<void()> open) {
 
 void SetDefaultMachineOffer(OfferFn offer) {
     OfferSlot() = std::move(offer);
+}
+
+void SetDefaultRateDialog(std::function<void(Engine::GameObject*)> open) {
+    RateSlot() = std::move(open);
 }
 
 }  // namespace Zeph::Slot

@@ -63,6 +63,19 @@ struct SlotServices {
     std::function<std::vector<MachineTile>()> lobbyMachines;
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offerMachine;
     std::function<void(const std::string& line)> usageLine;
+    // Enters another machine from this one (the new-machine offer's "Play").
+    std::function<void(const std::string& machineId)> loadMachine;
+    // Remembers the machine as the player's latest.
+    std::function<void(const std::string& machineId)> latestGame;
+    // The table view may fill its seats: the scene is up.
+    std::function<void()> sceneLoaded;
+    std::function<std::string()> playerName;  // the stored player's nick
+    // A paid-out win for the player's statistics: this week's total and the biggest win.
+    std::function<void(std::int64_t weeklyWin, std::int64_t biggestWin)> winStats;
+    // The rate request over `parent` (a jackpot or a mega win), and the request made due for
+    // the lobby's next entry (a visit that gained more than a third of its entry cash).
+    std::function<void(Engine::GameObject* parent)> rateDialog;
+    std::function<void()> rateDue;
     std::function<void()> quitTable;
     // The socket session and the table: up, reconnect, joined (or a join pending), join.
     std::function<bool()> connected;
@@ -89,5 +102,6 @@ void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain);
 void SetDefaultMiniShop(std::function<void()> open);
 void SetDefaultMachineOffer(
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offer);
+void SetDefaultRateDialog(std::function<void(Engine::GameObject* parent)> open);
 
 }  // namespace Zeph::Slot

@@ -1,10 +1,15 @@
 #include "slot/screen/SlotZerirev.h"
 
+#include <algorithm>
+
 #include "core/runtime/GameMessageType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/events/Messenger.h"
+#include "platform/tween/ObjectTweens.h"
 #include "slot/reels/ReelItem.h"
+#include "slot/screen/MiniGameRouting.h"
+#include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::Slot {
 
@@ -98,6 +103,18 @@ Engine::Routine SlotZerirev::HighLightItems() {
     }
 }
 
+bool SlotZerirev::KeepsTopBar(const Data::MiniGameResultList& results) const {
+    const bool inPlace = std::all_of(results.begin(), results.end(), [](const auto& r) {
+        if (!r) return true;
+        const std::int32_t id = r->ResultId();
+        return id == Data::MiniGameResultId::Zerirev_PrizePot ||
+               id == Data::MiniGameResultId::Zerirev_BonusPrize ||
+               id == Data::MiniGameResultId::Zerirev_BonusRedRose ||
+               id == Data::MiniGameResultId::Zerirev_BonusBlueRose;
+    });
+    return inPlace || SlotBase::KeepsTopBar(results);
+}
+
 void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
     if (freeCount != freePlayData().freePlayCount || freePlayData().isFreePlay) return;
     for (const std::int32_t reel : {1, 3}) {
@@ -121,8 +138,9 @@ void SlotZerirev::OnFreePlay(std::int32_t freeCount) {
 
 Engine::Routine SlotZerirev::MoveWildReel(Engine::GameObject* overlay, std::int32_t reel) {
     overlay->SetActive(true);
+    // The wild flies down the reel to its top window row, then settles there.
     if (Engine::GameObject* target = Tile(reel, 6))
-        overlay->transform().SetPosition(target->transform().position());
+        Tween::Move(overlay, target->transform().position(), 1.0f).SetEase(Tween::Ease::InOutSine);
     co_await Engine::WaitForSeconds(1.0);
     co_await Engine::WaitForSeconds(1.0);
     SetTile(reel, 6, reel == 3 ? WOMAN_WILD : MAN_WILD, 7);

@@ -15,6 +15,9 @@ class SlotZerirev final : public DiamondSlot {
     SlotZerirev();
     void ResumeLineTilesColor() override;
     void OnFreePlay(std::int32_t freeCount) override;
+    // The rose counters, the prize pot and the prize award play over the reels, beside the top
+    // bar: it stays while they show.
+    bool KeepsTopBar(const Data::MiniGameResultList& results) const override;
     bool HasWildReels() const { return !_listFreeWildItem.empty(); }
 
   protected:

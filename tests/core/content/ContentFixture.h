@@ -135,9 +135,11 @@ class ContentFixture : public ::testing::Test {
     }
 
     // Frames until done() holds, with a real-time deadline so that a lost callback fails fast.
-    bool FramesUntil(const std::function<bool()>& done) {
+    // Each frame steps the game clock by `dt`: 0 while waiting only for answers that come in real
+    // time, so that no game-time wait of the client passes meanwhile.
+    bool FramesUntil(const std::function<bool()>& done, double dt = kFrame) {
         return PollUntil(
-            done, [] { Engine::Frame(kFrame); }, std::chrono::seconds(10));
+            done, [dt] { Engine::Frame(dt); }, std::chrono::seconds(10));
     }
     void Frames(int count) { Engine::RunFrames(count, kFrame); }
 

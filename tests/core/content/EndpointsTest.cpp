@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "core/content/ContentFixture.h"
 #include "core/store/StoreKeys.h"
@@ -336,7 +335,9 @@ TEST_F(EndpointsTest, FailedLobbyRequestsShareOneRetryChainWithAGrowingDelay) {
             lobby = std::move(l);
         });
     }
-    ASSERT_TRUE(FramesUntil([&] { return calls == 3; }));
+    // Frames that step no game time while the three answers come in real time: the chain's first
+    // wait starts at the first failure, and none of it passes before the last one is in.
+    ASSERT_TRUE(FramesUntil([&] { return calls == 3; }, /*dt=*/0));
     EXPECT_FALSE(lobby);
     EXPECT_EQ(server.RequestsTo("/api/lobby")[0].params, (Params{{"ver", "3.1.9"}}));
     EXPECT_EQ(server.RequestsTo("/api/lobby").size(), 3u);
@@ -347,7 +348,7 @@ TEST_F(EndpointsTest, FailedLobbyRequestsShareOneRetryChainWithAGrowingDelay) {
         return std::count_if(lines.begin(), lines.end(),
                              [](const auto& l) { return l.text.find("get lobby err") != std::string::npos; });
     };
-    ASSERT_TRUE(FramesUntil([&] { return failures() == 3; }));
+    ASSERT_TRUE(FramesUntil([&] { return failures() == 3; }, /*dt=*/0));
     for (const double wait : {0.5, 1.0, 2.0, 4.0}) {
         const std::size_t sent = server.RequestsTo("/api/lobby").size();
         const auto failed = failures();
@@ -402,20 +403,12 @@ TEST_F(EndpointsTest, RetryingUploadsWaitBetweenAttempts) {
     EXPECT_LE(server.RequestsTo("/api/spinWheelCfg").size(), 6u);  // not once per frame
     server.Reply("/api/user/updvip", kOk);
     server.Reply("/api/spinWheelCfg", kOk);
-    // Frames outrun the exchanges in real time: let the count settle, then it must stay.
+    // Once both have got through the client runs nothing: no exchange and no waiting repeat,
+    // so nothing can come after (the frames step game time past every repeat's wait meanwhile).
     auto count = [&] { return server.RequestsTo("/api/user/updvip").size(); };
-    std::size_t settled = 0;
-    for (int i = 0; i < 50; ++i) {
-        const std::size_t before = count();
-        Frames(15);
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        Frames(15);
-        settled = count();
-        if (settled == before) break;
-    }
-    Frames(25);
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    Frames(25);
+    ASSERT_TRUE(FramesUntil([&] { return Web().runningRoutines() == 0; }));
+    const std::size_t settled = count();
+    Frames(50);
     EXPECT_EQ(count(), settled);
     EXPECT_FALSE(wheelCalled);  // the repeats report to nobody
 }

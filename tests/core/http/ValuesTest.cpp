@@ -61,6 +61,29 @@ TEST_F(ValuesTest, ChipChangesAreSavedAndLogged) {
     EXPECT_EQ(agent->UnsentChips(), 301);  // what the server is yet to be sent
 }
 
+// Chips and experience reach the disk as change records; the record on file follows at the next
+// forced flush (a line sent, a pause, quit), while anything else in it is written at once.
+TEST_F(ValuesTest, ChipAndExpChangesWaitInTheLogWhileOtherFieldsAreWrittenAtOnce) {
+    const auto onFile = [] { return DataStoreAgent::GetConfRecord<UserData>(StoreKeys::USER).value(); };
+    agent->modifyUserChip(300, true);
+    agent->incUserExp(7);
+    agent->SetUserChip(555, false);
+    Frames(3);
+    EXPECT_EQ(onFile().chips, 100);
+    EXPECT_EQ(onFile().exp, 10);
+    EXPECT_EQ(agent->GetLocalUserData()->chips, 555);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), (std::vector<std::string>{"300;0", "0;7"}));
+
+    agent->SetUserExtraConf("k", 3);
+    EXPECT_EQ(onFile().extraConf, Json::parse(R"({"k":3})"));
+    EXPECT_EQ(onFile().chips, 555);
+
+    agent->incUserExp(1);
+    agent->OnApplicationPause(true);
+    EXPECT_EQ(onFile().exp, 18);
+    agent->OnApplicationPause(false);
+}
+
 TEST_F(ValuesTest, ClampedChangesLogWhatWasReallyApplied) {
     agent->modifyUserChip(-500, true);
     EXPECT_EQ(agent->getUserChip(), 0);

@@ -23,6 +23,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/host/Keyboard.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/UILabel.h"
 #include "support/FramesUntil.h"
 #include "support/LogCapture.h"
 
@@ -99,6 +101,9 @@ TEST_F(RewardsAgainstServer, ElevenWheelSpinsChargeEachCostOnceAndTheServerAgree
     Events::Messenger::AddListener<std::int32_t>("END_WHEEL_GAME", [&](std::int32_t p) {
         ++prizes;
         won += p;  // VIP 0, no option: the prize is the win
+        // The server chose the sector; the wheel rests on it.
+        EXPECT_EQ(p, Wheel::PrizeOf(WheelGameDrag::Inst->transform().localEulerAngles().z));
+        EXPECT_EQ(agent->getUserChip(), Stored());
     });
     const std::int64_t start = agent->getUserChip();
     for (int spin = 1; spin <= 11; ++spin) {
@@ -110,21 +115,41 @@ TEST_F(RewardsAgainstServer, ElevenWheelSpinsChargeEachCostOnceAndTheServerAgree
         }
     }
     EXPECT_EQ(agent->getUserChip(), start - 11 * 500 + won);
+    EXPECT_EQ(Stored(), agent->getUserChip());
     Upload();
     EXPECT_EQ(Stored(), agent->getUserChip());
 }
 
+TEST_F(RewardsAgainstServer, AWheelTurnWithAnOptionShowsWhatTheServerPaid) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Engine::Frame(0.1);
+    Engine::GameObject* root = Engine::GameObject::Find("UI Root/WheelGame");
+    auto* screen = root->GetComponent<WheelGameInLobby>();
+    std::optional<std::int32_t> prize;
+    Events::Messenger::AddListener<std::int32_t>("END_WHEEL_GAME", [&](std::int32_t p) { prize = p; });
+    const std::int64_t start = agent->getUserChip();
+    screen->OnSetAdditionalBonus("3");  // the server's table: +100 % for 20,000
+    ASSERT_TRUE(FramesUntil([&] { return prize && !screen->turning; }, 0.05));
+    EXPECT_EQ(screen->bonus, *prize * 2);
+    EXPECT_EQ(agent->getUserChip(), start - 500 - 20000 + *prize * 2);
+    EXPECT_EQ(Stored(), agent->getUserChip());
+    ASSERT_TRUE(FramesUntil([&] {
+        return root->FindChild("resultLabel")->GetComponent<UI::UILabel>()->text() ==
+               Text::FormatInteger(*prize * 2, "#,##0");
+    }));
+}
+
 TEST_F(RewardsAgainstServer, SevenDayCollectIsStoredByTheServer) {
     agent->daily7Bonus = {20000, 40000, 60000, 80000, 100000, 150000, 200000};
-    agent->LoginStreakDay = 2;
+    agent->LoginStreakDay = 0;  // day 1, the day the server's login issued (counted from 0)
     const std::int64_t start = agent->getUserChip();
     ASSERT_TRUE(Engine::SceneManager::LoadScene("DailyBonus"));
     Engine::Frame(0.1);
     auto* screen = Engine::GameObject::Find("UI Root/DailyBonus")->GetComponent<DailyBonus>();
     screen->OnClickGetIt();
-    EXPECT_EQ(agent->getUserChip(), start + 60000);
+    EXPECT_EQ(agent->getUserChip(), start + 20000);
     Upload();
-    EXPECT_EQ(Stored(), start + 60000);
+    EXPECT_EQ(Stored(), start + 20000);
 }
 
 TEST_F(RewardsAgainstServer, TheGiftCodeIsJudgedByTheServerAndPaysOncePerAccount) {

@@ -27,6 +27,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/host/Keyboard.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
@@ -258,35 +260,46 @@ TEST_F(RewardScreens, WheelOpensTheShopWhenTheBalanceIsBelowTwiceTheCost) {
     EXPECT_TRUE(Engine::GameObject::Find("UI Root/WheelGame/WheelRoot")->activeSelf());
 }
 
-TEST_F(RewardScreens, WheelSpinChargesThenCreditsThePrizeWithOptionAndVip) {
-    RewardHooks::Get().vipLevel = [] { return 2; };
+TEST_F(RewardScreens, AWheelTurnTheServerDoesNotAnswerChargesNothingAndTheWheelStaysStill) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
     Step();
     Engine::GameObject* root = Engine::GameObject::Find("UI Root/WheelGame");
     auto* screen = root->GetComponent<WheelGameInLobby>();
     EXPECT_EQ(LabelText(root, "WheelRoot/addi/3/label"), "1500");
-    std::optional<std::int32_t> prize;
-    Events::Messenger::AddListener<std::int32_t>("END_WHEEL_GAME", [&](std::int32_t p) { prize = p; });
+    std::vector<std::int32_t> errors;
+    Events::Messenger::AddListener<std::int32_t>("MSG_ON_ERROR",
+                                                 [&](std::int32_t code) { errors.push_back(code); });
     screen->OnSetAdditionalBonus("3");
-    EXPECT_EQ(agent->getUserChip(), 100000 - 2000);
-    EXPECT_TRUE(WheelGameDrag::Inst->isRotation);
     EXPECT_FALSE(root->FindChild("btnBack")->GetComponent<UI::UIButton>()->isEnabled());
-    for (int i = 0; i < 400 && !prize; ++i)
-        Step(1, 0.05);
-    ASSERT_TRUE(prize);
-    EXPECT_EQ(*prize, Wheel::PrizeOf(WheelGameDrag::Inst->transform().localEulerAngles().z));
-    const std::int32_t won = *prize + *prize + *prize * 2;  // option 3: +100 %, VIP 2: x2
-    EXPECT_EQ(agent->getUserChip(), 100000 - 2000 + won);
-    Step(20, 0.1);
-    EXPECT_EQ(LabelText(root, "resultLabel"), Text::FormatInteger(won, "#,##0"));
-    EXPECT_EQ(screen->_addiIndex, 0);
+    ASSERT_TRUE(FramesUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors, std::vector<std::int32_t>{200});
+    EXPECT_EQ(agent->getUserChip(), 100000);
+    EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
+    EXPECT_FALSE(screen->turning);
     EXPECT_TRUE(root->FindChild("WheelRoot/btnSpin")->GetComponent<UI::UIButton>()->isEnabled());
-    Step(40, 0.1);
-    EXPECT_TRUE(root->FindChild("btnBack")->GetComponent<UI::UIButton>()->isEnabled());
 
     screen->OnSetAdditionalBonus("9");  // beyond the options: no spin
     screen->OnSetAdditionalBonus("x");
     EXPECT_FALSE(WheelGameDrag::Inst->isRotation);
+}
+
+// The disc comes to rest in the sector it is sent to, whatever the frame times.
+TEST_F(RewardScreens, TheWheelComesToRestInTheSectorItIsGiven) {
+    for (const float dt : {1.0f / 60, 1.0f / 24, 0.05f, 1.0f / 144}) {
+        for (int sector = 0; sector < Wheel::kSectors; sector += 5) {
+            for (const float start : {0.0f, 123.0f, 359.0f}) {
+                Wheel::Motion motion(start);
+                motion.StartTowards(620, Wheel::kSectorDegrees * static_cast<float>(sector) + 10);
+                int frames = 0;
+                while (!motion.Step(dt) && ++frames < 1000) {
+                }
+                EXPECT_LT(frames, 1000);
+                EXPECT_EQ(Wheel::SectorOf(motion.degrees()), sector) << dt << " " << start;
+                // About the turns of the free motion: 124 frames of a speed falling from 620.
+                EXPECT_EQ(frames, 123);
+            }
+        }
+    }
 }
 
 TEST_F(RewardScreens, AFailedUploadBeforeTheEleventhTurnChargesNothing) {
@@ -424,6 +437,60 @@ TEST_F(RewardScreens, TournamentsCountDownAndRowsAreMadeOnce) {
     EXPECT_EQ(TournamentUI::Inst->rows().size(), 5u);
     EXPECT_EQ(view->FindChild("View/Scroll")->transform().childCount(), 5);
     EXPECT_EQ(LabelText(TournamentUI::Inst->rows()[4], "prizePool"), "50,000");
+}
+
+// Each extra-bonus button says what it buys (a share of the prize on top) and what it costs.
+TEST_F(RewardScreens, WheelPriceButtonsSayWhatTheyBuy) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step();
+    Engine::GameObject* root = Engine::GameObject::Find("UI Root/WheelGame");
+    const char* const bought[] = {"+30% PRIZE", "+50% PRIZE", "+100% PRIZE", "+150% PRIZE", "+200% PRIZE"};
+    const char* const costs[] = {"500", "1000", "1500", "2000", "2500"};
+    Render::RenderList list;
+    Render::Collect(list);
+    for (int i = 0; i < 5; ++i) {
+        const std::string button = "WheelRoot/addi/" + std::to_string(i + 1);
+        EXPECT_EQ(LabelText(root, button + "/bonus"), bought[i]);
+        EXPECT_EQ(LabelText(root, button + "/label"), costs[i]);
+        const Render::Command* face = list.Find("UI Root/WheelGame/" + button);
+        ASSERT_NE(face, nullptr);
+        for (const char* part : {"/bonus", "/label", "/coin"}) {  // drawn, on the button
+            const Render::Command* c = list.Find("UI Root/WheelGame/" + button + part);
+            ASSERT_NE(c, nullptr) << button << part;
+            EXPECT_GE(c->bounds().xMin, face->bounds().xMin) << button << part;
+            EXPECT_LE(c->bounds().xMax, face->bounds().xMax) << button << part;
+            EXPECT_GE(c->bounds().yMin, face->bounds().yMin) << button << part;
+            EXPECT_LE(c->bounds().yMax, face->bounds().yMax) << button << part;
+        }
+    }
+}
+
+// The online bonus panel: its VIP badge clear of the title, the countdown clear of the button.
+TEST_F(RewardScreens, OnlineBonusPartsDoNotOverlap) {
+    Engine::GameObject* panel = Engine::Resources::Instantiate("Prefabs/FreeBonusOnline");
+    ASSERT_NE(panel, nullptr);
+    panel->SetActive(true);
+    Step();
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto box = [&](const char* path) {
+        const Render::Command* c = list.Find(std::string("FreeBonusOnline/") + path);
+        EXPECT_NE(c, nullptr) << path;
+        if (!c) return Render::Rect{};
+        if (c->kind != Render::CommandKind::Text || c->text.lines.empty()) return c->bounds();
+        // A label's printed text rather than its whole box.
+        Render::Rect r = c->bounds();
+        const float w = c->text.lines[0].width;
+        const float middle = (r.xMin + r.xMax) / 2;
+        const float top = r.yMax - (c->rect.yMax - c->text.lines[0].top);
+        return Render::Rect{middle - w / 2, top - c->text.lineHeight, middle + w / 2, top};
+    };
+    const auto apart = [](const Render::Rect& a, const Render::Rect& b) {
+        return a.xMax <= b.xMin || b.xMax <= a.xMin || a.yMax <= b.yMin || b.yMax <= a.yMin;
+    };
+    EXPECT_TRUE(apart(box("MyVip"), box("title")));
+    EXPECT_TRUE(apart(box("DownCount"), box("BtnClaim")));
+    EXPECT_TRUE(apart(box("DownCount"), box("Vip5BonusCoin")));
 }
 
 }  // namespace

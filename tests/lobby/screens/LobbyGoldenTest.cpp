@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "UiView.h"
 #include "core/store/DataStoreAgent.h"
@@ -17,6 +18,7 @@
 #include "platform/render/Collect.h"
 #include "platform/render/PictureIndex.h"
 #include "platform/render/RenderContext.h"
+#include "platform/render/RenderList.h"
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/Toolkit.h"
@@ -44,9 +46,7 @@ class LobbyScreens : public TestSupport::EngineTest {
         EngineTest::TearDown();
         LocalStorageHelper::SetRootDirectory("");
     }
-    Render::SurfacePtr Draw() {
-        return screen_.Draw();
-    }
+    Render::SurfacePtr Draw() { return screen_.Draw(); }
     UI::UILabel* Label(const char* path) {
         UI::UIRoot* root = UI::UIRoot::Current();
         Engine::GameObject* o = root ? root->gameObject()->FindChild(path) : nullptr;
@@ -72,7 +72,8 @@ TEST_F(LobbyScreens, StartUpScreenWhileTheServerIsUnreachable) {
     EXPECT_TRUE(result.matches) << result.message;
 }
 
-TEST_F(LobbyScreens, LobbyWithTilesAndHeader) {
+// The lobby the tests below draw: seven machines, a player with chips.
+void FillLobby() {
     DataStoreAgent* agent = DataStoreAgent::Instance();
     ASSERT_TRUE(agent);
     LobbyData lobby;
@@ -101,7 +102,11 @@ TEST_F(LobbyScreens, LobbyWithTilesAndHeader) {
     user.exp = 0;
     agent->UpdateUserData(user);
     agent->nickName = "Guest1001";
+}
 
+TEST_F(LobbyScreens, LobbyWithTilesAndHeader) {
+    ASSERT_TRUE(DataStoreAgent::Instance());
+    FillLobby();
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
     Step(3, 1.0 / 60);
     ASSERT_TRUE(Label("topUI/myCash"));
@@ -113,6 +118,40 @@ TEST_F(LobbyScreens, LobbyWithTilesAndHeader) {
     ASSERT_TRUE(frame);
     const auto result = TestSupport::CompareWithGolden("lobby", frame.get());
     EXPECT_TRUE(result.matches) << result.message;
+}
+
+// The lobby in a 4:3 and a 19.5:9 window: the header and the bottom bar span the window and every
+// button of theirs stays on it.
+TEST_F(LobbyScreens, LobbyFitsFourThreeAndWideWindows) {
+    ASSERT_TRUE(DataStoreAgent::Instance());
+    FillLobby();
+    for (const auto& [width, golden] : {std::pair{853, "lobby_4x3"}, std::pair{1387, "lobby_19x9"}}) {
+        SCOPED_TRACE(golden);
+        screen_.Close();
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error, width)) << error;
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(3, 1.0 / 60);
+        Render::RenderList list;
+        Render::Collect(list);
+        const float half = static_cast<float>(width) / 2 + 1;
+        int bars = 0;
+        for (const auto& c : list) {
+            if (c.path.find("/topUI") == std::string::npos && c.path.find("/bottomUI") == std::string::npos)
+                continue;
+            ++bars;
+            EXPECT_GE(c.bounds().xMin, -half) << c.path;
+            EXPECT_LE(c.bounds().xMax, half) << c.path;
+        }
+        EXPECT_GT(bars, 10);
+        const Render::Command* header = list.Find("UI Root/topUI");
+        ASSERT_NE(header, nullptr);
+        EXPECT_NEAR(header->bounds().width(), width, 1.5f);
+        const auto frame = Draw();
+        ASSERT_TRUE(frame);
+        const auto result = TestSupport::CompareWithGolden(golden, frame.get());
+        EXPECT_TRUE(result.matches) << result.message;
+    }
 }
 
 }  // namespace

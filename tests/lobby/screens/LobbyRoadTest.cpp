@@ -9,7 +9,6 @@
 #include <csignal>
 #include <functional>
 
-#include "AllComponents.h"  // every class a scene may name, as the client has them
 #include "Links.h"
 #include "SpinButtonPress.h"
 #include "core/store/DataStoreAgent.h"
@@ -64,11 +63,17 @@ class LobbyRoad : public TestSupport::EngineTest {
             EXPECT_EQ(server_->Wait(kStartMs, SIGTERM), 0);
         }
     }
-    // Frames of 1/30 s until `done` or 20 s of wall-clock time.
+    // Frames of 1/30 s until `done` or 20 s of wall-clock time. While the machine screen awaits
+    // its spin reply, which comes in real time, the frames step no game time: the screen's
+    // limit for the reply counts on the game clock, which the frames would run far ahead.
     bool StepUntil(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-            Step(1, 1.0 / 30);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            const auto* screen = Zeph::Slot::SlotBase::Inst();
+            const bool awaitingReply =
+                screen && screen->awaitingReply() && !Zeph::Net::SlotProtoHandler::_spinAck();
+            Step(1, awaitingReply ? 0.0 : 1.0 / 30);
+        }
         return done();
     }
     static Engine::GameObject* Find(const char* path) {

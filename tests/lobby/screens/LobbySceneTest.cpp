@@ -8,14 +8,20 @@
 #include "core/runtime/ClientLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
 #include "core/util/DeviceClock.h"
 #include "lobby/LobbyComponents.h"
 #include "lobby/MachineEntry.h"
+#include "lobby/rewards/FeedbackUI.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Toolkit.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
@@ -217,6 +223,212 @@ TEST_F(LobbyScene, BackKeyTogglesTheExitConfirmation) {
     Engine::Input::QueueKey(Engine::KeyCode::Escape);
     Step(1, 0.1);
     EXPECT_FALSE(Find("exitDlg")->activeSelf());
+}
+
+// The greeting follows who arrives, and sits above the tile names rather than over them.
+TEST_F(LobbyScene, ANewPlayerIsWelcomedAndNotWelcomedBack) {
+    for (const bool brandNew : {true, false}) {
+        SCOPED_TRACE(brandNew ? "new player" : "returning player");
+        Engine::Reset();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        Store({Entry(LobbyItemType::Slot, "s1"), Entry(LobbyItemType::Slot, "s3")}, 1, 0);
+        if (brandNew) DataStoreAgent::Instance()->SetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FLAG, 1);
+        LocalStorageHelper::UpdateMiscIntConf("isShowWelcome", 1);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        ASSERT_TRUE(Find("welcome/label"));
+        EXPECT_EQ(Find("welcome/label")->GetComponent<UI::UILabel>()->text(),
+                  brandNew ? LobbySceneCtrl::WELCOME_NEW : LobbySceneCtrl::WELCOME_BACK);
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* banner = list.Find("UI Root/welcome");
+        ASSERT_NE(banner, nullptr);
+        // The tiles' name plates are in their lower quarter: the banner stays above them.
+        for (const char* id : {"s1", "s3"}) {
+            const Render::Command* tile = list.Find("UI Root/menuView/grid/" + std::string(id) + "/BGSprite");
+            ASSERT_NE(tile, nullptr) << id;
+            const Render::Rect t = tile->bounds();
+            EXPECT_GT(banner->bounds().yMin, t.yMin + t.height() / 4) << id;
+        }
+    }
+}
+
+// The columns a screen shows whole at first stand in its middle, at every shape of window.
+TEST_F(LobbyScene, TileGridIsCentredOnTheScreen) {
+    std::vector<LobbyItemData> machines;
+    for (const char* id : {"s1", "s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s10"})
+        machines.push_back(Entry(LobbyItemType::Slot, id));
+    const struct {
+        int w, h;
+        int columns;  // shown whole
+    } screens[] = {{1136, 640, 4}, {1600, 900, 4}, {720, 1280, 1}};
+    for (const auto& sc : screens) {
+        SCOPED_TRACE(std::to_string(sc.w) + "x" + std::to_string(sc.h));
+        Engine::Reset();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        Engine::Application::SetScreenSize(sc.w, sc.h);
+        Store(machines, 1, 0);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        Render::RenderList list;
+        Render::Collect(list);
+        const float half = 320.f * sc.w / sc.h;  // the UI root is 640 high
+        float left = 1e9f, right = -1e9f;
+        int whole = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string& path = list[i].path;
+            if (path.find("UI Root/menuView/grid/") != 0 || path.size() < 9 ||
+                path.compare(path.size() - 9, 9, "/BGSprite") != 0)
+                continue;
+            const Render::Rect r = list[i].bounds();
+            if (r.yMin + r.yMax < 0 || r.xMin < -half || r.xMax > half) continue;  // the top row, wholly seen
+            ++whole;
+            left = std::min(left, r.xMin);
+            right = std::max(right, r.xMax);
+        }
+        EXPECT_EQ(whole, sc.columns);
+        EXPECT_NEAR(left + right, 0.f, 2.f);  // as much room on the left as on the right
+    }
+}
+
+// The rolling jackpot goes on from where it was when the player comes back to the lobby.
+TEST_F(LobbyScene, JackpotNeverStartsLowerOnReturning) {
+    Store({}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(1, 0.1);
+    auto* header = LobbyManager::Instance();
+    ASSERT_TRUE(header);
+    std::int64_t last = header->jackpotValue;
+    for (int visit = 0; visit < 3; ++visit) {
+        for (int i = 0; i < 5; ++i) {
+            Step(1, 1.0);
+            EXPECT_GT(header->jackpotValue, last);
+            last = header->jackpotValue;
+        }
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(1, 0.1);
+        header = LobbyManager::Instance();
+        ASSERT_TRUE(header);
+        EXPECT_GE(header->jackpotValue, last);
+        EXPECT_EQ(Find("topUI/jackpot")->GetComponent<UI::UILabel>()->text(),
+                  Text::Thousands(header->jackpotValue));
+        last = header->jackpotValue;
+    }
+// Ten machines in two rows run past the screen's right edge: the last tile lies outside the
+// tile view's window (cut off in the render list, out of the pointer's reach) until a slow drag
+// and the wheel bring it in; the drag that started on a tile enters nothing, and the bar follows.
+TEST_F(LobbyScene, TileListScrollsByDragAndWheelToItsLastMachine) {
+    Engine::Application::SetScreenSize(1136, 640);
+    std::vector<LobbyItemData> items;
+    for (int i = 1; i <= 10; ++i)
+        items.push_back(Entry(LobbyItemType::Slot, ("s" + std::to_string(i)).c_str(), 1));
+    Store(std::move(items), 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2, 1.0 / 30);
+    ASSERT_TRUE(Tile("s1") && Tile("s10"));
+    Engine::GameObject* last = Find("menuView/grid/s10/BGSprite");
+    const auto center = [](Engine::GameObject* o) {
+        return o->GetComponent<UI::UIWidget>()->worldRect().center();
+    };
+    // Whether the tile is wholly inside the window its render commands are cut to.
+    const auto inView = [&] {
+        Render::RenderList list;
+        Render::Collect(list);
+        const UI::Rect tile = last->GetComponent<UI::UIWidget>()->worldRect();
+        for (const auto& c : list)
+            if (c.source == last->GetComponent<UI::UIWidget>())
+                return c.clipped && c.clip.xMin <= tile.xMin && c.clip.xMax >= tile.xMax;
+        return false;
+    };
+    EXPECT_FALSE(inView());
+    EXPECT_NE(UI::UICamera::Raycast(center(last)), last);
+    auto* bar = Find("menuBar")->GetComponent<UI::UIScrollBar>();
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->value(), 0.f);
+
+    // A slow drag that starts on the first tile: a unit a frame.
+    const Engine::Vector2 from = center(Find("menuView/grid/s1/BGSprite"));
+    UI::UICamera::Press(from);
+    for (int x = 1; x <= 60; ++x) {
+        UI::UICamera::Move({from.x - static_cast<float>(x), from.y});
+        Step(1, 1.0 / 30);
+    }
+    UI::UICamera::Release({from.x - 60, from.y});
+    Step(1, 1.0 / 30);
+    EXPECT_TRUE(entry_->entered.empty()) << "the drag ended in a tap";
+    EXPECT_NEAR(Find("menuView")->transform().localPosition().x, -60, 1e-3);
+
+    // The wheel over the tiles, towards the end, a step a frame.
+    for (int i = 0; i < 20 && !inView(); ++i) {
+        Engine::Input::QueuePointer({Engine::PointerEvent::Kind::Move, {568 + 100, 320}});
+        Engine::Input::QueueScroll(-1);
+        Step(1, 1.0 / 30);
+    }
+    EXPECT_TRUE(inView());
+    EXPECT_EQ(UI::UICamera::Raycast(center(last)), last);
+    EXPECT_GT(bar->value(), 0.5f);
+    // At the end the last column stays at the window's right edge, whatever more steps ask.
+    Engine::Input::QueueScroll(-10);
+    Step(1, 1.0 / 30);
+    const float at = Find("menuView")->transform().localPosition().x;
+    EXPECT_FLOAT_EQ(bar->value(), 1.f);
+    Engine::Input::QueueScroll(-3);
+    Step(1, 1.0 / 30);
+    EXPECT_FLOAT_EQ(Find("menuView")->transform().localPosition().x, at);
+    EXPECT_TRUE(entry_->entered.empty());
+}
+
+// The feedback form is modal and takes typing: a tap on a tile under it enters nothing, each
+// field shows its placeholder until typed into, and what is sent is what was typed.
+TEST_F(LobbyScene, FeedbackFormTakesTypingAndKeepsTapsFromTheTilesUnderIt) {
+    Engine::Application::SetScreenSize(1136, 640);
+    Store({Entry(LobbyItemType::Slot, "s1", 1), Entry(LobbyItemType::Slot, "s3", 1)}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2, 1.0 / 30);
+    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ASSERT_TRUE(lobby && Tile("s1"));
+    lobby->OnClickBtnFeedback();
+    Step(1, 1.0 / 30);
+    const auto field = [](const char* name) {
+        return Find(std::string("FeedbackUI/MsgBox/") + name)->GetComponent<UI::UIInput>();
+    };
+    const auto shown = [](const char* name) {
+        return Find(std::string("FeedbackUI/MsgBox/") + name)->GetComponent<UI::UILabel>()->text();
+    };
+    ASSERT_TRUE(field("name") && field("mail") && field("content"));
+    EXPECT_EQ(shown("name"), "Your name");
+    EXPECT_EQ(shown("mail"), "Your e-mail");
+    const auto center = [](Engine::GameObject* o) {
+        return o->GetComponent<UI::UIWidget>()->worldRect().center();
+    };
+    UI::UICamera::Tap(center(Find("menuView/grid/s1/BGSprite")));
+    Step(1, 1.0 / 30);
+    EXPECT_TRUE(entry_->entered.empty()) << "a tile under the open form took the tap";
+
+    struct Typing {
+        const char* field;
+        const char* text;
+    };
+    for (const Typing t :
+         {Typing{"name", "Ada"}, Typing{"mail", "ada@example.org"}, Typing{"content", "Nine char"}}) {
+        UI::UICamera::Tap(center(Find(std::string("FeedbackUI/MsgBox/") + t.field)));
+        Engine::Input::QueueText(t.text);
+        Step(1, 1.0 / 30);
+        EXPECT_EQ(field(t.field)->value(), t.text);
+    }
+    EXPECT_EQ(shown("content"), "Nine char|");
+    // Nine characters ask for more; the placeholder would have counted as text before.
+    UI::UICamera::Tap(center(Find("FeedbackUI/MsgBox/btnSend")));
+    Step(1, 1.0 / 30);
+    Engine::GameObject* toast = UI::UIRoot::Current()->gameObject()->FindChild("LabelGO");
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->GetComponentInChildren<UI::UILabel>()->text(), FeedbackUI::kTellMore);
+    UI::UICamera::Tap(center(Find("FeedbackUI/btnClose")));
+    Step(1, 1.0 / 30);
+    EXPECT_EQ(Find("FeedbackUI"), nullptr);
+    UI::UICamera::Tap(center(Find("menuView/grid/s1/BGSprite")));
+    Step(1, 1.0 / 30);
+    EXPECT_EQ(entry_->entered, std::vector<std::string>{"s1"});
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // the collect tile's due time; the offer countdown.
 #include <gtest/gtest.h>
 
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
+
 #include <set>
 #include <string>
 
@@ -115,12 +118,25 @@ TEST_F(LobbyTiles, NotDownloadedTileDownloadsWithProgressThenEntersWhenReady) {
     ASSERT_TRUE(slot);
     slot->SetDownloadFlagState(true);
     EXPECT_TRUE(Shown("BGSprite/download"));
+    {
+        // The badge keeps clear of the name plate along the tile's lower quarter.
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* face = list.Find(tile_->name() + "/BGSprite");
+        const Render::Command* badge = list.Find(tile_->name() + "/BGSprite/download");
+        ASSERT_TRUE(face && badge);
+        EXPECT_GE(badge->bounds().yMin, face->bounds().yMin + face->bounds().height() / 4);
+        EXPECT_LE(badge->bounds().xMax, face->bounds().xMax);
+    }
 
     PressFor(slot, 0.3);  // a tap
     EXPECT_EQ(downloads_->fetches, 1);
     EXPECT_TRUE(slot->fetchingScene());
     EXPECT_FALSE(Shown("BGSprite/download"));
+    // The tap is answered at once: the tile darkens whole and shows 0 %.
     EXPECT_TRUE(Shown("progressWidget"));
+    EXPECT_EQ(Text("progressWidget/progressLabel"), "0%");
+    EXPECT_FLOAT_EQ(tile_->FindChild("progressWidget")->GetComponent<UI::UISprite>()->fillAmount(), 1.0f);
     EXPECT_EQ(downloads_->usage.front(), "downSlot s5 ver 2");
 
     downloads_->progress(0.255f);
@@ -132,6 +148,13 @@ TEST_F(LobbyTiles, NotDownloadedTileDownloadsWithProgressThenEntersWhenReady) {
     downloads_->done(true);
     EXPECT_EQ(downloads_->usage.back(), "downSlot s5 ver 2 ok");
     EXPECT_FALSE(slot->fetchingScene());
+    // Ready: the tile says so for a while, then shows the machine again.
+    EXPECT_TRUE(Shown("progressWidget"));
+    EXPECT_EQ(Text("progressWidget/progressLabel"), LobbyItemSlot::READY_TEXT);
+    Step(1, LobbyItemSlot::READY_SECONDS / 2);
+    EXPECT_TRUE(Shown("progressWidget"));
+    Step(2, LobbyItemSlot::READY_SECONDS / 2);
+    EXPECT_FALSE(Shown("progressWidget"));
 
     downloads_->running.clear();
     downloads_->cached.insert("s5");

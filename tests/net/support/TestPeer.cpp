@@ -78,8 +78,16 @@ void TestPeer::Accept() {
         if (ec) return;
         asio::error_code ignored;
         conn->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        const auto from = conn->socket.remote_endpoint(ignored);
         {
             std::lock_guard lock(mutex_);
+            if (probePort_ != 0 && !ignored && from.port() == probePort_) {
+                probeTaken_ = true;
+                conn->socket.close(ignored);
+                changed_.notify_all();
+                Accept();
+                return;
+            }
             conn->index = accepted_++;
             ++live_;
             conns_.push_back(conn);
@@ -155,6 +163,27 @@ bool TestPeer::WaitForAccepted(int count, std::chrono::milliseconds deadline) co
 bool TestPeer::WaitForLive(int count, std::chrono::milliseconds deadline) const {
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, deadline, [&] { return live_ == count; });
+}
+
+bool TestPeer::SettleAccepts(std::chrono::milliseconds deadline) {
+    // The kernel hands out completed connections in the order they came: once the probe is
+    // taken, so is everything queued before it.
+    asio::io_context io;
+    asio::ip::tcp::socket probe(io);
+    asio::error_code ec;
+    probe.open(asio::ip::tcp::v4(), ec);
+    if (!ec) probe.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0), ec);
+    if (ec) return false;
+    {
+        std::lock_guard lock(mutex_);
+        probePort_ = probe.local_endpoint().port();
+        probeTaken_ = false;
+    }
+    probe.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
+    std::unique_lock lock(mutex_);
+    const bool taken = !ec && changed_.wait_for(lock, deadline, [&] { return probeTaken_; });
+    probePort_ = 0;
+    return taken;
 }
 
 std::optional<PeerFrame> TestPeer::NextFrame(std::chrono::milliseconds deadline) {

@@ -47,6 +47,11 @@ class TestPeer {
     int LiveConnections() const;
     bool WaitForAccepted(int count, std::chrono::milliseconds deadline = 3s) const;
     bool WaitForLive(int count, std::chrono::milliseconds deadline = 3s) const;
+    // Returns once every connection made to the peer before the call has been accepted: a probe
+    // connection of its own queues up behind them and is taken (and not counted) only after
+    // them. False at the deadline. Then Accepted() is final for what came before, and
+    // WaitForLive shows what of it stays open.
+    bool SettleAccepts(std::chrono::milliseconds deadline = 3s);
 
     // The next frame received (in arrival order), or none at the deadline.
     std::optional<PeerFrame> NextFrame(std::chrono::milliseconds deadline = 3s);
@@ -82,6 +87,8 @@ class TestPeer {
     std::deque<PeerFrame> frames_;
     int accepted_ = 0;
     int live_ = 0;
+    std::uint16_t probePort_ = 0;  // the local port of SettleAccepts' probe, while it waits
+    bool probeTaken_ = false;
     Responder responder_;
 };
 

@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -72,6 +73,13 @@ class SilentServer {
     SilentServer& operator=(const SilentServer&) = delete;
 
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+    // True once a client's connection has come in (it waits, never taken, for an answer that
+    // never comes); false at the deadline.
+    bool WaitForConnection(std::chrono::milliseconds deadline) const {
+        pollfd p{fd_, POLLIN, 0};
+        return ::poll(&p, 1, static_cast<int>(deadline.count())) == 1 && (p.revents & POLLIN) != 0;
+    }
 
   private:
     int fd_ = -1;

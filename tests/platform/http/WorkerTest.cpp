@@ -2,6 +2,10 @@
 // transfer's completion flag.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <memory>
+#include <thread>
+
 #include "platform/http/Client.h"
 #include "platform/http/LoopbackServer.h"
 
@@ -35,16 +39,36 @@ TEST(HttpWorker, ExchangeCompletesOffTheMainThread) {
     client.Poll();  // joins the finished worker
 }
 
-TEST(HttpWorker, AbandonedExchangeEndsWithTheClient) {
-    TestSupport::SilentServer silent;
-    auto client = std::make_unique<Http::Client>();
-    Http::Request req;
-    req.url = silent.Base() + "/";
-    auto t = client->StartOnWorker(req);
-    std::this_thread::sleep_for(20ms);
-    t.reset();
-    client.reset();  // must not hang on the silent server
-    SUCCEED();
+// Ends the client on a thread of its own; false when that did not return by the deadline (the
+// thread is left behind, so that the test fails instead of hanging).
+bool EndsWithin(std::unique_ptr<Http::Client> client, std::chrono::milliseconds deadline) {
+    auto done = std::make_shared<std::promise<void>>();
+    auto ended = done->get_future();
+    std::thread([c = std::move(client), done]() mutable {
+        c.reset();
+        done->set_value();
+    }).detach();
+    return ended.wait_for(deadline) == std::future_status::ready;
+}
+
+// An exchange under way on a server that never answers ends with the client, whether its
+// starter dropped it or still waits for it (then it ends as a failure without a response).
+TEST(HttpWorker, ExchangeWaitingOnASilentServerEndsWithTheClient) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "handle kept" : "handle dropped");
+        TestSupport::SilentServer silent;
+        auto client = std::make_unique<Http::Client>();
+        Http::Request req;
+        req.url = silent.Base() + "/";
+        auto t = client->StartOnWorker(req);
+        ASSERT_TRUE(silent.WaitForConnection(10s)) << "the request never reached the server";
+        if (!kept) t.reset();
+        ASSERT_TRUE(EndsWithin(std::move(client), 10s)) << "the client's end waits for the silent server";
+        if (kept) {
+            EXPECT_TRUE(t->IsDone());
+            EXPECT_FALSE(t->GetResponse().HasResponse());
+        }
+    }
 }
 
 TEST(HttpWorker, ConnectionFailureIsReportedWithoutResponse) {

@@ -119,6 +119,7 @@ TEST_F(LabelMetrics, TextCommandCarriesLinesRunsAndPlacement) {
     label->width = 40;
     label->height = 100;
     label->pivot = UI::Pivot::TopLeft;
+    label->overflow = UI::Overflow::ClampContent;  // keeps its size: a long word is cut
     label->SetText("aaaa [00ff00]bb[-] cccccccccc\nd");
     Render::RenderList list;
     Render::Collect(list);
@@ -135,6 +136,75 @@ TEST_F(LabelMetrics, TextCommandCarriesLinesRunsAndPlacement) {
     EXPECT_FLOAT_EQ(text.lines[0].top, 0);  // the box's top edge (top-left pivot at the origin)
     EXPECT_FLOAT_EQ(text.lines[1].top, -10);
     EXPECT_FLOAT_EQ(text.lines[0].x, 0);
+}
+
+// A label's text as the render list carries it, on the fixed metrics (half the size a glyph,
+// the size a line).
+const Render::Command& OnlyText(Render::RenderList& list) {
+    Render::Collect(list);
+    EXPECT_EQ(list.size(), 1u);
+    return list[0];
+}
+
+UI::UILabel* FixedLabel(int size, int w, int h, const char* text, UI::Pivot pivot = UI::Pivot::Center) {
+    Render::RenderContext::SetTextMetrics(std::make_shared<Render::FixedTextMetrics>(0.5f));
+    auto* label = Engine::GameObject::Create("l")->AddComponent<UI::UILabel>();
+    label->fontSize = size;
+    label->width = w;
+    label->height = h;
+    label->pivot = pivot;
+    label->SetText(text);
+    return label;
+}
+
+TEST_F(LabelMetrics, TextSitsInItsBoxAsThePivotSays) {
+    // A 20 pixel line in a 60 pixel box: 40 pixels to spare.
+    const struct {
+        UI::Pivot pivot;
+        float below;  // from the box's top edge to the line's top
+    } cases[] = {
+        {UI::Pivot::Center, 20},
+        {UI::Pivot::Left, 20},         // in the middle: a caption on its button
+        {UI::Pivot::TopLeft, 0},       // at the top
+        {UI::Pivot::BottomRight, 40},  // at the bottom
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.pivot));
+        Engine::Reset();
+        FixedLabel(20, 200, 60, "SHOP", c.pivot);
+        Render::RenderList list;
+        const auto& command = OnlyText(list);
+        ASSERT_EQ(command.text.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(command.rect.yMax - command.rect.yMin, 60);
+        EXPECT_FLOAT_EQ(command.rect.yMax - command.text.lines[0].top, c.below);
+    }
+}
+
+TEST_F(LabelMetrics, ACaptionTooLongForItsBoxIsDrawnSmallerToFit) {
+    const struct {
+        const char* text;
+        int size, width, height;
+        int drawnSize;
+        std::size_t lines;
+    } cases[] = {
+        {"SHOP", 24, 180, 48, 24, 1},          // fits: as set
+        {"TOURNAMENTS", 24, 100, 48, 18, 1},   // 11 glyphs in 100 pixels: 9 a glyph at most
+        {"Claim Reward", 26, 100, 34, 17, 2},  // two words on two lines of 17 pixels in 34
+        {"Claim Reward", 26, 100, 60, 26, 2},  // the height takes two lines: no smaller
+        {"150", 16, 26, 20, 16, 1},            // a level number in its star: 24 pixels
+        {"1500", 16, 26, 20, 13, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Engine::Reset();
+        auto* label = FixedLabel(c.size, c.width, c.height, c.text);
+        Render::RenderList list;
+        const auto& command = OnlyText(list);
+        EXPECT_EQ(command.text.fontSize, c.drawnSize);
+        EXPECT_EQ(command.text.lines.size(), c.lines);
+        EXPECT_LE(label->printedWidth(), c.width);
+        EXPECT_EQ(label->fontSize, c.size);  // the label keeps its own size for the next text
+    }
 }
 
 TEST_F(LabelMetrics, UnknownFaceIsMeasuredWithTheDefault) {

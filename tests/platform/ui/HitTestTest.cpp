@@ -184,3 +184,55 @@ TEST_F(HitTest, ListenerMayDestroyItsObjectDuringTheClick) {
 }
 
 }  // namespace
+
+// An open dialog is modal: a tap anywhere under it (on the screen's buttons or beside the
+// dialog) reaches nothing, its own buttons and what draws over it (a notice raised above it)
+// still take taps, and once it closes the screen under it answers again.
+TEST_F(HitTest, OpenDialogKeepsTapsFromWhatLiesUnderIt) {
+    auto* screen = Child(root(), "screen");
+    screen->AddComponent<UI::UIPanel>()->depth = 1;
+    Target(screen, "button", 10, {0, 0, 0});
+    Target(screen, "beside", 10, {300, 0, 0});
+    auto* dialog = Child(root(), "dialog");
+    auto* dialogPanel = dialog->AddComponent<UI::UIPanel>();
+    dialogPanel->depth = 500;
+    dialogPanel->modal = true;
+    // A nested panel of lower depth inside the dialog still belongs to it.
+    auto* inner = Child(dialog, "inner", {0, 100, 0});
+    inner->AddComponent<UI::UIPanel>()->depth = 0;
+    Target(dialog, "ok", 1, {0, -150, 0});
+    Target(inner, "field", 1);
+    auto* notice = Child(root(), "notice", {300, 0, 0});
+    auto* noticePanel = notice->AddComponent<UI::UIPanel>();
+    noticePanel->overrideSorting = true;
+    noticePanel->sortingOrder = 110;
+
+    struct Case {
+        Engine::Vector2 at;
+        V expected;
+    };
+    const Case open[] = {
+        {{0, 0}, {}},                                           // the screen's button under the dialog
+        {{-300, 0}, {}},                                        // beside the dialog, nothing to hit
+        {{0, -150}, {"ok:down", "ok:up", "ok:click"}},          // the dialog's own button
+        {{0, 100}, {"field:down", "field:up", "field:click"}},  // inside its nested panel
+    };
+    for (const Case& c : open) {
+        UICamera::Tap(c.at);
+        EXPECT_EQ(Take(), c.expected) << c.at.x << "," << c.at.y;
+    }
+    Target(notice, "toast", 0);
+    UICamera::Tap({300, 0});
+    EXPECT_EQ(Take(), (V{"toast:down", "toast:up", "toast:click"}));
+    notice->SetActive(false);
+    UICamera::Tap({300, 0});
+    EXPECT_TRUE(Take().empty());  // "beside" still lies under the dialog
+
+    dialog->SetActive(false);
+    UICamera::Tap({0, 0});
+    EXPECT_EQ(Take(), (V{"button:down", "button:up", "button:click"}));
+    dialog->SetActive(true);
+    dialogPanel->modal = false;  // a panel that is no dialog blocks nothing
+    UICamera::Tap({300, 0});
+    EXPECT_EQ(Take(), (V{"beside:down", "beside:up", "beside:click"}));
+}

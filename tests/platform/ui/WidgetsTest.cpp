@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/RenderContext.h"
 #include "UiFixture.h"
+#include "platform/engine/Input.h"
+#include "platform/render/RenderContext.h"
 
 namespace {
 
@@ -188,6 +189,58 @@ TEST_F(Widgets, ScrollViewDragsInsideItsBoundsAndDrivesItsBar) {
     // Moving the bar scrolls the view.
     bar->SetValue(0.25f);
     EXPECT_NEAR(view->bounds().yMax - view->view().yMax, 100.f, 1e-3);
+}
+
+// A horizontal list as the lobby's: a slow drag (a unit per event) scrolls it, the wheel over any
+// item or over the catcher in the gaps scrolls it by steps, and neither runs past its ends.
+TEST_F(Widgets, HorizontalListScrollsBySlowDragAndWheel) {
+    auto* holder = Child(root(), "holder");
+    auto* viewObject = Child(holder, "view");
+    auto* panel = viewObject->AddComponent<UI::UIPanel>();
+    panel->clipping = UI::Clipping::SoftClip;
+    panel->baseClipRegionSize = {300, 100};
+    auto* view = viewObject->AddComponent<UI::UIScrollView>();
+    view->movement = UI::Movement::Horizontal;
+    view->wheelStep = 50;
+    // Six items of 100 from x = -150: 600 wide in a 300-unit window.
+    for (int i = 0; i < 6; ++i) {
+        auto* item = Child(viewObject, "item" + std::to_string(i), {-100.f + 100.f * i, 0, 0});
+        AddWidget(item, 80, 100, 1);
+        item->AddComponent<UI::UIDragScrollView>();
+    }
+    auto* gaps = Child(holder, "gaps");
+    AddWidget<UI::UIWidget>(gaps, 300, 100, 0)->raycastTarget = true;
+    gaps->AddComponent<UI::UIDragScrollView>()->scrollView = Engine::ObjectRef(viewObject);
+    view->ResetPosition();
+    const auto left = [&] { return view->bounds().xMin - view->view().xMin; };
+    EXPECT_FLOAT_EQ(left(), 0);
+
+    // Thirty one-unit moves, the slowest a pointer reports.
+    UICamera::Press({0, 0});
+    for (int x = 1; x <= 30; ++x)
+        UICamera::Move({-static_cast<float>(x), 0});
+    UICamera::Release({-30, 0});
+    EXPECT_NEAR(left(), -30, 1e-3);
+
+    struct Case {
+        Engine::Vector2 at;  // over an item, or over a gap between two
+        float steps;
+        float expectedLeft;
+    };
+    const Case cases[] = {
+        {{-100, 0}, -2, -130},  // two steps towards the end
+        {{-80, 0}, -1, -180},   // over the gap between two items: the catcher scrolls the view
+        {{0, 0}, -10, -280},    // stops at the end: the last item at the window's right edge
+        {{0, 0}, 1, -230},      // back towards the start
+        {{0, 0}, 20, 0},        // stops at the start
+        {{0, 300}, -1, 0},      // beside the list: nothing
+    };
+    for (const Case& c : cases) {
+        Engine::Input::QueuePointer({Engine::PointerEvent::Kind::Move, {c.at.x + 640, c.at.y + 360}});
+        Engine::Input::QueueScroll(c.steps);
+        Step();
+        EXPECT_NEAR(left(), c.expectedLeft, 1e-3) << c.at.x << " " << c.steps;
+    }
 }
 
 }  // namespace

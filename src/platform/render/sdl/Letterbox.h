@@ -1,5 +1,5 @@
 #pragma once
-// Fits the design screen (1136 x 640) into a window of any size keeping its aspect: the picture
+// Fits the frame (640 high, 1136 wide for 16:9) into a window of any size keeping its aspect: the picture
 // is scaled by one factor and centred, with bars on the two free sides. Drawing and hit testing
 // both go through this one mapping, so a click lands where its button is drawn.
 #include "platform/engine/Math.h"

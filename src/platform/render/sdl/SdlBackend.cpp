@@ -21,7 +21,7 @@ const Engine::Color kPlaceholder{1, 0, 1, 1};
 // a tween leaves no trail of sizes behind; and all of them together stay under a few screens.
 constexpr std::uint64_t kScaledKeepFrames = 2;
 constexpr std::int64_t kScaledBudgetPixels =
-    std::int64_t{8} * SdlVideo::kDesignWidth * SdlVideo::kDesignHeight;
+    std::int64_t{8} * SdlVideo::kMaxFrameWidth * SdlVideo::kDesignHeight;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
@@ -64,8 +64,8 @@ SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
     if (TTF_Init() != 0) Engine::Log::Warning(std::string("text will not draw: ") + TTF_GetError());
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(video_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    view_ = [](int) {
-        return Affine2D::Translation(SdlVideo::kDesignWidth / 2.f, SdlVideo::kDesignHeight / 2.f);
+    view_ = [w = video_.frameWidth()](int) {
+        return Affine2D::Translation(static_cast<float>(w) / 2.f, SdlVideo::kDesignHeight / 2.f);
     };
 }
 

@@ -39,8 +39,16 @@ PumpResult PumpEvents(const Letterbox& box) {
                 QueuePointer(Engine::PointerEvent::Kind::Move, box, static_cast<float>(e.motion.x),
                              static_cast<float>(e.motion.y));
                 break;
-            case SDL_MOUSEWHEEL:
-                Engine::Input::QueueScroll(static_cast<float>(e.wheel.y));
+            case SDL_MOUSEWHEEL: {
+                // A sideways wheel (or a trackpad's horizontal swipe) scrolls too; flipped
+                // wheels report their steps the other way round.
+                float steps = static_cast<float>(e.wheel.y != 0 ? e.wheel.y : -e.wheel.x);
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                Engine::Input::QueueScroll(steps);
+                break;
+            }
+            case SDL_TEXTINPUT:
+                Engine::Input::QueueText(e.text.text);
                 break;
             case SDL_KEYDOWN:
                 switch (e.key.keysym.sym) {
@@ -56,6 +64,12 @@ PumpResult PumpEvents(const Letterbox& box) {
                         break;
                     case SDLK_BACKSPACE:
                         Engine::Input::QueueKey(Engine::KeyCode::Backspace);
+                        break;
+                    case SDLK_TAB:
+                        Engine::Input::QueueKey(Engine::KeyCode::Tab);
+                        break;
+                    case SDLK_KP_ENTER:
+                        Engine::Input::QueueKey(Engine::KeyCode::Return);
                         break;
                     case SDLK_F12:
                         result.screenshotKey = true;

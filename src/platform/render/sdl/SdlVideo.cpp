@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Render {
 
 namespace {
@@ -12,11 +15,25 @@ std::string SdlError(const char* what) {
 
 }  // namespace
 
+int SdlVideo::FrameWidthFor(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) return kDesignWidth;
+    const long width = std::lround(static_cast<double>(kDesignHeight) * screenWidth / screenHeight);
+    return static_cast<int>(std::clamp<long>(width, kMinFrameWidth, kMaxFrameWidth));
+}
+
 std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::string* error) {
     auto video = std::make_unique<SdlVideo>(Private{});
+    if (options.frameWidth != 0 &&
+        (options.frameWidth < kMinFrameWidth || options.frameWidth > kMaxFrameWidth)) {
+        if (error)
+            *error = "frame width " + std::to_string(options.frameWidth) + " outside " +
+                     std::to_string(kMinFrameWidth) + ".." + std::to_string(kMaxFrameWidth);
+        return nullptr;
+    }
     if (options.offscreen) {
+        video->frameWidth_ = options.frameWidth ? options.frameWidth : kDesignWidth;
         video->surface_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+            SDL_CreateRGBSurfaceWithFormat(0, video->frameWidth_, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
         if (!video->surface_) {
             if (error) *error = SdlError("offscreen surface");
             return nullptr;
@@ -41,13 +58,18 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
             if (error) *error = SdlError("window");
             return nullptr;
         }
+        // Typed text arrives as text input events (composed characters, any keyboard layout).
+        SDL_StartTextInput();
         video->renderer_.reset(SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
         if (!video->renderer_) {
             if (error) *error = SdlError("renderer");
             return nullptr;
         }
+        int outW = options.windowWidth, outH = options.windowHeight;
+        SDL_GetRendererOutputSize(video->renderer_.get(), &outW, &outH);
+        video->frameWidth_ = options.frameWidth ? options.frameWidth : FrameWidthFor(outW, outH);
         video->frame_.reset(SDL_CreateTexture(video->renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight));
+                                              SDL_TEXTUREACCESS_TARGET, video->frameWidth_, kDesignHeight));
         if (!video->frame_) {
             if (error) *error = SdlError("frame target");
             return nullptr;
@@ -79,7 +101,7 @@ void SdlVideo::Present() {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     const Letterbox box = letterbox();
-    const SDL_FRect dest{box.offsetX(), box.offsetY(), kDesignWidth * box.scale(),
+    const SDL_FRect dest{box.offsetX(), box.offsetY(), static_cast<float>(frameWidth_) * box.scale(),
                          kDesignHeight * box.scale()};
     SDL_RenderCopyF(r, frame_.get(), nullptr, &dest);
     SDL_RenderPresent(r);
@@ -87,13 +109,14 @@ void SdlVideo::Present() {
 
 Letterbox SdlVideo::letterbox() const {
     Letterbox box;
+    box.designWidth = static_cast<float>(frameWidth_);
+    box.windowWidth = frameWidth_;
     if (window_) SDL_GetRendererOutputSize(renderer_.get(), &box.windowWidth, &box.windowHeight);
     return box;
 }
 
 SurfacePtr SdlVideo::ReadFrame() const {
-    SurfacePtr out(
-        SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
     if (surface_) {
         SDL_BlitSurface(surface_.get(), nullptr, out.get(), nullptr);

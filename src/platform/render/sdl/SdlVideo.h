@@ -1,7 +1,8 @@
 #pragma once
-// Where frames are drawn: a window that scales the design screen to its own size, or an
-// offscreen surface of the design size that needs no display at all. Either way every frame is
-// first drawn at the design size (1136 x 640), so a screenshot is the same picture in both.
+// Where frames are drawn: a window that scales the frame to its own size, or an offscreen
+// surface of the frame's size that needs no display at all. A frame is 640 pixels high and as
+// wide as the screen's shape asks (1136 for the 16:9 the screens are laid out for), so a
+// screenshot is the same picture in both.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ struct VideoOptions {
     bool offscreen = false;
     int windowWidth = 1136;  // window size in pixels (ignored offscreen)
     int windowHeight = 640;
+    // The frame's width: 0 takes the window's shape (offscreen: the design width).
+    int frameWidth = 0;
     bool fullscreen = false;
     std::string title = "Marzelle Slots";
 };
@@ -24,6 +27,11 @@ class SdlVideo {
   public:
     static constexpr int kDesignWidth = 1136;
     static constexpr int kDesignHeight = 640;
+    // The frame widths accepted: from a little narrower than 4:3 to a little wider than 21:9.
+    static constexpr int kMinFrameWidth = 640;
+    static constexpr int kMaxFrameWidth = 1600;
+    // The frame width for a screen of that many pixels: its shape at the design height.
+    static int FrameWidthFor(int screenWidth, int screenHeight);
 
     // Null with `error` set when SDL cannot give what was asked.
     static std::unique_ptr<SdlVideo> Open(const VideoOptions& options, std::string* error);
@@ -36,19 +44,22 @@ class SdlVideo {
     SDL_Surface* target() const { return surface_.get(); }
     bool offscreen() const { return !window_; }
 
-    // Starts a frame: the design-size target, cleared to black.
+    int frameWidth() const { return frameWidth_; }
+    int frameHeight() const { return kDesignHeight; }
+
+    // Starts a frame: the frame-size target, cleared to black.
     void BeginFrame();
     // Ends a frame: in a window, the design picture scaled into it with bars.
     void Present();
 
-    // The current window mapping (the real window size; design size offscreen).
+    // The current window mapping (the real window size; frame size offscreen).
     Letterbox letterbox() const;
 
-    // Writes the last drawn design-size frame as PNG.
+    // Writes the last drawn frame as PNG.
     bool SavePng(const std::string& path, std::string* error) const;
     // The last drawn frame as 32-bit RGBA rows, top row first.
     SurfacePtr ReadFrame() const;
-    // The same as 8-bit RGB rows (design size, top row first); empty when it cannot be read.
+    // The same as 8-bit RGB rows (frame size, top row first); empty when it cannot be read.
     std::vector<std::uint8_t> ReadRgb() const;
 
   private:
@@ -59,6 +70,7 @@ class SdlVideo {
 
   private:
     bool ownsVideo_ = false;
+    int frameWidth_ = kDesignWidth;
     WindowPtr window_;
     SurfacePtr surface_;  // offscreen target
     RendererPtr renderer_;

@@ -30,7 +30,9 @@ struct Walker {
                                  parentPanel.layer,
                                  parentPanel.sortingOrder,
                                  parentPanel.clipped,
-                                 parentPanel.clip};
+                                 parentPanel.clip,
+                                 parentPanel.modal,
+                                 parentPanel.panel ? &parentPanel : nullptr};
                 if (!parentPanel.panel || p->overrideSorting) {
                     ctx.layer = Render::RenderContext::Current().layers.IndexOf(p->sortingLayerName);
                     ctx.sortingOrder = p->sortingOrder;
@@ -42,6 +44,7 @@ struct Walker {
                 }
                 panels.push_back(ctx);
                 panel = &panels.back();
+                if (p->modal) panels.back().modal = panel;
                 alpha *= p->alpha;
             }
         }

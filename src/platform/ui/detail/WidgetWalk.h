@@ -18,6 +18,9 @@ struct PanelContext {
     int sortingOrder = 0;
     bool clipped = false;
     Rect clip;  // world, the intersection of every clipping panel above
+    // The innermost modal panel at or above this one (null: none), for the hit test.
+    const PanelContext* modal = nullptr;
+    const PanelContext* parent = nullptr;  // the enclosing panel's context (null: the implicit one)
 };
 
 struct WidgetVisit {
