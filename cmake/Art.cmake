@@ -8,7 +8,9 @@ if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
         OUTPUT ${MARZELLE_ART_DIR}/pictures.json
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/data/art/make_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/themes.json ${MARZELLE_ART_DIR}
-        DEPENDS ${CMAKE_SOURCE_DIR}/data/art/make_art.py ${CMAKE_SOURCE_DIR}/data/art/bonus_art.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
+        DEPENDS ${CMAKE_SOURCE_DIR}/data/art/make_art.py ${CMAKE_SOURCE_DIR}/data/art/bonus_art.py
+                ${CMAKE_SOURCE_DIR}/data/art/paint.py ${CMAKE_SOURCE_DIR}/data/art/symbols.py
+                ${CMAKE_SOURCE_DIR}/data/art/tiles.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
         COMMENT "Drawing the picture atlases"
         VERBATIM)
     add_custom_target(marzelle_art ALL DEPENDS ${MARZELLE_ART_DIR}/pictures.json)

@@ -457,8 +457,9 @@ def scene(mid, scene_name, game_name, line, rows, screen):
                                                         "relatedTransform": ref("../../mainCamera/GameMain")}}
     game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(SLOT_OUT, SLOT_IN), {"type": "AnimEventListener"}], [c for c in [
         obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
+        # The reel window's backdrop, behind the tiles.
         obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
-            "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
+            "mainTexture": f"{mid}/reel_window", "width": WINDOW_W, "height": window_h, "depth": 1, "pivot": "BottomLeft"}}]),
         obj("reels", reels_at, [window]),
         # The bonus-icon game's icons, over the reel window's tiles (as a tile raised for a game).
         obj("bonusIcons", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": RAISED_TILE_ORDER}}])
@@ -533,8 +534,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         root["children"].append(obj("renderCamera"))
     if mid in MACHINE_SOUNDS:
         # The machine's own clips, ahead of the built-in lists.
-        clips = [f"Sounds/{MACHINE_SOUNDS[mid]}/{key}" for key in machine_sound_keys(MACHINE_SOUNDS[mid])]
-        root["children"].append(obj("SoundMan", None, [{"type": "AudioClipMan", "settings": {"_audio": clips}}]))
+        sound_clips = [f"Sounds/{MACHINE_SOUNDS[mid]}/{key}" for key in machine_sound_keys(MACHINE_SOUNDS[mid])]
+        root["children"].append(obj("SoundMan", None, [{"type": "AudioClipMan", "settings": {"_audio": sound_clips}}]))
     return {"objects": [root]}
 
 

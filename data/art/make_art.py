@@ -11,6 +11,7 @@ OUT_DIR receives:
                         "border": [left, bottom, right, top], "pivot": [x, y]}}}
   contact_sheet.png     every picture with its name, for review
 """
+import concurrent.futures
 import json
 import math
 import os
@@ -20,11 +21,9 @@ from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bonus_art import bonus_pictures  # noqa: E402
+from paint import shade  # noqa: E402
+from tiles import lobby_emblem, machine_tiles  # noqa: E402
 
-TILE = 160  # tile pictures are square, in pixels
-# The diamond arena's cells are 0.276 units apart and its tiles 0.26 units tall
-# (scripts/make_machine_scenes.py): a cell is this many pixels of a tile picture.
-DIAMOND_CELL = round(TILE * 0.276 / 0.26)
 FONT = "DejaVu Sans"
 
 
@@ -48,141 +47,9 @@ def gradient(gid, top, bottom):
             f'<stop offset="0" stop-color="{top}"/><stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
-# Each shape draws inside a 160 x 160 box in colour c with outline o.
-def shape_svg(kind, c, o, glyph):
-    s = {
-        "gem": f'<polygon points="80,22 130,62 80,140 30,62" fill="{c}" stroke="{o}" stroke-width="5"/>'
-               f'<polygon points="80,22 105,62 80,140 55,62" fill="#fff" opacity="0.3"/>',
-        "heart": f'<path d="M80,138 C20,95 20,40 55,35 C70,33 78,45 80,52 C82,45 90,33 105,35 C140,40 140,95 80,138Z" '
-                 f'fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "crown": f'<polygon points="30,120 30,55 55,85 80,40 105,85 130,55 130,120" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                 f'<rect x="30" y="112" width="100" height="16" fill="{o}"/>',
-        "moon": f'<path d="M100,30 A52,52 0 1 0 100,130 A40,40 0 1 1 100,30Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "seven": f'<path d="M38,38 H125 V55 L85,132 H62 L100,56 H38Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "bar": f'<rect x="22" y="52" width="116" height="56" rx="10" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "bell": f'<path d="M80,30 C52,30 48,60 46,90 L34,112 H126 L114,90 C112,60 108,30 80,30Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                f'<circle cx="80" cy="122" r="10" fill="{o}"/>',
-        "cherry": f'<path d="M60,95 Q70,50 100,30 M100,95 Q95,55 100,30" stroke="#2d5016" stroke-width="6" fill="none"/>'
-                  f'<circle cx="58" cy="108" r="24" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                  f'<circle cx="104" cy="108" r="24" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "horseshoe": f'<path d="M40,40 V90 A40,40 0 0 0 120,90 V40 H100 V90 A20,20 0 0 1 60,90 V40Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "clover": "".join(f'<circle cx="{80 + 24 * math.cos(math.radians(a)):.0f}" cy="{72 + 24 * math.sin(math.radians(a)):.0f}" r="24" '
-                          f'fill="{c}" stroke="{o}" stroke-width="4"/>' for a in (0, 90, 180, 270))
-                  + f'<path d="M80,90 Q85,120 70,140" stroke="{o}" stroke-width="7" fill="none"/>',
-        "dice": f'<rect x="32" y="32" width="96" height="96" rx="16" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                + "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="{o}"/>' for x, y in ((56, 56), (80, 80), (104, 104), (104, 56), (56, 104))),
-        "chip": f'<circle cx="80" cy="80" r="56" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                f'<circle cx="80" cy="80" r="38" fill="none" stroke="#fff" stroke-width="6" stroke-dasharray="14 10"/>',
-        "skull": f'<path d="M80,28 C42,28 32,58 36,84 C38,98 50,104 52,118 H108 C110,104 122,98 124,84 C128,58 118,28 80,28Z" '
-                 f'fill="{c}" stroke="{o}" stroke-width="5"/><circle cx="62" cy="80" r="12" fill="{o}"/><circle cx="98" cy="80" r="12" fill="{o}"/>',
-        "anchor": f'<path d="M80,34 V128 M52,58 H108 M34,96 Q40,130 80,130 Q120,130 126,96" stroke="{c}" stroke-width="12" fill="none" '
-                  f'stroke-linecap="round"/><circle cx="80" cy="34" r="12" fill="none" stroke="{o}" stroke-width="6"/>',
-        "chest": f'<rect x="28" y="64" width="104" height="64" rx="6" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                 f'<path d="M28,64 Q80,22 132,64Z" fill="{c}" stroke="{o}" stroke-width="5"/><rect x="70" y="72" width="20" height="24" fill="#f1c40f"/>',
-        "compass": f'<circle cx="80" cy="80" r="54" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                   f'<polygon points="80,34 92,80 80,126 68,80" fill="{o}"/>',
-        "lollipop": f'<rect x="75" y="82" width="10" height="60" fill="#f5f5f5"/><circle cx="80" cy="62" r="42" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                    f'<path d="M80,62 m-28,0 a28,28 0 0 1 56,0 a20,20 0 0 1 -40,0 a12,12 0 0 1 24,0" fill="none" stroke="#fff" stroke-width="6"/>',
-        "star": f'<polygon points="{star_points(80, 84, 58, 24)}" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "leaf": f'<path d="M34,128 C34,60 80,30 130,30 C130,90 100,128 34,128Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                f'<path d="M40,122 L118,42" stroke="{o}" stroke-width="4"/>',
-        "mushroom": f'<rect x="64" y="82" width="32" height="48" rx="8" fill="#f5e6c8" stroke="{o}" stroke-width="4"/>'
-                    f'<path d="M24,90 C24,40 136,40 136,90Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                    f'<circle cx="60" cy="66" r="9" fill="#fff"/><circle cx="100" cy="62" r="7" fill="#fff"/>',
-        "acorn": f'<ellipse cx="80" cy="98" rx="34" ry="38" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                 f'<path d="M40,74 Q80,30 120,74Z" fill="#8b5a2b" stroke="{o}" stroke-width="5"/>',
-        "helmet": f'<path d="M40,130 V78 C40,40 120,40 120,78 V130 H98 V96 H62 V130Z" fill="{c}" stroke="{o}" stroke-width="5"/>'
-                  f'<path d="M60,40 Q80,10 112,30" stroke="#c0392b" stroke-width="12" fill="none"/>',
-        "lyre": f'<path d="M48,36 Q30,90 60,124 H100 Q130,90 112,36" stroke="{c}" stroke-width="12" fill="none"/>'
-                f'<path d="M66,56 V120 M80,56 V120 M94,56 V120 M52,56 H108" stroke="{o}" stroke-width="4"/>',
-        "shield": f'<path d="M80,26 L128,44 C128,92 108,120 80,136 C52,120 32,92 32,44Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "laurel": "".join(f'<ellipse cx="{80 + 40 * math.cos(math.radians(a)):.0f}" cy="{84 + 40 * math.sin(math.radians(a)):.0f}" rx="9" ry="16" '
-                          f'transform="rotate({a + 90} {80 + 40 * math.cos(math.radians(a)):.0f} {84 + 40 * math.sin(math.radians(a)):.0f})" '
-                          f'fill="{c}" stroke="{o}" stroke-width="3"/>' for a in range(100, 440, 30) if not 250 < a < 290),
-        "rose": f'<path d="M80,60 Q80,140 80,144" stroke="#2d5016" stroke-width="6"/>'
-                + "".join(f'<circle cx="{80 + 18 * math.cos(math.radians(a)):.0f}" cy="{62 + 18 * math.sin(math.radians(a)):.0f}" r="26" '
-                          f'fill="{c}" stroke="{o}" stroke-width="3"/>' for a in range(0, 360, 72))
-                + f'<circle cx="80" cy="62" r="14" fill="{o}" opacity="0.5"/>',
-        "potion": f'<path d="M68,30 H92 V62 Q130,80 122,112 Q114,136 80,136 Q46,136 38,112 Q30,80 68,62Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "hat": f'<path d="M20,124 Q80,104 140,124 Q80,140 20,124Z M48,116 L84,24 L112,116Z" fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "flame": f'<path d="M80,24 C100,60 130,74 118,112 C110,134 50,134 42,112 C34,88 60,80 60,56 C72,70 76,84 80,24Z" '
-                 f'fill="{c}" stroke="{o}" stroke-width="5"/>',
-        "snowflake": "".join(f'<path d="M80,80 L{80 + 58 * math.cos(math.radians(a)):.0f},{80 + 58 * math.sin(math.radians(a)):.0f}" '
-                             f'stroke="{c}" stroke-width="10" stroke-linecap="round"/>' for a in range(0, 360, 60))
-                     + f'<circle cx="80" cy="80" r="14" fill="{o}"/>',
-        "card": f'<rect x="36" y="24" width="88" height="112" rx="12" fill="#fdfefe" stroke="{c}" stroke-width="7"/>',
-    }[kind]
-    size = 64 if kind == "card" else 34
-    y = 84 if kind == "card" else 80
-    return s + text(80, y, glyph, size if len(glyph) == 1 else 30, fill=c if kind == "card" else "#fff", stroke=o)
-
-
 def svg_doc(w, h, body, defs=""):
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
             f'<defs>{defs}</defs>{body}</svg>')
-
-
-def tile_frame(p, inner):
-    return (f'<rect x="6" y="6" width="148" height="148" rx="18" fill="{p[4]}" stroke="{p[1]}" stroke-width="4" opacity="0.92"/>'
-            + inner)
-
-
-def tile_pictures(mid, theme, colors):
-    p = theme["palette"]
-    pics = {}
-    for i, (kind, glyph) in enumerate(theme["shapes"]):
-        pics[f"{mid}/tile_{i:02d}"] = tile_frame(p, shape_svg(kind, colors[i], p[4], glyph))
-    # jackpot, scatter, bonus, wild: unmistakable words on their own shapes
-    pics[f"{mid}/tile_08"] = tile_frame(p, f'<rect x="14" y="46" width="132" height="68" rx="12" fill="#f1c40f" stroke="{p[4]}" stroke-width="5"/>'
-                                            + text(80, 80, "JACKPOT", 24, fill="#7b241c"))
-    pics[f"{mid}/tile_09"] = tile_frame(p, f'<polygon points="{star_points(80, 80, 70, 38, 8)}" fill="{p[2]}" stroke="#fff" stroke-width="4"/>'
-                                            + text(80, 80, "SCATTER", 22, stroke=p[4]))
-    pics[f"{mid}/tile_10"] = tile_frame(p, f'<rect x="26" y="40" width="108" height="86" rx="8" fill="#8e44ad" stroke="#f1c40f" stroke-width="6"/>'
-                                            f'<rect x="74" y="40" width="12" height="86" fill="#f1c40f"/>' + text(80, 84, "BONUS", 28, stroke="#4a235a"))
-    pics[f"{mid}/tile_11"] = tile_frame(p, f'<rect x="10" y="10" width="140" height="140" rx="16" fill="{p[1]}"/>'
-                                            f'<polygon points="{star_points(80, 78, 64, 30, 5)}" fill="{p[2]}" opacity="0.55"/>'
-                                            + text(80, 80, "WILD", 44, stroke=p[4]))
-    # overlays of tiles 7, 8, 9 and 11 (drawn above the symbol, transparent elsewhere)
-    for j, (word, col) in enumerate((("x2", "#f39c12"), ("JP", "#f1c40f"), ("FREE", "#2ecc71"), ("WILD", "#ecf0f1"))):
-        pics[f"{mid}/tile_{12 + j:02d}"] = (f'<rect x="6" y="6" width="148" height="148" rx="18" fill="none" stroke="{col}" stroke-width="8"/>'
-                                             + text(80, 138, word, 22, fill=col, stroke="#000"))
-    # display variants used by the bonus games
-    extra = (("2X WILD", p[1]), ("BIG", "#c0392b"), ("GEM", "#16a085"), ("POT", "#d4ac0d"))
-    for j, (word, col) in enumerate(extra):
-        pics[f"{mid}/tile_{16 + j:02d}"] = tile_frame(p, f'<circle cx="80" cy="80" r="58" fill="{col}" stroke="#fff" stroke-width="5"/>'
-                                                       + text(80, 80, word, 26 if len(word) < 5 else 20, stroke="#000"))
-    # the machine's own bonus symbols: letters of a board, roses of a counter
-    for index, kind, glyph, col in theme.get("bonusTiles", []):
-        if kind == "rose":
-            petals = "".join(f'<circle cx="{80 + 30 * math.cos(math.radians(a)):.0f}" cy="{74 + 30 * math.sin(math.radians(a)):.0f}" '
-                             f'r="26" fill="{col}" stroke="{p[4]}" stroke-width="3"/>' for a in range(0, 360, 72))
-            inner = (f'<path d="M80,104 Q74,130 84,150" stroke="#27ae60" stroke-width="8" fill="none"/>' + petals
-                     + f'<circle cx="80" cy="74" r="18" fill="{col}" stroke="#fff" stroke-width="3"/>' + text(80, 138, glyph, 18, stroke="#000"))
-        else:
-            inner = (f'<circle cx="80" cy="80" r="60" fill="{col}" stroke="#f1c40f" stroke-width="6"/>'
-                     + text(80, 82, glyph, 72, fill="#f1c40f", stroke="#000"))
-        pics[f"{mid}/tile_{index:02d}"] = tile_frame(p, inner)
-    for index in theme.get("emptyTiles", []):
-        pics[f"{mid}/tile_{index:02d}"] = ""
-    out = {k: (TILE, TILE, v, [0, 0, 0, 0]) for k, v in pics.items()}
-    for index, figure in theme.get("tallWilds", []):
-        out[f"{mid}/tile_{index:02d}"] = tall_wild(p, figure)
-    return out
-
-
-def tall_wild(p, figure):
-    """A wild four cells tall, its pivot in the middle of its top cell, so that a tile carrying it
-    covers itself and the three cells below."""
-    h = TILE + 3 * DIAMOND_CELL
-    body = "M80,150 Q30,170 34,250 L40,330 H120 L126,250 Q130,170 80,150Z"
-    if figure == "woman":
-        body = "M80,150 Q50,160 52,230 L24,410 H136 L108,230 Q110,160 80,150Z"
-    svg = (f'<rect x="6" y="6" width="148" height="{h - 12}" rx="18" fill="{p[1]}" stroke="{p[2]}" stroke-width="6"/>'
-           f'<rect x="18" y="18" width="124" height="{h - 36}" rx="12" fill="{p[4]}" opacity="0.35"/>'
-           f'<circle cx="80" cy="110" r="38" fill="{p[3]}" stroke="{p[4]}" stroke-width="4"/>'
-           f'<path d="{body}" fill="{p[3]}" stroke="{p[4]}" stroke-width="4"/>'
-           + "".join(text(80, 480 + 46 * i, ch, 46, stroke=p[4]) for i, ch in enumerate("WILD")))
-    return (TILE, h, svg, [0, 0, 0, 0], "", [0.5, 1 - TILE / 2 / h])
 
 
 def motif(kind, w, h, col):
@@ -215,23 +82,38 @@ def motif(kind, w, h, col):
 
 def machine_pictures(mid, theme):
     p = theme["palette"]
-    pics = tile_pictures(mid, theme, COLORS)
+    pics = machine_tiles(mid, theme)
     bg = (f'<rect width="1136" height="640" fill="url(#g{mid})"/>'
           f'<g opacity="0.18">{motif(theme["motif"], 1136, 640, p[2])}</g>')
     pics[f"{mid}/bg"] = (1136, 640, bg, [0, 0, 0, 0], gradient(f"g{mid}", p[0], p[4]))
     pics[f"{mid}/reel_bg"] = (180, 480, f'<rect x="4" y="4" width="172" height="472" rx="14" fill="{p[4]}" stroke="{p[1]}" stroke-width="6" opacity="0.9"/>', [24, 24, 24, 24])
+    # The reel window's backdrop (stretched over the play area): a drum lit in the middle.
+    pics[f"{mid}/reel_window"] = (746, 394, f'<rect width="746" height="394" fill="url(#w{mid})"/>', [0, 0, 0, 0],
+                                  f'<linearGradient id="w{mid}" x1="0" y1="0" x2="0" y2="1">'
+                                  f'<stop offset="0" stop-color="{shade(p[4], -0.4)}"/><stop offset="0.18" stop-color="{shade(p[0], 0.08)}"/>'
+                                  f'<stop offset="0.5" stop-color="{shade(p[0], 0.22)}"/><stop offset="0.82" stop-color="{shade(p[0], 0.08)}"/>'
+                                  f'<stop offset="1" stop-color="{shade(p[4], -0.4)}"/></linearGradient>')
     # One solid band from the rounded outer edge to a square opening 18 pixels in: the reel
-    # window's square corners sit under it, with no gap between band and window.
+    # window's square corners sit under it, with no gap between band and window. Polished metal
+    # in the machine's accent, studs at the corners.
     band = "M26,0 H174 A26,26 0 0 1 200,26 V174 A26,26 0 0 1 174,200 H26 A26,26 0 0 1 0,174 V26 A26,26 0 0 1 26,0 Z M18,18 V182 H182 V18 Z"
-    pics[f"{mid}/frame"] = (200, 200, f'<path d="{band}" fill="{p[2]}" fill-rule="evenodd"/>'
-                                      f'<rect x="16.5" y="16.5" width="167" height="167" rx="2" fill="none" stroke="{p[1]}" stroke-width="3"/>', [40, 40, 40, 40])
+    rim = (f'<linearGradient id="f{mid}" x1="0" y1="0" x2="0.4" y2="1"><stop offset="0" stop-color="{shade(p[2], 0.6)}"/>'
+           f'<stop offset="0.3" stop-color="{p[2]}"/><stop offset="0.55" stop-color="{shade(p[2], 0.4)}"/>'
+           f'<stop offset="0.8" stop-color="{shade(p[2], -0.45)}"/><stop offset="1" stop-color="{shade(p[2], 0.2)}"/></linearGradient>')
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="{shade(p[2], 0.5)}" stroke="{shade(p[2], -0.6)}" stroke-width="1.5"/>'
+                    for x, y in ((10, 10), (190, 10), (10, 190), (190, 190)))
+    pics[f"{mid}/frame"] = (200, 200, f'<path d="{band}" fill="url(#f{mid})" fill-rule="evenodd"/>'
+                                      f'<rect x="1" y="1" width="198" height="198" rx="25" fill="none" stroke="{shade(p[2], -0.65)}" stroke-width="2"/>'
+                                      f'<rect x="16.5" y="16.5" width="167" height="167" rx="2" fill="none" stroke="{p[1]}" stroke-width="3"/>'
+                                      + studs, [40, 40, 40, 40], rim)
     title = theme["title"]
+    emblem, emblem_defs = lobby_emblem(mid, theme)
     tile = (f'<rect x="4" y="4" width="252" height="312" rx="24" fill="url(#l{mid})" stroke="{p[2]}" stroke-width="6"/>'
             f'<g opacity="0.25">{motif(theme["motif"], 260, 320, p[3])}</g>'
-            f'<g transform="translate(50,60)">{shape_svg(theme["shapes"][0][0], COLORS[0], p[4], theme["shapes"][0][1])}</g>'
+            f'<g transform="translate(40,46) scale(1.125)">{emblem}</g>'
             f'<rect x="16" y="238" width="228" height="60" rx="14" fill="{p[4]}" opacity="0.8"/>'
             + text(130, 268, title, 26 if len(title) < 12 else 20, fill=p[3], stroke=p[4]))
-    pics[f"{mid}/lobby_tile"] = (260, 320, tile, [0, 0, 0, 0], gradient(f"l{mid}", p[1], p[0]))
+    pics[f"{mid}/lobby_tile"] = (260, 320, tile, [0, 0, 0, 0], gradient(f"l{mid}", p[1], p[0]) + emblem_defs)
     pics[f"{mid}/logo"] = (420, 90, f'<rect x="4" y="4" width="412" height="82" rx="40" fill="{p[4]}" stroke="{p[2]}" stroke-width="5"/>'
                                     + text(210, 46, title, 40 if len(title) < 12 else 32, fill=p[2], stroke=p[4]), [0, 0, 0, 0])
     return pics
@@ -389,9 +271,7 @@ def pack(pics, width=2048, pad=2):
 
 
 def run(themes_path, out, svg_only):
-    global COLORS
     themes = json.load(open(themes_path))
-    COLORS = themes["symbol_colors"]
     groups = {"ui": ui_pictures()}
     if "rewards" in themes:
         groups["rewards"] = reward_pictures(themes["rewards"])
@@ -400,6 +280,7 @@ def run(themes_path, out, svg_only):
         groups[mid] = machine_pictures(mid, theme)
     index = {"atlases": {}, "pictures": {}}
     os.makedirs(out, exist_ok=True)
+    jobs = []  # the rasterisations, run side by side at the end
     for group, pics in groups.items():
         at, height = pack(pics)
         parts, defs_all = [], []
@@ -420,18 +301,26 @@ def run(themes_path, out, svg_only):
             f.write(svg_doc(2048, height, "".join(parts), "".join(defs_all)))
         index["atlases"][group] = f"atlas_{group}.png"
         if not svg_only:
-            subprocess.run(["rsvg-convert", "-o", os.path.join(out, f"atlas_{group}.png"), atlas_svg], check=True)
+            jobs.append(["rsvg-convert", "-o", os.path.join(out, f"atlas_{group}.png"), atlas_svg])
     # The lobby names a machine's tile picture by its number ("003_x" small, "003_d" big): the
     # same region as the machine's own "sN/lobby_tile".
     for mid in themes["machines"]:
         for suffix in ("x", "d"):
             index["pictures"][f"{int(mid[1:]):03d}_{suffix}"] = dict(index["pictures"][f"{mid}/lobby_tile"])
-    write_contact_sheet(groups, out, svg_only)
+    write_contact_sheet(groups, out, svg_only, jobs)
+    rasterise(jobs)
     with open(os.path.join(out, "pictures.json"), "w") as f:
         json.dump(index, f, indent=1, sort_keys=True)
 
 
-def write_contact_sheet(groups, out, svg_only):
+def rasterise(jobs, workers=4):
+    """Runs rsvg-convert on every atlas at once (a few at a time); any failure stops the build."""
+    with concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        for result in pool.map(lambda cmd: subprocess.run(cmd, check=True), jobs):
+            pass
+
+
+def write_contact_sheet(groups, out, svg_only, jobs):
     cell, cols = 180, 12
     names = [n for g in groups.values() for n in g]
     rows = (len(names) + cols - 1) // cols
@@ -449,7 +338,7 @@ def write_contact_sheet(groups, out, svg_only):
     with open(sheet, "w") as f:
         f.write(svg_doc(cols * cell, rows * cell, f'<rect width="100%" height="100%" fill="#333"/>' + "".join(parts), "".join(defs_all)))
     if not svg_only:
-        subprocess.run(["rsvg-convert", "-o", os.path.join(out, "contact_sheet.png"), sheet], check=True)
+        jobs.append(["rsvg-convert", "-o", os.path.join(out, "contact_sheet.png"), sheet])
 
 
 if __name__ == "__main__":
