@@ -233,8 +233,15 @@ TEST(DescriptorExhaustion, RefusesNewConnectionsWithOneLineAndKeepsServing) {
     LogLines log;
     auto server = Start(dir);
     ASSERT_TRUE(server);
+    const int idle = OpenDescriptors();
     const auto me = DevserverTest::Login(server->httpPort(), "phone-fds");
     ASSERT_TRUE(me);
+    // The login's connection finished first: the sanitizers' own checks need a spare descriptor,
+    // and a connection that ends during the shortage would find none.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (OpenDescriptors() > idle && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_LE(OpenDescriptors(), idle) << "the login's connection stayed open";
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
     rlimit low = before;

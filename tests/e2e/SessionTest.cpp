@@ -130,8 +130,9 @@ TEST_F(E2eSession, TwoPlayersAtOneMachineEachKeepTheirOwnBalance) {
 }
 
 TEST_F(E2eSession, SessionStopsWhenTheBalanceNoLongerCoversTheBet) {
-    // A fixed generator: the highest bet breaks this player well before the spins run out.
-    const auto server = StartServer({"--seed", "42"});
+    // A fixed generator and a small purse: the highest bet breaks this player within a few dozen
+    // spins, well before the spins run out.
+    const auto server = StartServer({"--seed", "42", "--new-player-chips", "50000"});
     ASSERT_TRUE(server);
     std::map<std::string, std::string> played;
     std::string errors;

@@ -307,6 +307,8 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     Engine::GameObject* view = Find("menuView");
     ASSERT_TRUE(view);
     const float startX = view->transform().localPosition().x;
+    const auto barValue = [] { return Find("menuBar")->GetComponent<UI::UIProgressBar>()->value(); };
+    const float startBar = barValue();
     const SDL_Point grid = WindowAt({300, -10});
     Drag(grid, -40, 1);
     const float dragged = startX - view->transform().localPosition().x;
@@ -315,7 +317,9 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     for (int i = 0; i < 20 && !TileInView(tile); ++i)
         Wheel(grid, -1);
     ASSERT_TRUE(TileInView(tile)) << "the wheel never brought the last tile into view";
-    EXPECT_GT(Find("menuBar")->GetComponent<UI::UIProgressBar>()->value(), 0.5f) << "the bar did not follow";
+    // A tile for what is still coming follows the machines, so the bar only
+    // has to move on with the scroll.
+    EXPECT_GT(barValue(), startBar + 0.2f) << "the bar did not follow";
 
     // The machine's bundle downloads at the first tap; the next one enters.
     bool everFetching = false;

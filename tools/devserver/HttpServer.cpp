@@ -192,6 +192,15 @@ void HttpServer::WidenBacklog() {
 }
 
 bool HttpServer::process_and_close_socket(socket_t sock) {
+    const bool ok = Serve(sock);
+    // Closed only once the connection's stream is gone, so a closed descriptor means a finished
+    // connection.
+    ::shutdown(sock, SHUT_RDWR);
+    ::close(sock);
+    return ok;
+}
+
+bool HttpServer::Serve(socket_t sock) {
     DeadlineStream stream(sock, std::chrono::seconds(std::max<time_t>(1, write_timeout_sec_)), svr_sock_);
     bool ok = false;
     for (size_t served = 0; served < keep_alive_max_count_; ++served) {
@@ -214,8 +223,6 @@ bool HttpServer::process_and_close_socket(socket_t sock) {
         }
         if (!ok || closed) break;
     }
-    ::shutdown(sock, SHUT_RDWR);
-    ::close(sock);
     return ok;
 }
 

@@ -18,6 +18,8 @@ class HttpServer : public httplib::Server {
 
   private:
     bool process_and_close_socket(socket_t sock) override;
+    // The connection's requests, in turn, until it closes, fails or overruns a deadline.
+    bool Serve(socket_t sock);
 
     std::chrono::milliseconds requestDeadline_;
 };
