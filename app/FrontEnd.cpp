@@ -1,10 +1,16 @@
 #include "FrontEnd.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "UiView.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Driver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -54,6 +60,8 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
         Engine::Log::Warning(indexError + "; pictures draw as placeholders");
     front->backend_ = std::make_shared<Render::SdlBackend>(*front->video_, context.pictures);
     front->backend_->SetView([](int) { return UiView(); });
+    // The window's frame keeps its picture between frames: what did not change is not drawn again.
+    front->backend_->SetPartialFrames(options.window);
     // Its Draw hook comes before the screenshot hook below, so a shot is of this frame.
     front->frames_ = std::make_unique<Render::FrameDraw>(
         front->backend_,
@@ -68,6 +76,14 @@ std::unique_ptr<FrontEnd> FrontEnd::Start(const FrontEndOptions& options, std::s
         self->shotFrame_ = Engine::Time::frameCount() + kFramesBeforeSceneShot;
     });
     ZephSocialKitFacebook::readScreen = [self] { return self->ReadScreen(); };
+    front->reportFrames_ = options.window && std::getenv("MARZELLE_FRAME_REPORT") != nullptr;
+    if (options.window) {
+        // A still window rests between frames until an event comes.
+        Engine::SetStillProbe([self] { return !self->frames_->drewLastFrame(); });
+        Engine::SetFrameWait([](double seconds) {
+            SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(seconds * 1000)));
+        });
+    }
     // The scene already running when the front end starts gets its picture too.
     if (!Engine::SceneManager::activeSceneName().empty()) {
         front->pendingScene_ = Engine::SceneManager::activeSceneName();
@@ -80,6 +96,11 @@ FrontEnd::FrontEnd(Private, FrontEndOptions options) : options_(std::move(option
 
 FrontEnd::~FrontEnd() {
     ZephSocialKitFacebook::readScreen = nullptr;
+    if (options_.window) {
+        Engine::SetStillProbe(nullptr);
+        Engine::SetFrameWait(nullptr);
+        if (frames_) Engine::Log::Info("window: drew " + std::to_string(frames_->framesDrawn()) + " frames");
+    }
     if (Engine::HasFrameHook(inputHook_)) Engine::RemoveFrameHook(inputHook_);
     if (Engine::HasFrameHook(drawHook_)) Engine::RemoveFrameHook(drawHook_);
     if (sceneListener_ >= 0) Engine::SceneManager::RemoveSceneLoadedListener(sceneListener_);
@@ -91,6 +112,10 @@ FrontEnd::~FrontEnd() {
 void FrontEnd::OnInput() {
     if (!options_.window) return;
     const Render::PumpResult pumped = Render::PumpEvents(video_->letterbox());
+    if (pumped.exposed) {
+        frames_->Invalidate();
+        backend_->RedrawWhole();
+    }
     keyShot_ = keyShot_ || pumped.screenshotKey;
     if (pumped.quit && !Engine::Application::isQuitting()) {
         // Leaving by the window's close box: the same road as a pause first, so the change
@@ -101,6 +126,7 @@ void FrontEnd::OnInput() {
 }
 
 void FrontEnd::OnDraw() {
+    if (reportFrames_) ReportFrames();
     const bool sceneShot = shotFrame_ >= 0 && Engine::Time::frameCount() >= shotFrame_;
     const bool shot = !options_.screenshotDir.empty() && (sceneShot || keyShot_);
     if (shot) {
@@ -109,6 +135,14 @@ void FrontEnd::OnDraw() {
     }
     if (sceneShot) shotFrame_ = -1;
     keyShot_ = false;
+}
+
+void FrontEnd::ReportFrames() {
+    // For the window benchmarks: the frames drawn, once a second of real time.
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextReport_) return;
+    nextReport_ = now + std::chrono::seconds(1);
+    Engine::Log::Info("window: " + std::to_string(frames_->framesDrawn()) + " frames drawn");
 }
 
 void FrontEnd::DrawIfStale() {

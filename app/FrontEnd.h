@@ -6,6 +6,7 @@
 // written to the screenshot folder a few frames after every change of the active scene, so the
 // new screen has built, and on F12 in the window. While it runs, the social kit's screenshot
 // reads the last drawn frame from it (offscreen, the frame is drawn when asked for).
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ class FrontEnd {
     void OnInput();
     void OnDraw();
     void DrawIfStale();  // offscreen, the frame is drawn once a frame at most
+    void ReportFrames();
     void SaveShot(const std::string& label);
 
     FrontEndOptions options_;
@@ -65,6 +67,8 @@ class FrontEnd {
     std::int64_t shotFrame_ = -1;  // frame at which the pending scene shot is taken
     bool keyShot_ = false;
     int shots_ = 0;
+    bool reportFrames_ = false;  // MARZELLE_FRAME_REPORT set: a line of frames drawn each second
+    std::chrono::steady_clock::time_point nextReport_{};
 };
 
 }  // namespace App

@@ -1,12 +1,15 @@
 // The server under load on loopback: spins per second and p50/p99 spin latency with 1, 16 and 64
 // clients spinning at once (each a fixed number of spins), beside the same clients against an echo
-// server of the same frames, the write-ahead log's size after a minute of 64 clients, and one
-// kept-alive HTTP request's latency. Every run is bounded and ends by itself.
+// server of the same frames (also in one benchmark, with the ratio and each side's CPU time per
+// spin), the write-ahead log's size after a minute of 64 clients, one kept-alive HTTP request's
+// latency, and many kept-alive HTTP connections on few workers. Every run is bounded and ends by
+// itself.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -119,7 +122,7 @@ Cookies LoginGuest(httplib::Client& http, const std::string& device) {
 // A server with a fresh player file in a temporary folder, removed afterwards.
 class BenchServer {
   public:
-    BenchServer() {
+    explicit BenchServer(int httpWorkers = 256) {
         dir_ = std::filesystem::temp_directory_path() / ("bench-load-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         Settings settings;
@@ -128,6 +131,7 @@ class BenchServer {
         settings.dbPath = (dir_ / "players.db").string();
         settings.socketThreads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
         settings.guestsPerAddressHour = 1000;  // every client of the load is a guest of loopback
+        settings.httpWorkers = httpWorkers;
         server_ = std::make_unique<Server>(
             settings, std::make_unique<EngineSpinnerFactory>(
                           std::string(MARZELLE_GENERATED_DATA_DIR) + "/resources/Data", 99));
@@ -209,7 +213,15 @@ bool DriveClients(std::vector<LoadClient>& clients, const Zeph::Protocol::slot::
 struct LoadFigures {
     bool ok = false;
     double spinsPerSecond = 0, p50 = 0, p99 = 0, seconds = 0;
+    double serverCpuPerSpinUs = 0;  // the process's CPU time less the client threads'
 };
+
+double CpuSeconds(int who) {
+    rusage u{};
+    ::getrusage(who, &u);
+    const auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
 
 // Connects the clients (verified and seated where the server is the game's), spreads them over
 // few client threads, so the run measures the server rather than the wake-ups of one client
@@ -242,16 +254,22 @@ LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool joi
     spin.set_betunit(1);
     std::atomic<bool> failed{false};
     std::vector<std::thread> threads;
+    std::vector<double> clientCpu(groups.size());
+    const double cpuBefore = CpuSeconds(RUSAGE_SELF);
     const auto start = Clock::now();
     const auto until = runFor == Clock::duration::max() ? Clock::time_point::max() : start + runFor;
-    for (auto& group : groups)
-        threads.emplace_back([&] {
-            if (!DriveClients(group, spin, until)) failed = true;
+    for (size_t g = 0; g < groups.size(); ++g)
+        threads.emplace_back([&, g] {
+            if (!DriveClients(groups[g], spin, until)) failed = true;
+            clientCpu[g] = CpuSeconds(RUSAGE_THREAD);
         });
     for (auto& t : threads)
         t.join();
     LoadFigures f;
     f.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    double serverCpu = CpuSeconds(RUSAGE_SELF) - cpuBefore;
+    for (const double c : clientCpu)
+        serverCpu -= c;
     if (failed.load()) return f;
     std::vector<double> all;
     for (const auto& group : groups)
@@ -259,6 +277,7 @@ LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool joi
             all.insert(all.end(), c.latencies.begin(), c.latencies.end());
     f.ok = true;
     f.spinsPerSecond = static_cast<double>(all.size()) / f.seconds;
+    f.serverCpuPerSpinUs = all.empty() ? 0 : std::max(0.0, serverCpu) / static_cast<double>(all.size()) * 1e6;
     f.p50 = Percentile(all, 0.50);
     f.p99 = Percentile(all, 0.99);
     return f;
@@ -268,6 +287,7 @@ void Report(benchmark::State& state, const LoadFigures& f) {
     state.counters["spins_per_s"] = f.spinsPerSecond;
     state.counters["p50_ms"] = f.p50;
     state.counters["p99_ms"] = f.p99;
+    state.counters["cpu_us_per_spin"] = f.serverCpuPerSpinUs;
 }
 
 void BM_ServerSpins(benchmark::State& state) {
@@ -444,6 +464,104 @@ BENCHMARK(BM_EchoReference)
     ->Arg(1)
     ->Arg(16)
     ->Arg(64)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The game server and the echo server in one run, one after the other with the same clients: the
+// ratio of their spin rates and each side's CPU time per spin, measured on the same machine load.
+void BM_ServerBesideEcho(benchmark::State& state) {
+    const int clients = static_cast<int>(state.range(0));
+    BenchServer holder;
+    Server* server = holder.get();
+    EchoServer echo;
+    if (!server || echo.port() == 0) {
+        state.SkipWithError("a server did not start");
+        return;
+    }
+    std::vector<Cookies> players;
+    {
+        httplib::Client http("127.0.0.1", server->httpPort());
+        for (int i = 0; i < clients; ++i)
+            players.push_back(LoginGuest(http, "beside-" + std::to_string(i)));
+    }
+    LoadFigures game, reference;
+    for (auto _ : state) {
+        reference = RunLoad(echo.port(), std::vector<Cookies>(players.size()), false);
+        game = RunLoad(server->socketPort(), players, true);
+        if (!game.ok || !reference.ok) {
+            state.SkipWithError("a client failed");
+            return;
+        }
+        state.SetIterationTime(game.seconds);
+    }
+    Report(state, game);
+    state.counters["echo_spins_per_s"] = reference.spinsPerSecond;
+    state.counters["echo_p99_ms"] = reference.p99;
+    state.counters["echo_cpu_us_per_spin"] = reference.serverCpuPerSpinUs;
+    state.counters["ratio_to_echo"] =
+        reference.spinsPerSecond > 0 ? game.spinsPerSecond / reference.spinsPerSecond : 0;
+}
+BENCHMARK(BM_ServerBesideEcho)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(64)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Many kept-alive HTTP connections on a server with few workers, each sending requests with a
+// pause between them: the slowest request shows whether an idle connection holds a worker from
+// the others (it would make them wait out its kept-alive time).
+void BM_KeptAliveConnectionsBeyondWorkers(benchmark::State& state) {
+    constexpr int kWorkers = 4, kConnections = 32, kRequests = 10;
+    BenchServer holder(kWorkers);
+    Server* server = holder.get();
+    if (!server) {
+        state.SkipWithError("server did not start");
+        return;
+    }
+    Cookies player;
+    {
+        httplib::Client http("127.0.0.1", server->httpPort());
+        player = LoginGuest(http, "bench-many-http");
+    }
+    const httplib::Headers headers{{"Cookie", "uid=" + player.uid + "; skey=" + player.skey}};
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        std::vector<std::vector<double>> each(kConnections);
+        std::atomic<bool> failed{false};
+        std::vector<std::thread> threads;
+        const auto start = Clock::now();
+        for (int i = 0; i < kConnections; ++i)
+            threads.emplace_back([&, i] {
+                httplib::Client http("127.0.0.1", server->httpPort());
+                http.set_keep_alive(true);
+                http.set_read_timeout(10, 0);
+                for (int r = 0; r < kRequests && !failed; ++r) {
+                    const auto t0 = Clock::now();
+                    auto res =
+                        http.Post("/api/idleCoinBonusView", headers, "", "application/x-www-form-urlencoded");
+                    if (!res || res->status != 200) failed = true;
+                    each[static_cast<size_t>(i)].push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a client's think time
+                }
+            });
+        for (auto& t : threads)
+            t.join();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        if (failed) {
+            state.SkipWithError("a request failed");
+            return;
+        }
+        for (const auto& v : each)
+            latencies.insert(latencies.end(), v.begin(), v.end());
+    }
+    state.counters["p99_ms"] = Percentile(latencies, 0.99);
+    state.counters["max_ms"] = latencies.empty() ? 0 : *std::max_element(latencies.begin(), latencies.end());
+}
+BENCHMARK(BM_KeptAliveConnectionsBeyondWorkers)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 
 namespace Devserver {
@@ -21,6 +22,34 @@ TEST(FrameEncode, BodilessHeartbeatIsTheDocumentedSixteenBytes) {
     // A record without fields still carries a present, empty body.
     EXPECT_EQ(EncodeFrame(19, &empty, 5), Bytes({0, 0, 0, 10, 0, 0, 0, 0x13, 0x0a, 0x06, 0x08, 0x01, 0x10,
                                                  0x05, 0x18, 0x00, 0x12, 0x00}));
+}
+
+// The frame as protobuf itself would write its message: sequences that need long varints (a
+// negative one takes ten bytes) and bodies whose length needs more than one byte.
+TEST(FrameEncode, MatchesTheMessageProtobufWrites) {
+    Zeph::Protocol::slot::SlotSpinAck big;
+    big.set_matrix(std::string(300, '7'));
+    const Zeph::Protocol::slot::SlotQuitTableReq empty;
+    const struct {
+        int32_t sequence;
+        const google::protobuf::MessageLite* body;
+    } cases[] = {{1, nullptr}, {127, &empty}, {128, &big}, {1 << 30, &big}, {-1, &big}, {INT32_MIN, nullptr}};
+    for (const auto& c : cases) {
+        Zeph::Protocol::Message message;
+        message.mutable_head()->set_version(1);
+        message.mutable_head()->set_sequence(c.sequence);
+        message.mutable_head()->set_timestamp(0);
+        if (c.body) message.set_body(c.body->SerializeAsString());
+        const std::string payload = message.SerializeAsString();
+        std::string expected = Bytes({0, 0, 0, 0, 0, 0, 0x01, 0x0b}) + payload;
+        for (int i = 0; i < 4; ++i)
+            expected[static_cast<size_t>(i)] = static_cast<char>(payload.size() >> (24 - 8 * i));
+        EXPECT_EQ(EncodeFrame(267, c.body, c.sequence), expected) << c.sequence;
+        if (c.body) {
+            EXPECT_EQ(EncodeFrameOfBody(267, c.body->SerializeAsString(), c.sequence), expected)
+                << c.sequence;
+        }
+    }
 }
 
 TEST(FrameReader, ReassemblesSplitHeadersAndBodiesAndSeparatesBursts) {

@@ -41,7 +41,7 @@ TEST_F(KillTest, BalancesAgreeAfterTwentyKills) {
     Process server(MARZELLE_SERVER_PROGRAM,
                    // Level 60: the session's machine is open to the new player.
                    {"--http-port", "0", "--socket-port", "0", "--db", dir_.File("players.db"),
-                    "--new-player-level", "60"},
+                    "--new-player-level", "60", "--log-spins", "on"},
                    dir_.File("server.out"), dir_.File("server.err"));
     const auto ports = ParsePorts(server.FirstLine(kStartMs));
     ASSERT_TRUE(ports) << ReadFile(dir_.File("server.err"));

@@ -126,7 +126,9 @@ struct StartedServer {
 inline StartedServer StartServer(const std::string& program, const std::string& db,
                                  std::vector<std::string> extra, const std::string& outFile,
                                  const std::string& errFile, int timeoutMs) {
-    std::vector<std::string> args = {"--http-port", "0", "--socket-port", "0", "--db", db};
+    // Each settled spin's line: the tests check the session's account against it.
+    std::vector<std::string> args = {"--http-port", "0", "--socket-port", "0",
+                                     "--db",        db,  "--log-spins",   "on"};
     if (std::find(extra.begin(), extra.end(), "--new-player-level") == extra.end())
         args.insert(args.end(), {"--new-player-level", "60"});
     args.insert(args.end(), extra.begin(), extra.end());

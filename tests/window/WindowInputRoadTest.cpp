@@ -72,7 +72,8 @@ class WindowInputRoad : public ::testing::Test {
         server_ = std::make_unique<Process>(
             MARZELLE_SERVER_PROGRAM,
             std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db",
-                                     dir_.File("players.db"), "--seed", kSeed, "--new-player-level", kLevel},
+                                     dir_.File("players.db"), "--seed", kSeed, "--new-player-level", kLevel,
+                                     "--log-spins", "on"},
             dir_.File("server.out"), dir_.File("server.err"));
         const auto ports = ParsePorts(server_->FirstLine(kServerMs));
         ASSERT_TRUE(ports) << server_->Err();

@@ -470,7 +470,8 @@ void ClientSession::Spin(const std::string& body) {
     waiting_ = true;
     world_.store().SettleSpinAsync(
         pending->uid, SpinCharge{cost, pending->outcome.Win(), cost},
-        [this, &store = world_.store(), pending, next = next_](const SpinSettlement& settled) {
+        [this, &store = world_.store(), &spinLog = world_.spinLog(), pending,
+         next = next_](const SpinSettlement& settled) {
             // Whether or not the connection is still there to hear of it.
             const bool stored = settled.status == SpinStatus::Stored;
             std::vector<std::function<void()>> after;
@@ -478,7 +479,7 @@ void ClientSession::Spin(const std::string& body) {
                 const auto held = pending->state->Lock();
                 after = pending->state->EndSpin(stored, pending->persist);
             }
-            if (stored) RecordSettled(store, *pending, settled);
+            if (stored) RecordSettled(store, spinLog, *pending, settled);
             for (auto& work : after)
                 work();
             next([this, pending, settled] {
@@ -489,19 +490,15 @@ void ClientSession::Spin(const std::string& body) {
         std::move(write));
 }
 
-void ClientSession::RecordSettled(PlayerStore& store, const PendingSpin& spin,
+void ClientSession::RecordSettled(PlayerStore& store, SpinLog& spinLog, const PendingSpin& spin,
                                   const SpinSettlement& settled) {
-    const std::string uid = std::to_string(spin.uid);
     // Games the phone plays out (the briefcase) are kept as dealt, to be paid on the player's report.
     for (const BonusOutcome& b : spin.outcome.bonusResults)
         if (!b.dealt.empty() && !store.DealGame(spin.uid, spin.machine, kPexaGame, b.dealt))
-            Engine::Log::Error("socket: the game dealt to uid " + uid + " on " + spin.machine +
-                               " could not be stored");
-    // The balance and the machine state are stored: now the reply may leave. One line per settled
-    // spin, so that a session's account can be checked against the stored balance.
-    Engine::Log::Info("spin uid " + uid + " cost " + std::to_string(spin.cost) + " win " +
-                      std::to_string(spin.outcome.Win()) + " balance " + std::to_string(settled.chipsBefore) +
-                      " -> " + std::to_string(settled.chipsAfter));
+            Engine::Log::Error("socket: the game dealt to uid " + std::to_string(spin.uid) + " on " +
+                               spin.machine + " could not be stored");
+    // The balance and the machine state are stored: now the reply may leave.
+    spinLog.Settled(spin.uid, spin.cost, spin.outcome.Win(), settled.chipsBefore, settled.chipsAfter);
 }
 
 void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled) {

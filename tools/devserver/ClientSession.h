@@ -47,7 +47,8 @@ class ClientSession {
     };
     // What every stored spin leaves, on the thread that committed it: its bonus counters and its
     // line in the log.
-    static void RecordSettled(PlayerStore& store, const PendingSpin& spin, const SpinSettlement& settled);
+    static void RecordSettled(PlayerStore& store, SpinLog& spinLog, const PendingSpin& spin,
+                              const SpinSettlement& settled);
 
     void Handle(const RawFrame& frame);
     void FinishSpin(PendingSpin& spin, const SpinSettlement& settled);

@@ -65,38 +65,73 @@ std::optional<DecodedMessage> DecodeMessage(const std::string& payload) {
 
 namespace {
 
-// The message is serialized straight behind the header: one allocation per frame.
-std::string FrameOf(uint32_t msgId, const Zeph::Protocol::Message& message) {
-    const size_t size = message.ByteSizeLong();
+// The frame's message (head and body) is written in protobuf's wire format straight behind the
+// header, the body serialized in place: one allocation per frame, no message built or copied.
+// The bytes are the ones protobuf writes for the same message.
+void WriteVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+}
+
+size_t VarintSize(uint64_t v) {
+    size_t n = 1;
+    for (; v >= 0x80; v >>= 7)
+        ++n;
+    return n;
+}
+
+// An int32 field's varint: a negative value is sign-extended to 64 bits, as protobuf does.
+uint64_t Int32Wire(int32_t v) {
+    return static_cast<uint64_t>(static_cast<int64_t>(v));
+}
+
+constexpr char kHeadTag = 0x0A;  // field 1, length-delimited
+constexpr char kBodyTag = 0x12;  // field 2, length-delimited
+constexpr int32_t kHeadVersion = 1;
+
+template <class WriteBody>
+std::string FrameOf(uint32_t msgId, int32_t sequence, bool hasBody, size_t bodySize, WriteBody writeBody) {
+    const size_t headSize =
+        1 + VarintSize(Int32Wire(kHeadVersion)) + 1 + VarintSize(Int32Wire(sequence)) + 1 + 1;
+    const size_t size =
+        1 + VarintSize(headSize) + headSize + (hasBody ? 1 + VarintSize(bodySize) + bodySize : 0);
     std::string frame;
     frame.reserve(kFrameHeaderBytes + size);
     WriteBigEndian(frame, static_cast<uint32_t>(size));
     WriteBigEndian(frame, msgId);
-    message.AppendToString(&frame);
+    frame.push_back(kHeadTag);
+    WriteVarint(frame, headSize);
+    frame.push_back(0x08);  // version
+    WriteVarint(frame, Int32Wire(kHeadVersion));
+    frame.push_back(0x10);  // sequence
+    WriteVarint(frame, Int32Wire(sequence));
+    frame.push_back(0x18);  // timestamp
+    frame.push_back(0);
+    if (hasBody) {
+        frame.push_back(kBodyTag);
+        WriteVarint(frame, bodySize);
+        writeBody(frame);
+    }
     return frame;
-}
-
-Zeph::Protocol::Message MessageWithHead(int32_t sequence) {
-    Zeph::Protocol::Message message;
-    auto* head = message.mutable_head();
-    head->set_version(1);
-    head->set_sequence(sequence);
-    head->set_timestamp(0);
-    return message;
 }
 
 }  // namespace
 
 std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* body, int32_t sequence) {
-    Zeph::Protocol::Message message = MessageWithHead(sequence);
-    if (body) message.set_body(body->SerializeAsString());
-    return FrameOf(msgId, message);
+    const size_t bodySize = body ? body->ByteSizeLong() : 0;
+    return FrameOf(msgId, sequence, body != nullptr, bodySize, [&](std::string& frame) {
+        const size_t at = frame.size();
+        frame.resize(at + bodySize);
+        body->SerializeWithCachedSizesToArray(reinterpret_cast<uint8_t*>(frame.data() + at));
+    });
 }
 
 std::string EncodeFrameOfBody(uint32_t msgId, const std::string& serializedBody, int32_t sequence) {
-    Zeph::Protocol::Message message = MessageWithHead(sequence);
-    message.set_body(serializedBody);
-    return FrameOf(msgId, message);
+    return FrameOf(msgId, sequence, true, serializedBody.size(),
+                   [&](std::string& frame) { frame.append(serializedBody); });
 }
 
 }  // namespace Devserver

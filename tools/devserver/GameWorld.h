@@ -8,6 +8,7 @@
 #include "devserver/MachineStates.h"
 #include "devserver/Peer.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/SpinLog.h"
 #include "devserver/Spinner.h"
 #include "devserver/TableRegistry.h"
 
@@ -21,6 +22,7 @@ class GameWorld {
     SpinnerFactory& spinners() { return spinners_; }
     TableRegistry& tables() { return tables_; }
     MachineStates& machines() { return machines_; }
+    SpinLog& spinLog() { return spinLog_; }
 
     void AddOnline(const std::weak_ptr<Peer>& peer);
     void RemoveOnline(const Peer* peer);
@@ -33,6 +35,7 @@ class GameWorld {
     SpinnerFactory& spinners_;
     TableRegistry tables_;
     MachineStates machines_;
+    SpinLog spinLog_;
     std::mutex onlineMutex_;
     std::vector<std::weak_ptr<Peer>> online_;
 };

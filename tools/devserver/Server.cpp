@@ -40,6 +40,7 @@ bool Server::Start() {
     store_->SetNewPlayer(settings_.newPlayerChips >= 0 ? settings_.newPlayerChips : Rules::kStartChips,
                          StartExpOfLevel(settings_.newPlayerLevel));
     world_ = std::make_unique<GameWorld>(*store_, *spinners_);
+    world_->spinLog().SetEachSpin(settings_.logSpins);
     const std::string staticDir =
         settings_.staticDir.empty() ? MARZELLE_DEVSERVER_STATIC_DIR : settings_.staticDir;
     // Every tile of the lobby is checked against its machine before anyone can play.

@@ -21,7 +21,7 @@ std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
            "[--static-dir DIR] [--machine-data DIR] [--bonus-rules DIR] [--seed N] [--gift-code CODE] "
            "[--new-player-level N] "
-           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N]\n";
+           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N] [--log-spins on|off]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -42,6 +42,12 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             (flag == "--http-port" ? s.httpPort : s.socketPort) = *port;
+        } else if (flag == "--log-spins") {
+            if (value != "on" && value != "off") {
+                *error = "--log-spins takes on or off, not " + value;
+                return std::nullopt;
+            }
+            s.logSpins = value == "on";
         } else if (flag == "--db") {
             s.dbPath = value;
         } else if (flag == "--static-dir") {

@@ -33,6 +33,7 @@ struct Settings {
     int httpRequestDeadlineMs = 10000;
     // HTTP connections served at once (a worker each, made as they are needed).
     int httpWorkers = 256;
+    bool logSpins = false;  // a log line for every settled spin (else a periodic count)
     // New guest accounts one client address may make in an hour.
     int guestsPerAddressHour = Rules::kGuestsPerAddressHour;
     // The gift code players may enter (checked here, never in the client); each account redeems it once.

@@ -3,6 +3,7 @@
 // at the application's target frame rate (the app). Stops after a number of frames or when
 // Application::Quit is called, then sends the quit notification.
 #include <cstdint>
+#include <functional>
 
 namespace Engine {
 
@@ -14,5 +15,16 @@ struct DriverOptions {
 
 // Returns the number of frames run.
 std::int64_t RunLoop(const DriverOptions& options);
+
+// How the real-time loop spends the rest of a frame: by default it sleeps; a window waits for
+// its next event instead and returns as soon as one comes, so a click is taken at once.
+using FrameWait = std::function<void(double seconds)>;
+void SetFrameWait(FrameWait wait);  // null: sleep
+// Whether the frame just run left the screen as it was. After a run of still frames the loop
+// rests between frames (kRestStep) until something moves, an event comes or a reply lands.
+using StillProbe = std::function<bool()>;
+void SetStillProbe(StillProbe probe);  // null: every frame counts as moving
+inline constexpr double kRestStep = 0.05;
+inline constexpr int kStillFramesBeforeRest = 30;
 
 }  // namespace Engine

@@ -292,14 +292,45 @@ TEST_F(RenderListTest, DrawListHoldsWidgetsAndSpriteRenderersInOneOrder) {
     EXPECT_EQ(items[3].sortingLayer, *Render::RenderContext::Current().layers.Find("Effect"));
 }
 
-TEST_F(RenderListTest, EachFrameIsCollectedAndSubmitted) {
+TEST_F(RenderListTest, EachFrameIsCollectedAndDrawnOnlyWhenThePictureChanges) {
     auto backend = std::make_shared<Render::NullBackend>();
     Render::FrameDraw draw(backend);
-    Renderer(Child(GameObject::Create("root"), "tile"), "Default", 0);
-    Step(2);
-    EXPECT_EQ(backend->frames(), 2);
+    GameObject* tile = Child(GameObject::Create("root"), "tile");
+    Render::SpriteRenderer* renderer = Renderer(tile, "Default", 0);
+    Step(3);
+    EXPECT_EQ(backend->frames(), 1) << "a still scene is drawn once";
+    EXPECT_FALSE(draw.drewLastFrame());
+    EXPECT_TRUE(draw.drawnThisFrame()) << "the picture shown is this frame's";
     ASSERT_EQ(backend->lastFrame().size(), 1u);
     EXPECT_EQ(backend->lastFrame()[0].path, "root/tile");
+
+    // Whatever the backend draws from changes the picture: a move, a colour, a picture name.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved",
+         [&] {
+             tile->transform().SetLocalPosition({3, 0, 0});
+         }},
+        {"recoloured",
+         [&] {
+             renderer->color = Engine::Color{1, 0, 0, 1};
+         }},
+        {"another picture", [&] { renderer->picture = "other"; }},
+        {"a second object", [&] { Renderer(Child(tile, "more"), "Default", 1); }},
+    };
+    int frames = 1;
+    for (const auto& [what, change] : changes) {
+        change();
+        Step(2);
+        EXPECT_EQ(backend->frames(), ++frames) << what;
+    }
+    // The window asks for a fresh picture (shown again, resized): drawn though nothing changed.
+    draw.Invalidate();
+    Step();
+    EXPECT_EQ(backend->frames(), ++frames);
+    EXPECT_TRUE(draw.drewLastFrame());
+    Step();
+    EXPECT_FALSE(draw.drewLastFrame());
+    EXPECT_EQ(draw.framesDrawn(), frames);
 }
 
 TEST_F(RenderListTest, AFrameOnRequestIsDrawnOnlyWhenAskedFor) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/engine/Log.h"
+#include "platform/render/ListSignature.h"
 #include "platform/render/Material.h"
 
 namespace Render {
@@ -52,6 +53,24 @@ void Mirror(SDL_Surface* s, int flip) {
             std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
 }
 
+// A part over more of the frame than this is drawn as the whole frame.
+constexpr double kMostPartOfFrame = 0.6;
+// Pixels around a command's box that its drawing may still touch (rounding, smoothing).
+constexpr int kBoxMargin = 2;
+
+SDL_Rect Cut(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
+}
+
+SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
+
 void AddQuadIndices(std::vector<int>& indices, int first) {
     for (const int i : {0, 1, 2, 0, 2, 3})
         indices.push_back(first + i);
@@ -77,10 +96,71 @@ SdlBackend::~SdlBackend() {
     TTF_Quit();
 }
 
+void SdlBackend::BeginFrame() {
+    if (!partial_) {
+        video_.BeginFrame();
+        return;
+    }
+    begun_ = true;  // cleared in Submit, once the part to draw is known
+}
+
+void SdlBackend::EndFrame() {
+    video_.Present(part_ ? &*part_ : nullptr);
+    part_.reset();
+}
+
+SDL_Rect SdlBackend::FrameBox(const Command& c) const {
+    Rect world = c.bounds();
+    if (c.kind == CommandKind::Text) {
+        // The glyphs stand from each line's top down, as wide as they are set: a font size of room.
+        const float pad = static_cast<float>(std::max(c.text.fontSize, 1));
+        for (const TextLine& line : c.text.lines)
+            world = world.Union(c.transform.Bounds(Rect{line.x - pad, line.top - c.text.lineHeight - 2 * pad,
+                                                        line.x + line.width + 2 * pad, line.top + pad}));
+    }
+    Rect box = view_(c.key.camera).Bounds(world);
+    if (c.clipped) box = box.Intersect(view_(c.key.camera).Bounds(c.clip));
+    if (box.width() <= 0 || box.height() <= 0) return {};
+    const int x0 = static_cast<int>(std::floor(box.xMin)) - kBoxMargin;
+    const int x1 = static_cast<int>(std::ceil(box.xMax)) + kBoxMargin;
+    const int y0 = SdlVideo::kDesignHeight - static_cast<int>(std::ceil(box.yMax)) - kBoxMargin;
+    const int y1 = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin)) + kBoxMargin;
+    return Cut({x0, y0, x1 - x0, y1 - y0}, {0, 0, video_.frameWidth(), video_.frameHeight()});
+}
+
+bool SdlBackend::Damage(const RenderList& list, SDL_Rect& part) {
+    drawing_.clear();
+    for (const Command& c : list)
+        drawing_.push_back({CommandSignature(c), FrameBox(c)});
+    const bool whole = wholeNext_ || drawing_.size() != drawn_.size();
+    part = {};
+    for (std::size_t i = 0; !whole && i < drawing_.size(); ++i)
+        if (drawing_[i].signature != drawn_[i].signature)
+            part = Join(part, Join(drawn_[i].box, drawing_[i].box));
+    drawn_.swap(drawing_);
+    wholeNext_ = false;
+    const double frame = static_cast<double>(video_.frameWidth()) * video_.frameHeight();
+    return !whole && static_cast<double>(part.w) * part.h <= kMostPartOfFrame * frame;
+}
+
 void SdlBackend::Submit(const RenderList& list) {
     ++frame_;
-    for (const Command& c : list)
-        Draw(c);
+    if (begun_) {
+        begun_ = false;
+        SDL_Rect part{};
+        if (Damage(list, part)) {
+            part_ = part;
+            video_.BeginFrame(&part);
+        } else {
+            video_.BeginFrame();
+        }
+        lastPart_ = part_ ? *part_ : SDL_Rect{0, 0, video_.frameWidth(), video_.frameHeight()};
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        // In part, only what lies over the part is drawn.
+        if (part_ && (part_->w <= 0 || !SDL_HasIntersection(&*part_, &drawn_[i].box))) continue;
+        Draw(list[i]);
+    }
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > kTextKeepFrames; });
@@ -109,9 +189,10 @@ void SdlBackend::Draw(const Command& c) {
 
 void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     SDL_Renderer* r = video_.renderer();
-    clipped_ = c.clipped;
+    clipped_ = c.clipped || part_.has_value();
     if (!c.clipped) {
-        SDL_RenderSetClipRect(r, nullptr);
+        if (part_) clip_ = *part_;
+        SDL_RenderSetClipRect(r, part_ ? &*part_ : nullptr);
         return;
     }
     // The clip is in world space: only the view applies.
@@ -120,7 +201,10 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     const int x0 = static_cast<int>(std::floor(box.xMin)), x1 = static_cast<int>(std::ceil(box.xMax));
     const int yTop = SdlVideo::kDesignHeight - static_cast<int>(std::ceil(box.yMax));
     const int yBottom = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin));
-    const SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+    SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
+    if (part_) rect = Cut(rect, *part_);
+    // An empty clip would mean none to SDL: a clip outside the frame cuts everything.
+    if (rect.w <= 0 || rect.h <= 0) rect = {-1, -1, 0, 0};
     SDL_RenderSetClipRect(r, &rect);
     clip_ = rect;
 }

@@ -8,10 +8,16 @@
 // is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
 // and offscreen the upright ones are run-length coded blits straight onto the frame surface.
 //
+// In a window the frame keeps the last picture, so a frame can be drawn in part: the commands
+// that changed since the last frame (by their fingerprint, at the same place in the list) mark
+// the part of the frame to draw again, and only the commands over it are drawn, cut to it. A
+// list of another length, or a part over most of the frame, is drawn whole.
+//
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,10 +39,19 @@ class SdlBackend final : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // The video's design-size frame: cleared first, shown in the window after.
-    void BeginFrame() override { video_.BeginFrame(); }
-    void EndFrame() override { video_.Present(); }
+    void BeginFrame() override;
+    void EndFrame() override;
     void Submit(const RenderList& list) override;
     void SetView(View view) { view_ = std::move(view); }
+    // Frames drawn in part where only part changed (the window's frame keeps its picture).
+    void SetPartialFrames(bool on) {
+        partial_ = on;
+        wholeNext_ = true;
+    }
+    // The next frame is drawn and shown whole (the window was shown again or resized).
+    void RedrawWhole() { wholeNext_ = true; }
+    // The part of the frame the last frame drew (frame pixels); the whole frame when drawn whole.
+    SDL_Rect lastDrawnPart() const { return lastPart_; }
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -64,6 +79,13 @@ class SdlBackend final : public Backend {
         std::uint64_t lastFrame = 0;
     };
 
+    struct Drawn {
+        std::uint64_t signature = 0;
+        SDL_Rect box{};  // the frame pixels it may touch
+    };
+    SDL_Rect FrameBox(const Command& c) const;
+    // The part to draw again, from the last frame's commands to these; false: the whole frame.
+    bool Damage(const RenderList& list, SDL_Rect& part);
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
@@ -91,7 +113,11 @@ class SdlBackend final : public Backend {
     std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
-    bool clipped_ = false;  // the clip of the command being drawn, in frame pixels
+    bool partial_ = false, wholeNext_ = true, begun_ = false;
+    std::optional<SDL_Rect> part_;  // this frame's part when drawn in part
+    SDL_Rect lastPart_{};
+    std::vector<Drawn> drawn_, drawing_;  // the last frame's commands, and this one's
+    bool clipped_ = false;                // the clip of the command being drawn, in frame pixels
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;  // reused every command
     std::vector<int> indices_;

@@ -10,6 +10,7 @@ namespace Render {
 struct PumpResult {
     bool quit = false;  // the window was closed
     bool resized = false;
+    bool exposed = false;        // the window must be drawn again (shown, uncovered, resized)
     bool screenshotKey = false;  // F12
 };
 

@@ -13,6 +13,32 @@ std::string SdlError(const char* what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// Whether the renderer is OpenGL drawn by the processor (Mesa's llvmpipe, softpipe): its frames
+// cost several threads' time where SDL's own software renderer blits them in one.
+bool RasterisedInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name != "opengl" && name != "opengles2") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* what = getString ? getString(kGlRenderer) : nullptr;
+    if (!what) return false;
+    const std::string gl = reinterpret_cast<const char*>(what);
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos;
+}
+
+// SDL's software renderer in the window unless a driver is named or the machine draws OpenGL
+// on a graphics processor.
+bool UseWindowSurface(SDL_Window* window) {
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER); named && *named)
+        return std::string(named) == "software";
+    const RendererPtr probe{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)};
+    return !probe || RasterisedInSoftware(probe.get());
+}
+
 }  // namespace
 
 int SdlVideo::FrameWidthFor(int screenWidth, int screenHeight) {
@@ -60,6 +86,28 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
         }
         // Typed text arrives as text input events (composed characters, any keyboard layout).
         SDL_StartTextInput();
+        if (UseWindowSurface(video->window_.get())) {
+            // The frame is drawn into a surface of the window's own format and copied onto the
+            // window's surface: no render target, no texture upload, one copy a present. SDL
+            // would show that surface through an OpenGL texture: on X it is put straight.
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+            SDL_Surface* shown = SDL_GetWindowSurface(video->window_.get());
+            if (!shown) {
+                if (error) *error = SdlError("window surface");
+                return nullptr;
+            }
+            video->frameWidth_ = options.frameWidth ? options.frameWidth : FrameWidthFor(shown->w, shown->h);
+            video->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, video->frameWidth_, kDesignHeight, 32,
+                                                                 shown->format->format));
+            if (video->surface_) video->renderer_.reset(SDL_CreateSoftwareRenderer(video->surface_.get()));
+            if (!video->renderer_) {
+                if (error) *error = SdlError("software renderer");
+                return nullptr;
+            }
+            SDL_SetSurfaceBlendMode(video->surface_.get(), SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawBlendMode(video->renderer_.get(), SDL_BLENDMODE_BLEND);
+            return video;
+        }
         video->renderer_.reset(SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
         if (!video->renderer_) {
             if (error) *error = SdlError("renderer");
@@ -87,15 +135,25 @@ SdlVideo::~SdlVideo() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlVideo::BeginFrame() {
+void SdlVideo::BeginFrame(const SDL_Rect* part) {
     SDL_Renderer* r = renderer_.get();
     if (frame_) SDL_SetRenderTarget(r, frame_.get());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    if (!part) {
+        SDL_RenderClear(r);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, part);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
-void SdlVideo::Present() {
+void SdlVideo::Present(const SDL_Rect* part) {
     if (!window_) return;
+    if (surface_) {
+        PresentSurface(part);
+        return;
+    }
     SDL_Renderer* r = renderer_.get();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
@@ -107,11 +165,50 @@ void SdlVideo::Present() {
     SDL_RenderPresent(r);
 }
 
+void SdlVideo::PresentSurface(const SDL_Rect* part) {
+    SDL_Surface* shown = SDL_GetWindowSurface(window_.get());  // made anew after a resize
+    if (!shown) return;
+    const Letterbox box = letterbox();
+    SDL_Rect dest{static_cast<int>(std::lround(box.offsetX())), static_cast<int>(std::lround(box.offsetY())),
+                  static_cast<int>(std::lround(frameWidth_ * box.scale())),
+                  static_cast<int>(std::lround(kDesignHeight * box.scale()))};
+    if (part && dest.w == surface_->w && dest.h == surface_->h && shown == presentedTo_ &&
+        shown->w == presentedW_ && shown->h == presentedH_) {
+        // At one window pixel a frame pixel, only the part changed goes to the window.
+        if (part->w <= 0 || part->h <= 0) return;
+        SDL_Rect to{dest.x + part->x, dest.y + part->y, part->w, part->h};
+        SDL_Rect from = *part;
+        SDL_BlitSurface(surface_.get(), &from, shown, &to);
+        SDL_UpdateWindowSurfaceRects(window_.get(), &to, 1);
+        return;
+    }
+    presentedTo_ = shown;
+    presentedW_ = shown->w;
+    presentedH_ = shown->h;
+    // Only the bars are cleared: the frame covers the rest.
+    const Uint32 black = SDL_MapRGB(shown->format, 0, 0, 0);
+    const SDL_Rect bars[] = {{0, 0, shown->w, dest.y},
+                             {0, dest.y + dest.h, shown->w, shown->h - dest.y - dest.h},
+                             {0, dest.y, dest.x, dest.h},
+                             {dest.x + dest.w, dest.y, shown->w - dest.x - dest.w, dest.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(shown, &bar, black);
+    if (dest.w == surface_->w && dest.h == surface_->h)
+        SDL_BlitSurface(surface_.get(), nullptr, shown, &dest);
+    else if (shown->format->format != surface_->format->format ||
+             SDL_SoftStretchLinear(surface_.get(), nullptr, shown, &dest) != 0)
+        SDL_BlitScaled(surface_.get(), nullptr, shown, &dest);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
 Letterbox SdlVideo::letterbox() const {
     Letterbox box;
     box.designWidth = static_cast<float>(frameWidth_);
     box.windowWidth = frameWidth_;
-    if (window_) SDL_GetRendererOutputSize(renderer_.get(), &box.windowWidth, &box.windowHeight);
+    if (window_ && surface_)
+        SDL_GetWindowSizeInPixels(window_.get(), &box.windowWidth, &box.windowHeight);
+    else if (window_)
+        SDL_GetRendererOutputSize(renderer_.get(), &box.windowWidth, &box.windowHeight);
     return box;
 }
 

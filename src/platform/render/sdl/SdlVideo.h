@@ -40,17 +40,20 @@ class SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
-    // The offscreen frame the renderer draws into; null in a window.
+    // The frame surface the renderer draws into (offscreen, and in a window drawn by SDL's
+    // software renderer); null when it draws into a texture.
     SDL_Surface* target() const { return surface_.get(); }
     bool offscreen() const { return !window_; }
 
     int frameWidth() const { return frameWidth_; }
     int frameHeight() const { return kDesignHeight; }
 
-    // Starts a frame: the frame-size target, cleared to black.
-    void BeginFrame();
-    // Ends a frame: in a window, the design picture scaled into it with bars.
-    void Present();
+    // Starts a frame: the frame-size target, cleared to black (only `part` of it when given: the
+    // rest keeps the last frame's picture).
+    void BeginFrame(const SDL_Rect* part = nullptr);
+    // Ends a frame: in a window, the design picture scaled into it with bars (only `part` of the
+    // frame changed when given).
+    void Present(const SDL_Rect* part = nullptr);
 
     // The current window mapping (the real window size; frame size offscreen).
     Letterbox letterbox() const;
@@ -69,10 +72,15 @@ class SdlVideo {
     explicit SdlVideo(Private) {}
 
   private:
+    void PresentSurface(const SDL_Rect* part);
+    // The window surface the last whole frame went to, and its size: a new one needs a whole frame.
+    const SDL_Surface* presentedTo_ = nullptr;
+    int presentedW_ = 0, presentedH_ = 0;
+
     bool ownsVideo_ = false;
     int frameWidth_ = kDesignWidth;
     WindowPtr window_;
-    SurfacePtr surface_;  // offscreen target
+    SurfacePtr surface_;  // the frame when drawn in software (offscreen or copied to the window)
     RendererPtr renderer_;
     TexturePtr frame_;  // design-size render target of the window
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,84 @@ TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgrou
     for (int i = 0; i < 4; ++i)
         Draw();
     EXPECT_EQ(backend_->cachedScaled(), 0u);
+}
+
+// A window's frame drawn in part, where only part changed, is the frame drawn whole: pictures
+// over and under the change, text, a clipped panel and turned and scaled pictures, through moves,
+// recolouring, new text and hiding.
+TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
+    auto* under = AddWidget(Child(root(), "under"), 1136, 640);
+    under->spriteName = "s3/tile_03";
+    auto* coin = AddWidget(Child(root(), "coin", {-100, 50, 0}), 64, 64, 2);
+    coin->spriteName = "coin";
+    auto* tileObject = Child(root(), "tile", {150, -60, 0});
+    tileObject->transform().SetLocalEulerAngles({0, 0, 30});
+    AddWidget(tileObject, 120, 120, 1)->spriteName = "s3/tile_03";
+    auto* label = Child(root(), "label", {-100, 40, 0})->AddComponent<UI::UILabel>();
+    label->width = 300;
+    label->height = 50;
+    label->fontSize = 30;
+    label->depth = 3;
+    label->SetText("[ffff00]1,000[-]");
+    auto* panelObject = Child(root(), "panel", {300, 200, 0});
+    auto* panel = panelObject->AddComponent<UI::UIPanel>();
+    panel->clipping = UI::Clipping::SoftClip;
+    panel->baseClipRegionSize = {100, 100};
+    auto* bar = AddWidget(Child(panelObject, "bar"), 400, 40);
+    bar->color = {0, 1, 0, 0.5f};
+
+    backend_->SetPartialFrames(true);
+    std::string error;
+    const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true}, &error);
+    ASSERT_TRUE(wholeVideo) << error;
+    Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"coin moved",
+         [&] {
+             coin->transform().SetLocalPosition({-90, 45, 0});
+         }},
+        {"coin moved again",
+         [&] {
+             coin->transform().SetLocalPosition({-60, 70, 0});
+         }},
+        {"new text", [&] { label->SetText("[ffff00]1,000,250[-]"); }},
+        {"bar recoloured",
+         [&] {
+             bar->color = {0, 0, 1, 0.8f};
+         }},
+        {"turned tile turned on",
+         [&] {
+             tileObject->transform().SetLocalEulerAngles({0, 0, 35});
+         }},
+        {"coin hidden", [&] { coin->gameObject()->SetActive(false); }},
+        {"coin shown", [&] { coin->gameObject()->SetActive(true); }},
+    };
+    std::vector<int> areas;
+    for (const auto& [what, step] : steps) {
+        step();
+        const auto part = Draw();
+        whole.BeginFrame();
+        whole.Submit(frames_->list());
+        whole.EndFrame();
+        const auto full = wholeVideo->ReadFrame();
+        ASSERT_TRUE(part && full) << what;
+        int differing = 0;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 1136; ++x) {
+                const Rgba a = PixelAt(part.get(), x, y), b = PixelAt(full.get(), x, y);
+                differing += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differing, 0) << what;
+        const SDL_Rect drawn = backend_->lastDrawnPart();
+        areas.push_back(drawn.w * drawn.h);
+    }
+    // The first frame is drawn whole; the moves and the new text only in part.
+    EXPECT_EQ(areas[0], 1136 * 640);
+    for (const std::size_t step : {1, 2, 3}) {
+        EXPECT_LT(areas[step], 1136 * 640 / 4) << steps[step].first;
+        EXPECT_GT(areas[step], 0) << steps[step].first;
+    }
 }
 
 TEST_F(SdlBackendTest, APanelsClipCutsItsPicturesAndEndsWithThem) {
