@@ -28,7 +28,11 @@ TEST(FrameEncode, BodilessHeartbeatIsTheDocumentedSixteenBytes) {
 // negative one takes ten bytes) and bodies whose length needs more than one byte.
 TEST(FrameEncode, MatchesTheMessageProtobufWrites) {
     Zeph::Protocol::slot::SlotSpinAck big;
+    big.set_result(0);
+    big.set_playercoins(1000000);
+    big.set_paytoken(25);
     big.set_matrix(std::string(300, '7'));
+    big.set_longwins("[0]");
     const Zeph::Protocol::slot::SlotQuitTableReq empty;
     const struct {
         int32_t sequence;

@@ -47,7 +47,7 @@ TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
     UI::UIEventListener::Get(other)->onClick = [&](GameObject*) { clicks.push_back("other"); };
 
     Render::FrameDraw frames(backend, Render::FrameDraw::When::OnRequest);
-    SDL_Window* window = SDL_RenderGetWindow(video->renderer());
+    SDL_Window* window = video->window();
     ASSERT_TRUE(window);
 
     // A window taller than the design screen (bars above and below), then one wider (bars left

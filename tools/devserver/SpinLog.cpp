@@ -11,7 +11,7 @@ void SpinLog::Settled(uint64_t uid, int64_t cost, int64_t win, int64_t before, i
         Engine::Log::Info("spin uid " + std::to_string(uid) + " cost " + std::to_string(cost) + " win " +
                           std::to_string(win) + " balance " + std::to_string(before) + " -> " +
                           std::to_string(after));
-    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep now = now_().time_since_epoch().count();
     Clock::rep last = lastSummary_.load(std::memory_order_relaxed);
     const Clock::rep period = std::chrono::duration_cast<Clock::duration>(kSummaryPeriod).count();
     // One thread wins the period's summary; the others go on.

@@ -7,13 +7,20 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Devserver {
 
 class SpinLog {
   public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::seconds kSummaryPeriod{60};
+
+    // `now` tells the time for the summaries (tests drive it).
+    explicit SpinLog(std::function<Clock::time_point()> now = Clock::now) : now_(std::move(now)) {
+        lastSummary_ = now_().time_since_epoch().count();
+    }
 
     void SetEachSpin(bool on) { eachSpin_ = on; }
     bool eachSpin() const { return eachSpin_; }
@@ -22,11 +29,11 @@ class SpinLog {
     uint64_t total() const { return total_.load(std::memory_order_relaxed); }
 
   private:
-    using Clock = std::chrono::steady_clock;
+    std::function<Clock::time_point()> now_;
     std::atomic<bool> eachSpin_{false};
     std::atomic<uint64_t> total_{0};
     std::atomic<uint64_t> sinceSummary_{0};
-    std::atomic<Clock::rep> lastSummary_{Clock::now().time_since_epoch().count()};
+    std::atomic<Clock::rep> lastSummary_{0};
 };
 
 }  // namespace Devserver

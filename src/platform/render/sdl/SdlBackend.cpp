@@ -53,6 +53,8 @@ void Mirror(SDL_Surface* s, int flip) {
             std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
 }
 
+// A picture drawn larger than this many pixels is cut to what can be seen before it is drawn.
+constexpr double kHugeDrawPixels = 4.0 * SdlVideo::kMaxFrameWidth * SdlVideo::kDesignHeight;
 // A part over more of the frame than this is drawn as the whole frame.
 constexpr double kMostPartOfFrame = 0.6;
 // Pixels around a command's box that its drawing may still touch (rounding, smoothing).
@@ -164,6 +166,8 @@ void SdlBackend::Submit(const RenderList& list) {
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > kTextKeepFrames; });
+    std::erase_if(
+        sizes_, [this](const auto& entry) { return frame_ - std::get<2>(entry.second) > kScaledKeepFrames; });
     std::erase_if(scaled_, [this](const auto& entry) {
         if (frame_ - entry.second.lastFrame <= kScaledKeepFrames) return false;
         scaledPixels_ -= entry.second.pixels;
@@ -255,6 +259,16 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
         it->second.lastFrame = frame_;
         return &it->second;
     }
+    if (partial_) {
+        // In the window a picture whose drawn size changes from frame to frame (a tween) is
+        // drawn by the renderer: a copy made for one frame would cost more than it saves.
+        const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, surface},
+                                                      std::make_tuple(width, height, frame_));
+        auto& [lastW, lastH, lastFrame] = seen->second;
+        const bool steady = !fresh && lastW == width && lastH == height && frame_ - lastFrame <= 1;
+        seen->second = {width, height, frame_};
+        if (!steady) return nullptr;
+    }
     const std::int64_t pixels = std::int64_t{width} * height;
     if (!atlas.pixels || scaledPixels_ + pixels > kScaledBudgetPixels) return nullptr;
     SurfacePtr made{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, atlas.pixels->format->format)};
@@ -336,15 +350,43 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
             src = {0, 0, width, height};
             flip = SDL_FLIP_NONE;
         }
+    SDL_FRect drawn = dst;
+    if (software_ && static_cast<double>(dst.w) * dst.h > kHugeDrawPixels && !CutToView(src, drawn, flip))
+        return true;
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
     SDL_SetTextureAlphaMod(texture, a.color.a);
-    SDL_RenderCopyExF(video_.renderer(), texture, &src, &dst, 0, nullptr,
+    SDL_RenderCopyExF(video_.renderer(), texture, &src, &drawn, 0, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return true;
+}
+
+bool SdlBackend::CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const {
+    // The software renderer scales through a copy of the whole destination: a picture blown up
+    // far past the frame would cost a copy of that size. Only what can be seen is drawn, from
+    // the whole source pixels under it.
+    SDL_Rect view{0, 0, video_.frameWidth(), video_.frameHeight()};
+    if (clipped_) view = Cut(view, clip_);
+    const float vx0 = std::max(dst.x, static_cast<float>(view.x)),
+                vy0 = std::max(dst.y, static_cast<float>(view.y));
+    const float vx1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
+    const float vy1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
+    if (vx1 <= vx0 || vy1 <= vy0) return false;
+    const float sx = src.w / dst.w, sy = src.h / dst.h;
+    // Source columns and rows under the visible part, counted from the drawn left and top.
+    float c0 = (vx0 - dst.x) * sx, c1 = (vx1 - dst.x) * sx, r0 = (vy0 - dst.y) * sy, r1 = (vy1 - dst.y) * sy;
+    const int i0 = static_cast<int>(std::floor(c0)), i1 = std::min(src.w, static_cast<int>(std::ceil(c1)));
+    const int j0 = static_cast<int>(std::floor(r0)), j1 = std::min(src.h, static_cast<int>(std::ceil(r1)));
+    SDL_FRect cut{dst.x + i0 / sx, dst.y + j0 / sy, (i1 - i0) / sx, (j1 - j0) / sy};
+    // A mirrored picture shows its far columns (rows) first.
+    const int fromX = (flip & SDL_FLIP_HORIZONTAL) ? src.w - i1 : i0;
+    const int fromY = (flip & SDL_FLIP_VERTICAL) ? src.h - j1 : j0;
+    src = {src.x + fromX, src.y + fromY, i1 - i0, j1 - j0};
+    dst = cut;
+    return src.w > 0 && src.h > 0;
 }
 
 bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {

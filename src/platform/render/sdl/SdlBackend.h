@@ -90,6 +90,8 @@ class SdlBackend final : public Backend {
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
     bool CopyTurnedQuad(const AtlasTexture& atlas);   // false: not a turned upright rectangle
+    // Cuts a picture drawn far larger than the frame to its visible part; false: none is visible.
+    bool CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const;
     const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
                                 int flip, bool surface);
     bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
@@ -110,6 +112,10 @@ class SdlBackend final : public Backend {
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
     std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;
+    // In the window: the size each picture was last drawn at, and in which frame.
+    std::map<std::tuple<const AtlasTexture*, int, int, int, int, int, bool>,
+             std::tuple<int, int, std::uint64_t>>
+        sizes_;
     std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;

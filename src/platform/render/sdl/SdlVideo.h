@@ -40,6 +40,8 @@ class SdlVideo {
     SdlVideo& operator=(const SdlVideo&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The window; null offscreen.
+    SDL_Window* window() const { return window_.get(); }
     // The frame surface the renderer draws into (offscreen, and in a window drawn by SDL's
     // software renderer); null when it draws into a texture.
     SDL_Surface* target() const { return surface_.get(); }
