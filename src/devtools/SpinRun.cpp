@@ -1,0 +1,297 @@
+#include "devtools/SpinRun.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "slotmath/data/DataManager.h"
+#include "slotmath/engine/MachineEngines.h"
+#include "slotmath/result/SpinResult.h"
+
+namespace DevTools {
+
+namespace {
+
+using Zeph::Data::ConfigData;
+using Zeph::Data::MiniGameResultType;
+using Zeph::Data::SlotEngine;
+using Zeph::Data::SpinResult;
+
+// What the file and the summary need of one spin.
+struct SpinRecord {
+    std::int64_t linePayout = 0;
+    std::int64_t miniPayout = 0;
+    std::int64_t totalPayout = 0;
+    bool free = false;
+};
+
+struct Block {
+    std::int32_t carryIn = -1;  // owed free spins it was played with; -1: not played yet
+    std::int32_t carryOut = 0;
+    std::vector<SpinRecord> spins;
+    std::map<std::string, std::int64_t> miniGames;
+};
+
+// splitmix64: spreads the run's seed and a block number into unrelated generator seeds.
+std::uint64_t Mix(std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// One engine per thread, on a private facade in check-data mode; every engine shuffles its
+// strips from the run's seed, so all of them play the same strips.
+std::shared_ptr<SlotEngine> MakeEngine(const std::shared_ptr<ConfigData>& config, std::uint64_t seed) {
+    auto facade = std::make_shared<Zeph::Data::DataManager>();
+    facade->SetCheckDataLogic(true);
+    auto engine = Zeph::Data::MakeSlotEngine(Zeph::Data::SlotGameName::PIRATE);
+    if (!engine) return nullptr;
+    engine->UseDataFacade(std::move(facade));
+    engine->SeedGenerator(Mix(seed));
+    if (!engine->Initialize(config)) return nullptr;
+    return engine;
+}
+
+void PlayBlock(SlotEngine& engine, const SpinRunOptions& options, std::uint64_t seed, std::size_t index,
+               std::int64_t count, std::int32_t carryIn, Block& block, SpinRunProgress& progress) {
+    engine.SeedGenerator(Mix(seed ^ Mix(index + 1)));
+    engine.ResumeFreeSpins(carryIn, options.betPerLine, options.betLines);
+    block.carryIn = carryIn;
+    block.spins.assign(static_cast<std::size_t>(count), {});
+    block.miniGames.clear();
+    SpinResult result(0, 0, 0);
+    bool free = carryIn > 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+        engine.Spin(options.betPerLine, options.betLines, free, result);
+        SpinRecord& r = block.spins[static_cast<std::size_t>(i)];
+        r.free = result.FreeSpin();
+        r.linePayout = result.TotalLinePayout();
+        r.miniPayout = result.TotalMiniGamePayout();
+        r.totalPayout = result.TotalPayout();
+        if (const auto& minis = result.MiniGameResults()) {
+            for (const auto& m : *minis) {
+                if (!m) continue;
+                const auto type = m->ResultType();
+                if (type == MiniGameResultType::TOKEN || type == MiniGameResultType::DELAYTOKEN ||
+                    type == MiniGameResultType::DELAYTOKENTRUSTC)
+                    block.miniGames[m->Name()] += m->TotalPayout();
+            }
+        }
+        free = result.FreeSpinRemaining() > 0;
+    }
+    block.carryOut = engine.FreeSpinsRemaining();
+    progress.spinsDone.fetch_add(count, std::memory_order_relaxed);
+}
+
+// Runs job(thread engine, item) for every item on the run's threads.
+template <class Job>
+bool OnThreads(std::vector<std::shared_ptr<SlotEngine>>& engines, const std::vector<std::size_t>& items,
+               SpinRunProgress& progress, Job job) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](SlotEngine& engine) {
+        for (std::size_t i = next++; i < items.size() && !progress.cancel.load(); i = next++)
+            job(engine, items[i]);
+    };
+    const std::size_t helpers = std::min(engines.size(), std::max<std::size_t>(items.size(), 1)) - 1;
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t)
+        threads.emplace_back([&, t] { work(*engines[t + 1]); });
+    work(*engines[0]);
+    threads.clear();
+    return !progress.cancel.load();
+}
+
+void Append(std::string& out, std::int64_t v) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+}
+
+// The block's lines, from the balance before its first spin.
+void FormatBlock(const Block& block, std::int64_t firstNumber, std::int64_t cash, std::int32_t totalBet,
+                 std::string& out) {
+    out.clear();
+    out.reserve(block.spins.size() * 112);
+    std::int64_t number = firstNumber;
+    for (const SpinRecord& r : block.spins) {
+        if (!r.free) cash -= totalBet;
+        if (r.totalPayout > 0) cash += r.totalPayout;
+        out += "NO ";
+        Append(out, number++);
+        out += ": _myCash: ";
+        Append(out, cash);
+        out += "  -_totalBet: ";
+        Append(out, totalBet);
+        out += "  = ";
+        Append(out, cash - totalBet);
+        out += " ,   totalLinePayout: ";
+        Append(out, r.linePayout);
+        out += "  MiniGameWin: ";
+        Append(out, r.miniPayout);
+        out += r.free ? " , True\n" : " , False\n";
+    }
+}
+
+std::int64_t BlockDelta(const Block& block, std::int32_t totalBet) {
+    std::int64_t delta = 0;
+    for (const SpinRecord& r : block.spins) {
+        if (!r.free) delta -= totalBet;
+        if (r.totalPayout > 0) delta += r.totalPayout;
+    }
+    return delta;
+}
+
+std::string Float7(float v) {
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(v));
+    return buffer;
+}
+
+}  // namespace
+
+std::string Percent(std::int64_t part, std::int64_t whole) {
+    if (whole == 0) return "0";
+    return Float7(100.f * static_cast<float>(part) / static_cast<float>(whole));
+}
+
+std::string SummaryText(const SpinRunTotals& t, bool withTime) {
+    std::string s = "SpinTest _myCash: " + std::to_string(t.cash) +
+                    ", _totalBet: " + std::to_string(t.spinPay) + ", percent: ";
+    // A run that lost everything reports how much of the start it lost.
+    s += t.cash > 0 ? Percent(t.cash, t.startCash) : Percent(t.startCash - t.cash, t.startCash);
+    s += "%\n";
+    s += "SpinTest _MiniGame Win: " + std::to_string(t.miniWinBonus) + "\n";
+    s += "SpinTest _LinePayout Win: " + Percent(t.linePayout, t.spinPay) + "%\n";
+    s += "SpinTest _FreeSpin Win: " + std::to_string(t.freeSpinPayout) + ", " +
+         Percent(t.freeSpinPayout, t.spinPay) + "%\n";
+    for (const auto& [name, sum] : t.miniGames)
+        s +=
+            "SpinTest Mini " + name + " Win: " + std::to_string(sum) + ", " + Percent(sum, t.spinPay) + "%\n";
+    if (withTime) s += "Time: " + Float7(static_cast<float>(t.seconds)) + "\n";
+    return s;
+}
+
+bool RunSpins(const std::shared_ptr<ConfigData>& pirate, const SpinRunOptions& options,
+              const std::filesystem::path& file, SpinRunProgress& progress, SpinRunTotals& totals,
+              std::string& error) {
+    const auto started = std::chrono::steady_clock::now();
+    totals = {};
+    totals.startCash = options.startCash;
+    totals.cash = options.startCash;
+    progress.spinsDone = 0;
+    progress.spinsTotal = std::max<std::int64_t>(options.spins, 0);
+    if (!pirate) {
+        error = "the Pirate machine's data does not load";
+        return false;
+    }
+    if (options.blockSpins <= 0 || options.betLines <= 0 || options.betPerLine <= 0) {
+        error = "bad run options";
+        return false;
+    }
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}() * 0x100000001ull;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::clamp(options.threads == 0 ? cores : options.threads, 1u, 256u);
+    std::vector<std::shared_ptr<SlotEngine>> engines;
+    for (unsigned t = 0; t < threads; ++t) {
+        auto engine = MakeEngine(pirate, seed);
+        if (!engine) {
+            error = "the Pirate machine cannot be played";
+            return false;
+        }
+        engines.push_back(std::move(engine));
+    }
+    const std::int32_t totalBet = options.betPerLine * std::min(options.betLines, engines[0]->MaxPayLines());
+
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        error = "cannot create " + file.string();
+        return false;
+    }
+
+    const std::int64_t spins = progress.spinsTotal;
+    const std::size_t blockCount =
+        static_cast<std::size_t>((spins + options.blockSpins - 1) / options.blockSpins);
+    std::vector<Block> blocks(blockCount);
+    const auto countOf = [&](std::size_t b) {
+        return std::min<std::int64_t>(options.blockSpins,
+                                      spins - static_cast<std::int64_t>(b) * options.blockSpins);
+    };
+    // First every block as if nothing were owed before it; then, in rounds, the blocks whose
+    // predecessor left free spins owed are played again with them, until every block was played
+    // with what the one before it left.
+    std::vector<std::size_t> todo(blockCount);
+    for (std::size_t b = 0; b < blockCount; ++b)
+        todo[b] = b;
+    std::vector<std::int32_t> carry(blockCount, 0);
+    while (!todo.empty()) {
+        const bool done = OnThreads(engines, todo, progress, [&](SlotEngine& engine, std::size_t b) {
+            PlayBlock(engine, options, seed, b, countOf(b), carry[b], blocks[b], progress);
+        });
+        if (!done) {
+            error = "cancelled";
+            return false;
+        }
+        todo.clear();
+        for (std::size_t b = 1; b < blockCount; ++b) {
+            if (blocks[b].carryIn != blocks[b - 1].carryOut) {
+                carry[b] = blocks[b - 1].carryOut;
+                todo.push_back(b);
+            }
+        }
+        // A replayed block counts once.
+        for (std::size_t b : todo)
+            progress.spinsDone.fetch_sub(countOf(b), std::memory_order_relaxed);
+    }
+
+    // The balance before each block, then the lines, formatted a window of blocks at a time.
+    std::vector<std::int64_t> cashBefore(blockCount + 1, options.startCash);
+    for (std::size_t b = 0; b < blockCount; ++b) {
+        cashBefore[b + 1] = cashBefore[b] + BlockDelta(blocks[b], totalBet);
+        for (const SpinRecord& r : blocks[b].spins) {
+            ++totals.spins;
+            if (r.free) {
+                totals.freeSpinPayout += r.linePayout;
+            } else {
+                ++totals.paidSpins;
+                totals.spinPay += totalBet;
+                totals.linePayout += r.linePayout;
+            }
+            totals.miniWinBonus += r.miniPayout;
+        }
+        for (const auto& [name, sum] : blocks[b].miniGames)
+            totals.miniGames[name] += sum;
+    }
+    totals.cash = cashBefore[blockCount];
+    std::vector<std::string> texts(threads);
+    for (std::size_t first = 0; first < blockCount; first += threads) {
+        const std::size_t last = std::min(blockCount, first + threads);
+        std::vector<std::size_t> window;
+        for (std::size_t b = first; b < last; ++b)
+            window.push_back(b);
+        OnThreads(engines, window, progress, [&](SlotEngine&, std::size_t b) {
+            FormatBlock(blocks[b], static_cast<std::int64_t>(b) * options.blockSpins + 1, cashBefore[b],
+                        totalBet, texts[b - first]);
+        });
+        for (std::size_t b = first; b < last; ++b) {
+            out.write(texts[b - first].data(), static_cast<std::streamsize>(texts[b - first].size()));
+            std::vector<SpinRecord>().swap(blocks[b].spins);
+        }
+    }
+    totals.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    out << SummaryText(totals, !options.seed);
+    out.close();
+    if (!out) {
+        error = "cannot write " + file.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace DevTools
