@@ -1,6 +1,9 @@
 #include "devtools/ComponentClasses.h"
 
+#include "devtools/FxTest.h"
+#include "devtools/ParticleTestCase.h"
 #include "devtools/SlotSpinTest.h"
+#include "devtools/SmallTests.h"
 #include "devtools/SocketTest.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -10,6 +13,10 @@ void RegisterDevTools() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<DevTools::SlotSpinTest>("SlotSpinTest");
     ComponentRegistry::Register<DevTools::SocketTest>("SocketTest");
+    ComponentRegistry::Register<DevTools::FxTest>("FxTest");
+    ComponentRegistry::Register<DevTools::ParticleTestCase>("ParticleTestCase");
+    ComponentRegistry::Register<DevTools::testFlurry>("testFlurry");
+    ComponentRegistry::Register<DevTools::testUpChang>("testUpChang");
 }
 
 }  // namespace ComponentClasses
