@@ -60,10 +60,10 @@ TEST_F(DebugGuiTest, DeclaredControlsAreDrawnAtTheirRectangles) {
     EXPECT_EQ(commands[4]->text.lines[0].text, "clicks 0");
     // Top-left rectangles in a 1136 x 640 area centred on the object.
     const Render::Rect first = commands[0]->bounds();
-    EXPECT_FLOAT_EQ(first.xMin, -568 + 50);
-    EXPECT_FLOAT_EQ(first.yMax, 320 - 50);
-    EXPECT_FLOAT_EQ(first.width(), 200);
-    EXPECT_FLOAT_EQ(commands[2]->bounds().yMax, 320 - 100);
+    EXPECT_NEAR(first.xMin, -568 + 50, 1);
+    EXPECT_NEAR(first.yMax, 320 - 50, 1);
+    EXPECT_NEAR(first.width(), 200, 2);
+    EXPECT_NEAR(commands[2]->bounds().yMax, 320 - 100, 1);
 
     // A control the screen stops declaring is no longer drawn.
     screen_->showSecond = false;

@@ -122,8 +122,9 @@ void DebugGui::Collect(Render::Collector& out) const {
         const Render::Rect box = LocalRect(control.rect);
         const bool button = control.kind == ControlKind::Button;
         if (button) {
+            // A unit's inset keeps buttons that touch apart.
             Render::Command& face = out.Add(*this);
-            place(face, box);
+            place(face, {box.xMin + 1, box.yMin + 1, box.xMax - 1, box.yMax - 1});
             face.kind = Render::CommandKind::Quad;
             face.color = kButtonFace;
             face.color.a *= scope.alpha;
