@@ -19,12 +19,36 @@ int& RunNumber() {
 
 constexpr Debug::GuiRect kStartButton{20, 20, 200, 40};
 constexpr Debug::GuiRect kStatusLabel{240, 20, 860, 40};
-constexpr Debug::GuiRect kSummaryLabel{20, 80, 1080, 400};
+constexpr Debug::GuiRect kSummaryLabel{20, 80, 1080, 380};
+constexpr Debug::GuiRect kTestButton{20, 480, 200, 40};
+constexpr Debug::GuiRect kTestLabel{240, 480, 860, 140};
 
 }  // namespace
 
 int SlotSpinTest::UserNum() {
     return RunNumber();
+}
+
+TestSpinResults& SlotSpinTest::TestResults() {
+    static TestSpinResults results;
+    return results;
+}
+
+void SlotSpinTest::MakeTestResult() {
+    const auto name = static_cast<Zeph::Data::SlotGameName>(testMachine);
+    const auto result = TestResults().GetSpinResultForTest(name, 0, 50, 0, 20, 800, false, 0);
+    std::string text = std::string(Zeph::Data::SlotGameNameText(name)) + " test result: total payout " +
+                       std::to_string(result->TotalPayout());
+    if (const auto& minis = result->MiniGameResults(); minis && !minis->empty()) {
+        const auto& m = *minis->front();
+        text += ", bonus result " + std::to_string(m.ResultId()) + " " +
+                std::string(Zeph::Data::MiniGameResultTypeName(m.ResultType())) + " paying " +
+                std::to_string(m.TotalPayout());
+    } else {
+        text += ", no bonus result";
+    }
+    _lastTestResult = text;
+    Engine::Log::Error("SpinTest " + text);
 }
 
 bool SlotSpinTest::SpinTest() {
@@ -94,6 +118,8 @@ void SlotSpinTest::Update() {
     }
     gui->Label(kStatusLabel, status);
     if (!_lastSummary.empty()) gui->Label(kSummaryLabel, _lastSummary);
+    if (gui->Button(kTestButton, "Test Result")) MakeTestResult();
+    if (!_lastTestResult.empty()) gui->Label(kTestLabel, _lastTestResult);
 }
 
 void SlotSpinTest::OnDestroy() {
@@ -109,6 +135,7 @@ const Engine::FieldTable& SlotSpinTest::Fields() {
         Engine::Member("blockSpins", &SlotSpinTest::blockSpins),
         Engine::Member("threads", &SlotSpinTest::threads),
         Engine::Member("seed", &SlotSpinTest::seed),
+        Engine::Member("testMachine", &SlotSpinTest::testMachine),
     });
     return table;
 }

@@ -98,6 +98,11 @@ TEST_F(DevScenes, SpinTestWritesANumberedReportPerRunAndShowsItsProgress) {
     EXPECT_EQ(ta, tb);
     EXPECT_TRUE(
         logs_.Contains("SpinTest user" + std::to_string(before + 2) + "MyCash: 5000000_totalBet: 150"));
+
+    ASSERT_TRUE(Press("Test Result"));
+    EXPECT_NE(sim->LastTestResult().find("PIRATE test result: total payout 820"), std::string::npos)
+        << sim->LastTestResult();
+    EXPECT_NE(LabelText().find("PIRATE test result"), std::string::npos);
 }
 
 // The names of the children of an object, in order.
