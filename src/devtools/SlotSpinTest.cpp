@@ -72,9 +72,11 @@ bool SlotSpinTest::SpinTest() {
     auto config = Zeph::Data::DataManager::Instance().getSlotData(id);
     Job* j = job.get();
     j->progress.spinsTotal = j->options.spins;
-    j->thread = std::jthread([j, config] {
-        j->ok = RunSpins(config, j->options, std::filesystem::current_path() / j->file, j->progress,
-                         j->totals, j->error);
+    // The engines are made here too, where the engine context is; the workers only spin them.
+    auto plan = PlanSpinRun(config, j->options, j->error);
+    const auto file = std::filesystem::current_path() / j->file;
+    j->thread = std::jthread([j, plan = std::move(plan), file]() mutable {
+        j->ok = plan && RunSpins(*plan, j->options, file, j->progress, j->totals, j->error);
         j->finished.store(true, std::memory_order_release);
     });
     _job = std::move(job);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -178,35 +179,58 @@ std::string SummaryText(const SpinRunTotals& t, bool withTime) {
     return s;
 }
 
+std::optional<SpinRunPlan> PlanSpinRun(const std::shared_ptr<ConfigData>& pirate,
+                                       const SpinRunOptions& options, std::string& error) {
+    if (!pirate) {
+        error = "the Pirate machine's data does not load";
+        return std::nullopt;
+    }
+    if (options.blockSpins <= 0 || options.betLines <= 0 || options.betPerLine <= 0) {
+        error = "bad run options";
+        return std::nullopt;
+    }
+    SpinRunPlan plan;
+    plan.seed = options.seed ? *options.seed : std::random_device{}() * 0x100000001ull;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned threads = std::clamp(options.threads == 0 ? cores : options.threads, 1u, 256u);
+    for (unsigned t = 0; t < threads; ++t) {
+        auto engine = MakeEngine(pirate, plan.seed);
+        if (!engine) {
+            error = "the Pirate machine cannot be played";
+            return std::nullopt;
+        }
+        plan.engines.push_back(std::move(engine));
+    }
+    return plan;
+}
+
 bool RunSpins(const std::shared_ptr<ConfigData>& pirate, const SpinRunOptions& options,
               const std::filesystem::path& file, SpinRunProgress& progress, SpinRunTotals& totals,
               std::string& error) {
+    auto plan = PlanSpinRun(pirate, options, error);
+    if (!plan) {
+        totals = {};
+        progress.spinsDone = 0;
+        return false;
+    }
+    return RunSpins(*plan, options, file, progress, totals, error);
+}
+
+bool RunSpins(SpinRunPlan& plan, const SpinRunOptions& options, const std::filesystem::path& file,
+              SpinRunProgress& progress, SpinRunTotals& totals, std::string& error) {
     const auto started = std::chrono::steady_clock::now();
     totals = {};
     totals.startCash = options.startCash;
     totals.cash = options.startCash;
     progress.spinsDone = 0;
     progress.spinsTotal = std::max<std::int64_t>(options.spins, 0);
-    if (!pirate) {
-        error = "the Pirate machine's data does not load";
+    if (plan.engines.empty() || options.blockSpins <= 0) {
+        error = "no engines to spin";
         return false;
     }
-    if (options.blockSpins <= 0 || options.betLines <= 0 || options.betPerLine <= 0) {
-        error = "bad run options";
-        return false;
-    }
-    const std::uint64_t seed = options.seed ? *options.seed : std::random_device{}() * 0x100000001ull;
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const unsigned threads = std::clamp(options.threads == 0 ? cores : options.threads, 1u, 256u);
-    std::vector<std::shared_ptr<SlotEngine>> engines;
-    for (unsigned t = 0; t < threads; ++t) {
-        auto engine = MakeEngine(pirate, seed);
-        if (!engine) {
-            error = "the Pirate machine cannot be played";
-            return false;
-        }
-        engines.push_back(std::move(engine));
-    }
+    auto& engines = plan.engines;
+    const std::uint64_t seed = plan.seed;
+    const auto threads = static_cast<unsigned>(engines.size());
     const std::int32_t totalBet = options.betPerLine * std::min(options.betLines, engines[0]->MaxPayLines());
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

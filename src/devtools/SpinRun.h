@@ -14,8 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "slotmath/config/ConfigData.h"
+
+namespace Zeph::Data {
+class SlotEngine;
+}
 
 namespace DevTools {
 
@@ -49,7 +54,18 @@ struct SpinRunProgress {
     std::atomic<bool> cancel{false};
 };
 
-// Plays a run into `file`. False, with `error` set, when the machine cannot be played or the
+// The engines of a run, one per thread, made (on the calling thread) from the machine's data and
+// the run's seed; none, with `error` set, when the machine cannot be played or the options are bad.
+struct SpinRunPlan {
+    std::uint64_t seed = 0;
+    std::vector<std::shared_ptr<Zeph::Data::SlotEngine>> engines;
+};
+std::optional<SpinRunPlan> PlanSpinRun(const std::shared_ptr<Zeph::Data::ConfigData>& pirate,
+                                       const SpinRunOptions& options, std::string& error);
+// Plays a planned run into `file` (any thread; the plan's engines are the run's alone).
+bool RunSpins(SpinRunPlan& plan, const SpinRunOptions& options, const std::filesystem::path& file,
+              SpinRunProgress& progress, SpinRunTotals& totals, std::string& error);
+// Plans and plays a run into `file`. False, with `error` set, when the machine cannot be played or the
 // file cannot be written (the file is then left as far as it was written).
 bool RunSpins(const std::shared_ptr<Zeph::Data::ConfigData>& pirate, const SpinRunOptions& options,
               const std::filesystem::path& file, SpinRunProgress& progress, SpinRunTotals& totals,
