@@ -1,7 +1,9 @@
 // The spin simulator's runs per second, on one core and on every core, beside the engine alone
 // on as many threads (seeded engines, one per thread, the same spins without the records, the
 // free-spin replays and the report file). Counters: the simulator's and the engine's spins per
-// second, the simulator's share of the engine's rate, and its share of linear scaling.
+// second, the simulator's share of the engine's rate, and its share of linear scaling. The
+// report has a line per spin (about 110 MB for a million), so the all-core run is measured once
+// more with the report going to /dev/null.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ double Seconds(Clock::duration d) {
 
 // Wall time of `spins` simulator spins on `threads` threads, report file included.
 double SimulatorSeconds(const std::shared_ptr<Zeph::Data::ConfigData>& config, unsigned threads,
-                        std::int64_t spins) {
+                        std::int64_t spins, bool toDisk = true) {
     DevTools::SpinRunOptions options;
     options.spins = spins;
     options.threads = threads;
@@ -43,11 +45,12 @@ double SimulatorSeconds(const std::shared_ptr<Zeph::Data::ConfigData>& config, u
     DevTools::SpinRunProgress progress;
     DevTools::SpinRunTotals totals;
     std::string error;
-    const auto file = std::filesystem::temp_directory_path() / "marzelle-bench-PIRATE_user";
+    const std::filesystem::path file =
+        toDisk ? std::filesystem::temp_directory_path() / "marzelle-bench-PIRATE_user" : "/dev/null";
     const auto t0 = Clock::now();
     const bool ok = DevTools::RunSpins(config, options, file, progress, totals, error);
     const auto t1 = Clock::now();
-    std::filesystem::remove(file);
+    if (toDisk) std::filesystem::remove(file);
     return ok ? Seconds(t1 - t0) : -1;
 }
 
@@ -92,12 +95,13 @@ void SimulatorAgainstEngine(benchmark::State& state) {
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::int64_t spins = 1000000;
-    double sim1 = 0, simAll = 0, engine1 = 0, engineAll = 0;
+    double sim1 = 0, simAll = 0, engine1 = 0, engineAll = 0, simAllNoDisk = 0;
     for (auto _ : state) {
         sim1 += SimulatorSeconds(config, 1, spins);
         engine1 += EngineSeconds(config, 1, spins);
         simAll += SimulatorSeconds(config, cores, spins);
         engineAll += EngineSeconds(config, cores, spins);
+        simAllNoDisk += SimulatorSeconds(config, cores, spins, false);
     }
     const double n = static_cast<double>(state.iterations()) * static_cast<double>(spins);
     state.counters["cores"] = cores;
@@ -106,6 +110,8 @@ void SimulatorAgainstEngine(benchmark::State& state) {
     state.counters["sim_all_Mspin_s"] = n / simAll / 1e6;
     state.counters["engine_all_Mspin_s"] = n / engineAll / 1e6;
     state.counters["sim_vs_engine_all"] = engineAll / simAll;
+    // The same run with its 110 MB report written to /dev/null: what the disk costs.
+    state.counters["sim_all_no_disk_Mspin_s"] = n / simAllNoDisk / 1e6;
     // 1 is perfectly linear: the all-core rate over the cores times the one-core rate.
     state.counters["sim_linear_share"] = sim1 / simAll / cores;
 }

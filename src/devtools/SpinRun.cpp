@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -48,14 +49,17 @@ std::uint64_t Mix(std::uint64_t x) {
 
 // One engine per thread, on a private facade in check-data mode; every engine shuffles its
 // strips from the run's seed, so all of them play the same strips.
-std::shared_ptr<SlotEngine> MakeEngine(const std::shared_ptr<ConfigData>& config, std::uint64_t seed) {
+// Made on the planning thread; prepared (strips shuffled) by Initialize, which reads only the
+// configuration, the private facade and the engine's own generator, so it may run on a worker.
+std::shared_ptr<SlotEngine> MakeEngine(const std::shared_ptr<ConfigData>& config, std::uint64_t seed,
+                                       bool initialize) {
     auto facade = std::make_shared<Zeph::Data::DataManager>();
     facade->SetCheckDataLogic(true);
     auto engine = Zeph::Data::MakeSlotEngine(Zeph::Data::SlotGameName::PIRATE);
     if (!engine) return nullptr;
     engine->UseDataFacade(std::move(facade));
     engine->SeedGenerator(Mix(seed));
-    if (!engine->Initialize(config)) return nullptr;
+    if (initialize && !engine->Initialize(config)) return nullptr;
     return engine;
 }
 
@@ -109,11 +113,18 @@ bool OnThreads(std::vector<std::shared_ptr<SlotEngine>>& engines, const std::vec
     return !progress.cancel.load();
 }
 
-void Append(std::string& out, std::int64_t v) {
-    char buffer[24];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    out.append(buffer, end);
-}
+// A line is put together in a buffer of its own and appended once: a million lines are most of a
+// run's work.
+struct LineWriter {
+    char buffer[192];
+    char* at = buffer;
+    template <std::size_t N>
+    void Text(const char (&text)[N]) {
+        std::memcpy(at, text, N - 1);
+        at += N - 1;
+    }
+    void Number(std::int64_t v) { at = std::to_chars(at, buffer + sizeof buffer, v).ptr; }
+};
 
 // The block's lines, from the balance before its first spin.
 void FormatBlock(const Block& block, std::int64_t firstNumber, std::int64_t cash, std::int32_t totalBet,
@@ -124,19 +135,25 @@ void FormatBlock(const Block& block, std::int64_t firstNumber, std::int64_t cash
     for (const SpinRecord& r : block.spins) {
         if (!r.free) cash -= totalBet;
         if (r.totalPayout > 0) cash += r.totalPayout;
-        out += "NO ";
-        Append(out, number++);
-        out += ": _myCash: ";
-        Append(out, cash);
-        out += "  -_totalBet: ";
-        Append(out, totalBet);
-        out += "  = ";
-        Append(out, cash - totalBet);
-        out += " ,   totalLinePayout: ";
-        Append(out, r.linePayout);
-        out += "  MiniGameWin: ";
-        Append(out, r.miniPayout);
-        out += r.free ? " , True\n" : " , False\n";
+        LineWriter line;
+        line.Text("NO ");
+        line.Number(number++);
+        line.Text(": _myCash: ");
+        line.Number(cash);
+        line.Text("  -_totalBet: ");
+        line.Number(totalBet);
+        line.Text("  = ");
+        line.Number(cash - totalBet);
+        line.Text(" ,   totalLinePayout: ");
+        line.Number(r.linePayout);
+        line.Text("  MiniGameWin: ");
+        line.Number(r.miniPayout);
+        if (r.free) {
+            line.Text(" , True\n");
+        } else {
+            line.Text(" , False\n");
+        }
+        out.append(line.buffer, line.at);
     }
 }
 
@@ -190,11 +207,13 @@ std::optional<SpinRunPlan> PlanSpinRun(const std::shared_ptr<ConfigData>& pirate
         return std::nullopt;
     }
     SpinRunPlan plan;
+    plan.config = pirate;
     plan.seed = options.seed ? *options.seed : std::random_device{}() * 0x100000001ull;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const unsigned threads = std::clamp(options.threads == 0 ? cores : options.threads, 1u, 256u);
     for (unsigned t = 0; t < threads; ++t) {
-        auto engine = MakeEngine(pirate, plan.seed);
+        // The first is prepared at once, so a machine that cannot be played fails here.
+        auto engine = MakeEngine(pirate, plan.seed, t == 0);
         if (!engine) {
             error = "the Pirate machine cannot be played";
             return std::nullopt;
@@ -231,6 +250,20 @@ bool RunSpins(SpinRunPlan& plan, const SpinRunOptions& options, const std::files
     auto& engines = plan.engines;
     const std::uint64_t seed = plan.seed;
     const auto threads = static_cast<unsigned>(engines.size());
+    {
+        // The other engines are prepared side by side, each on the thread that will spin it.
+        std::vector<std::jthread> preparing;
+        for (std::size_t t = 1; t < engines.size(); ++t)
+            preparing.emplace_back([&, t] {
+                if (!engines[t]->IsInitialized()) engines[t]->Initialize(plan.config);
+            });
+    }
+    for (const auto& engine : engines) {
+        if (!engine->IsInitialized()) {
+            error = "the Pirate machine cannot be played";
+            return false;
+        }
+    }
     const std::int32_t totalBet = options.betPerLine * std::min(options.betLines, engines[0]->MaxPayLines());
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

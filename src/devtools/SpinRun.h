@@ -57,6 +57,7 @@ struct SpinRunProgress {
 // The engines of a run, one per thread, made (on the calling thread) from the machine's data and
 // the run's seed; none, with `error` set, when the machine cannot be played or the options are bad.
 struct SpinRunPlan {
+    std::shared_ptr<Zeph::Data::ConfigData> config;
     std::uint64_t seed = 0;
     std::vector<std::shared_ptr<Zeph::Data::SlotEngine>> engines;
 };
