@@ -1,6 +1,7 @@
 #include "devtools/SpinRun.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -326,21 +327,28 @@ bool RunSpins(SpinRunPlan& plan, const SpinRunOptions& options, const std::files
             totals.miniGames[name] += sum;
     }
     totals.cash = cashBefore[blockCount];
-    std::vector<std::string> texts(threads);
-    for (std::size_t first = 0; first < blockCount; first += threads) {
+    // Two sets of window texts: one window is written while the next is formatted.
+    std::array<std::vector<std::string>, 2> texts{std::vector<std::string>(threads),
+                                                  std::vector<std::string>(threads)};
+    std::jthread writer;
+    for (std::size_t first = 0, w = 0; first < blockCount; first += threads, ++w) {
         const std::size_t last = std::min(blockCount, first + threads);
+        std::vector<std::string>& text = texts[w % 2];
         std::vector<std::size_t> window;
         for (std::size_t b = first; b < last; ++b)
             window.push_back(b);
         OnThreads(engines, window, progress, [&](SlotEngine&, std::size_t b) {
             FormatBlock(blocks[b], static_cast<std::int64_t>(b) * options.blockSpins + 1, cashBefore[b],
-                        totalBet, texts[b - first]);
-        });
-        for (std::size_t b = first; b < last; ++b) {
-            out.write(texts[b - first].data(), static_cast<std::streamsize>(texts[b - first].size()));
+                        totalBet, text[b - first]);
             std::vector<SpinRecord>().swap(blocks[b].spins);
-        }
+        });
+        if (writer.joinable()) writer.join();
+        writer = std::jthread([&out, &text, count = last - first] {
+            for (std::size_t i = 0; i < count; ++i)
+                out.write(text[i].data(), static_cast<std::streamsize>(text[i].size()));
+        });
     }
+    if (writer.joinable()) writer.join();
     totals.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     out << SummaryText(totals, !options.seed);
     out.close();
