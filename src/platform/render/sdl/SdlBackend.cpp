@@ -265,7 +265,8 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
         const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, surface},
                                                       std::make_tuple(width, height, frame_));
         auto& [lastW, lastH, lastFrame] = seen->second;
-        const bool steady = !fresh && lastW == width && lastH == height && frame_ - lastFrame <= 1;
+        // A picture first seen is kept at its size; one whose size moved on since is not.
+        const bool steady = fresh || (lastW == width && lastH == height) || frame_ - lastFrame > 1;
         seen->second = {width, height, frame_};
         if (!steady) return nullptr;
     }

@@ -178,7 +178,9 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     std::string error;
     const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true}, &error);
     ASSERT_TRUE(wholeVideo) << error;
+    // The reference draws every frame whole, making the same choices of kept copies.
     Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
+    whole.SetPartialFrames(true);
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"coin moved",
@@ -205,6 +207,7 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     for (const auto& [what, step] : steps) {
         step();
         const auto part = Draw();
+        whole.RedrawWhole();
         whole.BeginFrame();
         whole.Submit(frames_->list());
         whole.EndFrame();
