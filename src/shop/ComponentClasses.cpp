@@ -2,8 +2,10 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "shop/IAP.h"
+#include "shop/MiniShopLogic.h"
 #include "shop/PurchaseDialogs.h"
 #include "shop/PurchaseManager.h"
+#include "shop/ShopCtrl.h"
 #include "shop/VipLogic.h"
 
 namespace ComponentClasses {
@@ -15,6 +17,10 @@ void RegisterShop() {
     ComponentRegistry::Register<::VipLogic>("VipLogic");
     ComponentRegistry::Register<::PurchaseFailedLogic>("PurchaseFailedLogic");
     ComponentRegistry::Register<::PurchasePendingLogic>("PurchasePendingLogic");
+    ComponentRegistry::Register<::ShopCtrl>("ShopCtrl");
+    ComponentRegistry::Register<::ShopItemLogic>("ShopItemLogic");
+    ComponentRegistry::Register<::ShopClose>("ShopClose");
+    ComponentRegistry::Register<::MiniShopLogic>("MiniShopLogic");
 }
 
 }  // namespace ComponentClasses
