@@ -159,6 +159,9 @@ void PurchaseManager::OnProofAnswered(const PurchaseProof& proof, bool accepted,
         if (VipLogic* vip = VipLogic::Instance()) vip->SetVipPoint(static_cast<std::int32_t>(*points));
     if (IAP* iap = IAP::getInstance(); iap && !tx.empty()) iap->Consume(tx);
     Usage("buyVerified " + proof.productId.value_or("") + " " + std::to_string(*credit));
+    Engine::Log::Info("purchase of " + proof.productId.value_or("") +
+                      " credited by the server: " + std::to_string(*credit) + ", balance " +
+                      std::to_string(agent ? agent->getUserChip() : *chips));
     if (waiting) {
         if (waiting->onFinish) waiting->onFinish(*credit);
     } else if (onUnclaimedCredit) {

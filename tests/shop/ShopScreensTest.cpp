@@ -8,10 +8,10 @@
 #include "core/store/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
-#include "devserver/TestServer.h"
+#include "devserver/FixedSpinner.h"
+#include "devserver/Server.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
-#include "platform/http/LoopbackServer.h"
 #include "platform/render/Collect.h"
 #include "platform/render/RenderList.h"
 
@@ -23,6 +23,7 @@
 #include "shop/PurchaseManager.h"
 #include "shop/ShopCtrl.h"
 #include "support/EngineTest.h"
+#include "support/FramesUntil.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
 
@@ -34,8 +35,15 @@ class ShopScreens : public TestSupport::EngineTest {
         EngineTest::SetUp();
         DeviceClock::SetSourceForTesting(
             [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
-        server_ = DevserverTest::StartServer(dir_.File("players.db"), dir_.File("static"));
-        ASSERT_TRUE(server_);
+        Devserver::Settings settings;
+        settings.httpPort = 0;
+        settings.socketPort = 0;
+        settings.dbPath = (dataDir() / "players.db").string();
+        settings.staticDir = dataDir().string();
+        server_ = std::make_unique<Devserver::Server>(
+            settings,
+            std::make_unique<Devserver::FixedSpinnerFactory>(std::vector<Devserver::ScriptedSpin>{}));
+        ASSERT_TRUE(server_->Start());
         LocalStorageHelper::SetRootDirectory(dataDir().string());
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server_->httpPort()));
         AppStore::Settings store;
@@ -60,9 +68,7 @@ class ShopScreens : public TestSupport::EngineTest {
         EngineTest::TearDown();
         if (server_) server_->Stop();
     }
-    bool FramesUntil(const std::function<bool()>& done) {
-        return TestSupport::PollUntil(done, [] { Step(1, 1.0 / 30); });
-    }
+    bool FramesUntil(const std::function<bool()>& done) { return TestSupport::FramesUntil(done, 1.0 / 30); }
     static std::string Text(Engine::GameObject* root, const std::string& path) {
         Engine::GameObject* go = root->FindChild(path);
         UI::UILabel* label = go ? go->GetComponent<UI::UILabel>() : nullptr;
@@ -75,7 +81,6 @@ class ShopScreens : public TestSupport::EngineTest {
         EXPECT_TRUE(result.matches) << result.message;
     }
 
-    DevserverTest::TempDir dir_;
     std::unique_ptr<Devserver::Server> server_;
     TestSupport::OffscreenScreen screen_;
 };
