@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string>
+#include <thread>
 
 #include "e2e/Process.h"
 
@@ -71,11 +72,13 @@ TEST(E2ePurchase, ACoinPackBoughtInTheShopIsCreditedOnceFromTheServersCheck) {
         << client.Err();
     EXPECT_EQ(client.Wait(kStartMs, SIGTERM), 0) << client.Err();
     const std::string log = client.Err() + client.Out();
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(log, m, std::regex("credited by the server: 120000, balance ([0-9]+)")));
+    const std::string mark = "credited by the server: 120000, balance ";
+    const auto at = log.find(mark);
+    ASSERT_NE(at, std::string::npos);
+    const long long shown = std::stoll(log.substr(at + mark.size()));
     const auto stored = StoredChips(dir.File("players.db"));
     ASSERT_TRUE(stored);
-    EXPECT_EQ(std::stoll(m[1].str()), *stored);
+    EXPECT_EQ(shown, *stored);
     // No receipt in the client's logs.
     EXPECT_EQ(log.find("developerPayload"), std::string::npos);
     EXPECT_EQ(log.find("\"signature\""), std::string::npos);
