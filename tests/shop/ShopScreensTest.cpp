@@ -9,6 +9,9 @@
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"
+#include "devserver/HttpApi.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/ReceiptCheck.h"
 #include "devserver/Server.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
@@ -125,6 +128,37 @@ TEST_F(ShopScreens, TheMiniShopOffersTheFifthPack) {
     EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/coins"), "1,300,000 COINS + 325,000 COINS");
     EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/money"), "$49.99");
     ExpectGolden("shop_mini_shop");
+}
+
+TEST_F(ShopScreens, AMiniShopPurchaseIsCreditedFromTheServersCheckAndCloses) {
+    server_->api().SetReceiptVerifier(
+        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
+    // A guest of the server; the client keeps the server's balance.
+    bool facebookBound = false;
+    const auto me = server_->store().LoginGuest("mini-phone", &facebookBound);
+    ASSERT_TRUE(me);
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    agent->Uid = me->player.uidText();
+    agent->Skey = me->player.sessionKey;
+    UserData user;
+    user.id = agent->Uid;
+    user.chips = me->player.chips;
+    agent->UpdateUserData(user);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step(3, 1.0 / 30);
+    MiniShopLogic* mini = MiniShopLogic::Instance();
+    ASSERT_NE(mini, nullptr);
+    mini->SetData(4);
+    mini->Show([] {}, 1);
+    ASSERT_TRUE(FramesUntil([&] { return mini->data().has_value(); }));
+    std::optional<std::int64_t> shown;
+    Events::Messenger::AddListener<std::int64_t>("PLUS_MYCASH_ANIMATION", [&](std::int64_t a) { shown = a; });
+    mini->Buy();
+    ASSERT_TRUE(FramesUntil([&] { return !MiniShopLogic::hasInstance(); }));
+    const std::int64_t stored = *server_->store().Chips(me->player.uid);
+    EXPECT_EQ(stored, me->player.chips + 1625000);  // coin4: 1,300,000 + 325,000
+    EXPECT_EQ(agent->getUserChip(), stored);
+    EXPECT_EQ(shown, 1625000);
 }
 
 TEST_F(ShopScreens, TheFailedAndPendingDialogs) {
