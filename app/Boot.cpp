@@ -7,6 +7,7 @@
 #include "AudioOutput.h"
 #include "ContentFolders.h"
 #include "Links.h"
+#include "ShopLinks.h"
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
@@ -68,6 +69,7 @@ bool Boot(const ClientSettings& settings, bool startScene) {
         std::fputs(missing.c_str(), stderr);
         return false;
     }
+    WireShop(settings.storeMode);
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
     // The data agent ticks the socket session every frame, whatever screen is shown.

@@ -100,6 +100,11 @@ std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::order
     } else if (key == "audio") {
         if (!value.is_boolean()) return "audio must be true or false";
         c.audio = value.get<bool>();
+    } else if (key == "store-mode") {
+        auto v = text();
+        if (!v || (*v != "complete" && *v != "decline" && *v != "pending" && *v != "stop-after-charge"))
+            return "store-mode must be one of complete, decline, pending, stop-after-charge";
+        c.storeMode = *v;
     } else if (key == "screenshot-dir") {
         auto v = text();
         if (!v || v->empty()) return "screenshot-dir must be a directory path";
@@ -149,7 +154,7 @@ ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& a
         const bool known = key == "server" || key == "http-port" || key == "socket-port" ||
                            key == "data-dir" || key == "content-dir" || key == "log-level" ||
                            key == "frames" || key == "config" || key == "window-size" ||
-                           key == "screenshot-dir";
+                           key == "screenshot-dir" || key == "store-mode";
         if (!known) return {std::nullopt, "unknown option '--" + key + "'", false};
         std::string value;
         if (inline_value) {
@@ -204,6 +209,7 @@ std::string ClientSettingsUsage() {
            "  --http-port N       game server HTTP port (default 3009)\n"
            "  --socket-port N     game server TCP port (default 4000)\n"
            "  --data-dir DIR      persistent data directory\n"
+           "  --store-mode MODE   the local app store: complete, decline, pending, stop-after-charge\n"
            "  --content-dir DIRS  folders holding resources/, scenes/ and art/, ':' between them\n"
            "                      (default: data/ beside the program, else the build's folders)\n"
            "  --log-level LEVEL   error, warn, info or debug (default info)\n"

@@ -39,6 +39,10 @@ struct ClientSettings {
     int socketPort = 4000;
     // Sound through the audio output in a headless run; the window always plays it.
     bool audio = false;
+    // What the local app store does with purchases: "complete", "decline", "pending" (held until
+    // a start with another mode) or "stop-after-charge" (the client stops between charging and
+    // delivering; the purchase comes again at the next start).
+    std::string storeMode = "complete";
     Engine::EngineSettings engine;
 };
 

@@ -162,6 +162,17 @@ def ui_pictures():
                                     '<rect x="0" y="60" width="96" height="4" fill="#f4d03f"/>', [8, 8, 8, 8])
     pics["lock"] = (64, 64, '<rect x="12" y="28" width="40" height="30" rx="6" fill="#f4d03f" stroke="#7e5109" stroke-width="3"/>'
                                '<path d="M20,28 V20 A12,12 0 0 1 44,20 V28" stroke="#7e5109" stroke-width="6" fill="none"/>', [0, 0, 0, 0])
+    # The coin shop: a card per pack (plain, hot, best choice), its badges and a coin pile.
+    for n, (top, bottom, edge) in enumerate((("#2e4053", "#17202a", "#85929e"), ("#a93226", "#4a0f0a", "#f5b041"),
+                                             ("#7d3c98", "#2e0f3d", "#f4d03f")), start=1):
+        pics[f"shangpingbg{n}"] = (170, 300, f'<rect x="4" y="4" width="162" height="292" rx="22" fill="url(#gsp{n})" stroke="{edge}" stroke-width="5"/>'
+                                             '<rect x="16" y="14" width="138" height="60" rx="16" fill="#fff" opacity="0.08"/>', [40, 40, 40, 40],
+                                   gradient(f"gsp{n}", top, bottom))
+    for n, (label, col) in enumerate((("HOT", "#e74c3c"), ("BEST", "#8e44ad")), start=1):
+        pics[f"tejia{n}"] = (96, 48, f'<rect x="3" y="3" width="90" height="42" rx="21" fill="{col}" stroke="#f4d03f" stroke-width="4"/>'
+                                     + text(48, 25, label, 22, stroke="#1b1b1b"), [0, 0, 0, 0])
+    pics["shop_coins"] = (120, 90, "".join(f'<ellipse cx="{30 + 30 * (k % 3)}" cy="{70 - 14 * (k // 3)}" rx="24" ry="12" fill="#f1c40f" stroke="#b7950b" stroke-width="3"/>'
+                                            for k in range(6)) + text(60, 30, "$", 26, fill="#b7950b"), [0, 0, 0, 0])
     pics["download"] = (64, 64, '<circle cx="32" cy="32" r="29" fill="#2980b9" stroke="#fff" stroke-width="3"/>'
                                    '<path d="M32,14 V40 M20,30 L32,42 L44,30 M18,48 H46" stroke="#fff" stroke-width="6" fill="none" stroke-linecap="round"/>', [0, 0, 0, 0])
     pics["banner_bigwin"] = (600, 200, '<rect x="6" y="30" width="588" height="140" rx="40" fill="url(#gbig)" stroke="#f4d03f" stroke-width="8"/>'

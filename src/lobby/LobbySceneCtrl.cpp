@@ -16,6 +16,7 @@
 #include "lobby/rewards/ExitLobbyDlgLogic.h"
 #include "lobby/rewards/FeedbackUI.h"
 #include "lobby/rewards/RateDlg.h"
+#include "lobby/rewards/RewardHooks.h"
 #include "lobby/rewards/VipWelcome.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
@@ -418,6 +419,7 @@ std::string CashText() {
 
 void LobbySceneCtrl::HandleBuyClick() {
     Usage("clkShopInLobby coin " + CashText());
+    if (const auto& open = RewardHooks::Get().openShop) open("Lobby", [] {});
     Analytics("open_shop", "lobby");
 }
 

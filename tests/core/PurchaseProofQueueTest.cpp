@@ -35,7 +35,7 @@ class ProofQueueTest : public CoreTest::StoreFixture {
     void Answer(bool delivered, bool accepted) {
         auto answer = std::move(pending);
         pending = nullptr;
-        answer(delivered, accepted);
+        answer(delivered, accepted, std::nullopt);
     }
 };
 

@@ -67,7 +67,7 @@ TEST_F(ClientSessionCookieTest, ReportIsStoredForThePlayerOfTheSession) {
     EXPECT_EQ(server_->store().CountReports(), 1);
 }
 
-TEST_F(ClientSessionCookieTest, ProofWaitsForASessionAndIsAcceptedWithIt) {
+TEST_F(ClientSessionCookieTest, ProofWaitsForASessionAndIsAnsweredWithIt) {
     ASSERT_TRUE(LocalStorageHelper::appendLog(
         StoreKeys::LOG_KEY_VERIFY,
         PurchaseProof::ToPayData(R"({"productId":"coin1","orderId":"o-1"})", "sig")));
@@ -85,13 +85,14 @@ TEST_F(ClientSessionCookieTest, ProofWaitsForASessionAndIsAcceptedWithIt) {
     ASSERT_TRUE(FramesUntil([&] { return logs_.Contains("pay verify session refused, proof kept"); }));
     EXPECT_EQ(ProofsQueued(), 1u);
 
-    // With the session the retry delivers it and the server accepts it.
+    // With the session the retry delivers it; the server answers it (an unsigned receipt is
+    // refused) and the queue moves on.
     LogIn();
     ASSERT_TRUE(FramesUntil([&] {
         agent_->TryFlushLocalVerifyLogToServer();
         return ProofsQueued() == 0;
     }));
-    EXPECT_FALSE(logs_.Contains("pay verify failed"));
+    EXPECT_TRUE(logs_.Contains("pay verify failed code 403"));
 }
 
 }  // namespace

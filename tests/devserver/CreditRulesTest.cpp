@@ -83,7 +83,7 @@ TEST_F(CreditRulesTest, ForgedAndReplayedLinesAreRefusedWithNothingCredited) {
          [](CreditRulesTest& t, const Session& s) {
              ASSERT_EQ(t.Post("/api/shop/verify",
                               "type=2&signature=sig&purchase=%7B%22productId%22%3A%22coin8%22%7D", s)["code"],
-                       0);
+                       403);
          },
          line(std::to_string(day1 + PackChips("coin8")) + ";2026122910000001;0;0"), 403},
         {"the prize of another streak day", nullptr,

@@ -32,8 +32,9 @@ class GiftCodeTest : public ::testing::Test {
             [](const std::string&, const std::string& purchase, const std::string& signature) {
                 const auto data = json::parse(purchase, nullptr, false);
                 if (signature != "good" || !data.is_object() || !data.contains("productId"))
-                    return std::optional<std::string>();
-                return std::optional<std::string>(data["productId"].get<std::string>());
+                    return std::optional<VerifiedReceipt>();
+                return std::optional<VerifiedReceipt>(
+                    VerifiedReceipt{data["productId"].get<std::string>(), data.value("orderId", "")});
             });
     }
 
@@ -100,7 +101,7 @@ TEST_F(GiftCodeTest, ACodePaysOncePerAccount) {
     EXPECT_EQ(reply["data"]["paid"], 1);
 }
 
-TEST_F(GiftCodeTest, AVerifiedPurchaseGrantsItsPackWithTheVipExtraAndItsPoints) {
+TEST_F(GiftCodeTest, AVerifiedPurchasePaysItsPackWithTheVipExtraAndItsPointsOnce) {
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
     ASSERT_TRUE(me);
     const int64_t uid = std::stoll(me->uid);
@@ -108,17 +109,27 @@ TEST_F(GiftCodeTest, AVerifiedPurchaseGrantsItsPackWithTheVipExtraAndItsPoints) 
     ASSERT_TRUE(server->store().SetVipPoints(uid, 2000));  // VIP 2: 20 % of the base
     const int64_t withExtra = PackChipsWithVipExtra("coin1", 2000);
     EXPECT_EQ(withExtra, PackChips("coin1") + 110000 / 5);  // coin1: 110,000 base chips
+    const int64_t before = Chips(*me);
     const std::string purchase = "purchase=%7B%22productId%22%3A%22coin1%22%2C%22orderId%22%3A%22V-1%22%7D";
-    // A proof the store does not confirm is kept and widens nothing.
-    EXPECT_EQ(Post("/api/shop/verify", "type=2&signature=forged&" + purchase, *me)["code"], 0);
-    EXPECT_EQ(Credit(*me, withExtra, "100000000000000001")["code"], 403);
+    // A proof the store does not confirm is refused and pays nothing.
+    EXPECT_EQ(Post("/api/shop/verify", "type=2&signature=forged&" + purchase, *me)["code"], 403);
+    EXPECT_EQ(Chips(*me), before);
     EXPECT_EQ(server->store().Find(uid)->vipPoints, 2000);
-    // The verified one, twice: granted once.
-    for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(Post("/api/shop/verify", "type=2&signature=good&" + purchase, *me)["code"], 0);
+    // The verified one, twice: paid once, onto the stored balance.
+    auto reply = Post("/api/shop/verify", "type=2&signature=good&" + purchase, *me);
+    EXPECT_EQ(reply["code"], 0);
+    EXPECT_EQ(reply["data"]["credit"], PackChips("coin1"));
+    EXPECT_EQ(reply["data"]["vipExtra"], withExtra - PackChips("coin1"));
+    EXPECT_EQ(reply["data"]["chips"], before + withExtra);
+    reply = Post("/api/shop/verify", "type=2&signature=good&" + purchase, *me);
+    EXPECT_EQ(reply["code"], 0);
+    EXPECT_EQ(reply["data"]["credit"], 0);
+    EXPECT_EQ(reply["data"]["repeat"], 1);
+    EXPECT_EQ(reply["data"]["chips"], before + withExtra);
+    EXPECT_EQ(Chips(*me), before + withExtra);
     EXPECT_EQ(server->store().Find(uid)->vipPoints, 2000 + PackVipPoints("coin1"));
-    EXPECT_EQ(Credit(*me, withExtra + 1, "100000000000000002")["code"], 403);
-    EXPECT_EQ(Credit(*me, withExtra, "100000000000000003")["code"], 0);
+    // No change line may carry the purchase again.
+    EXPECT_EQ(Credit(*me, withExtra, "100000000000000003")["code"], 403);
     EXPECT_EQ(Credit(*me, 1, "100000000000000004")["code"], 403);
     EXPECT_EQ(PackChipsWithVipExtra("no-such-pack", 2000), 0);
 }

@@ -559,9 +559,10 @@ void HttpApi::Register(httplib::Server& server) {
         if (Session(store, req, res)) Send(res, OkReply());  // no special offer running
     });
     PostForm(server, "/api/shop/verify", [this, &store](const httplib::Request& req, httplib::Response& res) {
-        // The proof is kept once. Only a receipt the store's verifier accepts grants its pack
-        // (with the VIP extra of the buyer's level, which the client credits through its change
-        // log) and its VIP points; any other proof grants nothing.
+        // The player is the session's, never a form field. Only a receipt the store's verifier
+        // accepts pays: the pack of the server's own table with the VIP extra of the buyer's
+        // level, and its VIP points, once per store transaction. Any other proof is kept, pays
+        // nothing and is refused, so the client drops it.
         const auto player = Session(store, req, res);
         if (!player) return;
         const std::string type = req.get_param_value("type");
@@ -571,22 +572,56 @@ void HttpApi::Register(httplib::Server& server) {
             Send(res, ErrorReply(ApiCode::kBadRequest, "missing purchase"));
             return;
         }
-        const auto product = verifier_ ? verifier_(type, purchase, signature) : std::nullopt;
-        std::optional<VerifiedPack> pack;
-        if (product && PackChips(*product) > 0)
-            pack = VerifiedPack{PackChipsWithVipExtra(*product, player->vipPoints), PackVipPoints(*product)};
-        else
+        const auto receipt = verifier_ ? verifier_(type, purchase, signature) : std::nullopt;
+        if (!receipt || PackChips(receipt->productId) <= 0) {
+            Engine::Log::Warning("purchase proof of uid " + player->uidText() + " not verified: pays nothing");
+            store.AddPurchaseProof(player->uid, type + ";" + purchase + ";" + signature, nullptr);
+            Send(res, ErrorReply(ApiCode::kRefused, "receipt not verified"));
+            return;
+        }
+        const auto paid = store.PayVerifiedPurchase(
+            player->uid, receipt->transactionId,
+            [&](const Player& p) {
+                const int64_t chips = PackChipsWithVipExtra(receipt->productId, p.vipPoints);
+                return VerifiedPack{chips, chips - PackChips(receipt->productId),
+                                    PackVipPoints(receipt->productId)};
+            });
+        if (paid.status == PurchaseStatus::StorageError || paid.status == PurchaseStatus::UnknownPlayer) {
+            Send(res, ErrorReply(ApiCode::kStorage, "purchase could not be stored"));
+            return;
+        }
+        if (paid.status == PurchaseStatus::OtherPlayer) {
             Engine::Log::Warning("purchase proof of uid " + player->uidText() +
-                                 " not verified: kept, grants nothing");
-        SendRecordStatus(res, store.AddPurchaseProof(player->uid, type + ";" + purchase + ";" + signature,
-                                                     pack ? &*pack : nullptr));
+                                 " names another player's transaction: refused");
+            Send(res, ErrorReply(ApiCode::kRefused, "transaction belongs to another player"));
+            return;
+        }
+        const bool repeat = paid.status == PurchaseStatus::AlreadyPaid;
+        Send(res, OkReply({{"productId", receipt->productId},
+                           {"transactionId", receipt->transactionId},
+                           {"credit", repeat ? 0 : paid.packChips},
+                           {"vipExtra", repeat ? 0 : paid.vipExtra},
+                           {"repeat", repeat ? 1 : 0},
+                           {"chips", paid.chips},
+                           {"vipPoints", paid.vipPoints}}));
     });
     server.Get(R"(/api/shop/checkclaimfbpay/(\d{1,19}))",
                [&store](const httplib::Request& req, httplib::Response& res) {
                    if (Session(store, req, res)) Send(res, OkReply({{"result", 0}}));
                });
-    PostForm(server, "/api/pushid", [](const httplib::Request&, httplib::Response& res) {
-        // Sent without the session: nothing is stored for it.
+    PostForm(server, "/api/pushid", [&store](const httplib::Request& req, httplib::Response& res) {
+        // The device's push id for the player of the session (a "uid" field is not taken).
+        const auto player = Session(store, req, res);
+        if (!player) return;
+        const std::string pid = req.get_param_value("pid");
+        if (pid.empty() || pid.size() > kMaxIdBytes) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad pid"));
+            return;
+        }
+        if (!store.SetPushId(player->uid, pid)) {
+            Send(res, ErrorReply(ApiCode::kStorage, "push id not stored"));
+            return;
+        }
         Send(res, OkReply());
     });
     PostForm(server, "/api/user/updvip", [&store](const httplib::Request& req, httplib::Response& res) {

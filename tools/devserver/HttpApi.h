@@ -21,9 +21,14 @@ namespace Devserver {
 
 class PlayerStore;
 
-// Checks a purchase proof with the store that issued it: the product id of a genuine receipt,
-// else nullopt. Without one no proof counts as verified.
-using ReceiptVerifier = std::function<std::optional<std::string>(
+// What a genuine receipt names: the product bought and the store's transaction.
+struct VerifiedReceipt {
+    std::string productId;
+    std::string transactionId;
+};
+// Checks a purchase proof with the store that issued it: what a genuine receipt names, else
+// nullopt. Without one no proof counts as verified.
+using ReceiptVerifier = std::function<std::optional<VerifiedReceipt>(
     const std::string& type, const std::string& purchase, const std::string& signature)>;
 
 class HttpApi {

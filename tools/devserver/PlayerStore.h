@@ -56,8 +56,20 @@ enum class UpdateStatus { Applied, Replayed, RepeatedLine, OverLimit, UnknownPla
 
 // What the store keeps of a purchase whose receipt the server verified.
 struct VerifiedPack {
-    int64_t chips = 0;  // the pack with the VIP extra of the buyer's level
-    int vipPoints = 0;  // the points the pack gives
+    int64_t chips = 0;     // the pack with the VIP extra of the buyer's level
+    int64_t vipExtra = 0;  // the VIP extra's part of chips
+    int vipPoints = 0;     // the points the pack gives
+};
+
+// A verified purchase paid once per store transaction. AlreadyPaid: the transaction was paid
+// before (nothing changes; the balance is told). OtherPlayer: another player's transaction.
+enum class PurchaseStatus { Paid, AlreadyPaid, OtherPlayer, UnknownPlayer, StorageError };
+struct PurchaseOutcome {
+    PurchaseStatus status = PurchaseStatus::StorageError;
+    int64_t packChips = 0;  // the pack without the VIP extra
+    int64_t vipExtra = 0;
+    int64_t chips = 0;      // the stored balance after it
+    int vipPoints = 0;      // the stored VIP points after it
 };
 
 // A lobby wheel turn: the cost taken and the prize paid in one transaction.
@@ -201,6 +213,12 @@ class PlayerStore {
     // Kept once per proof (its text is its identity). A verified one grants its pack's chips to
     // the change log and adds its VIP points; an unverified one (pack null) grants nothing.
     RecordStatus AddPurchaseProof(int64_t uid, const std::string& proof, const VerifiedPack* pack);
+    // Pays a purchase whose receipt was verified, once per store transaction, in one transaction:
+    // the pack (pack(player): the server's own table, the VIP extra of the buyer's level) onto
+    // the balance, its VIP points, and its part of the month's purchases behind next month's VIP
+    // bonus. The credit ledger records it as granted and carried, so no change line carries it.
+    PurchaseOutcome PayVerifiedPurchase(int64_t uid, const std::string& transactionId,
+                                        const std::function<VerifiedPack(const Player&)>& pack);
     // A gift code entered by the player (already checked against the server's code): the first
     // redemption of a code by an account grants `chips` to the change log.
     GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);

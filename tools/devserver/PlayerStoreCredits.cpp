@@ -75,6 +75,46 @@ std::optional<int64_t> PlayerStore::UnclaimedCredit(int64_t uid) {
     return ledger->granted - std::min(ledger->granted, ledger->credited);
 }
 
+PurchaseOutcome PlayerStore::PayVerifiedPurchase(int64_t uid, const std::string& transactionId,
+                                                 const std::function<VerifiedPack(const Player&)>& pack) {
+    const auto lock = LockStore();
+    SqliteTransaction tx(db_);
+    const auto player = FindLocked(uid);
+    if (!player) return {PurchaseStatus::UnknownPlayer};
+    {
+        auto seen = statements_.Use("SELECT uid FROM credit_grants WHERE kind = 'purchase' AND ref = ?1");
+        seen->Bind(1, transactionId);
+        if (seen->Step()) {
+            const bool mine = seen->Int(0) == uid;
+            return {mine ? PurchaseStatus::AlreadyPaid : PurchaseStatus::OtherPlayer, 0, 0, player->chips,
+                    player->vipPoints};
+        }
+    }
+    const VerifiedPack bought = pack(*player);
+    const int64_t amount = std::max<int64_t>(0, bought.chips);
+    if (!LedgerLocked(uid, player->exp) || !DayLocked(uid, player->exp)) return {PurchaseStatus::StorageError};
+    auto g = statements_.Use(
+        "INSERT INTO credit_grants(uid, kind, ref, amount, at) VALUES(?1, 'purchase', ?2, ?3, ?4)");
+    g->Bind(1, uid).Bind(2, transactionId).Bind(3, amount).Bind(4, clock_());
+    // Granted and carried at once: the verify pays it, a change line never does.
+    auto l = statements_.Use(
+        "UPDATE credit_ledger SET "
+        "granted = CASE WHEN granted > 9223372036854775807 - ?2 THEN 9223372036854775807 ELSE granted + ?2 END, "
+        "credited = CASE WHEN credited > 9223372036854775807 - ?2 THEN 9223372036854775807 ELSE credited + ?2 END "
+        "WHERE uid = ?1");
+    l->Bind(1, uid).Bind(2, amount);
+    const int64_t chips = Held(player->chips, amount);
+    const int points = static_cast<int>(
+        std::min<int64_t>(INT32_MAX, int64_t{player->vipPoints} + std::max(0, bought.vipPoints)));
+    auto u = statements_.Use("UPDATE players SET chips = ?2, vip_points = ?3 WHERE uid = ?1");
+    u->Bind(1, uid).Bind(2, chips).Bind(3, int64_t{points});
+    auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
+    p->Bind(1, uid).Bind(2, Today()).Bind(3, amount);
+    if (!g->Run() || !l->Run() || !u->Run() || !p->Run() || !tx.Commit()) return {PurchaseStatus::StorageError};
+    const int64_t extra = std::clamp<int64_t>(bought.vipExtra, 0, amount);
+    return {PurchaseStatus::Paid, amount - extra, extra, chips, points};
+}
+
 WheelTurnOutcome PlayerStore::TurnWheel(int64_t uid, int64_t cost,
                                         const std::function<int64_t(const Player&)>& prize) {
     const auto lock = LockStore();

@@ -10,6 +10,7 @@
 #include "devserver/GameTables.h"
 #include "devserver/GameWorld.h"
 #include "devserver/HttpApi.h"
+#include "devserver/ReceiptCheck.h"
 #include "devserver/HttpServer.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/SocketServer.h"
@@ -53,6 +54,14 @@ bool Server::Start() {
     api_ =
         std::make_unique<HttpApi>(*store_, staticDir, std::move(*lobby), settings_.giftCode, settings_.seed);
     api_->SetGuestsPerAddressHour(settings_.guestsPerAddressHour);
+    if (!settings_.storePublicKey.empty()) {
+        auto verifier = StoreReceiptVerifier(settings_.storePublicKey);
+        if (!verifier) {
+            Engine::Log::Error("store public key '" + settings_.storePublicKey + "' cannot be read");
+            return false;
+        }
+        api_->SetReceiptVerifier(std::move(verifier));
+    }
     http_ = std::make_unique<HttpServer>(std::chrono::milliseconds(settings_.httpRequestDeadlineMs),
                                          static_cast<size_t>(std::max(1, settings_.httpWorkers)));
     // Replies leave at once (no Nagle wait for the client's delayed acknowledgement), and a client

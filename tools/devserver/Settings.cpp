@@ -20,8 +20,9 @@ std::optional<uint16_t> ParsePort(const std::string& text) {
 std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
            "[--static-dir DIR] [--machine-data DIR] [--bonus-rules DIR] [--seed N] [--gift-code CODE] "
-           "[--new-player-level N] "
-           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N] [--log-spins on|off]\n";
+           "[--new-player-level N] [--store-public-key FILE] "
+           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N] [--log-spins on|off]
+";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
@@ -62,6 +63,8 @@ std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             s.giftCode = value;
+        } else if (flag == "--store-public-key") {
+            s.storePublicKey = value;
         } else if (flag == "--seed") {
             uint64_t seed = 0;
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);

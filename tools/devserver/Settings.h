@@ -38,6 +38,9 @@ struct Settings {
     int guestsPerAddressHour = Rules::kGuestsPerAddressHour;
     // The gift code players may enter (checked here, never in the client); each account redeems it once.
     std::string giftCode = Rules::kDefaultGiftCode;
+    // The app store's public key (PEM): receipts it signed are verified and their packs paid.
+    // Empty: no receipt is verified.
+    std::string storePublicKey;
 };
 
 // nullopt (with *error set) for an unknown flag, a missing value or a bad port.

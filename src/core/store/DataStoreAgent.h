@@ -271,8 +271,11 @@ class DataStoreAgent : public Engine::Component {
     bool& fetchingPromo = promo_.fetchingPromo;
     std::int32_t& _lastPopGiftId = promo_._lastPopGiftId;
 
-  private:
+  public:
+    // The queue of log "verify"; the purchase flow hears its answers.
     PurchaseProofQueue& ProofQueue();
+
+  private:
     std::unique_ptr<PurchaseProofQueue> proofQueue_;  // made on first use
     // Content (DataStoreAgentContent*.cpp).
     void StartDownload();

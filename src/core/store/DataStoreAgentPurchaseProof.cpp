@@ -17,18 +17,19 @@ PurchaseProofQueue& DataStoreAgent::ProofQueue() {
                 DataStoreAgent* agent = self.get();
                 WebServiceClient* web = WebServiceClient::Instance();
                 if (!agent || !web) {
-                    answer(false, false);
+                    answer(false, false, std::nullopt);
                     return;
                 }
                 if (agent->Uid.empty() || agent->Skey.empty()) {
                     // No session yet: the server would refuse the cookie, so the proof waits.
-                    answer(false, false);
+                    answer(false, false, std::nullopt);
                     return;
                 }
                 web->SendPayVerifyAndroid(agent->Uid, proof.purchase.value_or(""),
                                           proof.signature.value_or(""),
-                                          [self, answer = std::move(answer)](bool delivered, bool accepted) {
-                                              if (self.get()) answer(delivered, accepted);
+                                          [self, answer = std::move(answer)](bool delivered, bool accepted,
+                                                                             const std::optional<Json>& data) {
+                                              if (self.get()) answer(delivered, accepted, data);
                                           });
             },
             [self](float seconds, std::function<void()> action) {

@@ -19,17 +19,21 @@ void PurchaseProofQueue::TryFlush() {
         const std::string record = log->front().value_or("");
         const auto proof = PurchaseProof::parsePayData(record);
         if (!proof) {
-            Engine::Log::Error("drop bad paydata " + record);
+            // The record may hold a receipt: only its size is logged.
+            Engine::Log::Error("drop bad paydata of " + std::to_string(record.size()) + " bytes");
             LocalStorageHelper::popLog(StoreKeys::LOG_KEY_VERIFY);
             continue;
         }
         flushing_ = true;
-        send_(*proof, [this](bool delivered, bool accepted) { OnAnswer(delivered, accepted); });
+        send_(*proof, [this, proof = *proof](bool delivered, bool accepted, const std::optional<Json>& data) {
+            OnAnswer(proof, delivered, accepted, data);
+        });
         return;
     }
 }
 
-void PurchaseProofQueue::OnAnswer(bool delivered, bool accepted) {
+void PurchaseProofQueue::OnAnswer(const PurchaseProof& proof, bool delivered, bool accepted,
+                                  const std::optional<Json>& data) {
     flushing_ = false;
     if (!delivered) {
         // The server was not reached: the same proof goes again after a growing pause.
@@ -46,6 +50,7 @@ void PurchaseProofQueue::OnAnswer(bool delivered, bool accepted) {
     }
     nextRetry_ = FIRST_RETRY_SECONDS;
     if (!accepted) Engine::Log::Warning("pay verify refused, proof dropped");
+    if (answered_) answered_(proof, accepted, data);
     // Accepted or refused for good: the proof leaves the queue and the next one follows.
     LocalStorageHelper::popLog(StoreKeys::LOG_KEY_VERIFY);
     TryFlush();

@@ -143,7 +143,9 @@ class WebServiceClient : public Engine::Component {
                   std::function<void(std::optional<GetPromoRes>)> callback);
     // delivered: the server answered; accepted: its reply's code was 0. The session cookie goes
     // along so that the server can tie the proof to the player.
-    using VerifyCallback = std::function<void(bool delivered, bool accepted)>;
+    // data: the reply's "data" when delivered (what the server credited, for an accepted proof).
+    using VerifyCallback =
+        std::function<void(bool delivered, bool accepted, const std::optional<Json>& data)>;
     void SendPayVerifyAndroid(std::string uid, std::string purchaseData, std::string signature,
                               VerifyCallback callback);
     void SendPayVerifyIOS(std::string uid, std::string receipt, VerifyCallback callback);

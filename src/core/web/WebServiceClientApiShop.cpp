@@ -25,7 +25,7 @@ WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback call
                                       const std::optional<HeaderMap>&) {
         if (!error.empty()) {
             Engine::Log::Error("send pay verify err " + error);
-            if (cb) cb(false, false);
+            if (cb) cb(false, false, std::nullopt);
             return;
         }
         std::int32_t code = -1;
@@ -33,19 +33,19 @@ WebServiceClient::TextCallback VerifyReply(WebServiceClient::VerifyCallback call
         std::optional<Json> data;
         if (!text || !WebServiceEnvelope::parseAPIResult(*text, code, message, data)) {
             Engine::Log::Error("send pay verify err no valid reply");
-            if (cb) cb(false, false);
+            if (cb) cb(false, false, std::nullopt);
             return;
         }
         if (code == WebServiceEnvelope::SESSION_REFUSED) {
             // The session was refused, not the proof: it stays for a later try with a session.
             Engine::Log::Warning("pay verify session refused, proof kept");
-            if (cb) cb(false, false);
+            if (cb) cb(false, false, std::nullopt);
             return;
         }
         if (code != 0)
             Engine::Log::Error("pay verify failed code " + std::to_string(code) + " msg " +
                                message.value_or(""));
-        if (cb) cb(true, code == 0);
+        if (cb) cb(true, code == 0, data);
     };
 }
 

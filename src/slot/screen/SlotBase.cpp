@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/ui/DrawOrder.h"
 #include "net/SlotProtoHandler.h"
@@ -628,6 +629,10 @@ void SlotBase::DoBuy() {
     RemoveDrawnLines();
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
     _detaWins = slotData_._myCash - _enterCoin;
+    if (services_.openShop) services_.openShop();
+    if (auto* kit = ZephAnalyticsKitBase::Instace())
+        kit->LogEvent("open_shop",
+                      {{"from", "game_buy_button"}, {"userCash", std::to_string(slotData_._myCash)}});
     if (services_.usageLine)
         services_.usageLine("coin=" + std::to_string(slotData_._myCash) + " slotid=" + machineId + " exp=" +
                             std::to_string(slotData_._lastUserExp) + " wins=" + std::to_string(_detaWins) +

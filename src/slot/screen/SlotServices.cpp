@@ -26,6 +26,10 @@ std::function<void()>& MiniShopSlot() {
     static std::function<void()> open;
     return open;
 }
+std::function<void()>& ShopSlot() {
+    static std::function<void()> open;
+    return open;
+}
 using OfferFn = std::function<void(Engine::GameObject*, const std::string&, std::int32_t)>;
 OfferFn& OfferSlot() {
     static OfferFn offer;
@@ -73,6 +77,9 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
         if (const auto& open = MiniShopSlot()) open();
         if (auto* kit = ZephAnalyticsKitBase::Instace())
             kit->LogEvent("open_mini_shop", {{"from", Engine::SceneManager::activeSceneName()}});
+    };
+    s.openShop = [] {
+        if (const auto& open = ShopSlot()) open();
     };
     s.lobbyMachines = [] {
         std::vector<MachineTile> tiles;
@@ -169,6 +176,10 @@ void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain) {
 
 void SetDefaultMiniShop(std::function<void()> open) {
     MiniShopSlot() = std::move(open);
+}
+
+void SetDefaultShop(std::function<void()> open) {
+    ShopSlot() = std::move(open);
 }
 
 void SetDefaultMachineOffer(OfferFn offer) {

@@ -58,6 +58,7 @@ struct SlotServices {
     // Chips credited here that the server's replies do not hold yet (unset: none).
     std::function<std::int64_t()> unsentChips;
     std::function<void()> openMiniShop;                   // the mini shop's pack 4, and its analytics event
+    std::function<void()> openShop;                       // the coin shop of the buy button
     std::function<void(std::int32_t code)> networkError;  // "MSG_ON_ERROR": the network error pop-up
     // The lobby's machines, and the offer of one of them over the screen's play area.
     std::function<std::vector<MachineTile>()> lobbyMachines;
@@ -100,6 +101,7 @@ struct SlotServices {
 // new screen: they live in later libraries, and app/ sets the real ones at start-up.
 void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain);
 void SetDefaultMiniShop(std::function<void()> open);
+void SetDefaultShop(std::function<void()> open);
 void SetDefaultMachineOffer(
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offer);
 void SetDefaultRateDialog(std::function<void(Engine::GameObject* parent)> open);

@@ -216,7 +216,7 @@ TEST_F(PurchaseProofTest, AcceptedProofsLeaveAndTheBacklogDrainsOneAtATime) {
     EXPECT_EQ(sent[2].params.at("uid"), "1001");
     EXPECT_EQ(sent[0].cookie, "uid=1001; skey=k3y");
     EXPECT_EQ(server.MaxConcurrent(), 1);
-    EXPECT_TRUE(log.Contains("drop bad paydata not json"));
+    EXPECT_TRUE(log.Contains("drop bad paydata of 8 bytes"));
 }
 
 TEST_F(PurchaseProofTest, RefusedProofIsDroppedAndUnreachedOneWaitsAndGoesAgain) {

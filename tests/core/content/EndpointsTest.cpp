@@ -169,7 +169,9 @@ TEST_F(EndpointsTest, FlagOperationsReportDeliveryWhateverTheCode) {
     Web().SendReport("exception", "x", [&](bool ok) { report = ok; });
     std::optional<std::pair<bool, bool>> verify;
     Web().SendPayVerifyAndroid("1001", "p", "sig",
-                               [&](bool delivered, bool accepted) { verify.emplace(delivered, accepted); });
+                               [&](bool delivered, bool accepted, const std::optional<Json>&) {
+                                   verify.emplace(delivered, accepted);
+                               });
     ASSERT_TRUE(FramesUntil([&] { return report && verify; }));
     EXPECT_TRUE(*report);
     EXPECT_EQ(*verify, std::make_pair(true, false));

@@ -1,0 +1,26 @@
+#include "shop/ComponentClasses.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "shop/IAP.h"
+#include "shop/MiniShopLogic.h"
+#include "shop/PurchaseDialogs.h"
+#include "shop/PurchaseManager.h"
+#include "shop/ShopCtrl.h"
+#include "shop/VipLogic.h"
+
+namespace ComponentClasses {
+
+void RegisterShop() {
+    using Engine::ComponentRegistry;
+    ComponentRegistry::Register<::IAP>("IAP");
+    ComponentRegistry::Register<::PurchaseManager>("PurchaseManager");
+    ComponentRegistry::Register<::VipLogic>("VipLogic");
+    ComponentRegistry::Register<::PurchaseFailedLogic>("PurchaseFailedLogic");
+    ComponentRegistry::Register<::PurchasePendingLogic>("PurchasePendingLogic");
+    ComponentRegistry::Register<::ShopCtrl>("ShopCtrl");
+    ComponentRegistry::Register<::ShopItemLogic>("ShopItemLogic");
+    ComponentRegistry::Register<::ShopClose>("ShopClose");
+    ComponentRegistry::Register<::MiniShopLogic>("MiniShopLogic");
+}
+
+}  // namespace ComponentClasses

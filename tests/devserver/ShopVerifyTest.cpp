@@ -1,0 +1,152 @@
+// The server's check of store receipts: only purchase data signed with the store's key pays, the
+// pack of the server's own table, once per store transaction, whatever the client claims; the
+// player is the session's; VIP points come from verified purchases only.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/GameTables.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/ReceiptCheck.h"
+#include "devserver/TestServer.h"
+#include "platform/crypto/Signature.h"
+
+namespace Devserver {
+namespace {
+
+using DevserverTest::Session;
+using json = nlohmann::ordered_json;
+
+class ShopVerifyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Crypto::EnsureSigningKeys(dir.File("store.pem"), dir.File("store.pub.pem")));
+        ASSERT_TRUE(Crypto::EnsureSigningKeys(dir.File("other.pem"), dir.File("other.pub.pem")));
+        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"));
+        ASSERT_TRUE(server);
+        auto verifier = StoreReceiptVerifier(dir.File("store.pub.pem"));
+        ASSERT_TRUE(verifier);
+        server->api().SetReceiptVerifier(std::move(verifier));
+        me = DevserverTest::Login(server->httpPort(), "shop-phone").value_or(Session{});
+        ASSERT_FALSE(me.uid.empty());
+    }
+
+    static std::string Purchase(const std::string& product, const std::string& order) {
+        return json{
+            {"orderId", order}, {"productId", product}, {"purchaseTime", 1}, {"developerPayload", "{}"}}
+            .dump();
+    }
+    std::string Sign(const std::string& data, const char* key = "store.pem") {
+        return Crypto::SignWithKeyFile(dir.File(key), data).value_or("");
+    }
+    json Verify(const std::string& purchase, const std::string& signature, const Session& s,
+                const std::string& extra = "") {
+        auto client = DevserverTest::HttpClient(server->httpPort());
+        httplib::Params params{{"type", "2"}, {"purchase", purchase}, {"signature", signature}};
+        if (!extra.empty()) params.emplace("uid", extra);
+        auto res = client.Post("/api/shop/verify", httplib::Headers{{"Cookie", s.cookie()}}, params);
+        if (!res) return json();
+        return json::parse(res->body, nullptr, false);
+    }
+    int64_t Chips(const Session& s) { return server->store().Find(std::stoll(s.uid))->chips; }
+    int Points(const Session& s) { return server->store().Find(std::stoll(s.uid))->vipPoints; }
+
+    DevserverTest::TempDir dir;
+    std::unique_ptr<Server> server;
+    Session me;
+};
+
+TEST_F(ShopVerifyTest, EveryReceiptRoadEndsWithEveryChipAccountedFor) {
+    const std::string good = Purchase("coin1", "LS.1");
+    const std::string goodSig = Sign(good);
+    const std::string altered = Purchase("coin8", "LS.1");  // the pack changed after signing
+    struct Road {
+        const char* name;
+        std::string purchase;
+        std::string signature;
+        int code;
+        int64_t paid;  // what the balance gains
+    };
+    const Road roads[] = {
+        {"a genuine receipt", good, goodSig, 0, PackChipsWithVipExtra("coin1", 0)},
+        {"the same receipt again", good, goodSig, 0, 0},
+        {"an altered receipt", altered, goodSig, 403, 0},
+        {"a receipt signed with another key", Purchase("coin2", "LS.2"),
+         Sign(Purchase("coin2", "LS.2"), "other.pem"), 403, 0},
+        {"an unsigned receipt", Purchase("coin2", "LS.3"), "", 403, 0},
+        {"a pack the shop does not sell", Purchase("coin99", "LS.4"), Sign(Purchase("coin99", "LS.4")), 403,
+         0},
+        {"a second transaction of the same pack", Purchase("coin1", "LS.5"), Sign(Purchase("coin1", "LS.5")),
+         0, PackChipsWithVipExtra("coin1", PackVipPoints("coin1"))},
+    };
+    for (const auto& road : roads) {
+        const int64_t before = Chips(me);
+        const json reply = Verify(road.purchase, road.signature, me);
+        EXPECT_EQ(reply["code"], road.code) << road.name;
+        EXPECT_EQ(Chips(me), before + road.paid) << road.name;
+        if (road.code == 0) {
+            EXPECT_EQ(reply["data"]["chips"], Chips(me)) << road.name;
+        }
+    }
+    EXPECT_EQ(Points(me), 2 * PackVipPoints("coin1"));
+}
+
+TEST_F(ShopVerifyTest, ATransactionPaysOncePerStoreTransactionAndOnlyItsPlayer) {
+    const std::string data = Purchase("coin2", "LS.9");
+    const std::string sig = Sign(data);
+    const auto other = DevserverTest::Login(server->httpPort(), "other-phone");
+    ASSERT_TRUE(other);
+    const int64_t before = Chips(me);
+    // The uid field names the other player: the session decides who is paid.
+    json reply = Verify(data, sig, me, other->uid);
+    ASSERT_EQ(reply["code"], 0);
+    EXPECT_EQ(reply["data"]["credit"], PackChips("coin2"));
+    EXPECT_EQ(reply["data"]["repeat"], 0);
+    EXPECT_EQ(Chips(me), before + PackChips("coin2"));
+    // The reply was lost and the client sends it again: told the balance, paid no second time.
+    reply = Verify(data, sig, me);
+    EXPECT_EQ(reply["data"]["repeat"], 1);
+    EXPECT_EQ(reply["data"]["chips"], before + PackChips("coin2"));
+    // Another player with the same receipt is refused.
+    const int64_t otherBefore = Chips(*other);
+    EXPECT_EQ(Verify(data, sig, *other)["code"], 403);
+    EXPECT_EQ(Chips(*other), otherBefore);
+}
+
+TEST_F(ShopVerifyTest, VipPointsAndPushIdFollowTheSession) {
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const httplib::Headers cookie{{"Cookie", me.cookie()}};
+    // An uploaded total never raises the points.
+    auto res = client.Post("/api/user/updvip", cookie, httplib::Params{{"pts", "5000"}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["data"]["vipPoints"], 0);
+    EXPECT_EQ(Points(me), 0);
+    // The push id needs the session and is kept for its player.
+    res = client.Post("/api/pushid", httplib::Params{{"uid", me.uid}, {"pid", "push-1"}, {"type", "2"}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["code"], 401);
+    res = client.Post("/api/pushid", cookie, httplib::Params{{"uid", "1"}, {"pid", "push-1"}, {"type", "2"}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(json::parse(res->body)["code"], 0);
+}
+
+TEST(StoreKeys, AKeyPairIsMadeOnceAndTheServerNeedsOnlyThePublicHalf) {
+    DevserverTest::TempDir dir;
+    ASSERT_TRUE(Crypto::EnsureSigningKeys(dir.File("k.pem"), dir.File("k.pub.pem")));
+    const auto sig = Crypto::SignWithKeyFile(dir.File("k.pem"), "data");
+    ASSERT_TRUE(sig);
+    // Made again from the same private key: the same public key still checks.
+    ASSERT_TRUE(Crypto::EnsureSigningKeys(dir.File("k.pem"), dir.File("k.pub.pem")));
+    const auto checker = Crypto::SignatureChecker::FromPemFile(dir.File("k.pub.pem"));
+    ASSERT_TRUE(checker);
+    EXPECT_TRUE(checker->Verify("data", *sig));
+    EXPECT_FALSE(checker->Verify("datA", *sig));
+    EXPECT_FALSE(checker->Verify("data", "bm90IGEgc2lnbmF0dXJl"));
+    EXPECT_FALSE(
+        Crypto::SignatureChecker::FromPemFile(dir.File("k.pem")));  // the private file is no public key
+    EXPECT_FALSE(StoreReceiptVerifier(dir.File("missing.pem")));
+}
+
+}  // namespace
+}  // namespace Devserver

@@ -1,0 +1,189 @@
+// The coin shop, the mini shop and the failed and pending dialogs, opened as the player opens
+// them, filled from the local server's shop table, checked through the render list and drawn
+// offscreen against their reference pictures.
+#include <gtest/gtest.h>
+
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/UserData.h"
+#include "core/util/DeviceClock.h"
+#include "core/web/URLs.h"
+#include "devserver/FixedSpinner.h"
+#include "devserver/HttpApi.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/ReceiptCheck.h"
+#include "devserver/Server.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
+#include "platform/render/Collect.h"
+#include "platform/render/RenderList.h"
+
+#include "platform/store/LocalStore.h"
+#include "platform/ui/UILabel.h"
+#include "shop/IAP.h"
+#include "shop/MiniShopLogic.h"
+#include "shop/PurchaseDialogs.h"
+#include "shop/PurchaseManager.h"
+#include "shop/ShopCtrl.h"
+#include "support/EngineTest.h"
+#include "support/FramesUntil.h"
+#include "support/GoldenImage.h"
+#include "support/OffscreenScreen.h"
+
+namespace {
+
+class ShopScreens : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        DeviceClock::SetSourceForTesting(
+            [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
+        Devserver::Settings settings;
+        settings.httpPort = 0;
+        settings.socketPort = 0;
+        settings.dbPath = (dataDir() / "players.db").string();
+        settings.staticDir = dataDir().string();
+        server_ = std::make_unique<Devserver::Server>(
+            settings,
+            std::make_unique<Devserver::FixedSpinnerFactory>(std::vector<Devserver::ScriptedSpin>{}));
+        ASSERT_TRUE(server_->Start());
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server_->httpPort()));
+        AppStore::Settings store;
+        store.folder = (dataDir() / "store").string();
+        AppStore::LocalStore::Instance().Configure(store);
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error)) << error;
+        UserData user;
+        user.id = "7";
+        user.chips = 123456;
+        DataStoreAgent::Instance()->UpdateUserData(user);
+        IAP::getInstance()->Init();
+        PurchaseManager::Instance();
+    }
+    void TearDown() override {
+        screen_.Close();
+        Events::Messenger::Cleanup();
+        AppStore::LocalStore::Instance().Configure({});
+        URLs::SetUrlPrefix("");
+        DeviceClock::SetSourceForTesting({});
+        LocalStorageHelper::SetRootDirectory("");
+        EngineTest::TearDown();
+        if (server_) server_->Stop();
+    }
+    bool FramesUntil(const std::function<bool()>& done) { return TestSupport::FramesUntil(done, 1.0 / 30); }
+    static std::string Text(Engine::GameObject* root, const std::string& path) {
+        Engine::GameObject* go = root->FindChild(path);
+        UI::UILabel* label = go ? go->GetComponent<UI::UILabel>() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+    void ExpectGolden(const char* name) {
+        const auto frame = screen_.Draw();
+        ASSERT_TRUE(frame);
+        const auto result = TestSupport::CompareWithGolden(name, frame.get());
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+
+    std::unique_ptr<Devserver::Server> server_;
+    TestSupport::OffscreenScreen screen_;
+};
+
+TEST_F(ShopScreens, TheCoinShopShowsTheServersPacksWithTheirPrices) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    ShopCtrl* shop = ShopCtrl::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->Show([] {}, "Lobby");
+    ASSERT_TRUE(FramesUntil([&] { return shop->Filled(); }));
+    Step(40, 1.0 / 30);  // the rows have appeared
+    Engine::GameObject* root = shop->gameObject();
+    // Six of the table's nine packs, in its order.
+    for (int i = 0; i < ShopCtrl::ITEM_CNT; ++i)
+        EXPECT_TRUE(root->FindChild("dlg/shopItem" + std::to_string(i))->activeInHierarchy()) << i;
+    EXPECT_EQ(Text(root, "dlg/shopItem1/qian"), "110,000");
+    EXPECT_EQ(Text(root, "dlg/shopItem1/qian2"), "120,000");
+    EXPECT_EQ(Text(root, "dlg/shopItem1/anniu/anniuLabel"), "$4.99");
+    EXPECT_EQ(Text(root, "dlg/shopItem1/baifenbi/pts"), "5pts.");
+    EXPECT_FALSE(root->FindChild("dlg/loadingSprite")->activeInHierarchy());
+    // What the window draws holds the rows' texts.
+    Render::RenderList list;
+    Render::Collect(list);
+    EXPECT_NE(list.Find("UI Root/ShopPrefab/dlg/shopItem5/anniu/anniuLabel"), nullptr);
+    ExpectGolden("shop_coin_shop");
+    shop->Close();
+    Step(2, 1.0 / 30);
+    EXPECT_FALSE(ShopCtrl::hasInstance());
+}
+
+TEST_F(ShopScreens, TheMiniShopOffersTheFifthPack) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step(3, 1.0 / 30);
+    MiniShopLogic* mini = MiniShopLogic::Instance();
+    ASSERT_NE(mini, nullptr);
+    mini->SetData(4);
+    mini->Show([] {}, 1);
+    ASSERT_TRUE(FramesUntil([&] { return mini->data().has_value(); }));
+    Step(3, 1.0 / 30);
+    EXPECT_EQ(mini->data()->id, "coin4");
+    EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/coins"), "1,300,000 COINS + 325,000 COINS");
+    EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/money"), "$49.99");
+    ExpectGolden("shop_mini_shop");
+}
+
+TEST_F(ShopScreens, AMiniShopPurchaseIsCreditedFromTheServersCheckAndCloses) {
+    server_->api().SetReceiptVerifier(
+        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
+    // A guest of the server; the client keeps the server's balance.
+    bool facebookBound = false;
+    const auto me = server_->store().LoginGuest("mini-phone", &facebookBound);
+    ASSERT_TRUE(me);
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    agent->Uid = me->player.uidText();
+    agent->Skey = me->player.sessionKey;
+    UserData user;
+    user.id = agent->Uid;
+    user.chips = me->player.chips;
+    agent->UpdateUserData(user);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
+    Step(3, 1.0 / 30);
+    MiniShopLogic* mini = MiniShopLogic::Instance();
+    ASSERT_NE(mini, nullptr);
+    mini->SetData(4);
+    mini->Show([] {}, 1);
+    ASSERT_TRUE(FramesUntil([&] { return mini->data().has_value(); }));
+    std::optional<std::int64_t> shown;
+    Events::Messenger::AddListener<std::int64_t>("PLUS_MYCASH_ANIMATION", [&](std::int64_t a) { shown = a; });
+    mini->Buy();
+    ASSERT_TRUE(FramesUntil([&] { return !MiniShopLogic::hasInstance(); }));
+    const std::int64_t stored = *server_->store().Chips(me->player.uid);
+    EXPECT_EQ(stored, me->player.chips + 1625000);  // coin4: 1,300,000 + 325,000
+    EXPECT_EQ(agent->getUserChip(), stored);
+    EXPECT_EQ(shown, 1625000);
+}
+
+TEST_F(ShopScreens, TheFailedAndPendingDialogs) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    std::vector<int> closed;
+    PurchaseFailedLogic* failed = PurchaseFailedLogic::Instance();
+    ASSERT_NE(failed, nullptr);
+    failed->Show([&] { closed.push_back(1); });
+    failed->Show([&] { closed.push_back(2); });
+    Step(3, 1.0 / 30);
+    ExpectGolden("shop_purchase_failed");
+    failed->Close();
+    Step(2, 1.0 / 30);
+    EXPECT_EQ(closed, (std::vector<int>{1, 2}));
+    PurchasePendingLogic* pending = PurchasePendingLogic::Instance();
+    ASSERT_NE(pending, nullptr);
+    pending->SetChecking(true);
+    EXPECT_FALSE(pending->gameObject()->FindChild("Dlg/yes")->activeSelf());
+    EXPECT_EQ(Text(pending->gameObject(), "Dlg/text"), "Checking payment status...");
+    pending->SetChecking(false);
+    pending->Show([] {});
+    Step(3, 1.0 / 30);
+    EXPECT_TRUE(pending->gameObject()->FindChild("Dlg/yes")->activeSelf());
+    ExpectGolden("shop_purchase_pending");
+}
+
+}  // namespace
