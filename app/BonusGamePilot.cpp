@@ -7,6 +7,7 @@
 #include "minigames/common/UpgradeMyLevelGame.h"
 #include "minigames/forestadventure/ForestAdventureBonusTokenGame.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
+#include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -74,7 +75,7 @@ bool BonusGamePilot::Tick() {
     // One press at a time: the pointer is down on a control until the next frame.
     if (press_.Tick()) return true;
     // The level-up screen comes at the end of any spin, bonus results or not.
-    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases()) PickForest();
+    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases() && !PickForest()) PickFindMe();
     if (busy_ && (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds ||
                   SecondsBusy() > kLimitGameSeconds)) {
         Engine::Log::Error("autoplay: the bonus games did not end within " +
@@ -152,6 +153,22 @@ bool BonusGamePilot::PickForest() {
                 return Click(item, "a forest item",
                              [game, level, index] { game->buttonClick(level, index); });
             }
+    }
+    return false;
+}
+
+// The first item still closed; the return button once the dialog shows.
+bool BonusGamePilot::PickFindMe() {
+    using FindMe = Zeph::MiniGame::MythsOfGreeceFindMeGame;
+    for (auto* game : Games<FindMe>()) {
+        if (game->view.dialogShown) {
+            Engine::GameObject* back =
+                game->m_resultDlg ? game->m_resultDlg->FindChild("returnGameBtn") : nullptr;
+            return Click(back, "the find-me return button", [game] { game->backGame(); });
+        }
+        if (!game->view.picking || game->m_items.empty()) continue;
+        Engine::GameObject* item = game->m_items.front();
+        return Click(item, "a find-me item", [game, item] { game->buttonClick(item); });
     }
     return false;
 }

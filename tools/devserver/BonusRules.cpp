@@ -10,8 +10,10 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa",  "icons",   "pick3", "forest",
-                                      "prize", "counter", "pot",   "freePlay"};
+const std::vector<std::string> kGames{"pexa",    "icons", "pick3",    "forest", "prize",
+                                      "counter", "pot",   "freePlay", "findMe"};
+constexpr int kFindMeItems = 5;
+constexpr int kFindMePicks = 3;
 constexpr int kForestPicks = 7;
 constexpr int kPexaCards = 20;
 
@@ -46,6 +48,10 @@ bool Valid(const BonusRule& r, std::string* why) {
          r.game == "pot") &&
         r.values.empty())
         return *why = "values", false;
+    if (r.game == "findMe" && (r.values.empty() || r.multipliers.empty()))
+        return *why = "findMe needs values and multipliers", false;
+    for (int m : r.multipliers)
+        if (m < 1) return *why = "multipliers start at 1", false;
     if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
     if (r.game == "counter" &&
         (r.key.empty() || r.max < 1 || (r.countIn != "TotalPayout" && r.countIn != "BonusPayout")))
@@ -137,6 +143,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.bonusPayout = Clamp32(before);
         b.totalPayout = after - b.bonusPayout;
         persist[r.key] = after;
+    } else if (r.game == "findMe") {
+        // Five values in reveal order: the three picks first, then the items left closed. The
+        // first largest value holds the figure: found among the picks, the whole board is won
+        // times the multiplier; else the three picks are.
+        for (int i = 0; i < kFindMeItems; ++i)
+            b.listData.push_back(stake.Chips(Draw(rng, r.values)));
+        b.multiplier = Draw(rng, r.multipliers);
+        const auto top = std::max_element(b.listData.begin(), b.listData.end());
+        const bool found = top - b.listData.begin() < kFindMePicks;
+        int64_t sum = 0;
+        for (int i = 0; i < (found ? kFindMeItems : kFindMePicks); ++i)
+            sum += b.listData[static_cast<size_t>(i)];
+        b.totalPayout = found ? sum * b.multiplier : sum;
     } else if (r.game == "freePlay") {
         // The free spins the machine's own rule gave: the game presents them.
         b.bonusPayout = freeSpinsWon;
@@ -197,6 +216,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.countIn = j.value("countIn", "");
             r.award = j.value("award", 0);
             r.potKey = j.value("potKey", "");
+            r.multipliers = j.value("multipliers", std::vector<int>{});
         } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;
