@@ -315,7 +315,54 @@ def greece_games(mid):
     ]
 
 
-MACHINE_GAMES = {"s2": vegas_games, "s4": candy_games, "s5": forest_games, "s7": greece_games, "s8": zerirev_games}
+def envelope_clip():
+    """The envelope opens: it swells, flattens and ends with its end event, where the prize shows."""
+    return clips({"name": "open", "length": 0.6, "wrap": "once",
+                  "tracks": [{"property": "scale.x", "keys": [[0, 1], [0.3, 1.25], [0.6, 1.1]]},
+                             {"property": "scale.y", "keys": [[0, 1], [0.3, 1.25], [0.6, 0.2]]}],
+                  "events": [{"time": 0.6, "function": "OnEndAnim"}]})
+
+
+def gift_games(mid):
+    """The gift games of RuzavEzirud (s1) and of s10: the free-spins pick of three buttons, the
+    envelope and the row of five gift boxes the box symbol (tile 6) fills."""
+    s1 = mid == "s1"
+    names = ("RuzavEzirudFreePlayGame", "FruistFiestaEnvelopeGame", "RuzavEzirudBoxGame") if s1 else \
+        ("S10FreePlayGame", "S10EnvelopeGame", "S10BoxGame")
+    buttons = [obj(f"freePlay{i}", [-220 + 220 * (i - 1), -10, 0], [sprite("free", 160, 140, 85), token_states(),
+                                                                   {"type": "AnimEventListener"}],
+                   [obj("label", [0, -6, 0], [label("", 40, 150, 50, 86, "#fff3b0")])], active=False) for i in range(1, 4)]
+    pick_root = obj("pickRoot", None, [sprite("dialog_bg", 760, 320, 84, "Sliced")],
+                    [obj("title", [0, 125, 0], [label("PICK A GIFT FOR YOUR FREE SPINS", 26, 700, 36, 86, "#f4d03f")])] + buttons,
+                    active=False)
+    envelope = obj("envelopBtn", [0, 0, 0], [sprite("gift_envelope", 260, 190, 86), envelope_clip(), {"type": "AnimEventListener"}])
+    envelope["rotation"] = [0, 0, 18]
+    envelope_root = obj("envelopeRoot", None, None, [
+        envelope,
+        obj("envelopTipsLabel", [0, -150, 0], [label("TAP THE ENVELOPE TO OPEN YOUR GIFT", 24, 600, 34, 87, "#f4d03f")]),
+        obj("envelopTokenLabel", [0, 0, 0], [label("0", 56, 560, 70, 87, "#fff3b0")], [
+            obj("plate", None, [sprite("gift_card", 480, 170, 85)])]),
+    ], active=False)
+    row = obj("giftBoxes", [-110, 235, 0], [sprite("panel_bg", 320, 62, 38, "Sliced")],
+              [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_06", 52, 52, 40)], active=False)
+               for i in range(1, 6)])
+    # Each game dims the screen with its own veil, wider than any screen, behind its parts.
+    veil = obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.08, 0.02, 0.1, 0.8])], active=False)
+    games = [
+        game(names[0], dict(free_play_fields(), _gameRoot=ref("pickRoot"), _pfxClick=ref("clickFx"), _miniGameBG=ref("bg")),
+             [veil, pick_root, fx_template("clickFx", "Fx/effectClick")]),
+        game(names[1], {"_gameRoot": ref("envelopeRoot"), "_pfxClick": ref("clickFx"), "_miniGameBG": ref("bg")},
+             [veil, envelope_root, fx_template("clickFx", "Fx/effectClick")]),
+        game(names[2], {"_gameRoot": ref("giftBoxes"), "_pfxBox": ref("boxFx")},
+             [row, fx_template("boxFx", "Fx/ExpShine")]),
+    ]
+    if s1:
+        games.append(game("RuzavEzirudWheelGame"))
+    return games
+
+
+MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
+                 "s8": zerirev_games, "s10": gift_games}
 
 
 # Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.

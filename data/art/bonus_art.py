@@ -164,8 +164,27 @@ def greece_pictures():
     return pics
 
 
+def gift_pictures():
+    """The envelope game of RuzavEzirud and s10: a sealed red envelope with a gold seal, and the
+    card its prize is counted up on."""
+    pics = {}
+    pics["gift_envelope"] = (260, 190, '<rect x="8" y="30" width="244" height="150" rx="12" fill="url(#genv)" stroke="#641e16" stroke-width="6"/>'
+                                       '<path d="M8,40 L130,120 L252,40" fill="none" stroke="#641e16" stroke-width="6" stroke-linejoin="round"/>'
+                                       '<path d="M8,180 L100,100 M252,180 L160,100" stroke="#922b21" stroke-width="4"/>'
+                                       '<circle cx="130" cy="118" r="26" fill="#f1c40f" stroke="#9a7d0a" stroke-width="5"/>'
+                                       f'<polygon points="{_star(130, 118, 16, 7)}" fill="#9a7d0a"/>',
+                             [0, 0, 0, 0], _gradient("genv", "#e74c3c", "#922b21"))
+    pics["gift_card"] = (480, 170, '<rect x="6" y="6" width="468" height="158" rx="26" fill="url(#gcard)" stroke="#f1c40f" stroke-width="6"/>'
+                                   '<rect x="20" y="20" width="440" height="130" rx="18" fill="none" stroke="#f9e79f" stroke-width="2" opacity="0.6"/>'
+                                   + "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="#f1c40f" stroke="#9a7d0a" stroke-width="3"/>'
+                                             for x, y in ((46, 46), (434, 46), (46, 124), (434, 124))),
+                         [0, 0, 0, 0], _gradient("gcard", "#7b1010", "#2a0303"))
+    return pics
+
+
 def bonus_pictures():
     pics = pexa_pictures()
+    pics.update(gift_pictures())
     pics.update(greece_pictures())
     pics.update(forest_pictures())
     pics.update(candy_pictures())

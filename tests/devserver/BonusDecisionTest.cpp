@@ -352,8 +352,9 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
         bool adds;
     };
     EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
-    for (const Want& w : {Want{"s1", 2, true}, Want{"s2", 2, true}, Want{"s4", 101, false},
-                          Want{"s6", 2, true}, Want{"s7", 551, false}, Want{"s8", 501, false}}) {
+    for (const Want& w :
+         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s4", 101, false}, Want{"s6", 2, true},
+          Want{"s7", 551, false}, Want{"s8", 501, false}, Want{"s10", 611, false}}) {
         SCOPED_TRACE(w.machine);
         auto spinner = factory.Open(w.machine);
         ASSERT_TRUE(spinner);

@@ -17,6 +17,9 @@
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/reels/MachineReels.h"
+#include "minigames/ruzavezirud/EnvelopeGame.h"
+#include "minigames/ruzavezirud/FreePlayPickGame.h"
+#include "minigames/ruzavezirud/GiftBoxGame.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/SceneManager.h"
@@ -28,6 +31,7 @@
 #include "slot/ScreenFixture.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
+#include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
@@ -378,6 +382,208 @@ TEST_F(GreeceGames, ScattersFlyToTheMiddleThenFreePlayBegins) {
     ASSERT_TRUE(Until([this] { return done == 1; }, 2.1));
     EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
 }
+
+// The gift games of RuzavEzirud (s1) and s10 in their scenes, tapped through hit testing on the
+// fixed clock: the free-spins pick, the envelope's prize against the result's TotalPayout, the
+// box row, and results they cannot play ending at once.
+struct GiftMachine {
+    const char* machine;
+    const char* scene;
+    std::int32_t freePlay, envelope, box;
+    const char* freeGame;
+    const char* envelopeGame;
+    const char* boxGame;
+};
+const GiftMachine kGiftMachines[] = {
+    {"s1", "RuzavEzirud", 151, 152, 154, "RuzavEzirudFreePlayGame", "FruistFiestaEnvelopeGame",
+     "RuzavEzirudBoxGame"},
+    {"s10", "IceFire", 611, 612, 614, "S10FreePlayGame", "S10EnvelopeGame", "S10BoxGame"},
+};
+
+class GiftGames : public ScreenFixture<Zeph::Slot::SlotMachine>,
+                  public ::testing::WithParamInterface<GiftMachine> {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Lines::LineLibrary::Reset();
+        Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
+        App::WireMachineScreen();
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error)) << error;
+        const GiftMachine& g = GetParam();
+        if (std::string(g.machine) != "s1") {
+            const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
+                                               "gab_android" / (std::string(g.machine) + "_1.gab");
+            std::ifstream in(file, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bundle_ = Engine::AssetBundle::LoadFromMemory(bytes);
+            ASSERT_TRUE(bundle_) << file;
+        }
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(g.scene));
+        screen = SlotBase::Inst();
+        ASSERT_NE(screen, nullptr);
+        std::ifstream machine(std::filesystem::path(MARZELLE_DATA_DIR) / "machines" /
+                              (std::string(g.machine) + ".json"));
+        const auto data = nlohmann::ordered_json::parse(machine, nullptr, false);
+        for (const auto& line : data["payLines"])
+            paylines_.push_back(line.get<std::vector<std::int32_t>>());
+        auto services = SceneServices(*screen);
+        services.paylines = [this] { return &paylines_; };
+        screen->SetServices(std::move(services));
+        Frames(2);
+        reels = Zeph::MiniGame::MachineReels();
+        ASSERT_NE(reels, nullptr);
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            for (std::int32_t p = 2; p <= 6; ++p)
+                if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 5);
+        Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
+                                                                   [this](std::int32_t k, std::int64_t v) {
+                                                                       achievements.push_back({k, v});
+                                                                   });
+        Frames(1);
+    }
+    void TearDown() override {
+        if (bundle_) bundle_->Unload();
+        screen_.Close();
+        Lines::LineLibrary::Reset();
+        ScreenFixture::TearDown();
+    }
+    Engine::GameObject* Find(const std::string& path) const { return screen->gameObject()->FindChild(path); }
+    std::string Games() const { return "miniGame/games/"; }
+    void Raise(std::int32_t id, std::int32_t bonus, std::int32_t total, std::int32_t multiplier) {
+        result = std::make_shared<MiniGameResult>("gift", id);
+        result->ResultType(Zeph::Data::MiniGameResultType::BONUS);
+        result->BonusPayout(bonus);
+        result->TotalPayout(total);
+        result->Multiplier(multiplier);
+        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result}, [this] { ++done; });
+    }
+    bool Until(const std::function<bool()>& cond, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && !cond(); ++i)
+            Frames(1);
+        return cond();
+    }
+    void Tap(const std::string& path) {
+        Engine::GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* widget = o->GetComponent<UI::UIWidget>();
+        ASSERT_NE(widget, nullptr) << path;
+        UI::UICamera::Tap(widget->worldRect().center());
+        Frames(1);
+    }
+    std::string Text(const std::string& path) const {
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* c = list.Find(screen->gameObject()->name() + "/" + path);
+        if (!c || c->text.lines.empty()) return "";
+        std::string out;
+        for (const auto& line : c->text.lines)
+            out += (out.empty() ? "" : " ") + line.text;
+        return out;
+    }
+    bool Drawn(const std::string& path) const {
+        Render::RenderList list;
+        Render::Collect(list);
+        return list.Find(screen->gameObject()->name() + "/" + path) != nullptr;
+    }
+    void Picture(const std::string& golden) {
+        const auto frame = screen_.Draw();
+        ASSERT_TRUE(frame);
+        const auto shot = TestSupport::CompareWithGolden(golden, frame.get());
+        EXPECT_TRUE(shot.matches) << shot.message;
+    }
+
+    std::shared_ptr<Engine::AssetBundle> bundle_;
+    TestSupport::OffscreenScreen screen_;
+    SlotBase* screen = nullptr;
+    Zeph::MiniGame::IMachineReels* reels = nullptr;
+    std::vector<std::vector<std::int32_t>> paylines_;
+    std::shared_ptr<MiniGameResult> result;
+    int done = 0;
+    std::vector<std::pair<std::int32_t, std::int64_t>> achievements;
+};
+
+TEST_P(GiftGames, ATappedGiftShowsTheFreeSpinsAndFreePlayBegins) {
+    const GiftMachine& g = GetParam();
+    const std::string root = Games() + g.freeGame + "/pickRoot/";
+    for (const auto& [reel, p] : std::vector<std::pair<int, int>>{{0, 3}, {2, 4}, {3, 2}, {4, 4}})
+        reels->SetTileType(reels->Tile(reel, p), 9);
+    Frames(1);
+    Raise(g.freePlay, 12, 0, 1);
+    Frames(int(0.7 / kFrame));
+    Picture(std::string("bonus_") + g.machine + "_gifts");
+    Tap(root + "freePlay2");
+    Tap(root + "freePlay3");  // a second tap changes nothing
+    Frames(int(0.3 / kFrame));
+    EXPECT_EQ(Text(root + "freePlay2/label"), "12");
+    EXPECT_EQ(Text(root + "freePlay3/label"), "");
+    EXPECT_FALSE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    Frames(int(1.8 / kFrame));
+    EXPECT_TRUE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    EXPECT_FALSE(Drawn(root + "freePlay2"));
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2.6));
+    EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
+}
+
+TEST_P(GiftGames, TheEnvelopeCountsUpThePrizeTheServerPaid) {
+    const GiftMachine& g = GetParam();
+    const std::string root = Games() + g.envelopeGame + "/envelopeRoot/";
+    Raise(g.envelope, 0, 1234567, 0);
+    Frames(int(0.9 / kFrame));
+    EXPECT_TRUE(Drawn(root + "envelopTipsLabel"));
+    Tap(root + "envelopBtn");
+    Tap(root + "envelopBtn");  // the tap is taken once
+    Frames(int(0.7 / kFrame));
+    EXPECT_TRUE(Drawn(root + "envelopTokenLabel"));
+    EXPECT_FALSE(Drawn(root + "envelopBtn"));
+    Frames(int(1.0 / kFrame));
+    // The prize shown is exactly the result's, with 64-bit room to spare.
+    EXPECT_EQ(Text(root + "envelopTokenLabel"), "1,234,567");
+    Picture(std::string("bonus_") + g.machine + "_envelope");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 1.5));
+    EXPECT_FALSE(Drawn(root + "envelopTokenLabel"));
+}
+
+TEST_P(GiftGames, BoxesFillUpToTheLastThenFlyAway) {
+    const GiftMachine& g = GetParam();
+    const std::string row = Games() + g.boxGame + "/giftBoxes/";
+    reels->SetTileType(reels->Tile(1, 3), 6);
+    reels->SetTileType(reels->Tile(3, 2), 6);
+    Frames(1);
+    Raise(g.box, 0, 0, 3);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 1.2));
+    EXPECT_TRUE(Drawn(row + "Box3"));
+    EXPECT_EQ(achievements.size(), 1u);
+    Raise(g.box, 0, 0, 5);
+    ASSERT_TRUE(Until([&] { return Drawn(row + "Box5"); }, 1.2));
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(Until([this] { return done == 2; }, 1.8));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(Drawn(row + "Box" + std::to_string(k))) << k;
+    EXPECT_EQ(achievements.size(), 2u);
+}
+
+TEST_P(GiftGames, ResultsTheGamesCannotPlayEndAtOnce) {
+    const GiftMachine& g = GetParam();
+    struct Case {
+        const char* what;
+        bool boxInView;
+        std::int32_t multiplier;
+    };
+    int ended = 0;
+    for (const Case& c : {Case{"no box symbol in view", false, 2}, Case{"box 0", true, 0},
+                          Case{"a box past the row", true, 6}, Case{"a negative box", true, -3}}) {
+        SCOPED_TRACE(c.what);
+        reels->SetTileType(reels->Tile(2, 3), c.boxInView ? 6 : 1);
+        Frames(1);
+        Raise(g.box, 0, 0, c.multiplier);
+        EXPECT_EQ(done, ++ended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, GiftGames, ::testing::ValuesIn(kGiftMachines),
+                         [](const auto& info) { return std::string(info.param.machine); });
 
 INSTANTIATE_TEST_SUITE_P(Machines, BonusMotion, ::testing::ValuesIn(kMotions),
                          [](const auto& info) { return std::string(info.param.golden); });

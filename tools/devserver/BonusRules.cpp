@@ -54,10 +54,12 @@ bool Valid(const BonusRule& r, std::string* why) {
         if (m < 1) return *why = "multipliers start at 1", false;
     if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
     if (r.game == "counter" &&
-        (r.key.empty() || r.max < 1 || (r.countIn != "TotalPayout" && r.countIn != "BonusPayout")))
+        (r.key.empty() || r.max < 1 ||
+         (r.countIn != "TotalPayout" && r.countIn != "BonusPayout" && r.countIn != "Multiplier")))
         return *why = "counter needs key, max and countIn", false;
     if (r.game == "pot" && r.key.empty()) return *why = "pot needs key", false;
     if (!r.potKey.empty() && r.game != "prize") return *why = "potKey goes with prize", false;
+    if (!r.resets.empty() && r.game != "prize") return *why = "resets goes with prize", false;
     for (int v : r.values)
         if (v < 0) return *why = "negative value", false;
     return true;
@@ -135,6 +137,9 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
             b.totalPayout = Clamp32(int64_t{b.totalPayout} + StoredAmount(persist, r.potKey));
             persist[r.potKey] = 0;
         }
+        // A prize that empties a collection starts it again from nothing.
+        for (const std::string& key : r.resets)
+            persist[key] = 0;
     } else if (r.game == "pot") {
         // The pot before in BonusPayout, the amount added in TotalPayout; paid by a prize later.
         const int64_t before = StoredAmount(persist, r.key);
@@ -174,6 +179,8 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         if (r.award > 0) persist[betsKey] = count == r.max ? 0 : filled;
         if (r.countIn == "TotalPayout") {
             b.totalPayout = count;
+        } else if (r.countIn == "Multiplier") {
+            b.multiplier = count;
         } else {
             b.bonusPayout = count;
             if (count == r.max && r.award > 0)
@@ -217,6 +224,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.award = j.value("award", 0);
             r.potKey = j.value("potKey", "");
             r.multipliers = j.value("multipliers", std::vector<int>{});
+            r.resets = j.value("resets", std::vector<std::string>{});
         } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;

@@ -33,10 +33,11 @@ struct BonusRule {
     std::vector<int> values;       // multiples of the bet per line the game reveals
     std::string key;               // counter, pot: its name in the machine data
     int max = 0;                   // counter: the count that fills it (then it starts again at 1)
-    std::string countIn;           // counter: "TotalPayout" or "BonusPayout"
+    std::string countIn;           // counter: "TotalPayout", "BonusPayout" or "Multiplier"
     int award = 0;                 // counter: multiple of the bet paid when it fills
     std::string potKey;            // prize: the pot (a pot rule's key) paid with the prize and emptied
     std::vector<int> multipliers;  // findMe: the factors a find multiplies the board by
+    std::vector<std::string> resets;  // prize: the counters it empties
 };
 
 struct MachineBonusRules {
