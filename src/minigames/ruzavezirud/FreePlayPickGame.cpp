@@ -59,9 +59,9 @@ bool RuzavEzirudFreePlayGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameRe
     if (_listFreePlayButtons.empty()) CollectButtons();
     if (_listFreePlayButtons.size() != kButtons) {
         // Without its three buttons nothing could be tapped: free play starts at once.
-        CannotPlay("needs 3 buttons, has " + std::to_string(_listFreePlayButtons.size()));
         ShowFreePlay();
         Screen().SetFreePlay(0);
+        CannotPlay("needs 3 buttons, has " + std::to_string(_listFreePlayButtons.size()));
         return true;
     }
     isBonused = false;
