@@ -343,7 +343,7 @@ def gift_games(mid):
         obj("envelopTokenLabel", [0, 0, 0], [label("0", 56, 560, 70, 87, "#fff3b0")], [
             obj("plate", None, [sprite("gift_card", 480, 170, 85)])]),
     ], active=False)
-    row = obj("giftBoxes", [-110, 235, 0], [sprite("panel_bg", 320, 62, 38, "Sliced")],
+    row = obj("giftBoxes", [-110, 235, 0], None,
               [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_06", 52, 52, 40)], active=False)
                for i in range(1, 6)])
     # Each game dims the screen with its own veil, wider than any screen, behind its parts.

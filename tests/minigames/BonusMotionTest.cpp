@@ -409,12 +409,8 @@ class GiftGames : public ScreenFixture<Zeph::Slot::SlotMachine>,
         ASSERT_TRUE(screen_.Open(&error)) << error;
         const GiftMachine& g = GetParam();
         if (std::string(g.machine) != "s1") {
-            const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
-                                               "gab_android" / (std::string(g.machine) + "_1.gab");
-            std::ifstream in(file, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            bundle_ = Engine::AssetBundle::LoadFromMemory(bytes);
-            ASSERT_TRUE(bundle_) << file;
+            bundle_ = TestSupport::LoadMachineBundle(g.machine);
+            ASSERT_TRUE(bundle_) << "no download of " << g.machine;
         }
         ASSERT_TRUE(Engine::SceneManager::LoadScene(g.scene));
         screen = SlotBase::Inst();
