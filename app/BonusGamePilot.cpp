@@ -7,6 +7,9 @@
 #include "minigames/common/UpgradeMyLevelGame.h"
 #include "minigames/forestadventure/ForestAdventureBonusTokenGame.h"
 #include "minigames/luckyvegas/PexaMiniGame.h"
+#include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
+#include "minigames/ruzavezirud/EnvelopeGame.h"
+#include "minigames/ruzavezirud/FreePlayPickGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -74,7 +77,8 @@ bool BonusGamePilot::Tick() {
     // One press at a time: the pointer is down on a control until the next frame.
     if (press_.Tick()) return true;
     // The level-up screen comes at the end of any spin, bonus results or not.
-    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases()) PickForest();
+    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases() && !PickForest() && !PickFindMe())
+        PickGifts();
     if (busy_ && (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds ||
                   SecondsBusy() > kLimitGameSeconds)) {
         Engine::Log::Error("autoplay: the bonus games did not end within " +
@@ -153,6 +157,38 @@ bool BonusGamePilot::PickForest() {
                              [game, level, index] { game->buttonClick(level, index); });
             }
     }
+    return false;
+}
+
+// The first item still closed; the return button once the dialog shows.
+bool BonusGamePilot::PickFindMe() {
+    using FindMe = Zeph::MiniGame::MythsOfGreeceFindMeGame;
+    for (auto* game : Games<FindMe>()) {
+        if (game->view.dialogShown) {
+            Engine::GameObject* back =
+                game->m_resultDlg ? game->m_resultDlg->FindChild("returnGameBtn") : nullptr;
+            return Click(back, "the find-me return button", [game] { game->backGame(); });
+        }
+        if (!game->view.picking || game->m_items.empty()) continue;
+        Engine::GameObject* item = game->m_items.front();
+        return Click(item, "a find-me item", [game, item] { game->buttonClick(item); });
+    }
+    return false;
+}
+
+// The first free-spins gift button once the buttons are armed, and the envelope.
+bool BonusGamePilot::PickGifts() {
+    for (auto* game : Games<Zeph::MiniGame::RuzavEzirudFreePlayGame>())
+        if (game->_result && !game->isBonused && game->_gameRoot && game->_gameRoot->activeSelf() &&
+            !game->_listFreePlayButtons.empty()) {
+            Engine::GameObject* first = game->_listFreePlayButtons.front();
+            return Click(first, "the free-spins gift", [game, first] { game->FreePlayBtnsClick(first); });
+        }
+    for (auto* game : Games<Zeph::MiniGame::FruistFiestaEnvelopeGame>())
+        if (game->_result && !game->tapped && game->envelopBtn && game->_gameRoot &&
+            game->_gameRoot->activeSelf())
+            return Click(game->envelopBtn, "the envelope",
+                         [game] { game->EnvelopBtnsClick(game->envelopBtn); });
     return false;
 }
 

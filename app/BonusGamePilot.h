@@ -1,10 +1,11 @@
 #pragma once
 // The unattended session's part in a spin's bonus games. The machine screen plays them through
 // its own end of spin; while it does, the pilot answers every game that waits for the player
-// with a press of the game's own control, as a person's click goes: the first token button, the
-// automatic choice for each briefcase round and the banker's first offer, the forest's items in
-// order, and each game's closing button (the level-up screen's continue included). A control the
-// pointer cannot reach is answered through its handler, and logged.
+// with a press of the game's own control, as a person's click goes: the first token or gift
+// button, the envelope, the automatic choice for each briefcase round and the banker's first
+// offer, the forest's and the find-me game's items in order, and each game's closing button (the
+// level-up screen's continue included). A control the pointer cannot reach is answered through its handler,
+// and logged.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,8 @@ class BonusGamePilot {
     bool PickTokens();
     bool PickBriefcases();
     bool PickForest();
+    bool PickFindMe();
+    bool PickGifts();
     bool CloseLevelUp();
 
     ButtonPress press_;

@@ -264,7 +264,105 @@ def zerirev_games(mid):
     ]
 
 
-MACHINE_GAMES = {"s2": vegas_games, "s4": candy_games, "s5": forest_games, "s8": zerirev_games}
+def greece_games(mid):
+    # The find-me panel: five closed items in a row, the picks-left badge, the closing that raises
+    # the splash (middle) and opens the dialog (end); the figure stands on the item that holds it.
+    items = [obj(f"Item{i}", [-320 + 160 * (i - 1), -10, 0], [sprite(f"Item{i}", 140, 170, 86)], [
+        # The opened plaque behind the closed one: a revealed value stands on it.
+        obj("plate", None, [sprite("greece_open", 140, 170, 85)]),
+        obj("money", [0, -4, 0], [label("", 30, 150, 40, 89, "#fff3b0")]),
+        obj("Bonus", [0, -74, 0], [label("BONUS", 20, 140, 26, 89, "#f4d03f")], active=False),
+    ]) for i in range(1, 6)]
+    grow_in = {"name": "PreFindMe", "length": 0.4, "wrap": "clampForever",
+               "tracks": [{"property": f"scale.{a}", "keys": [[0, 0.2], [0.3, 1.05], [0.4, 1]]} for a in "xy"]}
+    closing = {"name": "FinishFindMe", "length": 1.5, "wrap": "clampForever",
+               "tracks": [{"property": f"scale.{a}", "keys": [[0, 1], [0.6, 1.04], [1.5, 1]]} for a in "xy"],
+               "events": [{"time": 0.6, "function": "OnMiddleAnim"}, {"time": 1.5, "function": "OnEndAnim"}]}
+    states = {"type": "Animator", "enabled": False, "settings": {
+        "parameters": {"SelectFinish": False},
+        "states": [{"name": "idle"}, {"name": "PreFindMe", "clip": grow_in}, {"name": "FinishFindMe", "clip": closing}],
+        "default": "idle",
+        "transitions": [{"from": "*", "to": "FinishFindMe", "when": {"SelectFinish": True}}]}}
+    panel = obj("panel", [0, 10, 0], [sprite("greece_panel", 900, 420, 84, "Sliced"), states, {"type": "AnimEventListener"}],
+                [obj("title", [0, 168, 0], [label("FIND THE APHRODITE", 32, 700, 42, 87, "#f4d03f")])] + items + [
+                    obj("Under", [0, -160, 0], [sprite("panel_bg", 220, 50, 85, "Sliced")], [
+                        obj("caption", [-40, 0, 0], [label("PICKS LEFT", 18, 130, 24, 87)]),
+                        obj("leftNum", [70, 0, 0], [label("3", 30, 50, 36, 87, "#f4d03f")])])], active=False)
+    me = obj("me", None, [sprite("greece_aphrodite", 140, 170, 88)], active=False)
+    grow = {"type": "TweenScale", "enabled": False, "settings": {"from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3,
+                                                               "method": "EaseOut"}}
+    dialog = obj("resultDlg", None, [{"type": "UIPanel", "settings": {"modal": True}}, sprite("dialog_bg", 560, 320, 90, "Sliced"), grow], [
+        obj("resultDescribe", [0, 90, 0], [label("", 22, 520, 60, 91, "#f4d03f")]),
+        obj("winMoney", [0, 10, 0], [label("", 52, 500, 70, 91)]),
+        obj("returnGameBtn", [0, -100, 0], [sprite("btn_green", 220, 64, 92), {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
+            [obj("caption", None, [label("COLLECT", 24, 200, 40, 93)])]),
+    ], active=False)
+    tile = {"type": "UI2DSprite", "settings": {"sprite2D": f"{mid}/tile_10", "width": 210, "height": 210, "depth": 36}}
+    scatter = {"type": "UI2DSprite", "settings": {"sprite2D": f"{mid}/tile_09", "width": 210, "height": 210, "depth": 36}}
+    return [
+        game("MythsOfGreeceFreePlayGame", dict(free_play_fields(), _bonusPrefeb=ref("scatterTemplate")),
+             [obj("scatterTemplate", None, [scatter], active=False)]),
+        game("MythsOfGreeceFindMeGame", {
+            "_miniGameBG": ref("layout/bg"), "_gameRoot": ref("layout"), "_bonusPrefeb": ref("bonusTemplate"), "_gameMain": ref(f"{ROOT}/mainbg/gameMain"),
+            "_bottom": ref(f"{ROOT}/Bottom"), "m_entity": ref("layout/panel"), "m_resultDlg": ref("layout/resultDlg"),
+            "m_Me": ref("layout/me"), "m_clickEff": ref("clickFx"), "m_fallWaterEff": ref("splashFx"),
+            "m_effCamera": ref(f"{ROOT}/effectCamera")},
+             [obj("layout", None, None, [
+                 # The game's own dimming, wider than any screen, behind the panel.
+                 obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.02, 0.07, 0.16, 0.82])], active=False),
+                 panel, me, dialog]), obj("bonusTemplate", None, [tile], active=False),
+              fx_template("clickFx", "Fx/effectClick"), fx_template("splashFx", "Fx/ExpShine")]),
+    ]
+
+
+def envelope_clip():
+    """The envelope opens: it swells, flattens and ends with its end event, where the prize shows."""
+    return clips({"name": "open", "length": 0.6, "wrap": "once",
+                  "tracks": [{"property": "scale.x", "keys": [[0, 1], [0.3, 1.25], [0.6, 1.1]]},
+                             {"property": "scale.y", "keys": [[0, 1], [0.3, 1.25], [0.6, 0.2]]}],
+                  "events": [{"time": 0.6, "function": "OnEndAnim"}]})
+
+
+def gift_games(mid):
+    """The gift games of RuzavEzirud (s1) and of s10: the free-spins pick of three buttons, the
+    envelope and the row of five gift boxes the box symbol (tile 6) fills."""
+    s1 = mid == "s1"
+    names = ("RuzavEzirudFreePlayGame", "FruistFiestaEnvelopeGame", "RuzavEzirudBoxGame") if s1 else \
+        ("S10FreePlayGame", "S10EnvelopeGame", "S10BoxGame")
+    buttons = [obj(f"freePlay{i}", [-220 + 220 * (i - 1), -10, 0], [sprite("free", 160, 140, 85), token_states(),
+                                                                   {"type": "AnimEventListener"}],
+                   [obj("label", [0, -6, 0], [label("", 40, 150, 50, 86, "#fff3b0")])], active=False) for i in range(1, 4)]
+    pick_root = obj("pickRoot", None, [sprite("dialog_bg", 760, 320, 84, "Sliced")],
+                    [obj("title", [0, 125, 0], [label("PICK A GIFT FOR YOUR FREE SPINS", 26, 700, 36, 86, "#f4d03f")])] + buttons,
+                    active=False)
+    envelope = obj("envelopBtn", [0, 0, 0], [sprite("gift_envelope", 260, 190, 86), envelope_clip(), {"type": "AnimEventListener"}])
+    envelope["rotation"] = [0, 0, 18]
+    envelope_root = obj("envelopeRoot", None, None, [
+        envelope,
+        obj("envelopTipsLabel", [0, -150, 0], [label("TAP THE ENVELOPE TO OPEN YOUR GIFT", 24, 600, 34, 87, "#f4d03f")]),
+        obj("envelopTokenLabel", [0, 0, 0], [label("0", 56, 560, 70, 87, "#fff3b0")], [
+            obj("plate", None, [sprite("gift_card", 480, 170, 85)])]),
+    ], active=False)
+    row = obj("giftBoxes", [-110, 235, 0], None,
+              [obj(f"Box{i}", [-120 + 60 * (i - 1), 0, 0], [sprite(f"{mid}/tile_06", 52, 52, 40)], active=False)
+               for i in range(1, 6)])
+    # Each game dims the screen with its own veil, wider than any screen, behind its parts.
+    veil = obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.08, 0.02, 0.1, 0.8])], active=False)
+    games = [
+        game(names[0], dict(free_play_fields(), _gameRoot=ref("pickRoot"), _pfxClick=ref("clickFx"), _miniGameBG=ref("bg")),
+             [veil, pick_root, fx_template("clickFx", "Fx/effectClick")]),
+        game(names[1], {"_gameRoot": ref("envelopeRoot"), "_pfxClick": ref("clickFx"), "_miniGameBG": ref("bg")},
+             [veil, envelope_root, fx_template("clickFx", "Fx/effectClick")]),
+        game(names[2], {"_gameRoot": ref("giftBoxes"), "_pfxBox": ref("boxFx")},
+             [row, fx_template("boxFx", "Fx/ExpShine")]),
+    ]
+    if s1:
+        games.append(game("RuzavEzirudWheelGame"))
+    return games
+
+
+MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
+                 "s8": zerirev_games, "s10": gift_games}
 
 
 # Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.

@@ -20,8 +20,14 @@ if [[ ! -x "$server" ]]; then
     exit 1
 fi
 data=$(mktemp -d)
+# The local app store signs its receipts with a key of this run's own; the server checks them with
+# the public half.
+mkdir -p "$data/client/store"
+openssl genpkey -algorithm ed25519 -out "$data/client/store/store_private.pem" 2>/dev/null
+openssl pkey -in "$data/client/store/store_private.pem" -pubout -out "$data/client/store/store_public.pem"
 "$server" --http-port "${HTTP_PORT:-3009}" --socket-port "${SOCKET_PORT:-4000}" \
-    --db "$data/devserver.db" --new-player-level "$level" >"$data/server.out" &
+    --db "$data/devserver.db" --new-player-level "$level" \
+    --store-public-key "$data/client/store/store_public.pem" >"$data/server.out" &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null; wait $server_pid 2>/dev/null; rm -rf "$data"' EXIT
 

@@ -119,8 +119,73 @@ def candy_pictures():
     return pics
 
 
+def greece_pictures():
+    """The Myths of Greece find-me game: five closed items (an amphora, a column, a laurel wreath,
+    a helmet and a lyre on marble plaques), the Aphrodite figure and the game's marble panel."""
+    pics = {}
+    plaque = ('<rect x="6" y="6" width="128" height="158" rx="14" fill="url(#g{n})" stroke="#d4ac0d" stroke-width="5"/>'
+              '<rect x="16" y="16" width="108" height="138" rx="8" fill="none" stroke="#0b2a52" stroke-width="2" opacity="0.5"/>')
+    things = [
+        '<path d="M56,40 h28 v10 q22,18 18,50 q-4,30 -32,36 q-28,-6 -32,-36 q-4,-32 18,-50z" fill="#d2691e" stroke="#5d2a0a" stroke-width="4"/>'
+        '<path d="M44,92 h52" stroke="#1a0f05" stroke-width="6"/><path d="M52,58 q-18,4 -14,22 M88,58 q18,4 14,22" fill="none" stroke="#5d2a0a" stroke-width="4"/>',
+        '<rect x="40" y="30" width="60" height="14" rx="3" fill="#eceff1" stroke="#607d8b" stroke-width="3"/>'
+        '<rect x="48" y="44" width="44" height="86" fill="#eceff1" stroke="#607d8b" stroke-width="3"/>'
+        + "".join(f'<path d="M{x},48 v78" stroke="#90a4ae" stroke-width="3"/>' for x in (58, 70, 82))
+        + '<rect x="38" y="130" width="64" height="14" rx="3" fill="#eceff1" stroke="#607d8b" stroke-width="3"/>',
+        "".join(f'<ellipse cx="{70 + 40 * math.cos(math.radians(a))}" cy="{86 + 40 * math.sin(math.radians(a))}" rx="11" ry="6" '
+                f'transform="rotate({a + 90} {70 + 40 * math.cos(math.radians(a))} {86 + 40 * math.sin(math.radians(a))})" fill="#7cb342" stroke="#33691e" stroke-width="2"/>'
+                for a in range(-60, 250, 22)),
+        '<path d="M36,110 q0,-70 34,-72 q34,2 34,72 h-20 v-30 h-28 v30z" fill="#d4a017" stroke="#6e4f0a" stroke-width="4"/>'
+        '<path d="M70,38 q-8,-18 12,-24 q10,14 -12,24" fill="#c0392b" stroke="#6e1a12" stroke-width="3"/>',
+        '<path d="M44,130 q-16,-60 8,-96 M96,130 q16,-60 -8,-96" fill="none" stroke="#f4c430" stroke-width="9" stroke-linecap="round"/>'
+        '<rect x="40" y="44" width="60" height="8" rx="3" fill="#8d5524"/>'
+        + "".join(f'<path d="M{x},52 v70" stroke="#fff8e1" stroke-width="2"/>' for x in (56, 66, 76, 86))
+        + '<rect x="40" y="122" width="60" height="10" rx="3" fill="#8d5524"/>',
+    ]
+    for i, body in enumerate(things, start=1):
+        gid = f"gitem{i}"
+        pics[f"Item{i}"] = (140, 170, plaque.format(n=gid) + body, [0, 0, 0, 0], _gradient(gid, "#f8f9f9", "#b3b6b7"))
+    pics["greece_open"] = (140, 170, '<rect x="6" y="6" width="128" height="158" rx="14" fill="url(#gopen)" stroke="#d4ac0d" stroke-width="5"/>'
+                                     '<path d="M22,30 h96 M22,140 h96" stroke="#d4ac0d" stroke-width="3" opacity="0.7"/>',
+                           [0, 0, 0, 0], _gradient("gopen", "#0e3a6e", "#06203f"))
+    # The figure: a goddess in a flowing robe, with a golden diadem, on a shell-pink halo.
+    pics["greece_aphrodite"] = (140, 170,
+                                '<circle cx="70" cy="80" r="64" fill="#fadbd8" opacity="0.75"/>'
+                                '<path d="M70,62 q-34,10 -38,100 h76 q-4,-90 -38,-100z" fill="url(#gaphro)" stroke="#85929e" stroke-width="3"/>'
+                                '<path d="M46,100 q24,16 48,0 M42,130 q28,18 56,0" fill="none" stroke="#aab7b8" stroke-width="3"/>'
+                                '<circle cx="70" cy="44" r="20" fill="#f5cba7" stroke="#a04000" stroke-width="3"/>'
+                                '<path d="M50,42 q2,-28 20,-28 q18,0 20,28 q-4,20 4,34 q-10,-4 -12,-26 q-12,-10 -24,0 q-2,22 -12,26 q8,-14 4,-34z" fill="#b9770e"/>'
+                                '<path d="M54,28 l8,-8 l8,6 l8,-6 l8,8" fill="none" stroke="#f1c40f" stroke-width="4"/>'
+                                + _text(70, 154, "", 10),
+                                [0, 0, 0, 0], _gradient("gaphro", "#ffffff", "#d5d8dc"))
+    pics["greece_panel"] = (160, 160, '<rect x="4" y="4" width="152" height="152" rx="28" fill="url(#gpanelg)" stroke="#d4ac0d" stroke-width="6"/>'
+                                      '<rect x="18" y="18" width="124" height="124" rx="18" fill="none" stroke="#eaf2fb" stroke-width="2" opacity="0.5"/>',
+                            [40, 40, 40, 40], _gradient("gpanelg", "#1b4f8a", "#0b2a52"))
+    return pics
+
+
+def gift_pictures():
+    """The envelope game of RuzavEzirud and s10: a sealed red envelope with a gold seal, and the
+    card its prize is counted up on."""
+    pics = {}
+    pics["gift_envelope"] = (260, 190, '<rect x="8" y="30" width="244" height="150" rx="12" fill="url(#genv)" stroke="#641e16" stroke-width="6"/>'
+                                       '<path d="M8,40 L130,120 L252,40" fill="none" stroke="#641e16" stroke-width="6" stroke-linejoin="round"/>'
+                                       '<path d="M8,180 L100,100 M252,180 L160,100" stroke="#922b21" stroke-width="4"/>'
+                                       '<circle cx="130" cy="118" r="26" fill="#f1c40f" stroke="#9a7d0a" stroke-width="5"/>'
+                                       f'<polygon points="{_star(130, 118, 16, 7)}" fill="#9a7d0a"/>',
+                             [0, 0, 0, 0], _gradient("genv", "#e74c3c", "#922b21"))
+    pics["gift_card"] = (480, 170, '<rect x="6" y="6" width="468" height="158" rx="26" fill="url(#gcard)" stroke="#f1c40f" stroke-width="6"/>'
+                                   '<rect x="20" y="20" width="440" height="130" rx="18" fill="none" stroke="#f9e79f" stroke-width="2" opacity="0.6"/>'
+                                   + "".join(f'<circle cx="{x}" cy="{y}" r="9" fill="#f1c40f" stroke="#9a7d0a" stroke-width="3"/>'
+                                             for x, y in ((46, 46), (434, 46), (46, 124), (434, 124))),
+                         [0, 0, 0, 0], _gradient("gcard", "#7b1010", "#2a0303"))
+    return pics
+
+
 def bonus_pictures():
     pics = pexa_pictures()
+    pics.update(gift_pictures())
+    pics.update(greece_pictures())
     pics.update(forest_pictures())
     pics.update(candy_pictures())
     return pics

@@ -73,6 +73,11 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
               "pot needs key"},
          Case{R"({"rules": [{"game": "icons", "resultId": 9, "symbols": [300], "count": 1, "values": [1]}]})",
               "symbol"},
+         Case{R"({"rules": [{"game": "findMe", "resultId": 9, "symbol": 11, "count": 3, "values": [1]}]})",
+              "findMe needs values and multipliers"},
+         Case{
+             R"({"rules": [{"game": "findMe", "resultId": 9, "symbol": 11, "count": 3, "values": [1], "multipliers": [0]}]})",
+             "multipliers start at 1"},
          Case{R"([1, 2])", "no \"rules\""}}) {
         std::ofstream(dir / "s2.json") << c.text;
         std::string error;
@@ -129,6 +134,44 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     // Two bonus tiles start nothing.
     SpinOutcome two = Window(11, 2);
     DecideBonus(Rules("s5"), 15, 10, rng, persist, two);
+    EXPECT_TRUE(two.bonusResults.empty());
+}
+
+// The find-me board: five values in reveal order; a find among the three picks wins the board
+// times the multiplier, a miss the three picks.
+TEST(BonusRules, TheFindMeBoardPaysItsPicksOrTheWholeBoardOnAFind) {
+    Zeph::Data::RandomGenerator rng(7);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    const auto s7 = Rules("s7");
+    int finds = 0, misses = 0;
+    for (int spin = 0; spin < 300; ++spin) {
+        SpinOutcome out = Window(11, 3);
+        DecideBonus(s7, 25, 4, rng, persist, out);
+        const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                       [](const BonusOutcome& b) { return b.resultId == 552; });
+        ASSERT_NE(game, out.bonusResults.end());
+        ASSERT_EQ(game->listData.size(), 5u);
+        EXPECT_GE(game->multiplier, 2);
+        const auto top = std::max_element(game->listData.begin(), game->listData.end());
+        int64_t picks = 0, board = 0;
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(game->listData[i] % 4, 0) << "a value is a whole multiple of the line bet";
+            board += game->listData[i];
+            if (i < 3) picks += game->listData[i];
+        }
+        if (top - game->listData.begin() < 3) {
+            ++finds;
+            EXPECT_EQ(game->totalPayout, board * game->multiplier);
+        } else {
+            ++misses;
+            EXPECT_EQ(game->totalPayout, picks);
+        }
+        EXPECT_EQ(out.totalMiniGamePayout, game->totalPayout);
+    }
+    EXPECT_GT(finds, 0);
+    EXPECT_GT(misses, 0);
+    SpinOutcome two = Window(11, 2);
+    DecideBonus(s7, 25, 4, rng, persist, two);
     EXPECT_TRUE(two.bonusResults.empty());
 }
 
@@ -309,8 +352,9 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
         bool adds;
     };
     EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
-    for (const Want& w : {Want{"s1", 2, true}, Want{"s2", 2, true}, Want{"s4", 101, false},
-                          Want{"s6", 2, true}, Want{"s8", 501, false}}) {
+    for (const Want& w :
+         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s4", 101, false}, Want{"s6", 2, true},
+          Want{"s7", 551, false}, Want{"s8", 501, false}, Want{"s10", 611, false}}) {
         SCOPED_TRACE(w.machine);
         auto spinner = factory.Open(w.machine);
         ASSERT_TRUE(spinner);

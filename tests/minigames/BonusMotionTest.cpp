@@ -15,15 +15,23 @@
 
 #include "MachineScreenLink.h"
 #include "minigames/framework/MiniGameController.h"
+#include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/reels/MachineReels.h"
+#include "minigames/ruzavezirud/EnvelopeGame.h"
+#include "minigames/ruzavezirud/FreePlayPickGame.h"
+#include "minigames/ruzavezirud/GiftBoxGame.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
 #include "platform/lines/LineLibrary.h"
 #include "platform/render/Collect.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UIWidget.h"
 #include "slot/ScreenFixture.h"
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
+#include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/GoldenImage.h"
 #include "support/MachineBundle.h"
@@ -48,6 +56,7 @@ struct Motion {
     std::vector<std::int32_t> listData;
     double at;           // seconds after the result was raised
     const char* moving;  // an object that moves meanwhile (path below the scene root)
+    std::int32_t multiplier = 1;
 };
 
 // Types are tile pictures: 9 scatter, 10 bonus, 16 and up letters (s2), 17 red rose (s8).
@@ -74,6 +83,16 @@ const Motion kMotions[] = {
      1.5,
      "mainbg/gameMain"},
     {"bonus_s8_rose", "s8", "Zerirev", 504, {{2, 4, 17}}, 0, 1, {}, 0.5, ""},
+    {"bonus_s7_scatters",
+     "s7",
+     "MythsOfGreece",
+     551,
+     {{0, 2, 9}, {1, 3, 9}, {3, 4, 9}, {4, 3, 9}},
+     10,
+     0,
+     {},
+     0.5,
+     ""},
 };
 
 class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
@@ -152,6 +171,7 @@ TEST_P(BonusMotion, MovesAsItsClipsAndTweensSay) {
     result->BonusPayout(m.bonusPayout);
     result->TotalPayout(m.totalPayout);
     result->ListData(m.listData);
+    result->Multiplier(m.multiplier);
     int done = 0;
     controller->ProcessMiniGame({result}, [&done] { ++done; });
 
@@ -170,6 +190,393 @@ TEST_P(BonusMotion, MovesAsItsClipsAndTweensSay) {
     const auto shot = TestSupport::CompareWithGolden(m.golden, frame.get());
     EXPECT_TRUE(shot.matches) << shot.message;
 }
+
+// The Myths of Greece games in their scene, played by taps through hit testing on the fixed
+// clock: what the panel and the dialog show (through the render list), the chips the dialog
+// reports against the result's TotalPayout, and results the games cannot play ending at once.
+class GreeceGames : public BonusMotion {
+  protected:
+    static constexpr const char* kGame = "miniGame/games/MythsOfGreeceFindMeGame";
+    void SetUp() override {
+        BonusMotion::SetUp();
+        screen = Load(Motion{"", "s7", "MythsOfGreece", 552, {}, 0, 0, {}, 0, ""});
+        ASSERT_NE(screen, nullptr);
+        reels = Zeph::MiniGame::MachineReels();
+        ASSERT_NE(reels, nullptr);
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            for (std::int32_t p = 2; p <= 6; ++p)
+                if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 8);
+        game = Find(kGame) ? Find(kGame)->GetComponent<Zeph::MiniGame::MythsOfGreeceFindMeGame>() : nullptr;
+        ASSERT_NE(game, nullptr);
+        Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
+                                                                   [this](std::int32_t k, std::int64_t v) {
+                                                                       achievements.push_back({k, v});
+                                                                   });
+    }
+    void Tiles(std::int32_t type, const std::vector<std::pair<std::int32_t, std::int32_t>>& cells) {
+        for (const auto& [reel, p] : cells)
+            reels->SetTileType(reels->Tile(reel, p), type);
+        Frames(1);
+    }
+    void Raise(std::int32_t id, std::vector<std::int32_t> values, std::int32_t multiplier,
+               std::int32_t total) {
+        result = std::make_shared<MiniGameResult>("findMe", id);
+        result->ResultType(Zeph::Data::MiniGameResultType::BONUS);
+        result->ListData(std::move(values));
+        result->Multiplier(multiplier);
+        result->TotalPayout(total);
+        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result}, [this] { ++done; });
+    }
+    bool Until(const std::function<bool()>& cond, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && !cond(); ++i)
+            Frames(1);
+        return cond();
+    }
+    // A tap on the screen point where the object is drawn.
+    void Tap(const std::string& path) {
+        Engine::GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* widget = o->GetComponent<UI::UIWidget>();
+        ASSERT_NE(widget, nullptr) << path;
+        UI::UICamera::Tap(widget->worldRect().center());
+        Frames(1);
+    }
+    std::string Text(const std::string& path) const {
+        SlotBase* s = SlotBase::Inst();
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* c = list.Find(s->gameObject()->name() + "/" + path);
+        if (!c || c->text.lines.empty()) return "";
+        std::string out;
+        for (const auto& line : c->text.lines)
+            out += (out.empty() ? "" : " ") + line.text;
+        return out;
+    }
+    bool Drawn(const std::string& path) const {
+        Render::RenderList list;
+        Render::Collect(list);
+        return list.Find(SlotBase::Inst()->gameObject()->name() + "/" + path) != nullptr;
+    }
+
+    SlotBase* screen = nullptr;
+    Zeph::MiniGame::IMachineReels* reels = nullptr;
+    Zeph::MiniGame::MythsOfGreeceFindMeGame* game = nullptr;
+    std::shared_ptr<MiniGameResult> result;
+    int done = 0;
+    std::vector<std::pair<std::int32_t, std::int64_t>> achievements;
+};
+
+TEST_F(GreeceGames, TheThirdPickFindsTheAphroditeAndTheBoardGrowsByTheMultiplier) {
+    const std::string panel = std::string(kGame) + "/layout/panel/";
+    Tiles(10, {{0, 3}, {2, 2}, {4, 4}});
+    Raise(552, {100, 200, 900, 300, 400}, 2, 3800);
+    Tap(panel + "Item1");  // before the panel takes picks: nothing
+    EXPECT_TRUE(game->view.money[0].empty());
+    ASSERT_TRUE(Until([this] { return game->view.picking; }, 2));
+    Frames(15);  // the panel has grown in
+    Tap(panel + "Item2");
+    Tap(panel + "Item2");  // an opened item takes nothing
+    EXPECT_EQ(Text(panel + "Under/leftNum"), "2");
+    Tap(panel + "Item4");
+    Frames(20);
+    EXPECT_EQ(Text(panel + "Item2/money"), "$100");
+    EXPECT_EQ(Text(panel + "Item4/money"), "$200");
+    ASSERT_TRUE(Until([this] { return Drawn(std::string(kGame) + "/layout/bg"); }, 6));
+    Frames(45);  // the background has faded in
+    const auto frame = screen_.Draw();
+    ASSERT_TRUE(frame);
+    const auto shot = TestSupport::CompareWithGolden("bonus_s7_findme", frame.get());
+    EXPECT_TRUE(shot.matches) << shot.message;
+    Tap(panel + "Item5");
+    EXPECT_TRUE(game->m_hasFoundMe);
+    Tap(panel + "Item1");  // after the find: nothing
+    EXPECT_TRUE(game->view.money[0].empty() || game->view.money[0] == "$600");
+    Frames(40);
+    EXPECT_EQ(Text(panel + "Item5/money"), "$1800");
+    EXPECT_EQ(Text(panel + "Item1/money"), "$600");
+    EXPECT_EQ(Text(panel + "Item3/money"), "$800");
+    EXPECT_TRUE(Drawn(panel + "Item1/Bonus"));
+    EXPECT_TRUE(Drawn(panel + "Item3/Bonus"));
+    EXPECT_FALSE(Drawn(panel + "Item2/Bonus"));
+    EXPECT_TRUE(Drawn(std::string(kGame) + "/layout/me"));
+    ASSERT_TRUE(Until([this] { return game->view.dialogShown; }, 3));
+    Frames(15);
+    // The earlier picks have counted up to their grown values.
+    EXPECT_EQ(Text(panel + "Item2/money"), "$200");
+    EXPECT_EQ(Text(panel + "Item4/money"), "$400");
+    const std::string dialog = std::string(kGame) + "/layout/resultDlg/";
+    EXPECT_EQ(Text(dialog + "winMoney"), "$3,800");
+    EXPECT_EQ(Text(dialog + "resultDescribe"), "CONGRATULATIONS! YOU FOUND THE APHRODITE");
+    EXPECT_EQ(done, 0);
+    Tap(dialog + "returnGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2));
+    ASSERT_TRUE(Until([this] { return !achievements.empty(); }, 3));
+    EXPECT_EQ(achievements[0], (std::pair<std::int32_t, std::int64_t>{17, 1}));
+    EXPECT_FALSE(Drawn(panel + "Item1"));
+}
+
+TEST_F(GreeceGames, ThreeMissesPutTheFigureOnTheFirstClosedItemWithTheLargestValue) {
+    const std::string panel = std::string(kGame) + "/layout/panel/";
+    Tiles(10, {{1, 3}, {2, 3}, {3, 3}});
+    Raise(552, {100, 200, 300, 900, 400}, 3, 600);
+    ASSERT_TRUE(Until([this] { return game->view.picking; }, 2));
+    for (const char* item : {"Item5", "Item3", "Item1"})
+        Tap(panel + item);
+    EXPECT_FALSE(game->m_hasFoundMe);
+    EXPECT_EQ(game->view.meOn, 1);  // Item2, the first closed item, holds 900
+    ASSERT_TRUE(Until([this] { return game->view.dialogShown; }, 4));
+    Frames(15);
+    EXPECT_EQ(Text(panel + "Item2/money"), "$900");
+    EXPECT_EQ(Text(panel + "Item4/money"), "$400");
+    EXPECT_TRUE(game->view.dimmed[1] && game->view.dimmed[3]);
+    EXPECT_FALSE(Drawn(panel + "Item2/Bonus"));
+    const std::string dialog = std::string(kGame) + "/layout/resultDlg/";
+    EXPECT_EQ(Text(dialog + "winMoney"), "$600");
+    EXPECT_EQ(Text(dialog + "resultDescribe"), "YOU DIDN'T FIND THE APHRODITE");
+    Tap(dialog + "returnGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2));
+    Frames(90);
+    EXPECT_TRUE(achievements.empty());
+}
+
+TEST_F(GreeceGames, ResultsTheGamesCannotPlayEndAtOnce) {
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        bool tiles;
+        std::vector<std::int32_t> values;
+        std::int32_t multiplier;
+    };
+    const Case cases[] = {
+        {"no bonus tile in view", 552, false, {1, 2, 3, 4, 5}, 2},
+        {"a list shorter than the items", 552, true, {1, 2, 3, 4}, 2},
+        {"an empty list", 552, true, {}, 2},
+        {"a multiplier below 1", 552, true, {1, 2, 3, 4, 5}, 0},
+        {"no scatter to fly", 551, false, {}, 1},
+    };
+    int ended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            reels->SetTileType(reels->Tile(reel, 3), c.tiles ? 10 : 1);
+        Frames(1);
+        Raise(c.id, c.values, c.multiplier, 100);
+        EXPECT_EQ(done, ++ended);
+        EXPECT_FALSE(game->view.picking);
+    }
+}
+
+TEST_F(GreeceGames, ScattersFlyToTheMiddleThenFreePlayBegins) {
+    Tiles(9, {{0, 2}, {1, 3}, {2, 4}, {3, 3}, {4, 2}});
+    Raise(551, {}, 1, 0);
+    EXPECT_EQ(Find("miniGame/games/MythsOfGreeceFreePlayGame")->childCount(), 1 + 5);
+    Frames(static_cast<int>(1.6 / kFrame));
+    EXPECT_FALSE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    Frames(static_cast<int>(0.2 / kFrame));
+    EXPECT_TRUE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    EXPECT_EQ(Find("miniGame/games/MythsOfGreeceFreePlayGame")->childCount(), 1);
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2.1));
+    EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
+}
+
+// The gift games of RuzavEzirud (s1) and s10 in their scenes, tapped through hit testing on the
+// fixed clock: the free-spins pick, the envelope's prize against the result's TotalPayout, the
+// box row, and results they cannot play ending at once.
+struct GiftMachine {
+    const char* machine;
+    const char* scene;
+    std::int32_t freePlay, envelope, box;
+    const char* freeGame;
+    const char* envelopeGame;
+    const char* boxGame;
+};
+const GiftMachine kGiftMachines[] = {
+    {"s1", "RuzavEzirud", 151, 152, 154, "RuzavEzirudFreePlayGame", "FruistFiestaEnvelopeGame",
+     "RuzavEzirudBoxGame"},
+    {"s10", "IceFire", 611, 612, 614, "S10FreePlayGame", "S10EnvelopeGame", "S10BoxGame"},
+};
+
+class GiftGames : public ScreenFixture<Zeph::Slot::SlotMachine>,
+                  public ::testing::WithParamInterface<GiftMachine> {
+  protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        Lines::LineLibrary::Reset();
+        Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
+        App::WireMachineScreen();
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error)) << error;
+        const GiftMachine& g = GetParam();
+        if (std::string(g.machine) != "s1") {
+            bundle_ = TestSupport::LoadMachineBundle(g.machine);
+            ASSERT_TRUE(bundle_) << "no download of " << g.machine;
+        }
+        ASSERT_TRUE(Engine::SceneManager::LoadScene(g.scene));
+        screen = SlotBase::Inst();
+        ASSERT_NE(screen, nullptr);
+        std::ifstream machine(std::filesystem::path(MARZELLE_DATA_DIR) / "machines" /
+                              (std::string(g.machine) + ".json"));
+        const auto data = nlohmann::ordered_json::parse(machine, nullptr, false);
+        for (const auto& line : data["payLines"])
+            paylines_.push_back(line.get<std::vector<std::int32_t>>());
+        auto services = SceneServices(*screen);
+        services.paylines = [this] { return &paylines_; };
+        screen->SetServices(std::move(services));
+        Frames(2);
+        reels = Zeph::MiniGame::MachineReels();
+        ASSERT_NE(reels, nullptr);
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            for (std::int32_t p = 2; p <= 6; ++p)
+                if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 5);
+        Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
+                                                                   [this](std::int32_t k, std::int64_t v) {
+                                                                       achievements.push_back({k, v});
+                                                                   });
+        Frames(1);
+    }
+    void TearDown() override {
+        if (bundle_) bundle_->Unload();
+        screen_.Close();
+        Lines::LineLibrary::Reset();
+        ScreenFixture::TearDown();
+    }
+    Engine::GameObject* Find(const std::string& path) const { return screen->gameObject()->FindChild(path); }
+    std::string Games() const { return "miniGame/games/"; }
+    void Raise(std::int32_t id, std::int32_t bonus, std::int32_t total, std::int32_t multiplier) {
+        result = std::make_shared<MiniGameResult>("gift", id);
+        result->ResultType(Zeph::Data::MiniGameResultType::BONUS);
+        result->BonusPayout(bonus);
+        result->TotalPayout(total);
+        result->Multiplier(multiplier);
+        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result}, [this] { ++done; });
+    }
+    bool Until(const std::function<bool()>& cond, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame) && !cond(); ++i)
+            Frames(1);
+        return cond();
+    }
+    void Tap(const std::string& path) {
+        Engine::GameObject* o = Find(path);
+        ASSERT_NE(o, nullptr) << path;
+        auto* widget = o->GetComponent<UI::UIWidget>();
+        ASSERT_NE(widget, nullptr) << path;
+        UI::UICamera::Tap(widget->worldRect().center());
+        Frames(1);
+    }
+    std::string Text(const std::string& path) const {
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* c = list.Find(screen->gameObject()->name() + "/" + path);
+        if (!c || c->text.lines.empty()) return "";
+        std::string out;
+        for (const auto& line : c->text.lines)
+            out += (out.empty() ? "" : " ") + line.text;
+        return out;
+    }
+    bool Drawn(const std::string& path) const {
+        Render::RenderList list;
+        Render::Collect(list);
+        return list.Find(screen->gameObject()->name() + "/" + path) != nullptr;
+    }
+    void Picture(const std::string& golden) {
+        const auto frame = screen_.Draw();
+        ASSERT_TRUE(frame);
+        const auto shot = TestSupport::CompareWithGolden(golden, frame.get());
+        EXPECT_TRUE(shot.matches) << shot.message;
+    }
+
+    std::shared_ptr<Engine::AssetBundle> bundle_;
+    TestSupport::OffscreenScreen screen_;
+    SlotBase* screen = nullptr;
+    Zeph::MiniGame::IMachineReels* reels = nullptr;
+    std::vector<std::vector<std::int32_t>> paylines_;
+    std::shared_ptr<MiniGameResult> result;
+    int done = 0;
+    std::vector<std::pair<std::int32_t, std::int64_t>> achievements;
+};
+
+TEST_P(GiftGames, ATappedGiftShowsTheFreeSpinsAndFreePlayBegins) {
+    const GiftMachine& g = GetParam();
+    const std::string root = Games() + g.freeGame + "/pickRoot/";
+    for (const auto& [reel, p] : std::vector<std::pair<int, int>>{{0, 3}, {2, 4}, {3, 2}, {4, 4}})
+        reels->SetTileType(reels->Tile(reel, p), 9);
+    Frames(1);
+    Raise(g.freePlay, 12, 0, 1);
+    Frames(int(0.7 / kFrame));
+    Picture(std::string("bonus_") + g.machine + "_gifts");
+    Tap(root + "freePlay2");
+    Tap(root + "freePlay3");  // a second tap changes nothing
+    Frames(int(0.3 / kFrame));
+    EXPECT_EQ(Text(root + "freePlay2/label"), "12");
+    EXPECT_EQ(Text(root + "freePlay3/label"), "");
+    EXPECT_FALSE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    Frames(int(1.8 / kFrame));
+    EXPECT_TRUE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    EXPECT_FALSE(Drawn(root + "freePlay2"));
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2.6));
+    EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
+}
+
+TEST_P(GiftGames, TheEnvelopeCountsUpThePrizeTheServerPaid) {
+    const GiftMachine& g = GetParam();
+    const std::string root = Games() + g.envelopeGame + "/envelopeRoot/";
+    Raise(g.envelope, 0, 1234567, 0);
+    Frames(int(0.9 / kFrame));
+    EXPECT_TRUE(Drawn(root + "envelopTipsLabel"));
+    Tap(root + "envelopBtn");
+    Tap(root + "envelopBtn");  // the tap is taken once
+    Frames(int(0.7 / kFrame));
+    EXPECT_TRUE(Drawn(root + "envelopTokenLabel"));
+    EXPECT_FALSE(Drawn(root + "envelopBtn"));
+    Frames(int(1.0 / kFrame));
+    // The prize shown is exactly the result's, with 64-bit room to spare.
+    EXPECT_EQ(Text(root + "envelopTokenLabel"), "1,234,567");
+    Picture(std::string("bonus_") + g.machine + "_envelope");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 1.5));
+    EXPECT_FALSE(Drawn(root + "envelopTokenLabel"));
+}
+
+TEST_P(GiftGames, BoxesFillUpToTheLastThenFlyAway) {
+    const GiftMachine& g = GetParam();
+    const std::string row = Games() + g.boxGame + "/giftBoxes/";
+    reels->SetTileType(reels->Tile(1, 3), 6);
+    reels->SetTileType(reels->Tile(3, 2), 6);
+    Frames(1);
+    Raise(g.box, 0, 0, 3);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 1.2));
+    EXPECT_TRUE(Drawn(row + "Box3"));
+    EXPECT_EQ(achievements.size(), 1u);
+    Raise(g.box, 0, 0, 5);
+    ASSERT_TRUE(Until([&] { return Drawn(row + "Box5"); }, 1.2));
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(Until([this] { return done == 2; }, 1.8));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_FALSE(Drawn(row + "Box" + std::to_string(k))) << k;
+    EXPECT_EQ(achievements.size(), 2u);
+}
+
+TEST_P(GiftGames, ResultsTheGamesCannotPlayEndAtOnce) {
+    const GiftMachine& g = GetParam();
+    struct Case {
+        const char* what;
+        bool boxInView;
+        std::int32_t multiplier;
+    };
+    int ended = 0;
+    for (const Case& c : {Case{"no box symbol in view", false, 2}, Case{"box 0", true, 0},
+                          Case{"a box past the row", true, 6}, Case{"a negative box", true, -3}}) {
+        SCOPED_TRACE(c.what);
+        reels->SetTileType(reels->Tile(2, 3), c.boxInView ? 6 : 1);
+        Frames(1);
+        Raise(g.box, 0, 0, c.multiplier);
+        EXPECT_EQ(done, ++ended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, GiftGames, ::testing::ValuesIn(kGiftMachines),
+                         [](const auto& info) { return std::string(info.param.machine); });
 
 INSTANTIATE_TEST_SUITE_P(Machines, BonusMotion, ::testing::ValuesIn(kMotions),
                          [](const auto& info) { return std::string(info.param.golden); });

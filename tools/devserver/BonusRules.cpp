@@ -10,8 +10,10 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa",  "icons",   "pick3", "forest",
-                                      "prize", "counter", "pot",   "freePlay"};
+const std::vector<std::string> kGames{"pexa",    "icons", "pick3",    "forest", "prize",
+                                      "counter", "pot",   "freePlay", "findMe"};
+constexpr int kFindMeItems = 5;
+constexpr int kFindMePicks = 3;
 constexpr int kForestPicks = 7;
 constexpr int kPexaCards = 20;
 
@@ -46,12 +48,18 @@ bool Valid(const BonusRule& r, std::string* why) {
          r.game == "pot") &&
         r.values.empty())
         return *why = "values", false;
+    if (r.game == "findMe" && (r.values.empty() || r.multipliers.empty()))
+        return *why = "findMe needs values and multipliers", false;
+    for (int m : r.multipliers)
+        if (m < 1) return *why = "multipliers start at 1", false;
     if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
     if (r.game == "counter" &&
-        (r.key.empty() || r.max < 1 || (r.countIn != "TotalPayout" && r.countIn != "BonusPayout")))
+        (r.key.empty() || r.max < 1 ||
+         (r.countIn != "TotalPayout" && r.countIn != "BonusPayout" && r.countIn != "Multiplier")))
         return *why = "counter needs key, max and countIn", false;
     if (r.game == "pot" && r.key.empty()) return *why = "pot needs key", false;
     if (!r.potKey.empty() && r.game != "prize") return *why = "potKey goes with prize", false;
+    if (!r.resets.empty() && r.game != "prize") return *why = "resets goes with prize", false;
     for (int v : r.values)
         if (v < 0) return *why = "negative value", false;
     return true;
@@ -129,6 +137,9 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
             b.totalPayout = Clamp32(int64_t{b.totalPayout} + StoredAmount(persist, r.potKey));
             persist[r.potKey] = 0;
         }
+        // A prize that empties a collection starts it again from nothing.
+        for (const std::string& key : r.resets)
+            persist[key] = 0;
     } else if (r.game == "pot") {
         // The pot before in BonusPayout, the amount added in TotalPayout; paid by a prize later.
         const int64_t before = StoredAmount(persist, r.key);
@@ -137,6 +148,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.bonusPayout = Clamp32(before);
         b.totalPayout = after - b.bonusPayout;
         persist[r.key] = after;
+    } else if (r.game == "findMe") {
+        // Five values in reveal order: the three picks first, then the items left closed. The
+        // first largest value holds the figure: found among the picks, the whole board is won
+        // times the multiplier; else the three picks are.
+        for (int i = 0; i < kFindMeItems; ++i)
+            b.listData.push_back(stake.Chips(Draw(rng, r.values)));
+        b.multiplier = Draw(rng, r.multipliers);
+        const auto top = std::max_element(b.listData.begin(), b.listData.end());
+        const bool found = top - b.listData.begin() < kFindMePicks;
+        int64_t sum = 0;
+        for (int i = 0; i < (found ? kFindMeItems : kFindMePicks); ++i)
+            sum += b.listData[static_cast<size_t>(i)];
+        b.totalPayout = found ? sum * b.multiplier : sum;
     } else if (r.game == "freePlay") {
         // The free spins the machine's own rule gave: the game presents them.
         b.bonusPayout = freeSpinsWon;
@@ -155,6 +179,8 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         if (r.award > 0) persist[betsKey] = count == r.max ? 0 : filled;
         if (r.countIn == "TotalPayout") {
             b.totalPayout = count;
+        } else if (r.countIn == "Multiplier") {
+            b.multiplier = count;
         } else {
             b.bonusPayout = count;
             if (count == r.max && r.award > 0)
@@ -197,6 +223,8 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.countIn = j.value("countIn", "");
             r.award = j.value("award", 0);
             r.potKey = j.value("potKey", "");
+            r.multipliers = j.value("multipliers", std::vector<int>{});
+            r.resets = j.value("resets", std::vector<std::string>{});
         } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;

@@ -21,8 +21,7 @@ std::string SettingsUsage() {
     return "usage: marzelle-devserver [--bind ADDR] [--http-port N] [--socket-port N] [--db FILE] "
            "[--static-dir DIR] [--machine-data DIR] [--bonus-rules DIR] [--seed N] [--gift-code CODE] "
            "[--new-player-level N] [--store-public-key FILE] "
-           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N] [--log-spins on|off]
-";
+           "[--new-player-chips N] [--guests-per-hour N] [--request-deadline-ms N] [--log-spins on|off]\n";
 }
 
 std::optional<Settings> ParseSettings(const std::vector<std::string>& args, std::string* error) {
