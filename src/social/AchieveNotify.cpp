@@ -31,6 +31,7 @@ void SetText(Engine::GameObject* root, const char* path, const std::string& text
 }  // namespace
 
 void GameAchievement::AchieveNotifyPlayer(const AchivementItem& entry, const AchieveStatusItem& item) {
+    ++notifyCount;
     lastNotifiedId = item.achieveID;
     UI::UIRoot* root = UI::UIRoot::Current();
     if (root == nullptr) return;

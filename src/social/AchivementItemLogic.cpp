@@ -1,12 +1,15 @@
 #include "social/AchivementItemLogic.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
+#include "platform/ui/UIWidget.h"
 #include "social/GameAchievementUI.h"
 
 namespace {
@@ -75,6 +78,7 @@ void AchivementItemLogic::Awake() {
     _freeLabel = Comp<UI::UILabel>(root, "rewards/free");
     _achProgressLabel = Comp<UI::UILabel>(root, "progress/label");
     progressbar = Comp<UI::UIProgressBar>(root, "progress/bar");
+    _barFill = Comp<UI::UIWidget>(root, "progress/bar/fill");
 }
 
 void AchivementItemLogic::SetLabel(UI::UILabel* label, const std::string& text) {
@@ -147,8 +151,11 @@ void AchivementItemLogic::DisplayLabel(int index) {
     }
     _strCond = Grouped(*target);
     SetLabel(_achProgressLabel, std::to_string(_numer) + "/" + _strCond);
-    if (progressbar)
-        progressbar->SetValue(*target > 0 ? static_cast<float>(static_cast<double>(_numer) / *target) : 1.f);
+    const float v =
+        *target > 0 ? static_cast<float>(std::clamp(static_cast<double>(_numer) / *target, 0.0, 1.0)) : 1.f;
+    if (progressbar) progressbar->SetValue(v);
+    // The bar's fill is sized here: the bar was made before its fill, so it never measured it.
+    if (_barFill) _barFill->width = std::max(1, static_cast<int>(std::lround(kBarWidth * v)));
     SetLabel(_descLabel, Replaced(desc_, _strCond));
     SetLabel(_coinLabel, At(_coins, index));
     SetLabel(_freeLabel, At(_freeSpins, index));

@@ -15,11 +15,13 @@
 namespace UI {
 class UILabel;
 class UIProgressBar;
+class UIWidget;
 }  // namespace UI
 
 class AchivementItemLogic : public Engine::Component {
   public:
     const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
+    static constexpr int kBarWidth = 216;
 
     AchivementItemLogic();
     void Awake() override;
@@ -51,6 +53,7 @@ class AchivementItemLogic : public Engine::Component {
     UI::UILabel* _freeLabel = nullptr;
     UI::UILabel* _achProgressLabel = nullptr;
     UI::UIProgressBar* progressbar = nullptr;
+    UI::UIWidget* _barFill = nullptr;
     std::string desc_;
     bool claiming_ = false;
 };

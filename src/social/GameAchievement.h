@@ -105,7 +105,8 @@ class GameAchievement : public Engine::Component, public ILoginAchievements, pub
     void ShowBoard() override;
     bool IsBoardShowing() const override;
 
-    // Stars a report raised but no pop-up could show (tests read the last).
+    // The pop-ups asked for (shown or not: a scene may lack the info bar), and the last one's id.
+    std::int32_t notifyCount = 0;
     std::int32_t lastNotifiedId = -1;
 
   private:
