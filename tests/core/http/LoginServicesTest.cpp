@@ -55,7 +55,7 @@ TEST_F(LoginServicesTest, ReplyWithoutListsEmptiesProgressAndKeepsInbox) {
     GameAchievement::Instance()->InitUserAchieves(nullptr);
     const Json list = Json::parse(R"([{"achid":1}])");
     GameAchievement::Instance()->InitUserAchieves(&list);
-    MessageManager::Instance()->ProcessZephMessage(Json::parse(R"([{"id":"a"}])"), true);
+    MessageManager::Instance()->ProcessZephMessage(Json::parse(R"([{"id":"a","message":"kept"}])"), true);
     const auto res = WebServiceClient::parseLoginResFromHTTPResponse(
         R"({"code":0,"data":{"achievements":{},"inbox":"none","chips":1,"exp":2,
             "lastClaimFreeTime":"2026-12-25T08:00:00Z"}})",
