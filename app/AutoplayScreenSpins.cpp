@@ -160,8 +160,13 @@ void AutoplaySession::PlayOnScreen() {
         screen->gameObject()->FindChild(screen->miniGamePath + "/freeMiniGameResult/Collect");
     if (collect && collect->activeInHierarchy()) waitingFor_ = "the free-spin result's collect";
     if (collect && collect->activeInHierarchy() && framesSincePress_ > kClickFrames) {
+        // A panel still coming in (scaled or faded) takes no tap yet: the pilot waits as a person
+        // would, within its limits.
         std::string why;
-        if (!button_.Start(collect, &why)) return Fail("cannot collect the free spins: " + why);
+        if (!button_.Start(collect, &why)) {
+            waitingFor_ = "the free-spin result's collect: " + why;
+            return;
+        }
         framesSincePress_ = 0;
     }
 }

@@ -8,6 +8,7 @@
 #include "AutoplaySession.h"
 #include "Boot.h"
 #include "ClientSettings.h"
+#include "DevSceneFlag.h"
 #include "FrontEnd.h"
 #include "LinkedComponentClasses.h"
 #include "PressFlag.h"
@@ -28,13 +29,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto autoplay = App::ExtractAutoplayFlags(args);
     const auto press = App::ExtractPressFlag(autoplay.rest);
-    const auto outcome = App::LoadClientSettings(press.rest);
+    const auto dev = App::ExtractDevSceneFlag(press.rest);
+    const auto outcome = App::LoadClientSettings(dev.rest);
     if (outcome.help) {
-        std::fputs((App::ClientSettingsUsage() + App::AutoplayUsage() + App::PressUsage()).c_str(), stdout);
+        std::fputs(
+            (App::ClientSettingsUsage() + App::AutoplayUsage() + App::PressUsage() + App::DevSceneUsage())
+                .c_str(),
+            stdout);
         return 0;
     }
     const std::string error = !autoplay.error.empty() ? autoplay.error
                               : !press.error.empty()  ? press.error
+                              : !dev.error.empty()    ? dev.error
                                                       : outcome.error;
     if (!error.empty() || !outcome.settings) {
         std::fprintf(stderr, "marzelle: %s\n%s", error.c_str(), "try 'marzelle --help'\n");
@@ -44,9 +50,18 @@ int main(int argc, char** argv) {
     const bool unattended = autoplay.options.spins.has_value();
     if (unattended) settings.engine.headless = true;
     // An unattended session shows the start-up screen only when it leaves pictures of it.
-    if (!App::Boot(settings, !unattended || !settings.engine.screenshotDir.empty())) {
+    // A developer scene takes the start-up screen's place.
+    if (!App::Boot(settings, !dev.name && (!unattended || !settings.engine.screenshotDir.empty()))) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
+    }
+    if (dev.name) {
+        DevTools::SetDevSettings(dev.settings);
+        std::string why;
+        if (!App::OpenDevScene(*dev.name, &why)) {
+            std::fprintf(stderr, "marzelle: %s\n", why.c_str());
+            return 2;
+        }
     }
     // The window, or with --headless an offscreen frame when screenshots are asked for.
     std::unique_ptr<App::FrontEnd> front;

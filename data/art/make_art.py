@@ -22,7 +22,7 @@ from xml.sax.saxutils import escape
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bonus_art import bonus_pictures  # noqa: E402
 from social_art import social_pictures  # noqa: E402
-from paint import shade  # noqa: E402
+from paint import shade, star_points  # noqa: E402
 from tiles import lobby_emblem, machine_tiles  # noqa: E402
 
 FONT = "DejaVu Sans"
@@ -32,15 +32,6 @@ def text(x, y, s, size, fill="#fff", weight="bold", stroke=None, anchor="middle"
     st = f' stroke="{stroke}" stroke-width="{max(1, size // 12)}" paint-order="stroke"' if stroke else ""
     return (f'<text x="{x}" y="{y}" font-family="{FONT}" font-size="{size}" font-weight="{weight}" '
             f'text-anchor="{anchor}" dominant-baseline="central" fill="{fill}"{st}>{escape(s)}</text>')
-
-
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return " ".join(pts)
 
 
 def gradient(gid, top, bottom):

@@ -44,12 +44,7 @@ class CreditRulesTest : public ::testing::Test {
         return s.value_or(Session{});
     }
     json Post(const std::string& path, const std::string& body, const Session& s) {
-        auto client = DevserverTest::HttpClient(server->httpPort());
-        httplib::Headers headers{{"Cookie", s.cookie()}};
-        auto res = client.Post(path, headers, body, "application/x-www-form-urlencoded");
-        if (!res) return json();
-        EXPECT_EQ(res->status, 200) << path;
-        return json::parse(res->body, nullptr, false);
+        return DevserverTest::Call(server->httpPort(), "POST", path, body, s.cookie());
     }
     json Line(const Session& s, const std::string& line, const std::string& key = "") {
         return Post("/api/user/update", "data=" + Scramble(line, key.empty() ? s.skey : key), s);
@@ -103,8 +98,7 @@ TEST_F(CreditRulesTest, ForgedAndReplayedLinesAreRefusedWithNothingCredited) {
              ASSERT_EQ(t.Line(s, "-1;2026122910000001;0;0")["code"], 0);
          },
          line(std::to_string(day1) + ";2026122910000001;0;0"), 409},
-        {"another player's line",
-         [](CreditRulesTest& t, const Session&) { t.other = t.Join("forge-other"); },
+        {"another player's line", [](CreditRulesTest& t, const Session&) { t.other = t.Join("forge-other"); },
          [](CreditRulesTest& t, const Session& s) {
              return t.Line(s, std::to_string(Daily7Prize(1)) + ";2026122910000001;0;0", t.other.skey);
          },

@@ -38,12 +38,7 @@ class GiftCodeTest : public ::testing::Test {
     }
 
     json Post(const std::string& path, const std::string& body, const Session& s) {
-        auto client = DevserverTest::HttpClient(server->httpPort());
-        httplib::Headers headers{{"Cookie", s.cookie()}};
-        auto res = client.Post(path, headers, body, "application/x-www-form-urlencoded");
-        if (!res) return json();
-        EXPECT_EQ(res->status, 200) << path;
-        return json::parse(res->body, nullptr, false);
+        return DevserverTest::Call(server->httpPort(), "POST", path, body, s.cookie());
     }
     json Credit(const Session& s, int64_t delta, const std::string& id) {
         return Post("/api/user/update", "data=" + Scramble(std::to_string(delta) + ";" + id + ";0;0", s.skey),

@@ -24,14 +24,7 @@ class HttpApiTest : public ::testing::Test {
 
     json Call(const std::string& method, const std::string& path, const std::string& body = "",
               const std::string& cookie = "") {
-        auto client = DevserverTest::HttpClient(server->httpPort());
-        httplib::Headers headers;
-        if (!cookie.empty()) headers.emplace("Cookie", cookie);
-        auto res = method == "GET" ? client.Get(path, headers)
-                                   : client.Post(path, headers, body, "application/x-www-form-urlencoded");
-        if (!res) return json();
-        EXPECT_EQ(res->status, 200) << path;
-        return json::parse(res->body, nullptr, false);
+        return DevserverTest::Call(server->httpPort(), method, path, body, cookie);
     }
 
     int64_t Chips(const Session& s) { return server->store().Find(std::stoll(s.uid))->chips; }

@@ -28,13 +28,7 @@ class MoneyRulesTest : public ::testing::Test {
     }
 
     json Post(const std::string& path, const std::string& body, bool withCookie = true) {
-        auto client = DevserverTest::HttpClient(server->httpPort());
-        httplib::Headers headers;
-        if (withCookie) headers.emplace("Cookie", me.cookie());
-        auto res = client.Post(path, headers, body, "application/x-www-form-urlencoded");
-        if (!res) return json();
-        EXPECT_EQ(res->status, 200) << path;
-        return json::parse(res->body, nullptr, false);
+        return DevserverTest::Call(server->httpPort(), "POST", path, body, withCookie ? me.cookie() : "");
     }
 
     json Update(const std::string& line) {

@@ -332,14 +332,17 @@ TEST(ServerProgram, AFullDiskAnswersNothingAsStoredThatWasNot) {
         auto client = DevserverTest::HttpClient(ports->http);
         const httplib::Headers cookie = {{"Cookie", a.session.cookie()}};
         const std::string report = "type=fill&data=" + std::string(4000, 'x');
-        bool full = false;
-        for (int i = 0; i < 2000 && !full; ++i) {
-            // A spin between the records, so some land as the file fills.
+        const auto spinOnce = [&c] {
             ps::SlotSpinReq spin;
             spin.set_betlines(kLines);
             spin.set_betunit(kUnit);
             c.Send(ps::MSGID_SPIN_REQ, &spin);
-            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+            return c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+        };
+        bool full = false;
+        for (int i = 0; i < 2000 && !full; ++i) {
+            // A spin between the records, so some land as the file fills.
+            const auto ack = spinOnce();
             ASSERT_TRUE(ack);
             if (ack->result() == 0) {
                 EXPECT_EQ(ack->playercoins(), a.balance) << i;
@@ -359,11 +362,7 @@ TEST(ServerProgram, AFullDiskAnswersNothingAsStoredThatWasNot) {
         EXPECT_TRUE(full);
         // Spins on the full disk: each refused, or stored and answered as such.
         for (int i = 0; i < 10; ++i) {
-            ps::SlotSpinReq spin;
-            spin.set_betlines(kLines);
-            spin.set_betunit(kUnit);
-            c.Send(ps::MSGID_SPIN_REQ, &spin);
-            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, 10000);
+            const auto ack = spinOnce();
             ASSERT_TRUE(ack);
             if (ack->result() != 0) {
                 ++refusedSpins;

@@ -17,6 +17,7 @@
 
 #include <google/protobuf/message_lite.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "devserver/FixedSpinner.h"
 #include "devserver/Frame.h"
@@ -81,6 +82,20 @@ inline httplib::Client HttpClient(uint16_t port) {
 }
 
 // The guest login; uid and skey from the "Set-Cookie" headers.
+// A GET, or a form POSTed, with the cookie (none when empty): its JSON answer, null when none came;
+// an answer other than 200 fails the test.
+inline nlohmann::json Call(uint16_t port, const std::string& method, const std::string& path,
+                           const std::string& body = "", const std::string& cookie = "") {
+    auto client = HttpClient(port);
+    httplib::Headers headers;
+    if (!cookie.empty()) headers.emplace("Cookie", cookie);
+    auto res = method == "GET" ? client.Get(path, headers)
+                               : client.Post(path, headers, body, "application/x-www-form-urlencoded");
+    if (!res) return nlohmann::json();
+    EXPECT_EQ(res->status, 200) << path;
+    return nlohmann::json::parse(res->body, nullptr, false);
+}
+
 inline std::optional<Session> Login(uint16_t port, const std::string& deviceId) {
     auto client = HttpClient(port);
     const std::string body =

@@ -26,6 +26,7 @@
 #include "slot/screen/SlotZerirev.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/GoldenImage.h"
+#include "support/MachineBundle.h"
 #include "support/OffscreenScreen.h"
 
 namespace {
@@ -93,13 +94,9 @@ class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
         ScreenFixture::TearDown();
     }
     SlotBase* Load(const Motion& m) {
-        const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
-                                           "gab_android" / (std::string(m.machine) + "_1.gab");
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        bundle_ = Engine::AssetBundle::LoadFromMemory(bytes);
+        bundle_ = TestSupport::LoadMachineBundle(m.machine);
         if (!bundle_) {
-            ADD_FAILURE() << "no bundle " << file;
+            ADD_FAILURE() << "no download of " << m.machine;
             return nullptr;
         }
         if (!Engine::SceneManager::LoadScene(m.scene)) {

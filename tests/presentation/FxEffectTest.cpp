@@ -25,6 +25,7 @@
 #include "presentation/SetSortingOrder.h"
 #include "presentation/TweenExt.h"
 #include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -175,6 +176,23 @@ TEST_F(EffectTest, CurveAnimationScalesFromItsBaseAndRemovesItselfAtTheEnd) {
     Step(6, 0.125);
     EXPECT_FALSE(ref);
     EXPECT_FALSE(curve == nullptr);
+}
+
+// A copy takes the settings the original was given and nothing else: the ones never given are no
+// bad values.
+TEST_F(EffectTest, CurveAnimationCopiesOnlyTheSettingsItWasGiven) {
+    Engine::GameObject* o = Engine::GameObject::Create("Pop");
+    auto* curve = o->AddComponent<Anim::CurveAnimation>();
+    curve->Configure({{"duration", 0.5}, {"destroyOnEnd", true}, {"scale", {{0, 0}, {1, 2}}}});
+    TestSupport::LogCapture log;
+    Engine::GameObject* copy = Engine::Instantiate(o);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(log.Contains("CurveAnimation")) << log.Lines().front().text;
+    auto* copied = copy->GetComponent<Anim::CurveAnimation>();
+    ASSERT_NE(copied, nullptr);
+    copied->ResetAndPlay();
+    Step(2, 0.125);
+    EXPECT_NEAR(copy->transform().localScale().x, 1.0f, 1e-3f);  // its scale curve came along
 }
 
 TEST_F(EffectTest, TwoEnergyStarsEachCallTheirOwnCallbackAfterTheirFlight) {

@@ -38,6 +38,7 @@
 #include "slot/screen/SlotZerirev.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "slotmath/result/MiniGameResultId.h"
+#include "support/MachineBundle.h"
 
 namespace {
 
@@ -48,6 +49,26 @@ class MachineScene : public ScreenFixture<Zeph::Slot::SlotMachine> {
     void SetUp() override {
         ScreenFixture::SetUp();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
+    }
+    // The scene's machine screen on the fixture's scripted services, as `adjust` leaves them,
+    // one frame on; null (and a failure) when the scene has none.
+    template <typename Adjust>
+    Zeph::Slot::SlotMachine* OpenScene(const std::string& scene, Adjust adjust) {
+        if (!Engine::SceneManager::LoadScene(scene)) {
+            ADD_FAILURE() << "no scene " << scene;
+            return nullptr;
+        }
+        auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+        if (!screen) {
+            ADD_FAILURE() << "no machine screen in " << scene;
+            return nullptr;
+        }
+        screen_ = screen;
+        auto services = SceneServices(*screen);
+        adjust(services);
+        screen->SetServices(std::move(services));
+        Frames(1);
+        return screen;
     }
 };
 
@@ -87,12 +108,7 @@ TEST_F(MachineScene, BuiltInSceneSpinsThroughItsWidgets) {
 // The four-row machine: eight tiles a reel, every roll whole turns of them, so the reply's four
 // rows end on the tiles that stand in the window, top row highest.
 TEST_F(MachineScene, FourRowMachineShowsItsReplyInFourRows) {
-    const std::filesystem::path file =
-        std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" / "gab_android" / "s10_1.gab";
-    std::ifstream in(file, std::ios::binary);
-    ASSERT_TRUE(in) << file;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto bundle = Engine::AssetBundle::LoadFromMemory(bytes);
+    auto bundle = TestSupport::LoadMachineBundle("s10");
     ASSERT_TRUE(bundle);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("IceFire"));
     auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
@@ -142,11 +158,8 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
                           {"s9", "Witch", false, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
-                                           "gab_android" / (std::string(c.id) + "_1.gab");
-        std::ifstream in(file, std::ios::binary);
-        ASSERT_TRUE(in) << file;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes = TestSupport::MachineBundleBytes(c.id);
+        ASSERT_FALSE(bytes.empty()) << "no download of " << c.id;
         // The served file is the download format: a 5-byte header ("MZAB", format) before the stream.
         ASSERT_EQ(bytes.substr(0, 4), "MZAB");
         auto bundle = Engine::AssetBundle::LoadFromMemory(bytes);
@@ -172,14 +185,8 @@ TEST_F(MachineScene, BundledScenesHoldTheirScreens) {
 // after every tile in the render list, a tile that a game raises over its background after the
 // background, and the experience stars and effects stay above them all.
 TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
-    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    auto* screen = OpenScene("RuzavEzirud", [&](auto& services) { services.sendSpin = nullptr; });
     ASSERT_NE(screen, nullptr);
-    screen_ = screen;
-    auto services = SceneServices(*screen);
-    services.sendSpin = nullptr;
-    screen->SetServices(std::move(services));
-    Frames(1);
     const std::string mini = "RuzavEzirud/miniGame/";
     const std::string levelUp = mini + "games/UpgradeMyLevelGame/UpgradLevelRoot";
     GameObject::Find(mini + "games/UpgradeMyLevelGame")->FindChild("UpgradLevelRoot")->SetActive(true);
@@ -222,14 +229,8 @@ TEST_F(MachineScene, BonusAreaAndLevelUpScreenDrawOverTheReels) {
 TEST_F(MachineScene, LevelUpDialogShowsItsRewardAndNewBetInsideItsBox) {
     if (!Engine::ComponentRegistry::Has("UpgradeMyLevelGame"))
         Engine::ComponentRegistry::Register<Zeph::MiniGame::UpgradeMyLevelGame>("UpgradeMyLevelGame");
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
-    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    auto* screen = OpenScene("RuzavEzirud", [&](auto& services) { services.sendSpin = nullptr; });
     ASSERT_NE(screen, nullptr);
-    screen_ = screen;
-    auto services = SceneServices(*screen);
-    services.sendSpin = nullptr;
-    screen->SetServices(std::move(services));
-    Frames(1);
     const struct {
         std::vector<std::int32_t> row;
         const char* chips;
@@ -307,16 +308,12 @@ TEST_F(MachineScene, LevelUpDialogShowsItsRewardAndNewBetInsideItsBox) {
 // a bonus game covers the screen: every item of it comes after every tile in the render list,
 // and a tap on its button reaches the button rather than the bonus game under it.
 TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
-    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    auto* screen = OpenScene("RuzavEzirud", [&](auto& services) {
+        services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // the spin stays out
+        // The pop-up itself, without its usage line to the web service.
+        services.networkError = [](std::int32_t code) { ErrorHandler::OnErrorWithMsg(code, ""); };
+    });
     ASSERT_NE(screen, nullptr);
-    screen_ = screen;
-    auto services = SceneServices(*screen);
-    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // the spin stays out
-    // The pop-up itself, without its usage line to the web service.
-    services.networkError = [](std::int32_t code) { ErrorHandler::OnErrorWithMsg(code, ""); };
-    screen->SetServices(std::move(services));
-    Frames(1);
     GameObject* sceneRoot = GameObject::Find("RuzavEzirud");
     GameObject* mainbg = GameObject::Find("RuzavEzirud/mainbg");
     // A bonus game's background over the whole screen, taking every tap that nothing above takes.
@@ -454,22 +451,18 @@ TEST_F(MachineScene, DialogsAndBannersDrawAndTakeTapsOverTheReels) {
 // The auto-spin choices open over the play area: every count button draws after every tile, a
 // tap at each reaches that button, and a tap on 100 starts a hundred automatic spins.
 TEST_F(MachineScene, AutoSpinChoicesDrawOverTheReelsAndTakeTheirTaps) {
-    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
-    auto* screen = dynamic_cast<Zeph::Slot::SlotMachine*>(SlotBase::Inst());
+    auto* screen = OpenScene("RuzavEzirud", [&](auto& services) {
+        services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // spins stay out
+        services.rules = [] {
+            Zeph::Slot::MachineRules r;
+            r.allowedBets = {10, 20};
+            r.allowedAutoTimes = {10, 25, 50, 100};
+            r.maxPayLines = 25;
+            r.myTokens = 300'000;
+            return r;
+        };
+    });
     ASSERT_NE(screen, nullptr);
-    screen_ = screen;
-    auto services = SceneServices(*screen);
-    services.storedReply = [] { return std::shared_ptr<const SlotSpinAck>{}; };  // spins stay out
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 20};
-        r.allowedAutoTimes = {10, 25, 50, 100};
-        r.maxPayLines = 25;
-        r.myTokens = 300'000;
-        return r;
-    };
-    screen->SetServices(std::move(services));
-    Frames(1);
     const std::string panel = "RuzavEzirud/Bottom/BtnAutoSpin/Panel/autoSpinTimesBtns/";
     const auto center = [](GameObject* o) { return o->GetComponent<UI::UIWidget>()->worldRect().center(); };
     UI::UICamera::Tap(center(GameObject::Find("RuzavEzirud/Bottom/BtnAutoSpin")));

@@ -41,6 +41,7 @@
 #include "slot/screen/SlotWitch.h"
 #include "slot/screen/SlotZerirev.h"
 #include "support/GoldenImage.h"
+#include "support/MachineBundle.h"
 #include "support/OffscreenScreen.h"
 
 namespace {
@@ -94,11 +95,7 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
     // Loads the machine's scene and gives its screen the scripted server.
     SlotBase* Load(const Shot& shot) {
         if (*shot.bundle) {
-            const std::filesystem::path file = std::filesystem::path(MARZELLE_GENERATED_DATA_DIR) / "server" /
-                                               "gab_android" / (std::string(shot.bundle) + "_1.gab");
-            std::ifstream in(file, std::ios::binary);
-            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            bundle_ = Engine::AssetBundle::LoadFromMemory(bytes);
+            bundle_ = TestSupport::LoadMachineBundle(shot.bundle);
             if (!bundle_) return nullptr;
         }
         if (!Engine::SceneManager::LoadScene(shot.scene)) return nullptr;

@@ -37,18 +37,14 @@
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UIWidget.h"
 #include "slot/screen/SlotBase.h"
-#include "window/Xvfb.h"
+#include "window/WindowSession.h"
 
 namespace {
 
 using namespace E2eTest;
-using Clock = std::chrono::steady_clock;
 using Zeph::Slot::SlotBase;
 
-constexpr int kServerMs = 20000;
-constexpr auto kStepLimit = std::chrono::seconds(60);
 constexpr auto kFreeSpinsLimit = std::chrono::seconds(200);
-constexpr double kFrameStep = App::kFrameStep;
 constexpr int kWindowWidth = 1136, kWindowHeight = 640;
 // The server's seed deals free spins on the machine within its first 200 spins; level 25 opens
 // it and offers auto-spin 100; the chips last for as many spins.
@@ -57,132 +53,18 @@ constexpr const char* kLevel = "25";
 constexpr const char* kMachine = "s10";
 constexpr const char* kScene = "IceFire";
 
-class WindowInputRoad : public ::testing::Test {
+class WindowInputRoad : public WindowTest::WindowSession {
   protected:
     void SetUp() override {
-        std::string why;
-        switch (WindowTest::RequireDisplay(&why)) {
-            case WindowTest::DisplayState::Missing:
-                GTEST_SKIP() << why;
-            case WindowTest::DisplayState::Failed:
-                FAIL() << why;
-            case WindowTest::DisplayState::Ready:
-                break;
-        }
-        server_ = std::make_unique<Process>(
-            MARZELLE_SERVER_PROGRAM,
-            std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db",
-                                     dir_.File("players.db"), "--seed", kSeed, "--new-player-level", kLevel},
-            dir_.File("server.out"), dir_.File("server.err"));
-        const auto ports = ParsePorts(server_->FirstLine(kServerMs));
-        ASSERT_TRUE(ports) << server_->Err();
-        App::ClientSettings settings;
-        settings.httpPort = ports->http;
-        settings.socketPort = ports->socket;
-        settings.engine.dataDir = dir_.File("client");
-        settings.engine.windowWidth = kWindowWidth;
-        settings.engine.windowHeight = kWindowHeight;
-        ASSERT_TRUE(App::Boot(settings));
-        std::string error;
-        App::FrontEndOptions window;
-        window.windowWidth = kWindowWidth;
-        window.windowHeight = kWindowHeight;
-        front_ = App::FrontEnd::Start(window, &error);
-        ASSERT_TRUE(front_) << error;
-    }
-    void TearDown() override {
-        front_.reset();
-        Zeph::Net::StarmoorCasinoSDK::CloseSocket();
-        Engine::Reset();
-        if (server_) {
-            EXPECT_EQ(server_->Wait(kServerMs, SIGTERM), 0);
-        }
+        StartSession({"--seed", kSeed, "--new-player-level", kLevel}, kWindowWidth, kWindowHeight);
     }
 
-    void Frame() { Engine::Frame(frameStep_); }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            Frame();
-    }
-    bool FramesUntil(const std::function<bool()>& done, std::chrono::seconds limit = kStepLimit) {
-        const auto deadline = Clock::now() + limit;
-        while (!done()) {
-            if (Clock::now() >= deadline) return false;
-            Frame();
-        }
-        return true;
-    }
-    static Engine::GameObject* Find(const std::string& path) {
-        UI::UIRoot* root = UI::UIRoot::Current();
-        Engine::GameObject* found = root ? root->gameObject()->FindChild(path) : nullptr;
-        return found ? found : Engine::GameObject::Find(path);
-    }
-    static bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object && object->activeInHierarchy();
-    }
-    static bool ButtonReady(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        if (!object || !object->activeInHierarchy()) return false;
-        const UI::UIButton* button = object->GetComponent<UI::UIButton>();
-        return !button || button->isEnabled();
-    }
     static Engine::GameObject* FindNamed(Engine::GameObject* root, const std::string& name) {
         if (!root) return nullptr;
         if (root->name() == name && !root->IsDestroying()) return root;
         for (int i = 0; i < root->childCount(); ++i)
             if (Engine::GameObject* found = FindNamed(root->GetChild(i), name)) return found;
         return nullptr;
-    }
-    static bool InScene(const std::string& scene) { return Engine::SceneManager::activeSceneName() == scene; }
-    static std::string LabelText(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        const UI::UILabel* label = object ? object->GetComponentInChildren<UI::UILabel>() : nullptr;
-        return label ? label->text() : std::string();
-    }
-
-    SDL_Point WindowAt(Engine::Vector2 world) const {
-        const Engine::Vector2 design = App::UiView().Apply(world);
-        const Engine::Vector2 window = front_->letterbox().ToWindow(design);
-        return {static_cast<int>(window.x + 0.5f), static_cast<int>(window.y + 0.5f)};
-    }
-    SDL_Point WindowPoint(Engine::GameObject* object) const {
-        const Engine::Vector3 world = object->transform().position();
-        return WindowAt({world.x, world.y});
-    }
-    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static SDL_Event Motion(SDL_Point at, bool held) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        return e;
-    }
-    static SDL_Event Button(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        return e;
-    }
-    void ClickAt(SDL_Point at) {
-        Push(Motion(at, false));
-        Push(Button(SDL_MOUSEBUTTONDOWN, at));
-        Frame();
-        Push(Button(SDL_MOUSEBUTTONUP, at));
-        Frame();
-    }
-    void Click(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        ASSERT_TRUE(object) << path;
-        const SDL_Point at = WindowPoint(object);
-        ASSERT_TRUE(at.x >= 0 && at.x < kWindowWidth && at.y >= 0 && at.y < kWindowHeight)
-            << path << " is drawn outside the window";
-        ClickAt(at);
     }
     // A drag by `dx` window pixels, `step` pixels an event and a frame each.
     void Drag(SDL_Point from, int dx, int step) {
@@ -253,11 +135,6 @@ class WindowInputRoad : public ::testing::Test {
                Engine::SceneManager::activeSceneName();
     }
     std::vector<ServerSpin> Spins() const { return ServerSpins(server_->Out() + server_->Err()); }
-
-    TempDir dir_;
-    std::unique_ptr<Process> server_;
-    std::unique_ptr<App::FrontEnd> front_;
-    double frameStep_ = kFrameStep;
 };
 
 TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
@@ -387,7 +264,7 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     const std::string target = Text::Thousands(screen->slotData()._myCash);
     const std::int64_t won = screen->freePlayData().freeTotalMoney;
     EXPECT_EQ(before == target, won == 0) << "free spins won " << won << "; the balance shows " << before;
-    frameStep_ = kFrameStep;
+    frameStep_ = App::kFrameStep;
     ASSERT_NO_FATAL_FAILURE(Click(std::string(kScene) + "/miniGame/freeMiniGameResult/Collect"));
     std::set<std::string> seen{before};
     ASSERT_TRUE(FramesUntil(

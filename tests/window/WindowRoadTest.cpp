@@ -32,19 +32,13 @@
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotBase.h"
 #include "support/GoldenImage.h"
-#include "window/Xvfb.h"
+#include "window/WindowSession.h"
 
 namespace {
 
 using namespace E2eTest;
-using Clock = std::chrono::steady_clock;
 using Zeph::Slot::SlotBase;
 
-constexpr int kServerMs = 20000;
-constexpr auto kStepLimit = std::chrono::seconds(60);  // any one stop of the road
-// The game clock steps a fixed frame per frame (the test drives it), so what a picture shows
-// depends only on how many frames ran since its condition held.
-constexpr double kFrameStep = App::kFrameStep;
 // A screen that has just come up has built its widgets after its first frames (Awake, Start,
 // first layout), and a scene change asked for in a frame happens at its end, after its drawing.
 constexpr int kSettleFrames = 3;
@@ -54,74 +48,11 @@ constexpr int kWindowWidth = 852, kWindowHeight = 480;
 constexpr const char* kMachine = "s1";  // built in, and open at a new player's level
 constexpr const char* kMachineScene = "RuzavEzirud";
 
-class WindowRoad : public ::testing::Test {
+class WindowRoad : public WindowTest::WindowSession {
   protected:
-    void SetUp() override {
-        std::string why;
-        switch (WindowTest::RequireDisplay(&why)) {
-            case WindowTest::DisplayState::Missing:
-                GTEST_SKIP() << why;
-            case WindowTest::DisplayState::Failed:
-                FAIL() << why;
-            case WindowTest::DisplayState::Ready:
-                break;
-        }
-        // A fixed seed: the spin, and so its picture, is the same on every run.
-        server_ = std::make_unique<Process>(
-            MARZELLE_SERVER_PROGRAM,
-            std::vector<std::string>{"--http-port", "0", "--socket-port", "0", "--db",
-                                     dir_.File("players.db"), "--seed", "18"},
-            dir_.File("server.out"), dir_.File("server.err"));
-        const auto ports = ParsePorts(server_->FirstLine(kServerMs));
-        ASSERT_TRUE(ports) << server_->Err();
-        App::ClientSettings settings;
-        settings.httpPort = ports->http;
-        settings.socketPort = ports->socket;
-        settings.engine.dataDir = dir_.File("client");
-        settings.engine.windowWidth = kWindowWidth;
-        settings.engine.windowHeight = kWindowHeight;
-        ASSERT_TRUE(App::Boot(settings));
-        std::string error;
-        App::FrontEndOptions window;
-        window.windowWidth = kWindowWidth;
-        window.windowHeight = kWindowHeight;
-        front_ = App::FrontEnd::Start(window, &error);
-        ASSERT_TRUE(front_) << error;
-    }
-    void TearDown() override {
-        front_.reset();
-        Zeph::Net::StarmoorCasinoSDK::CloseSocket();
-        Engine::Reset();
-        if (server_) {
-            EXPECT_EQ(server_->Wait(kServerMs, SIGTERM), 0);
-        }
-    }
+    // A fixed seed: the spin, and so its picture, is the same on every run.
+    void SetUp() override { StartSession({"--seed", "18"}, kWindowWidth, kWindowHeight); }
 
-    static void Frame() { Engine::Frame(kFrameStep); }
-    // Frames until `done`, or false at the stop's deadline.
-    bool FramesUntil(const std::function<bool()>& done) {
-        const auto deadline = Clock::now() + kStepLimit;
-        while (!done()) {
-            if (Clock::now() >= deadline) return false;
-            Frame();
-        }
-        return true;
-    }
-    static Engine::GameObject* Find(const std::string& path) {
-        UI::UIRoot* root = UI::UIRoot::Current();
-        Engine::GameObject* found = root ? root->gameObject()->FindChild(path) : nullptr;
-        return found ? found : Engine::GameObject::Find(path);
-    }
-    static bool Shown(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        return object && object->activeInHierarchy();
-    }
-    static bool ButtonReady(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        if (!object || !object->activeInHierarchy()) return false;
-        const UI::UIButton* button = object->GetComponent<UI::UIButton>();
-        return !button || button->isEnabled();
-    }
     // Every tile of the machine's reels stands where it stood a frame before.
     bool ReelsAtRest() {
         std::vector<Engine::Vector3> now;
@@ -136,40 +67,19 @@ class WindowRoad : public ::testing::Test {
         reelsBefore_ = std::move(now);
         return still;
     }
-    static bool InScene(const std::string& scene) { return Engine::SceneManager::activeSceneName() == scene; }
-
-    // The middle of the object as drawn, in window pixels: through the UI view the window draws
-    // with and the window's letterbox.
-    SDL_Point WindowPoint(Engine::GameObject* object) const {
-        const Engine::Vector3 world = object->transform().position();
-        const Engine::Vector2 design = App::UiView().Apply({world.x, world.y});
-        const Engine::Vector2 window = front_->letterbox().ToWindow(design);
-        return {static_cast<int>(window.x + 0.5f), static_cast<int>(window.y + 0.5f)};
-    }
-    // A person's click: the pointer moves over the object, presses in one frame and lets go in
-    // the next.
-    void Click(const std::string& path) {
-        Engine::GameObject* object = Find(path);
-        ASSERT_TRUE(object) << path;
-        const SDL_Point at = WindowPoint(object);
-        ASSERT_TRUE(at.x >= 0 && at.x < kWindowWidth && at.y >= 0 && at.y < kWindowHeight)
-            << path << " is drawn outside the window";
-        for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            if (type == SDL_MOUSEMOTION) {
-                e.motion.x = at.x;
-                e.motion.y = at.y;
-            } else {
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-                e.button.clicks = 1;
-                e.button.x = at.x;
-                e.button.y = at.y;
-            }
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-            if (type != SDL_MOUSEMOTION) Frame();
+    // "Later" at the start-up screen, the seven-day bonus taken if it shows, the machine's tile in
+    // the lobby: the road into the machine that several tests walk before their own.
+    void EnterMachine() {
+        ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
+        ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
+        ASSERT_TRUE(FramesUntil(
+            [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
+        if (InScene("DailyBonus")) {
+            ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
         }
+        const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
+        ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+        ASSERT_NO_FATAL_FAILURE(Click(tile));
     }
     // The frame the window shows a few frames on against tests/golden/<name>.png.
     void ExpectPicture(const std::string& name) {
@@ -184,9 +94,6 @@ class WindowRoad : public ::testing::Test {
         EXPECT_TRUE(result.matches) << name << ": " << result.message;
     }
 
-    TempDir dir_;
-    std::unique_ptr<Process> server_;
-    std::unique_ptr<App::FrontEnd> front_;
     std::vector<Engine::Vector3> reelsBefore_;
 };
 
@@ -235,16 +142,7 @@ TEST_F(WindowRoad, APersonClicksFromTheStartUpScreenIntoAMachineAndBack) {
 // The machine's "i" opens its help window over the reels; its arrows turn the pay-table pages and
 // its close button takes it away, all by clicks in the window.
 TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
-    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
-    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
-    ASSERT_TRUE(FramesUntil(
-        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
-    if (InScene("DailyBonus")) {
-        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
-    }
-    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
-    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
-    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    ASSERT_NO_FATAL_FAILURE(EnterMachine());
     const std::string machine = kMachineScene;
     ASSERT_TRUE(FramesUntil([&] {
         return InScene(kMachineScene) && SlotBase::Inst() && ButtonReady(machine + "/Top/Help");
@@ -274,16 +172,7 @@ TEST_F(WindowRoad, APersonOpensAMachinesHelpAndPagesThroughIt) {
 // offers: the player spins until a spin pays, sees its coins in flight from the win label, then
 // presses "Play" on the offer of the pirate machine.
 TEST_F(WindowRoad, AWinsCoinsFlyAndTheNewMachineOffersPlayEntersIt) {
-    ASSERT_TRUE(FramesUntil([] { return InScene("Loading") && ButtonReady("btnLater"); }));
-    ASSERT_NO_FATAL_FAILURE(Click("btnLater"));
-    ASSERT_TRUE(FramesUntil(
-        [] { return (InScene("DailyBonus") && ButtonReady("DailyBonus/btnGet")) || InScene("Lobby"); }));
-    if (InScene("DailyBonus")) {
-        ASSERT_NO_FATAL_FAILURE(Click("DailyBonus/btnGet"));
-    }
-    const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
-    ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
-    ASSERT_NO_FATAL_FAILURE(Click(tile));
+    ASSERT_NO_FATAL_FAILURE(EnterMachine());
     const std::string spin = std::string(kMachineScene) + "/Bottom/BtnSpin";
     const auto ready = [&spin] {
         SlotBase* screen = SlotBase::Inst();

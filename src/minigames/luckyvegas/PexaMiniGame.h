@@ -135,18 +135,6 @@ class PexaMiniGame : public MiniGame {
   private:
     // The layout's state last written, so that a frame writes only what changed.
     struct Shown {
-        // Sends the player's choices (cards removed in order, whether the last offer was taken) and
-        // calls back with the chips paid and the stored balance, or none when refused or lost.
-        // Unset: the game server's briefcase report.
-        using DealReport =
-            std::function<void(const std::vector<std::int32_t>& removed, bool deal,
-                               std::function<void(std::optional<std::pair<std::int64_t, std::int64_t>>)>)>;
-        static inline DealReport reportDeal;
-        // Broadcast with the chips the server paid for a deal, once it answered.
-        static constexpr const char* kDealPaid = "PexaDealPaid";
-        std::vector<std::int32_t> removals;  // the cards removed so far, 1 to 20, in order
-        bool dealTaken = false;
-
         PexaView view;
         std::size_t darkened = 0;
         bool synced = false;

@@ -230,6 +230,9 @@ Field JsonSetting(std::string name, nlohmann::ordered_json T::*data, void (T::*a
     f.set = [name, data, apply, whole](Component& c, const FieldValue& v) {
         T& t = static_cast<T&>(c);
         const nlohmann::ordered_json& value = std::get<JsonValue>(v).value;
+        // A setting never given reads back as null (a copy of the component copies it so): it
+        // sets nothing.
+        if (value.is_null()) return;
         if (!(t.*data).is_object()) t.*data = nlohmann::ordered_json::object();
         (t.*data)[name] = value;
         if (whole)

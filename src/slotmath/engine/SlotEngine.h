@@ -85,6 +85,11 @@ class SlotEngine : public ISlotEngine {
     // From now on the engine draws from a generator of its own, seeded so. Call it before
     // Initialize, which shuffles the strips with the engine's generator.
     void SeedGenerator(std::uint64_t seed);
+    // From now on the engine reads and writes player values through this facade instead of the
+    // context's (a tool's own records, never the player's). Call it before Initialize.
+    void UseDataFacade(std::shared_ptr<DataManager> data) {
+        if (data) _data = std::move(data);
+    }
     // The generator the engine draws from: its own once seeded, else the shared one.
     RandomGenerator& Generator() { return *_random; }
 
