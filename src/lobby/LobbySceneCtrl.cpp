@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/facades/ZephAnalyticsKit.h"
+#include "core/lobby/SocialServices.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
@@ -92,6 +93,9 @@ void LobbySceneCtrl::Awake() {
     freeBonusListener_ = Events::Messenger::AddListener<bool>(FREE_BONUS_EVENT, [self](bool show) {
         if (LobbySceneCtrl* lobby = self.get()) lobby->ShowOrHideFreeBonusOnline(show);
     });
+    starCountListener_ = Events::Messenger::AddListener<>(ACH_STAR_COUNT_EVENT, [self] {
+        if (LobbySceneCtrl* lobby = self.get()) lobby->UpdateAchStarCount();
+    });
     lobbyItemPrefabs_ = {{LobbyItemType::Slot, std::string(TEMPLATE_FOLDER) + "newLobbyItemSlot"},
                          {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
@@ -123,9 +127,14 @@ void LobbySceneCtrl::Awake() {
 void LobbySceneCtrl::OnDestroy() {
     if (ClientLinks::LobbyView() == this) ClientLinks::SetLobbyView(nullptr);
     Events::Messenger::RemoveListener(FREE_BONUS_EVENT, freeBonusListener_);
+    Events::Messenger::RemoveListener(ACH_STAR_COUNT_EVENT, starCountListener_);
 }
 
 void LobbySceneCtrl::Start() {
+    // The event bus was emptied when the lobby came back: the achievement reports count again.
+    if (IAchievementService* achievements = SocialServices::Achievements())
+        achievements->AddMessageListener();
+    UpdateAchStarCount();
     EntrySequence();
     started_ = true;
 }
@@ -373,6 +382,7 @@ void LobbySceneCtrl::Update() {
             if (ExitLobbyDlgLogic* dialog = exit->GetComponent<ExitLobbyDlgLogic>())
                 dialog->SetStatus(!dialog->GetStatus());
     PopWheelCoins();
+    UpdateAchStarCount();
     if (promptLabel_) {
         const float since = Engine::Time::time() - (promptSetTime + promptDuration);
         const float alpha = since <= 0 ? 1.f : std::max(0.f, 1.f - since / promptFadeDuration);
@@ -425,12 +435,27 @@ void LobbySceneCtrl::HandleBuyClick() {
 
 void LobbySceneCtrl::HandleMessageClick() {
     Usage("clkMsg");
+    IInboxService* inbox = SocialServices::Inbox();
+    if (inbox == nullptr || inbox->IsInboxShowing()) return;
+    inbox->ShowInbox();
     Analytics("open_message", "lobby");
 }
 
 void LobbySceneCtrl::AchieveOnClick() {
     Usage("clkAch");
+    if (IAchievementService* achievements = SocialServices::Achievements()) achievements->ShowBoard();
     Analytics("open_achieve", "lobby");
+}
+
+void LobbySceneCtrl::UpdateAchStarCount() {
+    Engine::GameObject* count = Find(ACH_BADGE_COUNT);
+    if (count == nullptr || count->parent() == nullptr) return;
+    const IAchievementService* achievements =
+        GameSingleton::IsCreatedInstance("GameAchievement") ? SocialServices::Achievements() : nullptr;
+    const std::int32_t stars = achievements ? achievements->GetPlayerAchStarCount() : 0;
+    count->parent()->SetActive(stars > 0);
+    if (stars > 0)
+        if (auto* label = count->GetComponent<UI::UILabel>()) label->SetText(std::to_string(stars));
 }
 
 void LobbySceneCtrl::VIPOnClick() {

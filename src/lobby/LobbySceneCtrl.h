@@ -39,6 +39,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     static constexpr const char* MENU_BAR = "menuBar";
     static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
     static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
+    static constexpr const char* ACH_STAR_COUNT_EVENT = "UpdateAchStarCount";
+    static constexpr const char* ACH_BADGE_COUNT = "achBadge/count";
     static constexpr float VIP_WELCOME_DELAY = 0.8f;
     static constexpr float RATE_REQUEST_DELAY = 3.0f;
     static constexpr float LOADING_START_FILL = 0.1f;
@@ -90,6 +92,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     void FriendsOnClick();
     void HandleMyInfoClick();
     void JackpotNetOnClick() {}
+    // The achievement badge: the claimable rewards' count, hidden at 0.
+    void UpdateAchStarCount();
 
     // ILobbyView
     LoadingBar GetLoadingBar() override;
@@ -133,5 +137,6 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     float _startPopCoinsTime = 0;
     bool popCoinsStarted_ = false;
     std::uint64_t freeBonusListener_ = 0;
+    std::uint64_t starCountListener_ = 0;
 };
 REGISTER_COMPONENT(LobbySceneCtrl);

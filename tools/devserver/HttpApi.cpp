@@ -17,6 +17,7 @@
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
+#include "devserver/SocialApi.h"
 #include "devserver/UpdateLine.h"
 #include "platform/engine/Log.h"
 #include "slotmath/minigame/PexaDeal.h"
@@ -116,7 +117,7 @@ ojson LoginData(const LoginOutcome& login) {
     data["achievements"] = ojson::array();
     data["vipPoints"] = p.vipPoints;
     data["inbox"] = ojson::array();
-    data["inviteCode"] = p.uidText();
+    data["inviteCode"] = std::to_string(InviteCodeOf(p.uid));
     data["shortId"] = p.uidText();
     data["chips"] = p.chips;
     data["exp"] = p.exp;
@@ -335,6 +336,7 @@ void HttpApi::RegisterWheelAndDeals(httplib::Server& server) {
 void HttpApi::Register(httplib::Server& server) {
     PlayerStore& store = store_;
     RegisterWheelAndDeals(server);
+    RegisterSocialRoutes(server, store);
     // A body above the form limit is cut off by the library and refused by PostForm.
     server.set_payload_max_length(kMaxFormBytes + 1);
     server.set_exception_handler([](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
@@ -401,7 +403,9 @@ void HttpApi::Register(httplib::Server& server) {
             res.set_header("Set-Cookie", "uid=" + login->player.uidText() + "; Path=/");
             res.set_header("Set-Cookie", "skey=" + login->player.sessionKey + "; Path=/; HttpOnly");
             Engine::Log::Info("login uid " + login->player.uidText() + (login->isNewUser ? " (new)" : ""));
-            Send(res, OkReply(LoginData(*login)));
+            ojson data = LoginData(*login);
+            AddSocialLogin(store, login->player.uid, data);
+            Send(res, OkReply(std::move(data)));
         });
 
     PostForm(server, "/api/user/update", [&store](const httplib::Request& req, httplib::Response& res) {
@@ -471,9 +475,7 @@ void HttpApi::Register(httplib::Server& server) {
     server.Get("/api/idleCoinBonusCfg", refresh(&OnlineBonusTable));
     server.Get("/api/spinWheelCfg", refresh(&WheelTable));
     server.Get("/api/vipconf", refresh(&VipTable));
-    // The client's built-in achievement and purchase-promotion tables stand.
-    server.Get("/api/achievement",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
+    // The client's built-in purchase-promotion table stands.
     server.Get("/api/task_purchase_cfg",
                [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
     server.Get("/api/daily7",
@@ -541,6 +543,7 @@ void HttpApi::Register(httplib::Server& server) {
                  }
                  switch (store.RedeemGiftCode(player->uid, entered, Rules::kGiftCodeChips)) {
                      case GiftCodeStatus::Paid:
+                         AddGiftCodeMessage(store, player->uid, entered);
                          Send(res, OkReply({{"paid", 1}, {"amount", Rules::kGiftCodeChips}}));
                          return;
                      case GiftCodeStatus::AlreadyUsed:
@@ -640,7 +643,7 @@ void HttpApi::Register(httplib::Server& server) {
                                  " from verified purchases");
         Send(res, OkReply({{"vipPoints", player->vipPoints}}));
     });
-    for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv", "/api/user/updach"}) {
+    for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv"}) {
         PostForm(server, path, [&store](const httplib::Request& req, httplib::Response& res) {
             if (Session(store, req, res)) Send(res, OkReply());
         });
@@ -662,16 +665,6 @@ void HttpApi::Register(httplib::Server& server) {
             items.push_back(
                 {{"userId", r.uid}, {"dailyWins", r.value}, {"nickname", r.nick}, {"picID", r.picId}});
         Send(res, OkReply(std::move(items)));
-    });
-    PostForm(server, "/api/user/chkinv", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto player = Session(store, req, res);
-        if (!player) return;
-        const auto code = ParseInt(req.get_param_value("code"));
-        if (!code || *code == player->uid || !store.Find(*code)) {
-            Send(res, ErrorReply(ApiCode::kBadRequest, "unknown invitation code"));
-            return;
-        }
-        Send(res, OkReply());
     });
     PostForm(server, "/api/user/setprofile", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
@@ -754,5 +747,22 @@ void HttpApi::Register(httplib::Server& server) {
                    serveFile(dir + "/face/" + req.matches[1].str(), res);
                });
 }
+
+namespace HttpForms {
+
+void Post(httplib::Server& server, const std::string& path,
+          std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+    PostForm(server, path, std::move(handler));
+}
+
+std::optional<Player> Session(PlayerStore& store, const httplib::Request& req, httplib::Response& res) {
+    return ::Devserver::Session(store, req, res);
+}
+
+void Send(httplib::Response& res, const std::string& body) {
+    ::Devserver::Send(res, body);
+}
+
+}  // namespace HttpForms
 
 }  // namespace Devserver

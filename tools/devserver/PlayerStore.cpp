@@ -65,6 +65,16 @@ CREATE TABLE IF NOT EXISTS credit_grants(uid INTEGER NOT NULL, kind TEXT NOT NUL
 CREATE TABLE IF NOT EXISTS dealt_games(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, machine TEXT NOT NULL,
     kind TEXT NOT NULL, state TEXT NOT NULL, at INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS dealt_games_player ON dealt_games(uid, machine, kind);
+CREATE TABLE IF NOT EXISTS achievements(uid INTEGER NOT NULL, achid INTEGER NOT NULL,
+    star INTEGER NOT NULL DEFAULT 0, claimed_star INTEGER NOT NULL DEFAULT 0, value INTEGER NOT NULL DEFAULT 0,
+    best INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(uid, achid));
+CREATE TABLE IF NOT EXISTS inbox_messages(uid INTEGER NOT NULL, msg_id TEXT NOT NULL, message TEXT NOT NULL,
+    rewards_type INTEGER NOT NULL, amount INTEGER NOT NULL, at INTEGER NOT NULL, grant_kind TEXT NOT NULL,
+    grant_ref TEXT NOT NULL, PRIMARY KEY(uid, msg_id));
+CREATE TABLE IF NOT EXISTS inbox_claims(uid INTEGER NOT NULL, msg_id TEXT NOT NULL, at INTEGER NOT NULL,
+    PRIMARY KEY(uid, msg_id));
+CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
+    at INTEGER NOT NULL);
 )sql";
 
 constexpr const char* kPlayerColumns =

@@ -122,6 +122,40 @@ struct SpinSettlement {
     int64_t chipsAfter = 0;   // the stored balance
 };
 
+// One achievement's progress as the client and the server exchange it; status 1: the reward of
+// the current star has been claimed.
+struct AchieveRecord {
+    int32_t achid = 0;
+    int32_t status = 0;
+    int32_t star = 0;
+    int64_t value = 0;
+};
+// A star whose reward a stored upload paid.
+struct AchieveClaim {
+    int32_t achid = 0;
+    int32_t star = 0;
+    int64_t coins = 0;
+    int64_t free = 0;
+};
+
+// An inbox message: rewards_type 1 pays `amount` coins, 2 is a kind that pays nothing.
+struct InboxMessage {
+    std::string id;
+    std::string message;
+    int rewardsType = 0;
+    int64_t amount = 0;
+    int64_t at = 0;  // UTC seconds
+};
+enum class InboxClaimStatus { Paid, AlreadyClaimed, NoMessage, UnknownPlayer, StorageError };
+struct InboxClaimOutcome {
+    InboxClaimStatus status = InboxClaimStatus::StorageError;
+    InboxMessage message;
+    int64_t paid = 0;
+};
+
+// An invitation code entered by a player: Paid once per player for a code of another player.
+enum class InviteStatus { Paid, AlreadyChecked, Refused, UnknownPlayer, StorageError };
+
 struct RankRow {
     std::string uid;
     std::string nick;
@@ -235,6 +269,27 @@ class PlayerStore {
                                      const std::function<std::optional<int64_t>(const std::string&)>& payout);
     int CountUsageLines(int64_t uid);
     int CountReports();
+
+    // The player's achievement progress, in id order; nullopt for a failed read.
+    std::optional<std::vector<AchieveRecord>> Achievements(int64_t uid);
+    // Stores uploaded progress in one transaction. Stars follow the highest value stored against
+    // the server's table and never go down; a record with status 1 claims its star, paid once
+    // through the credit ledger when the stored progress reached it. Records of achievements the
+    // table lacks are skipped. Returns the stars paid; nullopt for an unknown player or a failed
+    // write (nothing stored).
+    std::optional<std::vector<AchieveClaim>> StoreAchievements(int64_t uid,
+                                                               const std::vector<AchieveRecord>& records);
+    // The player's unclaimed messages: those sent to everyone (`everyone`), then the player's own.
+    std::optional<std::vector<InboxMessage>> Inbox(int64_t uid, const std::vector<InboxMessage>& everyone);
+    // Puts a message in the player's inbox once (by id); its claim grants `amount` as (kind, ref).
+    bool AddInboxMessage(int64_t uid, const InboxMessage& message, const std::string& grantKind,
+                         const std::string& grantRef);
+    // Claims a listed message once: a coin reward is granted to the change log.
+    InboxClaimOutcome ClaimInbox(int64_t uid, const std::string& id,
+                                 const std::vector<InboxMessage>& everyone);
+    // An invitation code: the inviter's player must exist and differ from the player; a player's
+    // first accepted code grants `chips`, any later one pays nothing.
+    InviteStatus CheckInvite(int64_t uid, int64_t inviter, int64_t chips);
 
     std::vector<RankRow> TopByChips(int rows);
     std::vector<RankRow> TopByVipPoints(int rows);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/facades/ZephAnalyticsKit.h"
+#include "core/lobby/SocialServices.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/ui/DrawOrder.h"
 #include "net/SlotProtoHandler.h"
@@ -281,6 +282,9 @@ void SlotBase::Start() {
     SetLabel(winLabel_, "");
     if (services_.playerName) SetLabel(myNameLabel_, services_.playerName());
     InitArena();
+    // The scene load emptied the event bus: the achievement reports of this screen count again.
+    if (IAchievementService* achievements = SocialServices::Achievements())
+        achievements->AddMessageListener();
     SetBtnsLockMask();
     RefreshUserExp(false);
     if (services_.showTable) services_.showTable();

@@ -18,8 +18,8 @@ class LoginServicesTest : public ::testing::Test {
 };
 
 TEST_F(LoginServicesTest, LoginReplyFillsAchievementsAndInbox) {
-    MessageManager::Instance()->invitationCode = "88001";
-    MessageManager::Instance()->serverMessages.push_back({"old", "", "", std::nullopt});
+    MessageManager::Instance()->invitedByCode = "88001";
+    MessageManager::Instance()->_msgFromServer.push_back(MessageDataI{});
     const auto res = WebServiceClient::parseLoginResFromHTTPResponse(
         R"({"code":0,"data":{
             "achievements":[{"achid":"3","status":"1","star":"2","value":"6000000000"},
@@ -33,21 +33,21 @@ TEST_F(LoginServicesTest, LoginReplyFillsAchievementsAndInbox) {
         HeaderMap{{"uid", "1"}, {"skey", "k"}});
     ASSERT_TRUE(res);
 
-    const auto& achieves = GameAchievement::Instance()->UserAchieves();
+    const auto& achieves = *GameAchievement::Instance()->UserAchieveList();
     ASSERT_EQ(achieves.size(), 2u);
     EXPECT_EQ(achieves.at(3).status, 1);  // the first entry of an id wins
     EXPECT_EQ(achieves.at(3).star, 2);
-    EXPECT_EQ(achieves.at(3).value, 6000000000LL);
+    EXPECT_EQ(achieves.at(3).numer, 6000000000LL);
     EXPECT_EQ(achieves.at(4).status, 0);
 
     const MessageManager* inbox = MessageManager::Instance();
     ASSERT_TRUE(inbox->_listMessageData);
-    ASSERT_EQ(inbox->serverMessages.size(), 3u);  // the old message was cleared
-    EXPECT_EQ(inbox->serverMessages[0].rewards, Json({{"c", 500}}));
-    EXPECT_FALSE(inbox->serverMessages[0].createdTime.empty());
-    EXPECT_EQ(inbox->serverMessages[1].rewards, Json({{"f", 3}}));
-    EXPECT_EQ(inbox->serverMessages[2].id, "7");
-    EXPECT_FALSE(inbox->serverMessages[2].rewards);
+    ASSERT_EQ(inbox->_msgFromServer.size(), 3u);  // the old message was cleared
+    EXPECT_EQ(inbox->_msgFromServer[0].data, R"({"c":500})");
+    EXPECT_FALSE(inbox->_msgFromServer[0].created_time.empty());
+    EXPECT_EQ(inbox->_msgFromServer[1].data, R"({"f":3})");
+    EXPECT_EQ(inbox->_msgFromServer[2].msg_id, "7");
+    EXPECT_FALSE(inbox->_msgFromServer[2].data);
     EXPECT_EQ(DataStoreAgent::Instance()->inviteBy, "88001");
 }
 
@@ -55,15 +55,15 @@ TEST_F(LoginServicesTest, ReplyWithoutListsEmptiesProgressAndKeepsInbox) {
     GameAchievement::Instance()->InitUserAchieves(nullptr);
     const Json list = Json::parse(R"([{"achid":1}])");
     GameAchievement::Instance()->InitUserAchieves(&list);
-    MessageManager::Instance()->ProcessZephMessage(Json::parse(R"([{"id":"a"}])"), true);
+    MessageManager::Instance()->ProcessZephMessage(Json::parse(R"([{"id":"a","message":"kept"}])"), true);
     const auto res = WebServiceClient::parseLoginResFromHTTPResponse(
         R"({"code":0,"data":{"achievements":{},"inbox":"none","chips":1,"exp":2,
             "lastClaimFreeTime":"2026-12-25T08:00:00Z"}})",
         HeaderMap{{"uid", "1"}, {"skey", "k"}});
     ASSERT_TRUE(res);
-    EXPECT_TRUE(GameAchievement::Instance()->UserAchieves().empty());
+    EXPECT_TRUE(GameAchievement::Instance()->UserAchieveList()->empty());
     EXPECT_FALSE(MessageManager::Instance()->_listMessageData);
-    EXPECT_EQ(MessageManager::Instance()->serverMessages.size(), 1u);
+    EXPECT_EQ(MessageManager::Instance()->_msgFromServer.size(), 1u);
 }
 
 }  // namespace

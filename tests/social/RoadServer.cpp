@@ -1,0 +1,65 @@
+#include "social/RoadServer.h"
+
+#include "devserver/GameRules.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/TestServer.h"
+
+namespace SocialTest {
+
+struct RoadServer::Impl {
+    DevserverTest::TempDir dir;
+    std::unique_ptr<Devserver::Server> server;
+};
+
+RoadServer::RoadServer() : impl_(std::make_unique<Impl>()) {
+    impl_->server = DevserverTest::StartServer(impl_->dir.File("players.db"), impl_->dir.File("static"));
+}
+
+RoadServer::~RoadServer() = default;
+
+bool RoadServer::ok() const {
+    return impl_->server != nullptr;
+}
+
+std::uint16_t RoadServer::port() const {
+    return impl_->server->httpPort();
+}
+
+std::optional<LoginReply> RoadServer::Login(const std::string& deviceId) {
+    auto client = DevserverTest::HttpClient(port());
+    auto res = client.Post("/api/user/login", "deviceId=" + deviceId + "&ver=3.1.9",
+                           "application/x-www-form-urlencoded");
+    if (!res) return std::nullopt;
+    LoginReply reply{res->body, {}};
+    for (auto [it, end] = res->headers.equal_range("Set-Cookie"); it != end; ++it) {
+        const std::string v = it->second.substr(0, it->second.find(';'));
+        reply.cookies[v.substr(0, v.find('='))] = v.substr(v.find('=') + 1);
+    }
+    return reply;
+}
+
+std::int64_t RoadServer::Unclaimed(std::int64_t uid) {
+    return impl_->server->store().UnclaimedCredit(uid).value_or(-1);
+}
+
+std::int64_t RoadServer::Chips(std::int64_t uid) {
+    return impl_->server->store().Chips(uid).value_or(-1);
+}
+
+std::optional<StoredAchievement> RoadServer::Stored(std::int64_t uid, std::int32_t id) {
+    const auto all = impl_->server->store().Achievements(uid);
+    if (!all) return std::nullopt;
+    for (const auto& r : *all)
+        if (r.achid == id) return StoredAchievement{r.star, r.status, r.value};
+    return std::nullopt;
+}
+
+bool RoadServer::RedeemGiftCode(const std::string& cookie) {
+    auto client = DevserverTest::HttpClient(port());
+    auto res = client.Post("/api/giftcode", httplib::Headers{{"Cookie", cookie}},
+                           std::string("code=") + Devserver::Rules::kDefaultGiftCode,
+                           "application/x-www-form-urlencoded");
+    return res && res->status == 200 && res->body.find("\"paid\":1") != std::string::npos;
+}
+
+}  // namespace SocialTest

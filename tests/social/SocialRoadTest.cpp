@@ -1,0 +1,238 @@
+// The achievement board, the completion pop-up and the inbox in the lobby, against the local game
+// server in this process: a star reached by play is claimed on the board and in the pop-up and
+// paid once across a restart; changed progress goes up every 50 s of game time, a failed upload
+// again later; inbox rewards and the gift-code message pay once across a restart and a second
+// login. The board, the pop-up and the inbox are compared with their reference pictures.
+#include <gtest/gtest.h>
+
+#include "core/store/DataStoreAgent.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/web/URLs.h"
+#include "core/web/WebServiceClient.h"
+#include "lobby/LobbySceneCtrl.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/UIRoot.h"
+#include "social/AchieveNotify.h"
+#include "social/AchivementItemLogic.h"
+#include "social/GameAchievement.h"
+#include "social/GameAchievementUI.h"
+#include "social/MessageCtrl.h"
+#include "social/MessageItemLogic.h"
+#include "social/MessageManager.h"
+#include "social/RoadServer.h"
+#include "support/EngineTest.h"
+#include "support/FramesUntil.h"
+#include "support/GoldenImage.h"
+#include "support/LogCapture.h"
+#include "support/OffscreenScreen.h"
+#include "support/RefusingPort.h"
+
+namespace {
+
+constexpr std::int64_t kGiftCodeChips = 30000;
+
+class SocialRoad : public TestSupport::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(server.ok());
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error)) << error;
+    }
+    void TearDown() override {
+        screen_.Close();
+        EngineTest::TearDown();
+        URLs::SetUrlPrefix("");
+        LocalStorageHelper::SetRootDirectory("");
+    }
+    // A login of the phone's player as the client reads it, then the lobby.
+    void LoginAndEnterLobby() {
+        URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server.port()));
+        const auto reply = server.Login("phone-1");
+        ASSERT_TRUE(reply);
+        HeaderMap cookies(reply->cookies.begin(), reply->cookies.end());
+        const auto login = WebServiceClient::parseLoginResFromHTTPResponse(reply->body, cookies);
+        ASSERT_TRUE(login);
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        ASSERT_TRUE(login->userData);
+        agent->UpdateUserData(*login->userData);
+        agent->Uid = login->uid;
+        agent->Skey = login->skey;
+        uid = std::stoll(login->uid);
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+        Step(3, 1.0 / 60);
+        // The table arrives from the server.
+        ASSERT_TRUE(
+            TestSupport::FramesUntil([] { return !GameAchievement::Instance()->AllAchItems().empty(); }));
+    }
+    void Restart() {
+        screen_.Close();
+        Engine::Reset();
+        LocalStorageHelper::SetRootDirectory(dataDir().string());
+        std::string error;
+        ASSERT_TRUE(screen_.Open(&error)) << error;
+        LoginAndEnterLobby();
+    }
+    static void Report(std::int32_t type, std::int64_t value) {
+        Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", type, value);
+    }
+    // The server's balance once the lobby's change-log upload has carried what was credited.
+    int64_t Paid() {
+        int frames = 0;
+        TestSupport::FramesUntil(
+            [&] {
+                if (frames++ % 10 == 0) DataStoreAgent::Instance()->FlushLocalLogToServerLoop();
+                return server.Chips(uid) == DataStoreAgent::Instance()->getUserChip();
+            },
+            0.1, std::chrono::seconds(10));
+        return server.Chips(uid);
+    }
+    std::optional<SocialTest::StoredAchievement> Stored(std::int32_t id) { return server.Stored(uid, id); }
+    void ExpectScreen(const char* golden) {
+        // The jackpot runs on with the frames these waits take: it is not part of the pictures.
+        if (Engine::GameObject* jackpot = UI::UIRoot::Current()->gameObject()->FindChild("topUI/jackpot"))
+            jackpot->SetActive(false);
+        const auto frame = screen_.Draw();
+        ASSERT_TRUE(frame);
+        const auto result = TestSupport::CompareWithGolden(golden, frame.get());
+        EXPECT_TRUE(result.matches) << result.message;
+    }
+    AchivementItemLogic* Row(std::int32_t id) {
+        Engine::GameObject* board = UI::UIRoot::Current()->gameObject()->FindChild("AchieveUI/Dlg/List/Grid");
+        Engine::GameObject* row = board ? board->FindChild(std::to_string(id)) : nullptr;
+        return row ? row->GetComponent<AchivementItemLogic>() : nullptr;
+    }
+
+    SocialTest::RoadServer server;
+    TestSupport::OffscreenScreen screen_;
+    TestSupport::LogCapture logs;
+    int64_t uid = 0;
+};
+
+// Big Winner (id 1): a big win each; the first star at 3 pays 3000 coins and one spin.
+TEST_F(SocialRoad, AStarReachedByPlayIsClaimedOnTheBoardAndPaidOnce) {
+    LoginAndEnterLobby();
+    GameAchievement* ach = GameAchievement::Instance();
+    for (int i = 0; i < 3; ++i)
+        Report(7, 1);
+    ASSERT_EQ(ach->UserAchieveList()->at(1).star, 1);
+    Engine::GameObject* popup =
+        UI::UIRoot::Current()->gameObject()->FindChild("xiaui/MyInfo/AchieveNotifyPanel");
+    ASSERT_TRUE(popup);
+    Step(20, 0.1);
+    EXPECT_EQ(popup->GetComponentInChildren<AchieveNotify>()->shownStars(), 1);  // held at the star reached
+    ExpectScreen("achievement_popup");
+    // The upload: first after 10 s of game time.
+    EXPECT_FALSE(Stored(1));
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return Stored(1).has_value(); }, 0.5));
+    EXPECT_EQ(Stored(1)->value, 3);
+    EXPECT_EQ(Stored(1)->star, 1);
+
+    LobbySceneCtrl::Instance()->AchieveOnClick();
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(GameAchievementUI::IsShowing());
+    EXPECT_EQ(GameAchievementUI::Instance()->rowCount(), 16);
+    ASSERT_TRUE(Row(1));
+    ExpectScreen("achievement_board");
+    const std::int64_t chips = DataStoreAgent::Instance()->getUserChip();
+    const int64_t credit = Paid();
+    Row(1)->GetRewardBtnOnClick();
+    Row(1)->GetRewardBtnOnClick();
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return DataStoreAgent::Instance()->getUserChip() > chips; }));
+    Step(5);
+    EXPECT_EQ(DataStoreAgent::Instance()->getUserChip(), chips + 3000);
+    EXPECT_EQ(Paid(), credit + 3000);
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("present_user_free_cnt"), 1);
+    EXPECT_EQ(ach->UserAchieveList()->at(1).status, 1);
+
+    Restart();
+    ach = GameAchievement::Instance();
+    EXPECT_EQ(ach->UserAchieveList()->at(1).status, 1);
+    ach->ClaimStar(1, GameAchievement::ClaimFrom::Board);
+    Step(20);
+    EXPECT_EQ(Paid(), credit + 3000);
+}
+
+TEST_F(SocialRoad, ThePopupClaimsOnceAndAFailedUploadGoesAgain) {
+    LoginAndEnterLobby();
+    GameAchievement* ach = GameAchievement::Instance();
+    // The upload fails while the server cannot be reached: the items are sent again later.
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
+    Report(8, 1);  // Mega Winner (id 2): one mega win reaches the first star
+    Step(12, 1.0);
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return ach->UserAchieveList()->at(2).isChanged; }, 0.05));
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server.port()));
+    EXPECT_FALSE(Stored(2));
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return Stored(2).has_value(); }, 1.0));
+    EXPECT_EQ(Stored(2)->star, 1);
+
+    Report(8, 4);  // five mega wins: the second star, with its pop-up
+    AchieveNotify* notify = nullptr;
+    Engine::GameObject* info = UI::UIRoot::Current()->gameObject()->FindChild("xiaui/MyInfo");
+    for (int i = 0; i < info->transform().childCount(); ++i)
+        if (auto* n = info->transform().GetChild(i)->gameObject().GetComponentInChildren<AchieveNotify>())
+            notify = n;
+    ASSERT_TRUE(notify);
+    const int64_t credit = Paid();
+    const std::int64_t chips = DataStoreAgent::Instance()->getUserChip();
+    notify->OnClaimReward();
+    notify->OnClaimReward();
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return DataStoreAgent::Instance()->getUserChip() > chips; }));
+    Step(5);
+    EXPECT_EQ(DataStoreAgent::Instance()->getUserChip(), chips + 20000);
+    EXPECT_EQ(Paid(), credit + 20000);
+    EXPECT_EQ(LocalStorageHelper::GetMiscIntConf("present_user_free_cnt").value_or(0), 0);
+}
+
+TEST_F(SocialRoad, InboxRewardsAndTheGiftCodeMessagePayOnce) {
+    LoginAndEnterLobby();
+    LobbySceneCtrl::Instance()->HandleMessageClick();
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(MessageCtrl::IsShowing());
+    ExpectScreen("inbox");
+    MessageCtrl::Instance()->Close();
+    Step(2);
+    const std::string cookie =
+        "uid=" + DataStoreAgent::Instance()->Uid + "; skey=" + DataStoreAgent::Instance()->Skey;
+    ASSERT_TRUE(server.RedeemGiftCode(cookie));
+    Restart();  // the gift code's message now comes with the login
+    LobbySceneCtrl::Instance()->HandleMessageClick();
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(MessageCtrl::IsShowing());
+    const auto& rows = MessageCtrl::Instance()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[0]->claimShown());
+    EXPECT_FALSE(rows[1]->claimShown());  // no reward
+    const int64_t credit = Paid();
+    const std::int64_t chips = DataStoreAgent::Instance()->getUserChip();
+    rows[0]->ButtonClick();
+    rows[2]->ButtonClick();
+    TestSupport::FramesUntil(
+        [&] { return DataStoreAgent::Instance()->getUserChip() == chips + 5000 + kGiftCodeChips; }, 0.1,
+        std::chrono::seconds(10));
+    ASSERT_EQ(DataStoreAgent::Instance()->getUserChip(), chips + 5000 + kGiftCodeChips);
+    EXPECT_EQ(Paid(), credit + 5000 + kGiftCodeChips);
+    EXPECT_EQ(DataStoreAgent::Instance()->GetUserExtraConfString("Gift_Message"), "done");
+    const std::string claimed =
+        DataStoreAgent::Instance()->GetUserExtraConfString("Claimed_IDs").value_or("");
+    EXPECT_TRUE(claimed == "welcome1,giftcode" || claimed == "giftcode,welcome1") << claimed;
+    MessageCtrl::Instance()->Close();
+
+    // A forged message id is refused and pays nothing.
+    MessageDataI forged;
+    forged.msg_id = "welcome1";
+    forged.data = R"({"c":900000})";
+    bool refused = false;
+    MessageManager::Instance()->ClaimServerMessage(forged, [&](MessageManager::ClaimResult r) {
+        refused = r == MessageManager::ClaimResult::ClaimedBefore;
+    });
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return refused; }));
+
+    Restart();
+    EXPECT_EQ(MessageManager::Instance()->_msgFromServer.size(), 1u);  // only the message without reward
+    EXPECT_EQ(Paid(), credit + 5000 + kGiftCodeChips);
+}
+
+}  // namespace
