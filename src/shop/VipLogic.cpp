@@ -91,7 +91,7 @@ void VipLogic::UpdateVipIndex() {
         if (_allVipItems[i].level != vipLevel) {
             vipLevel = _allVipItems[i].level;
             if (vipLevel > 0)
-                Events::Messenger::Broadcast<std::int32_t, std::int32_t>("ach_callback", VipLevelAchType,
+                Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", VipLevelAchType,
                                                                          vipLevel);
         }
         return;
