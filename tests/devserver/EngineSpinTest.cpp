@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -220,8 +221,15 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
 // the player and machine across a reconnect, and every reply's balance is the stored one.
 TEST(EngineSpinner, ScattersAwardFreeSpinsThatCostNothingAndSurviveAReconnect) {
     DevserverTest::TempDir dir;
-    auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
-                                             std::make_unique<EngineSpinnerFactory>(kMachineData, 4242));
+    // The free-game rule alone (none of the machine's collections or prizes): the machine file's
+    // scatters award the spins, and the free-game result carries them.
+    std::filesystem::create_directories(dir.File("bonus"));
+    std::ofstream(dir.File("bonus") + "/s1.json")
+        << R"({"machine": "s1", "rules": [{"name": "BonusFreeGame", "game": "freePlay", "resultId": 2,)"
+           R"( "resultType": "FREEPLAY", "onFreeSpinsWon": true, "addsSpins": true, "pays": false}]})";
+    auto server = DevserverTest::StartServer(
+        dir.File("players.db"), dir.File("static"),
+        std::make_unique<EngineSpinnerFactory>(kMachineData, 4242, dir.File("bonus")));
     ASSERT_TRUE(server);
     const auto me = DevserverTest::Login(server->httpPort(), "phone-3");
     ASSERT_TRUE(me);

@@ -56,8 +56,11 @@ constexpr const char* kScene = "IceFire";
 class WindowInputRoad : public WindowTest::WindowSession {
   protected:
     void SetUp() override {
-        StartSession({"--seed", kSeed, "--new-player-level", kLevel, "--log-spins", "on"}, kWindowWidth,
-                     kWindowHeight);
+        // The machine's free-game rule alone: the road is about input, and its bonus games,
+        // which wait for picks of their own, have their own tests.
+        StartSession({"--seed", kSeed, "--new-player-level", kLevel, "--log-spins", "on", "--bonus-rules",
+                      MARZELLE_WINDOW_BONUS_RULES},
+                     kWindowWidth, kWindowHeight);
     }
 
     static Engine::GameObject* FindNamed(Engine::GameObject* root, const std::string& name) {
