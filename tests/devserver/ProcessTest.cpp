@@ -236,8 +236,10 @@ void ExpectStoredAsAnswered(uint16_t httpPort, uint16_t socketPort, const Accoun
     const int owed = joined->slotdata().freespinremaining();
     if (exp == a.charged && chips == a.balance) {
         // The counters of the last answered spin, never fewer (a reply that wins the free game
-        // that adds its spins leaves those out of its count).
-        EXPECT_GE(owed, a.owedAfter);
+        // that adds its spins leaves those out of its count); or an owed free spin in flight that
+        // paid nothing was stored and its answer lost, which moves neither the experience nor
+        // the chips: one owed spin fewer.
+        EXPECT_GE(owed, a.owedAfter > 0 ? a.owedAfter - 1 : 0);
         return;
     }
     // The spin in flight was stored, its answer lost: one more spin's cost (none when it was
