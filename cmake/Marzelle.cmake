@@ -4,6 +4,10 @@ add_compile_options(-Wall -Wextra)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports false -Wrestrict hits on std::string concatenation at -O3.
     add_compile_options(-Wno-restrict)
+    # And at -O3 (the release build) it takes engaged std::optional values for uninitialized ones.
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        add_compile_options(-Wno-maybe-uninitialized)
+    endif()
 endif()
 if(NOT MARZELLE_FUZZ)
     add_compile_options(-Werror)
