@@ -8,6 +8,7 @@
 #include "net/SlotProtoHandler.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/ui/UIButton.h"
 #include "slot/screen/SlotBase.h"
 #include "slotmath/result/MiniGameResultType.h"
 #include "slotmath/result/SpinResult.h"
@@ -33,6 +34,8 @@ using Zeph::Slot::SlotBase;
 constexpr std::int32_t kNeedMoreMoney = 208;
 // Frames after the release within which the click must have started a spin.
 constexpr int kClickFrames = 30;
+// How long a shown collect may take no tap before the pilot presses it as its button.
+constexpr int kCollectBlockedFrames = 300;
 
 bool Idle(const SlotBase& screen) {
     return !screen.presenting() && !screen.rollRunning() && screen.slotData().isInput;
@@ -165,8 +168,15 @@ void AutoplaySession::PlayOnScreen() {
         std::string why;
         if (!button_.Start(collect, &why)) {
             waitingFor_ = "the free-spin result's collect: " + why;
-            return;
+            // One that never comes within reach is pressed as its own button, so the session
+            // goes on; the line says the panel could not be tapped.
+            auto* button = collect->GetComponent<UI::UIButton>();
+            if (++collectBlockedFrames_ < kCollectBlockedFrames || !button) return;
+            Engine::Log::Warning("autoplay: the free-spin result's collect takes no tap (" + why +
+                                 "); pressed as its button");
+            button->OnClick();
         }
+        collectBlockedFrames_ = 0;
         framesSincePress_ = 0;
     }
 }

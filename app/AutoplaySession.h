@@ -110,6 +110,7 @@ class AutoplaySession {
     Press press_ = Press::Ready;
     ButtonPress button_;
     int framesSincePress_ = 0;
+    int collectBlockedFrames_ = 0;  // frames the free-spin result's collect has taken no tap
     bool betSet_ = false;
     std::int64_t startedBefore_ = 0;
     std::int64_t refusalsBefore_ = 0;
