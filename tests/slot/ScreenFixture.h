@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/runtime/GameMessageType.h"
+#include "net/SystemBroadcast.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
@@ -109,6 +110,8 @@ class ScreenFixture : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The banner's queue outlives scenes: each screen starts from its own welcome lines.
+        Zeph::Net::SystemBroadcast::ClearNotices();
         auto& data = Zeph::Data::DataManager::Instance();
         data.getUserExp = [this] { return exp_; };
         data.incUserExp = [this](std::int64_t d) { exp_ += d; };

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -365,6 +366,28 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     return true;
 }
 
+bool SdlBackend::DrawSlicesAligned(const AtlasTexture& atlas) {
+    // The software renderer's triangles stray outside a slice's texture rectangle on a large
+    // box, drawing pieces of the neighbouring pictures: an unrotated nine-slice is nine copies
+    // instead, each cut from its own rectangle. Cell edges are whole frame pixels so the copies
+    // meet without a seam.
+    std::array<SDL_Vertex, 16> grid;
+    std::copy_n(vertices_.begin(), grid.size(), grid.begin());
+    for (SDL_Vertex& v : grid)
+        v.position = {std::round(v.position.x), std::round(v.position.y)};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const int a = j * 4 + i;
+            vertices_.assign({grid[a], grid[a + 1], grid[a + 5], grid[a + 4]});
+            if (!CopyAlignedQuad(atlas)) {
+                // Turned or skewed (the transform is shared): only empty cells came before.
+                vertices_.assign(grid.begin(), grid.end());
+                return false;
+            }
+        }
+    return true;
+}
+
 bool SdlBackend::CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const {
     // The software renderer scales through a copy of the whole destination: a picture blown up
     // far past the frame would cost a copy of that size. Only what can be seen is drawn, from
@@ -527,6 +550,7 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i)
                 vertices_.push_back(FrameVertex(toFrame, {xs[i], ys[j]}, color, us[i], vs[j]));
+        if (software_ && DrawSlicesAligned(*atlas)) return;
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 const int a = j * 4 + i;

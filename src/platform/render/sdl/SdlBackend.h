@@ -90,6 +90,8 @@ class SdlBackend final : public Backend {
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
     bool CopyTurnedQuad(const AtlasTexture& atlas);   // false: not a turned upright rectangle
+    // The nine-slice grid in vertices_ (16, row by row) as nine copies; false: not axis-aligned.
+    bool DrawSlicesAligned(const AtlasTexture& atlas);
     // Cuts a picture drawn far larger than the frame to its visible part; false: none is visible.
     bool CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const;
     const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,

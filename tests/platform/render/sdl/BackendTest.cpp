@@ -253,6 +253,28 @@ TEST_F(SdlBackendTest, APanelsClipCutsItsPicturesAndEndsWithThem) {
     EXPECT_GT(gold.g, 150);
 }
 
+// A nine-slice stretched over the whole frame keeps to its own picture: its centre, blown up
+// from a small part of the atlas, is one colour, with nothing of the pictures beside it.
+TEST_F(SdlBackendTest, ALargeSlicedPictureShowsOnlyItsOwnPixels) {
+    AddWidget(Child(root(), "under"), 1136, 640)->color = {1, 0, 0, 1};
+    auto* panel = AddWidget(Child(root(), "panel"), 1136, 640, 1);
+    panel->spriteName = "dialog_bg";
+    panel->type = UI::SpriteType::Sliced;
+
+    const auto frame = Draw();
+    ASSERT_TRUE(frame);
+    const Rgba centre = PixelAt(frame.get(), 568, 320);
+    int stray = 0;
+    for (int y = 100; y < 580; y += 5)  // below the picture's header band
+        for (int x = 60; x < 1076; x += 5) {
+            const Rgba p = PixelAt(frame.get(), x, y);
+            if (std::abs(p.r - centre.r) > 6 || std::abs(p.g - centre.g) > 6 || std::abs(p.b - centre.b) > 6)
+                ++stray;
+        }
+    EXPECT_EQ(stray, 0);
+    EXPECT_LT(centre.r, 100);  // the picture's dark centre, not the red under it
+}
+
 TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
     for (const float degrees : {90.f, 270.f}) {
         SCOPED_TRACE(degrees);
