@@ -14,6 +14,7 @@
 #include "shop/MiniShopLogic.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopCtrl.h"
+#include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
 #include "slot/screen/SlotServices.h"
 
@@ -66,6 +67,9 @@ void WireShop(const std::string& storeMode) {
         if (!mini) return;
         mini->SetData(pack);
         mini->Show(std::move(onClose), 1);
+    };
+    hooks.openVipDialog = [] {
+        if (VIPDialogUI* vip = VIPDialogUI::Instance()) vip->Show();
     };
     Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); });
 }

@@ -460,6 +460,7 @@ void LobbySceneCtrl::UpdateAchStarCount() {
 
 void LobbySceneCtrl::VIPOnClick() {
     Usage("clkVip");
+    if (const auto& open = RewardHooks::Get().openVipDialog) open();
     Analytics("open_vip", "lobby");
 }
 

@@ -6,6 +6,7 @@
 #include "shop/PurchaseDialogs.h"
 #include "shop/PurchaseManager.h"
 #include "shop/ShopCtrl.h"
+#include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
 
 namespace ComponentClasses {
@@ -21,6 +22,8 @@ void RegisterShop() {
     ComponentRegistry::Register<::ShopItemLogic>("ShopItemLogic");
     ComponentRegistry::Register<::ShopClose>("ShopClose");
     ComponentRegistry::Register<::MiniShopLogic>("MiniShopLogic");
+    ComponentRegistry::Register<::VIPDialogUI>("VIPDialogUI");
+    ComponentRegistry::Register<::VipItemUILogic>("VipItemUILogic");
 }
 
 }  // namespace ComponentClasses

@@ -19,6 +19,7 @@
 #include "devserver/PlayerStore.h"
 #include "devserver/SocialApi.h"
 #include "devserver/UpdateLine.h"
+#include "devserver/VipPage.h"
 #include "platform/engine/Log.h"
 #include "slotmath/minigame/PexaDeal.h"
 
@@ -475,6 +476,9 @@ void HttpApi::Register(httplib::Server& server) {
     server.Get("/api/idleCoinBonusCfg", refresh(&OnlineBonusTable));
     server.Get("/api/spinWheelCfg", refresh(&WheelTable));
     server.Get("/api/vipconf", refresh(&VipTable));
+    server.Get("/vip/", [page = VipPageHtml(VipTable())](const httplib::Request&, httplib::Response& res) {
+        res.set_content(page, "text/html; charset=utf-8");
+    });
     // The client's built-in purchase-promotion table stands.
     server.Get("/api/task_purchase_cfg",
                [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
