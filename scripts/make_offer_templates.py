@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the VIP dialog's layout as the UI template data/resources/Prefabs/NewVIPDetailInfo.json:
-the points bar and its text, the level sentence, one column of perks per VIP level ("vip0" to
-"vip5", each with a VipItemUILogic and its current-level marker "flag"), the idle bonus of levels
-1 to 5, and the close, buy and more buttons. Change the layout here and re-run:
+"""Writes the layouts of the VIP and promotion dialogs as UI templates under data/resources/:
+
+- Prefabs/NewVIPDetailInfo: the VIP dialog: the points bar and its text, the level sentence, one
+  column of perks per VIP level ("vip0" to "vip5", each with a VipItemUILogic and its
+  current-level marker "flag"), the idle bonus of levels 1 to 5, the close, buy and more buttons;
+- Lobby/Prefabs/HuoDongPrefabRoot and SalePromotionItem: the seven-day promotion dialog (dates,
+  three tab buttons with red points, three contents, close) and its day row (text, reward and
+  the four state buttons "stat0" to "stat3").
+
+Change the layout here and re-run:
     python3 scripts/make_offer_templates.py
 """
 import os
 
 from scene_parts import label, obj, sprite, write_json
 
-PREFABS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources", "Prefabs")
+RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "resources")
+PREFABS = os.path.join(RESOURCES, "Prefabs")
 
 VIP_LEVELS = 6
 COLUMN_X = [-270 + 140 * i for i in range(VIP_LEVELS)]
@@ -56,5 +63,45 @@ def vip_dialog():
                                          {"type": "VIPDialogUI"}], [dlg])
 
 
+# The seven-day promotion: tab buttons along the top, the rows of the shown tab below them.
+TAB_X = [-260, 0, 260]
+
+
+def promotion_dialog():
+    tabs = []
+    for n, x in enumerate(TAB_X, 1):
+        red = obj("RedPoint", [98, 22, 0], [sprite("badge_red", 36, 36, 8)],
+                  [obj("Label", [0, 0, 0], [label("0", 20, 34, 30, 9)])], active=False)
+        tabs.append(obj(f"Tab{n}", [x, 172, 0],
+                        [sprite("btn_blue", 230, 50, 6, "Sliced"), {"type": "UIButton", "settings": {"onClick": "OnTabBtnOnClick"}}],
+                        [obj("caption", [0, 0, 0], [label(f"TRACK {n}", 22, 210, 40, 7)]), red]))
+    contents = [obj(f"Content{n}", [0, 10, 0], None, None, active=n == 1) for n in range(1, 4)]
+    dlg = obj("HuoDongPrefab", [0, 0, 0], [sprite("dialog_bg", 900, 600, 1, "Sliced")], [
+        obj("title", [0, 262, 0], [label("7-DAY PREPAY BONUS", 36, 700, 46, 5, "#f4d03f")]),
+        obj("TimeLabel", [0, 222, 0], [label("", 20, 500, 28, 5, "#d5dbdb")]),
+        button("btnClose", [415, 265, 0], "btn_close", 56, 56, "", "OnClose", 7),
+    ] + tabs + contents)
+    return obj("HuoDongPrefabRoot", None, [{"type": "UIPanel", "settings": {"depth": 600, "modal": True}},
+                                          {"type": "SalesPromotionUI"}], [dlg])
+
+
+STATES = [("stat0", "btn_green", "BUY"), ("stat1", "btn_orange", "CLAIM"), ("stat2", "btn_grey", "CLAIMED"),
+          ("stat3", "btn_grey", "WAIT")]
+
+
+def promotion_row():
+    buttons = [obj(name, [345, 0, 0], [sprite(picture, 140, 46, 12, "Sliced"),
+                                      {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
+                   [obj("label", [0, 0, 0], [label(caption, 20, 130, 36, 13)])], active=False)
+               for name, picture, caption in STATES]
+    return obj("SalePromotionItem", None, [sprite("panel_bg", 820, 54, 10, "Sliced"), {"type": "SalesPromotionItemUI"}], [
+        obj("infoLabel", [-150, 0, 0], [label("", 20, 480, 30, 11)]),
+        obj("coin", [120, 0, 0], [sprite("coin", 36, 36, 11)]),
+        obj("coinsLabel", [200, 0, 0], [label("0", 22, 120, 30, 11, "#f4d03f")]),
+    ] + buttons)
+
+
 if __name__ == "__main__":
     write_json(os.path.join(PREFABS, "NewVIPDetailInfo.json"), vip_dialog())
+    write_json(os.path.join(RESOURCES, "Lobby", "Prefabs", "HuoDongPrefabRoot.json"), promotion_dialog())
+    write_json(os.path.join(RESOURCES, "Lobby", "Prefabs", "SalePromotionItem.json"), promotion_row())

@@ -185,6 +185,7 @@ void LobbySceneCtrl::EntrySequence() {
         }
     }
     UpdateLobby();
+    if (const auto& offers = RewardHooks::Get().lobbyOffers) offers();
 }
 
 void LobbySceneCtrl::UpdateLobby() {

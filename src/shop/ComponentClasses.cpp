@@ -5,6 +5,8 @@
 #include "shop/MiniShopLogic.h"
 #include "shop/PurchaseDialogs.h"
 #include "shop/PurchaseManager.h"
+#include "shop/SalesPromotionLogic.h"
+#include "shop/SalesPromotionUI.h"
 #include "shop/ShopCtrl.h"
 #include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
@@ -23,6 +25,9 @@ void RegisterShop() {
     ComponentRegistry::Register<::ShopClose>("ShopClose");
     ComponentRegistry::Register<::MiniShopLogic>("MiniShopLogic");
     ComponentRegistry::Register<::VIPDialogUI>("VIPDialogUI");
+    ComponentRegistry::Register<::SalesPromotionLogic>("SalesPromotionLogic");
+    ComponentRegistry::Register<::SalesPromotionUI>("SalesPromotionUI");
+    ComponentRegistry::Register<::SalesPromotionItemUI>("SalesPromotionItemUI");
     ComponentRegistry::Register<::VipItemUILogic>("VipItemUILogic");
 }
 

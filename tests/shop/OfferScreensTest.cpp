@@ -1,6 +1,11 @@
-// The VIP dialog as the player reaches it: the lobby's VIP button through the pointer, filled
-// from the local server's VIP table, its buttons, and what it shows at the ends of the table.
+// The VIP dialog and the seven-day purchase promotion as the player reaches them: the lobby's VIP
+// button through the pointer, filled from the local server's VIP table; the promotion's dialog,
+// opened by the lobby once a verified purchase gave a day to claim, and its claim paid once by
+// the server. The server's and the device's clocks are fixed.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 #include "ShopLinks.h"
 #include "core/store/DataStoreAgent.h"
@@ -10,7 +15,11 @@
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"
 #include "devserver/HttpApi.h"
+#include "devserver/PlayerStore.h"
+#include "devserver/ReceiptCheck.h"
 #include "devserver/Server.h"
+#include "devserver/TaskPurchase.h"
+#include "lobby/LobbyManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +32,11 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIRoot.h"
+#include "presentation/Strings.h"
+#include "shop/IAP.h"
+#include "shop/PurchaseManager.h"
+#include "shop/SalesPromotionLogic.h"
+#include "shop/SalesPromotionUI.h"
 #include "shop/ShopCtrl.h"
 #include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
@@ -33,17 +47,20 @@
 
 namespace {
 
+// 2026-12-29 07:00 UTC, in the promotion week of 2026-12-24 to 2026-12-30.
+constexpr std::int64_t kNow = 1798527600;
+
 class OfferScreens : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        DeviceClock::SetSourceForTesting(
-            [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
+        DeviceClock::SetSourceForTesting([] { return DeviceClock::TimePoint(std::chrono::seconds(kNow)); });
         Devserver::Settings settings;
         settings.httpPort = 0;
         settings.socketPort = 0;
         settings.dbPath = (dataDir() / "players.db").string();
         settings.staticDir = dataDir().string();
+        settings.clock = [] { return kNow; };
         server_ = std::make_unique<Devserver::Server>(
             settings,
             std::make_unique<Devserver::FixedSpinnerFactory>(std::vector<Devserver::ScriptedSpin>{}));
@@ -194,6 +211,147 @@ TEST_F(OfferScreens, TheVipProgressAtEveryPlaceOfTheTable) {
         dlg->Close();
         Step(1, 1.0 / 30);
     }
+}
+
+TEST_F(OfferScreens, ABoughtDayOfTheSevenDayPromotionIsClaimedOnceFromTheLobby) {
+    server_->api().SetReceiptVerifier(
+        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
+    bool facebookBound = false;
+    const auto me = server_->store().LoginGuest("promo-phone", &facebookBound);
+    ASSERT_TRUE(me);
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    agent->Uid = me->player.uidText();
+    agent->Skey = me->player.sessionKey;
+    UserData user;
+    user.id = agent->Uid;
+    user.chips = me->player.chips;
+    agent->UpdateUserData(user);
+    SalesPromotionLogic* model = SalesPromotionLogic::Instance();
+    ASSERT_NE(model, nullptr);
+
+    // Nothing bought yet: the lobby loads the promotion but has nothing to show.
+    LoadLobbyWithServerTable();
+    ASSERT_TRUE(FramesUntil([&] { return model->IsInitSalesCfg() && model->IsUserProgressInit(); }));
+    EXPECT_TRUE(model->GetSalesPromotionStatus());
+    Step(5, 1.0 / 30);
+    EXPECT_FALSE(SalesPromotionUI::hasInstance());
+
+    // A $4.99 pack, verified by the server, reaches today's day of the $0.99 and $4.99 tracks.
+    std::optional<std::int64_t> credited;
+    bool shopData = false;
+    PurchaseManager::Instance()->GetShopDataWithPrice([&](const ShopData* d) { shopData = d != nullptr; });
+    ASSERT_TRUE(FramesUntil([&] { return shopData; }));
+    PurchaseManager::Instance()->Buy("coin1", [&](std::int64_t amount) { credited = amount; });
+    ASSERT_TRUE(FramesUntil([&] { return credited.has_value(); }));
+    ASSERT_GT(*credited, 0);
+    const std::int64_t afterPurchase = *server_->store().Chips(me->player.uid);
+    EXPECT_EQ(agent->getUserChip(), afterPurchase);
+
+    // Back in the lobby the dialog opens on the claimable days.
+    LoadLobbyWithServerTable();
+    ASSERT_TRUE(FramesUntil([] {
+        return SalesPromotionUI::hasInstance() && SalesPromotionUI::Instance()->gameObject()->activeSelf();
+    }));
+    Step(20, 1.0 / 30);  // the rows have popped in
+    EXPECT_EQ(Text("SalesPromotionUI/HuoDongPrefab/TimeLabel"), "TIME:12.24-12.30");
+    EXPECT_EQ(Text("SalesPromotionUI/HuoDongPrefab/Tab1/caption"), "$0.99 A DAY");
+    EXPECT_EQ(Text("SalesPromotionUI/HuoDongPrefab/Tab1/RedPoint/Label"), "1");
+    EXPECT_TRUE(Find("SalesPromotionUI/HuoDongPrefab/Tab2/RedPoint")->activeSelf());
+    EXPECT_FALSE(Find("SalesPromotionUI/HuoDongPrefab/Tab3/RedPoint")->activeSelf());
+    // Today is the week's sixth day (2026-12-29); the first day is reached, the second is current.
+    const std::string row = "SalesPromotionUI/HuoDongPrefab/Content1/item";
+    EXPECT_TRUE(Find(row + "1/stat1")->activeSelf());
+    EXPECT_TRUE(Find(row + "2/stat0")->activeSelf());
+    EXPECT_TRUE(Find(row + "3/stat3")->activeSelf());
+    const std::int64_t bonus = Devserver::TaskTracks()[0].bonus[0];
+    EXPECT_EQ(Text(row + "1/coinsLabel"), "20,000");
+    EXPECT_EQ(Text(row + "1/infoLabel"),
+              "A total of  [5aff00]1 [-]days prepaid [2af2ff]$0.99[-][fff22a]/[-][5aff00]$0.99[-]");
+    ExpectGolden("shop_seven_day_promotion");
+
+    // The claim through the pointer: the server pays the day once; the client shows its balance.
+    Tap(row + "1/stat1");
+    ASSERT_TRUE(FramesUntil([&] { return SalesPromotionUI::Instance()->Row(0, 0)->status() == 2; }));
+    const std::int64_t stored = *server_->store().Chips(me->player.uid);
+    EXPECT_EQ(stored, afterPurchase + bonus);
+    EXPECT_EQ(agent->getUserChip(), stored);
+    EXPECT_TRUE(Find(row + "1/stat2")->activeSelf());
+    EXPECT_FALSE(Find("SalesPromotionUI/HuoDongPrefab/Tab1/RedPoint")->activeSelf());
+    Step(10, 1.0 / 30);
+    EXPECT_EQ(LobbyManager::Instance()->GetMyCashLabel()->text(),
+              Strings::getStringByInt(static_cast<std::int32_t>(stored)));
+
+    // A second claim of the day, and a claim of a day not reached: refused, nothing credited.
+    int answers = 0;
+    model->UpdateCliamItem(0, 0, [&](std::int32_t) { ++answers; });
+    model->UpdateCliamItem(0, 1, [&](std::int32_t) { ++answers; });
+    Step(30, 1.0 / 30);
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(*server_->store().Chips(me->player.uid), stored);
+    EXPECT_EQ(agent->getUserChip(), stored);
+
+    // Another tab: its rows come in; the same tab again changes nothing.
+    Tap("SalesPromotionUI/HuoDongPrefab/Tab2");
+    Step(2, 1.0 / 30);
+    EXPECT_EQ(SalesPromotionUI::Instance()->currentTab(), 1);
+    EXPECT_TRUE(Find("SalesPromotionUI/HuoDongPrefab/Content2")->activeSelf());
+    EXPECT_FALSE(Find("SalesPromotionUI/HuoDongPrefab/Content1")->activeSelf());
+    Tap("SalesPromotionUI/HuoDongPrefab/btnClose");
+    Step(2, 1.0 / 30);
+    EXPECT_FALSE(SalesPromotionUI::hasInstance());
+}
+
+// The model's reading of the server's progress: the states and amounts a row shows.
+TEST_F(OfferScreens, TheSevenDayRowsShowTheStoredDayStates) {
+    SalesPromotionLogic* model = SalesPromotionLogic::Instance();
+    ASSERT_NE(model, nullptr);
+    model->ParseUserPurchaseProgress(
+        R"([{"cnt_idx":2,"cnt_accu":"0.5","cond_accu":1.99,"day":[{"idx":0,"st":2},{"idx":1,"st":2},)"
+        R"({"idx":2,"st":0},{"idx":3,"st":0},{"idx":4,"st":0},{"idx":5,"st":0},{"idx":6,"st":0}]}])");
+    const std::int32_t states[] = {2, 2, 0, 3, 3, 3, 3};
+    const float shown[] = {1.99f, 1.99f, 0.5f, 0, 0, 0, 0};
+    for (int d = 0; d < 7; ++d) {
+        EXPECT_EQ(model->GetItemStatus(0, d), states[d]) << d;
+        EXPECT_FLOAT_EQ(model->GetItemProgress(0, d), shown[d]) << d;
+    }
+    EXPECT_EQ(model->GetFinishedItemCount(0), 0);
+    EXPECT_EQ(model->GetFinishedItemCount(2), 0);  // no such tab
+    EXPECT_EQ(SalesPromotionInfoText(3, 0.5f, 10),
+              "A total of  [5aff00]3 [-]days prepaid [2af2ff]$0.5[-][fff22a]/[-][5aff00]$10[-]");
+    // An empty list leaves the progress as it was.
+    model->ParseUserPurchaseProgress("[]");
+    EXPECT_EQ(model->GetItemStatus(0, 0), 2);
+}
+
+// The promotion's dates are device-local: the same instant is inside the week in UTC and past it
+// nine hours east.
+TEST_F(OfferScreens, ThePromotionRunsOnTheDevicesLocalDates) {
+    SalesPromotionLogic* model = SalesPromotionLogic::Instance();
+    ASSERT_NE(model, nullptr);
+    model->ParsePurchaseCfgJson(
+        R"({"starttime":"2020-06-01 00:00:00","endtime":"2020-06-07 23:59:59","t":[{"cond_accu":"0.99","day":[{"bonus":"5"}]}]})");
+    EXPECT_EQ(model->GetSalesItemBonusCoins(0, 0), 5);
+    EXPECT_EQ(model->GetSalesItemBonusCoins(1, 0), 0);
+    DeviceClock::SetSourceForTesting(
+        [] { return DeviceClock::TimePoint(std::chrono::seconds(1591560000)); });  // 2020-06-07 20:00 UTC
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    struct Case {
+        const char* tz;
+        bool running;
+    };
+    for (const Case c : {Case{"UTC0", true}, Case{"JST-9", false}}) {
+        setenv("TZ", c.tz, 1);
+        tzset();
+        EXPECT_EQ(model->GetSalesPromotionStatus(), c.running) << c.tz;
+    }
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(model->StartTime()->Month(), 6);
+    EXPECT_EQ(model->EndTime()->Day(), 7);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ struct RewardHooks {
     std::function<void(std::int32_t packIndex, std::function<void()> onClose)> openMiniShop;
     // The VIP dialog.
     std::function<void()> openVipDialog;
+    // The lobby's offers once its configuration is loaded (the seven-day promotion).
+    std::function<void()> lobbyOffers;
     // Lobby.
     std::function<void()> updateLobby;
     std::function<void()> tweenMyChip;
