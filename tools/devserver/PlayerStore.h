@@ -270,8 +270,9 @@ class PlayerStore {
     std::vector<std::string> GrantRefs(int64_t uid, const std::string& kind);
     // Pays bonus(cents by day from firstDay) onto the balance once per (kind, ref), in one
     // transaction; a bonus of 0 or less is NotReached and pays nothing.
-    TaskClaimOutcome PayTaskReward(int64_t uid, const std::string& kind, const std::string& ref, int64_t firstDay,
-                                   int days, const std::function<int64_t(const std::vector<int64_t>&)>& bonus);
+    TaskClaimOutcome PayTaskReward(int64_t uid, const std::string& kind, const std::string& ref,
+                                   int64_t firstDay, int days,
+                                   const std::function<int64_t(const std::vector<int64_t>&)>& bonus);
     // A gift code entered by the player (already checked against the server's code): the first
     // redemption of a code by an account grants `chips` to the change log.
     GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);
