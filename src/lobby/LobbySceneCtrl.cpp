@@ -193,6 +193,7 @@ void LobbySceneCtrl::EntrySequence() {
         }
     }
     UpdateLobby();
+    if (const auto& offers = RewardHooks::Get().lobbyOffers) offers();
 }
 
 void LobbySceneCtrl::UpdateLobby() {
@@ -475,6 +476,7 @@ void LobbySceneCtrl::UpdateAchStarCount() {
 
 void LobbySceneCtrl::VIPOnClick() {
     Usage("clkVip");
+    if (const auto& open = RewardHooks::Get().openVipDialog) open();
     Analytics("open_vip", "lobby");
 }
 
