@@ -228,7 +228,7 @@ Engine::Routine S10WheelGame::BackLater() {
     Screen().EnableBottomBts();
     ShowBar(true);
     co_await Engine::WaitForSeconds(3.0);
-    if (big) Events::Messenger::Broadcast<std::int32_t, std::int32_t>("ach_callback", kAchievementWheel, 1);
+    if (big) Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementWheel, 1);
 }
 
 void S10WheelGame::slotEnd() {

@@ -68,6 +68,8 @@ void WheelGameResult::OnEndSpinWheel(std::shared_ptr<Data::IMiniGameResult> resu
 }
 
 void WheelGameResult::OnBackMainGameClick() {
+    if (!result_) return;
+    result_.reset();
     Events::Messenger::Broadcast(kExitWheelGame);
     StartCoroutine(Slide(oldPos, true));
 }
@@ -75,6 +77,7 @@ void WheelGameResult::OnBackMainGameClick() {
 void WheelGameResult::OnContinueWheelGameClick() {
     // Only a turn the server decided is played again.
     if (!result_ || result_->ListData().empty()) return;
+    result_.reset();
     Events::Messenger::Broadcast<std::function<void()>>(kContinueWheelGame, _callback);
     StartCoroutine(HideNextFrame());
 }

@@ -43,6 +43,8 @@ class WheelGameResult : public Engine::Component {
     void OnEndSpinWheel(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next);
     void OnBackMainGameClick();
     void OnContinueWheelGameClick();
+    // A spin's result is shown and waits for the player.
+    bool Showing() const { return result_ != nullptr; }
 
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();

@@ -1,5 +1,7 @@
 #include "minigames/wheels/WheelView.h"
 
+#include <cmath>
+
 #include "minigames/wheels/DragWheel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,9 +15,14 @@ void WheelView::LateUpdate() {
 }
 
 Engine::Vector2 WheelView::StagePoint(Engine::Vector2 ui) const {
-    const Engine::Vector3 c = transform().position();
+    // The picture's own point under the pointer, then that many metres from the body's centre.
+    const Engine::Vector3 local = transform().InverseTransformPoint({ui.x, ui.y, 0});
     const float k = unitsPerMetre > 0 ? unitsPerMetre : 1;
-    return {bodyCentre.x + (ui.x - c.x) / k, bodyCentre.y + (ui.y - c.y) / k};
+    const float a = body ? body->transform().eulerAngles().z * 3.14159265f / 180.0f : 0;
+    // The picture turns with the body: its local point is the body's local point.
+    const float lx = local.x / k, ly = local.y / k;
+    const Engine::Vector3 centre = body ? body->transform().position() : bodyCentre;
+    return {centre.x + lx * std::cos(a) - ly * std::sin(a), centre.y + lx * std::sin(a) + ly * std::cos(a)};
 }
 
 void WheelView::OnPress(bool pressed) {

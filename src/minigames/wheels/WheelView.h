@@ -1,7 +1,7 @@
 #pragma once
 // The picture of a physics body in the UI: each frame it takes the body's z angle, and a pointer
 // press, drag and release on it reach the body's DragWheel at the matching point of the physics
-// stage (metres around `bodyCentre`, `unitsPerMetre` UI units to the metre).
+// stage (`unitsPerMetre` units of the picture to the metre, around the body's centre).
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
@@ -12,7 +12,7 @@ namespace Zeph::MiniGame {
 class WheelView : public Engine::Component, public UI::PointerHandler {
   public:
     Engine::GameObject* body = nullptr;
-    Engine::Vector3 bodyCentre{0, 17, 0};
+    Engine::Vector3 bodyCentre{0, 20, 0};  // where the stage point is taken without a body
     float unitsPerMetre = 80;
 
     void LateUpdate() override;
