@@ -183,6 +183,22 @@ TEST_F(WheelPhysics, AfterLeavingTheWheelRefusesSpinsAndTearingItDownKeepsOtherL
     EXPECT_FALSE(Events::Messenger::HasListener("EXIT_WHEEL_GAME"));
 }
 
+TEST_F(WheelPhysics, AWheelWithoutItsPinEndsItsSpinAtOnce) {
+    TestSupport::LogCapture log;
+    DragWheel* wheel = Build(4, 150);
+    ASSERT_NE(wheel, nullptr);
+    Engine::DestroyImmediate(wheel->gameObject()->parent()->FindChild("wedge"));
+    wheel->ResetWheelData();
+    EXPECT_TRUE(log.Contains("is your fault!!!!!!!"));
+    const float start = Engine::Time::time();
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN);
+    EXPECT_FALSE(wheel->_rotating);
+    RunUntilEnded(3);
+    ASSERT_EQ(ended_->count, 1);
+    EXPECT_NEAR(ended_->at - start, 1.5, 0.05) << "announced after the result delay";
+    EXPECT_EQ(ended_->result->Multiplier(), 150);
+}
+
 TEST(WheelPayTable, TargetsAndSectors) {
     struct Case {
         int multiple;

@@ -123,6 +123,10 @@ void DragWheel::ResetWheelData() {
     Engine::GameObject* pin = parent ? parent->FindChild("wedge") : nullptr;
     if (!pin) {
         Engine::Log::Error("is your fault!!!!!!!");
+        // A pin that went must not be reached through what was kept of it.
+        _firingPinObj = nullptr;
+        _firingPinRB = nullptr;
+        _hingeJoint = nullptr;
         return;
     }
     _firingPinObj = pin;
@@ -148,7 +152,16 @@ void DragWheel::DoSpin() {
     const Engine::Vector3 at = _wheelCamera ? _wheelCamera->transform().localPosition() : Engine::Vector3{};
     StartCoroutine(CameraMove({at.x, moveToY, at.z}, fielOfView, during, delay, false));
     ResetWheelData();
-    _spinedWhell = _rotating = true;
+    _spinedWhell = true;
+    // Without its pin the wheel cannot be steered onto the sector: the spin ends at once with the
+    // record's result, so the machine's spin still comes to its end.
+    if (!_firingPinObj) {
+        Engine::Log::Error("wheel: no pin \"wedge\" beside the wheel; the spin ends at once");
+        _gaveUp = true;
+        EndSpinWheel();
+        return;
+    }
+    _rotating = true;
 }
 
 float DragWheel::WheelDegree() const {
