@@ -138,7 +138,7 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     EXPECT_TRUE(two.bonusResults.empty());
 }
 
-// The s10 wheel: three bonus symbols start it; the multiple is one the wheel carries and the
+// The s10 wheel: four bonus symbols start it; the multiple is one the wheel carries and the
 // chips are that many bets of one line, paid with the spin.
 TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     Zeph::Data::RandomGenerator rng(7);
@@ -149,7 +149,7 @@ TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     ASSERT_NE(rule, s10.rules.end());
     std::set<int> seen;
     for (int spin = 0; spin < 300; ++spin) {
-        SpinOutcome out = Window(11, 3);
+        SpinOutcome out = Window(11, 4);
         DecideBonus(s10, 25, 40, rng, persist, out);
         const auto wheel = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                         [](const BonusOutcome& b) { return b.resultId == 613; });
@@ -162,9 +162,9 @@ TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     }
     EXPECT_EQ(seen.size(), std::set<int>(rule->values.begin(), rule->values.end()).size())
         << "every multiple comes";
-    SpinOutcome two = Window(11, 2);
-    DecideBonus(s10, 25, 40, rng, persist, two);
-    EXPECT_TRUE(std::none_of(two.bonusResults.begin(), two.bonusResults.end(),
+    SpinOutcome three = Window(11, 3);
+    DecideBonus(s10, 25, 40, rng, persist, three);
+    EXPECT_TRUE(std::none_of(three.bonusResults.begin(), three.bonusResults.end(),
                              [](const BonusOutcome& b) { return b.resultId == 613; }));
 }
 
