@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MachineScreenLink.h"
+#include "core/runtime/GameMessageType.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/reels/MachineReels.h"
@@ -635,6 +636,32 @@ TEST_P(WheelGames, TheWheelDraggedByPointerRestsOnTheServersMultipleAndTheDialog
     EXPECT_FALSE(Find(root.substr(0, root.size() - 1))->activeSelf());
     ASSERT_TRUE(Until([this] { return !achievements.empty(); }, 4.0)) << "a multiple of 500 or more";
     EXPECT_EQ(achievements.back().first, 11);
+}
+
+TEST_P(WheelGames, AFurtherTurnIsOfferedOnlyWhenTheServerDecidedItAndChangesNoTotal) {
+    const std::string root = Games() + "S10WheelGame/wheelRoot/";
+    Raise(613, 40 * 200, 40 * 200 + 40 * 75, 200);
+    result->ListData({75});  // one more turn, already in the total
+    ASSERT_TRUE(Until([this] { return Wheel() != nullptr && Wheel()->_result != nullptr; }, 2.0));
+    Tap("Bottom/BtnSpin");
+    ASSERT_TRUE(Until([&] { return Text(root + "wheelResult/winInfo") == "line:40 x 200"; }, 20));
+    EXPECT_EQ(Zeph::MiniGame::WheelMultipleAt(Wheel()->WheelDegree()), 200);
+    Frames(int(2.6 / kFrame));
+    ASSERT_TRUE(Drawn(root + "wheelResult/continueWheelGameBtn"));
+    Tap(root + "wheelResult/continueWheelGameBtn");
+    Tap(root + "wheelResult/continueWheelGameBtn");  // taken once
+    ASSERT_TRUE(Until(
+        [this] { return Wheel() != nullptr && Wheel()->_result != nullptr && !Wheel()->_spinedWhell; }, 2.0));
+    EXPECT_EQ(result->Multiplier(), 75);
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN);
+    ASSERT_TRUE(Until([&] { return Text(root + "wheelResult/winInfo") == "line:40 x 75"; }, 20));
+    EXPECT_EQ(Text(root + "wheelResult/winResult"), "3,000");
+    EXPECT_EQ(Zeph::MiniGame::WheelMultipleAt(Wheel()->WheelDegree()), 75);
+    EXPECT_EQ(result->TotalPayout(), 40 * 200 + 40 * 75) << "the server's total, never added to";
+    Frames(int(2.6 / kFrame));
+    EXPECT_FALSE(Drawn(root + "wheelResult/continueWheelGameBtn")) << "no turn left";
+    Tap(root + "wheelResult/backMainGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 4.0));
 }
 
 TEST_P(WheelGames, MultiplesTheWheelCannotShowEndTheGameAtOnce) {
