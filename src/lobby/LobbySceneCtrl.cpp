@@ -5,6 +5,7 @@
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/SocialServices.h"
+#include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
@@ -96,10 +97,16 @@ void LobbySceneCtrl::Awake() {
     starCountListener_ = Events::Messenger::AddListener<>(ACH_STAR_COUNT_EVENT, [self] {
         if (LobbySceneCtrl* lobby = self.get()) lobby->UpdateAchStarCount();
     });
+    // A rate request raised over the open achievement board is not seen: it is due again.
+    rateNoticeListener_ = Events::Messenger::AddListener<>(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP, [] {
+        const IAchievementService* achievements = SocialServices::Achievements();
+        if (achievements && achievements->IsBoardShowing()) Zeph::Net::StarmoorCasinoSDK::_isRatePopup = true;
+    });
     lobbyItemPrefabs_ = {{LobbyItemType::Slot, std::string(TEMPLATE_FOLDER) + "newLobbyItemSlot"},
                          {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
                          {LobbyItemType::LastSlot, std::string(TEMPLATE_FOLDER) + "newLastSlot"}};
+    AdoptTiles(gameObject());
     itemOffsets_.clear();
     if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
     promptSetTime = Engine::Time::time();
@@ -128,6 +135,7 @@ void LobbySceneCtrl::OnDestroy() {
     if (ClientLinks::LobbyView() == this) ClientLinks::SetLobbyView(nullptr);
     Events::Messenger::RemoveListener(FREE_BONUS_EVENT, freeBonusListener_);
     Events::Messenger::RemoveListener(ACH_STAR_COUNT_EVENT, starCountListener_);
+    Events::Messenger::RemoveListener(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP, rateNoticeListener_);
 }
 
 void LobbySceneCtrl::Start() {
@@ -185,6 +193,7 @@ void LobbySceneCtrl::EntrySequence() {
         }
     }
     UpdateLobby();
+    if (const auto& offers = RewardHooks::Get().lobbyOffers) offers();
 }
 
 void LobbySceneCtrl::UpdateLobby() {
@@ -262,6 +271,12 @@ void LobbySceneCtrl::ResetMenuGroupsPosition() {
     scroll->UpdateScrollbars();
 }
 
+void LobbySceneCtrl::AdoptTiles(Engine::GameObject* root) {
+    if (!root) return;
+    for (LobbyItemBase* tile : root->GetComponentsInChildren<LobbyItemBase>(true))
+        tile->SetOwner(this);
+}
+
 void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at) {
     const auto it = lobbyItemPrefabs_.find(item.type);
     if (it == lobbyItemPrefabs_.end()) {
@@ -272,6 +287,7 @@ void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* co
     Engine::GameObject* tile = Engine::Resources::Instantiate(it->second, container);
     if (!tile) return;
     tile->SetName(item.gameId.value_or(""));
+    AdoptTiles(tile);
     tile->transform().SetLocalPosition(at);
     if (item.type == LobbyItemType::Slot) {
         Engine::GameObject* bg = tile->FindChild("BGSprite");
@@ -460,6 +476,7 @@ void LobbySceneCtrl::UpdateAchStarCount() {
 
 void LobbySceneCtrl::VIPOnClick() {
     Usage("clkVip");
+    if (const auto& open = RewardHooks::Get().openVipDialog) open();
     Analytics("open_vip", "lobby");
 }
 
