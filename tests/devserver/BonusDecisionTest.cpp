@@ -422,7 +422,7 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
     };
     EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
     for (const Want& w :
-         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s4", 101, false}, Want{"s6", 2, true},
+         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s3", 301, false}, Want{"s4", 101, false}, Want{"s6", 2, true},
           Want{"s7", 551, false}, Want{"s8", 501, false}, Want{"s10", 611, false}}) {
         SCOPED_TRACE(w.machine);
         auto spinner = factory.Open(w.machine);
