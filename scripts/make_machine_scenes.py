@@ -358,7 +358,8 @@ def pirate_games(mid):
         obj("sack", [0, 24, 0], [sprite("pirate_potsack", 40, 40, 42)]),
         obj("prizePotLabel", [0, -12, 0], [label("0", 22, 150, 28, 43, "#f4d03f")]),
         obj("meter", [0, -50, 0], [sprite("pirate_meter", 144, 26, 42, "Sliced")], [
-            obj("fill", None, [sprite("pirate_energy", 138, 20, 43, "Filled")]),
+            obj("fill", None, [dict(type="UISprite", settings=dict(
+                sprite("pirate_energy", 138, 20, 43, "Filled")["settings"], fillAmount=0))]),
             obj("percentLabel", None, [label("0%", 18, 140, 24, 44)]),
         ]),
         # The energy star of a pot result flies from the reels to the meter.
