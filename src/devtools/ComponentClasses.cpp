@@ -17,6 +17,8 @@ void RegisterDevTools() {
     ComponentRegistry::Register<DevTools::ParticleTestCase>("ParticleTestCase");
     ComponentRegistry::Register<DevTools::testFlurry>("testFlurry");
     ComponentRegistry::Register<DevTools::testUpChang>("testUpChang");
+    ComponentRegistry::Register<DevTools::GameAchievementTest>("GameAchievementTest");
+    ComponentRegistry::Register<DevTools::testPay>("testPay");
 }
 
 }  // namespace ComponentClasses
