@@ -2,6 +2,7 @@
 
 #include "devtools/FxTest.h"
 #include "devtools/ParticleTestCase.h"
+#include "devtools/SlotItemPosTest.h"
 #include "devtools/SlotSpinTest.h"
 #include "devtools/SmallTests.h"
 #include "devtools/SocketTest.h"
@@ -19,6 +20,7 @@ void RegisterDevTools() {
     ComponentRegistry::Register<DevTools::testUpChang>("testUpChang");
     ComponentRegistry::Register<DevTools::GameAchievementTest>("GameAchievementTest");
     ComponentRegistry::Register<DevTools::testPay>("testPay");
+    ComponentRegistry::Register<DevTools::SlotItemPosTest>("SlotItemPosTest");
 }
 
 }  // namespace ComponentClasses
