@@ -315,6 +315,86 @@ def greece_games(mid):
     ]
 
 
+def pirate_games(mid):
+    """The Pirate games: the scatters' flight to the free-spin display, the find-me panel of five
+    keepsakes hiding the Mermaid, the prize pot and energy meter on the top bar, and the treasure
+    chest that pays the pot when the meter is full."""
+    items = [obj(f"Item{i}", [-320 + 160 * (i - 1), -10, 0], [sprite(f"{mid}/Item{i}", 140, 170, 86)], [
+        obj("plate", None, [sprite("pirate_open", 140, 170, 85)]),
+        obj("money", [0, -4, 0], [label("", 30, 150, 40, 89, "#fff3b0")]),
+        obj("Bonus", [0, -74, 0], [label("BONUS", 20, 140, 26, 89, "#f4d03f")], active=False),
+        # The glimpse of the Mermaid the hint blinks on a closed item.
+        obj("me", None, [sprite("pirate_glimpse", 140, 170, 87)], active=False),
+    ]) for i in range(1, 6)]
+    grow_in = {"name": "PreFindMe", "length": 0.4, "wrap": "clampForever",
+               "tracks": [{"property": f"scale.{a}", "keys": [[0, 0.2], [0.3, 1.05], [0.4, 1]]} for a in "xy"]}
+    closing = {"name": "FinishFindMe", "length": 1.5, "wrap": "clampForever",
+               "tracks": [{"property": f"scale.{a}", "keys": [[0, 1], [0.6, 1.04], [1.5, 1]]} for a in "xy"],
+               "events": [{"time": 0.6, "function": "OnMiddleAnim"}, {"time": 1.5, "function": "OnEndAnim"}]}
+    states = {"type": "Animator", "enabled": False, "settings": {
+        "parameters": {"SelectFinish": False},
+        "states": [{"name": "idle"}, {"name": "PreFindMe", "clip": grow_in}, {"name": "FinishFindMe", "clip": closing}],
+        "default": "idle",
+        "transitions": [{"from": "*", "to": "FinishFindMe", "when": {"SelectFinish": True}}]}}
+    panel = obj("panel", [0, 10, 0], [sprite("pirate_panel", 900, 420, 84, "Sliced"), states, {"type": "AnimEventListener"}],
+                [obj("title", [0, 168, 0], [label("FIND THE MERMAID", 32, 700, 42, 87, "#f4d03f")])] + items + [
+                    obj("Under", [0, -160, 0], [sprite("panel_bg", 220, 50, 85, "Sliced")], [
+                        obj("caption", [-40, 0, 0], [label("PICKS LEFT", 18, 130, 24, 87)]),
+                        obj("leftNum", [70, 0, 0], [label("3", 30, 50, 36, 87, "#f4d03f")])])], active=False)
+    me = obj("me", None, [sprite("pirate_mermaid", 140, 170, 88)], active=False)
+    grow = {"type": "TweenScale", "enabled": False, "settings": {"from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3,
+                                                               "method": "EaseOut"}}
+    dialog = obj("resultDlg", None, [{"type": "UIPanel", "settings": {"modal": True}}, sprite("dialog_bg", 560, 320, 90, "Sliced"), grow], [
+        obj("resultDescribe", [0, 90, 0], [label("", 22, 520, 60, 91, "#f4d03f")]),
+        obj("winMoney", [0, 10, 0], [label("", 52, 500, 70, 91)]),
+        obj("returnGameBtn", [0, -100, 0], [sprite("btn_green", 220, 64, 92), {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
+            [obj("caption", None, [label("COLLECT", 24, 200, 40, 93)])]),
+    ], active=False)
+    tile = {"type": "UI2DSprite", "settings": {"sprite2D": f"{mid}/tile_10", "width": 210, "height": 210, "depth": 36}}
+    scatter = {"type": "UI2DSprite", "settings": {"sprite2D": f"{mid}/tile_09", "width": 210, "height": 210, "depth": 36}}
+    # The pot and its energy meter stand left of the reel frame.
+    pot = obj("pot", [-478, 110, 0], [sprite("pirate_panel", 168, 170, 41, "Sliced")], [
+        obj("caption", [0, 58, 0], [label("PRIZE POT", 18, 150, 24, 43, "#f9e79f")]),
+        obj("sack", [0, 24, 0], [sprite("pirate_potsack", 40, 40, 42)]),
+        obj("prizePotLabel", [0, -12, 0], [label("0", 22, 150, 28, 43, "#f4d03f")]),
+        obj("meter", [0, -50, 0], [sprite("pirate_meter", 144, 26, 42, "Sliced")], [
+            obj("fill", None, [dict(type="UISprite", settings=dict(
+                sprite("pirate_energy", 138, 20, 43, "Filled")["settings"], fillAmount=0))]),
+            obj("percentLabel", None, [label("0%", 18, 140, 24, 44)]),
+        ]),
+        # The energy star of a pot result flies from the reels to the meter.
+        obj("energyFlight", None, [{"type": "FlyParticle", "settings": {
+            "_starBegin": ref(f"../../{ROOT}/mainbg/gameMain"), "_starEnd": ref("../meter"),
+            "_fxCamera": ref(f"../../{ROOT}/effectCamera"), "flyTime": 2,
+            "pfxUpStarPlanPrefab": "Fx/ExpStar", "pfxShinePrefab": "Fx/ExpShine"}}]),
+    ])
+    pot_fields = {"_labelPrizePot": ref("pot/prizePotLabel"), "_lableEnergyPercent": ref("pot/meter/percentLabel"),
+                  "_spritePercent": ref("pot/meter/fill")}
+    shared_pot = {k: ref("../PriatePrizePotGame/" + v["ref"]) for k, v in pot_fields.items()}
+    # The won coins in large gold digits on a dark plate over the chest.
+    gold = obj("goldNumber", None, [effect_panel(), label("0", 72, 700, 90, 61, "#f4d03f"),
+                                    {"type": "CurveAnimation", "settings": {"duration": 5.4, "destroyOnEnd": True,
+                                                                            "scale": [[0, 0.3], [0.05, 1.1], [0.1, 1], [0.93, 1], [1, 0]]}}],
+               [obj("plate", None, [sprite("panel_bg", 480, 110, 60, "Sliced")])], active=False)
+    return [
+        game("PriateFreePlayGame", dict(free_play_fields(), _bonusPrefeb=ref("scatterTemplate")),
+             [obj("scatterTemplate", None, [scatter], active=False)]),
+        game("PirateFindMeGame", {
+            "_miniGameBG": ref("layout/bg"), "_gameRoot": ref("layout"), "_bonusPrefeb": ref("bonusTemplate"), "_gameMain": ref(f"{ROOT}/mainbg/gameMain"),
+            "_bottom": ref(f"{ROOT}/Bottom"), "m_entity": ref("layout/panel"), "m_resultDlg": ref("layout/resultDlg"),
+            "m_Me": ref("layout/me"), "m_clickEff": ref("clickFx"), "m_fallWaterEff": ref("splashFx"),
+            "m_effCamera": ref(f"{ROOT}/effectCamera")},
+             [obj("layout", None, None, [
+                 obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.02, 0.1, 0.14, 0.82])], active=False),
+                 panel, me, dialog]), obj("bonusTemplate", None, [tile], active=False),
+              fx_template("clickFx", "Fx/effectClick"), fx_template("splashFx", "Fx/ExpShine")]),
+        game("PriatePrizePotGame", pot_fields, [pot]),
+        game("PriateBonusPrizeGame", dict(shared_pot, _fxCamera=ref(f"{ROOT}/effectCamera"), _prefabBox=ref("boxFx"),
+                                          _prfabGoldNumber=ref("goldNumber")),
+             [fx_template("boxFx", "Fx/TreasureBox"), gold]),
+    ]
+
+
 def envelope_clip():
     """The envelope opens: it swells, flattens and ends with its end event, where the prize shows."""
     return clips({"name": "open", "length": 0.6, "wrap": "once",
@@ -361,7 +441,7 @@ def gift_games(mid):
     return games
 
 
-MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
+MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s3": pirate_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
                  "s8": zerirev_games, "s10": gift_games}
 
 

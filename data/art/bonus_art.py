@@ -164,6 +164,81 @@ def greece_pictures():
     return pics
 
 
+def pirate_pictures():
+    """The Pirate machine's games: five closed sea chests' keepsakes on driftwood plaques (a map,
+    a compass, a rum bottle, a skull and an anchor), the Mermaid and her glimpse, the game's
+    wooden panel, the prize pot's coin sack and energy meter, and the treasure chest of the award."""
+    pics = {}
+    plaque = ('<rect x="6" y="6" width="128" height="158" rx="14" fill="url(#g{n})" stroke="#f0b429" stroke-width="5"/>'
+              + "".join(f'<path d="M14,{y} q56,6 112,0" fill="none" stroke="#3e2108" stroke-width="2" opacity="0.45"/>'
+                        for y in (40, 78, 116, 150)))
+    things = [
+        '<path d="M28,50 l28,-8 l28,8 l28,-8 v80 l-28,8 l-28,-8 l-28,8z" fill="#f5deb3" stroke="#7a4b16" stroke-width="4"/>'
+        '<path d="M44,70 q20,30 44,10 q10,20 8,36" fill="none" stroke="#a0522d" stroke-width="3" stroke-dasharray="6 5"/>'
+        '<path d="M90,104 l10,10 M100,104 l-10,10" stroke="#c0392b" stroke-width="5"/>',
+        '<circle cx="70" cy="86" r="44" fill="#f9e79f" stroke="#9a7d0a" stroke-width="6"/>'
+        '<circle cx="70" cy="86" r="34" fill="#fffdf0" stroke="#b7950b" stroke-width="2"/>'
+        '<polygon points="70,54 78,86 70,118 62,86" fill="#c0392b" stroke="#641e16" stroke-width="2"/>'
+        '<circle cx="70" cy="86" r="5" fill="#1a1a1a"/>',
+        '<path d="M58,34 h24 v20 q18,12 18,40 v44 q0,8 -8,8 h-44 q-8,0 -8,-8 v-44 q0,-28 18,-40z" fill="#1e8449" stroke="#0b3d20" stroke-width="4" opacity="0.92"/>'
+        '<rect x="56" y="24" width="28" height="14" rx="3" fill="#8d5524"/>'
+        '<rect x="48" y="86" width="44" height="30" rx="4" fill="#f5deb3" stroke="#7a4b16" stroke-width="2"/>'
+        '<path d="M56,100 h28" stroke="#7a4b16" stroke-width="3"/>',
+        '<path d="M34,80 q0,-46 36,-46 q36,0 36,46 q0,20 -14,28 v18 h-44 v-18 q-14,-8 -14,-28z" fill="#f4f6f7" stroke="#566573" stroke-width="4"/>'
+        '<circle cx="56" cy="80" r="10" fill="#1c2833"/><circle cx="84" cy="80" r="10" fill="#1c2833"/>'
+        '<path d="M70,92 l-6,12 h12z" fill="#1c2833"/>'
+        + "".join(f'<path d="M{x},112 v14" stroke="#566573" stroke-width="3"/>' for x in (60, 70, 80)),
+        '<circle cx="70" cy="40" r="10" fill="none" stroke="#5d6d7e" stroke-width="6"/>'
+        '<path d="M70,50 v80 M50,66 h40" stroke="#5d6d7e" stroke-width="9" stroke-linecap="round"/>'
+        '<path d="M30,100 q4,34 40,34 q36,0 40,-34" fill="none" stroke="#5d6d7e" stroke-width="9" stroke-linecap="round"/>'
+        '<path d="M22,104 l10,-12 l10,12 M98,104 l10,-12 l10,12" fill="#5d6d7e" stroke="#5d6d7e" stroke-width="4"/>',
+    ]
+    for i, body in enumerate(things, start=1):
+        gid = f"gpitem{i}"
+        pics[f"s3/Item{i}"] = (140, 170, plaque.format(n=gid) + body, [0, 0, 0, 0], _gradient(gid, "#a0682c", "#5b3410"))
+    pics["pirate_open"] = (140, 170, '<rect x="6" y="6" width="128" height="158" rx="14" fill="url(#gpopen)" stroke="#f0b429" stroke-width="5"/>'
+                                     '<path d="M22,30 h96 M22,140 h96" stroke="#f0b429" stroke-width="3" opacity="0.7"/>',
+                           [0, 0, 0, 0], _gradient("gpopen", "#0b4f6c", "#032535"))
+    mermaid = ('<circle cx="70" cy="80" r="64" fill="#aed6f1" opacity="0.7"/>'
+               '<path d="M58,92 q-10,36 6,58 q-22,4 -30,16 q20,-2 36,-8 q16,6 36,8 q-8,-12 -30,-16 q16,-22 6,-58z" fill="url(#gtail)" stroke="#0e6251" stroke-width="3"/>'
+               + "".join(f'<path d="M{x},{y} q6,5 12,0" fill="none" stroke="#0e6251" stroke-width="2" opacity="0.6"/>'
+                         for x, y in ((60, 104), (66, 116), (62, 128)))
+               + '<path d="M52,66 q18,-10 36,0 v30 h-36z" fill="#f5cba7" stroke="#a04000" stroke-width="3"/>'
+               '<path d="M54,72 q7,8 14,0 M72,72 q7,8 14,0" fill="#e74c3c" stroke="#922b21" stroke-width="2"/>'
+               '<circle cx="70" cy="46" r="18" fill="#f5cba7" stroke="#a04000" stroke-width="3"/>'
+               '<path d="M50,44 q4,-30 22,-28 q22,2 20,30 q6,26 10,46 q-12,-8 -14,-36 q-8,-14 -24,-4 q-4,26 -16,38 q6,-20 2,-46z" fill="#c0392b"/>')
+    pics["pirate_mermaid"] = (140, 170, mermaid, [0, 0, 0, 0], _gradient("gtail", "#48c9b0", "#117864"))
+    # The glimpse the hint blinks on a closed item: the tail's fin rising from the plaque's foot.
+    pics["pirate_glimpse"] = (140, 170, '<path d="M70,170 q-4,-30 -2,-44 q-24,-2 -36,-20 q24,4 38,12 q14,-8 38,-12 q-12,18 -36,20 q2,14 -2,44z" '
+                                        'fill="url(#gfin)" stroke="#0e6251" stroke-width="3"/>',
+                              [0, 0, 0, 0], _gradient("gfin", "#76d7c4", "#117864"))
+    pics["pirate_panel"] = (160, 160, '<rect x="4" y="4" width="152" height="152" rx="24" fill="url(#gppanel)" stroke="#f0b429" stroke-width="6"/>'
+                                      '<rect x="18" y="18" width="124" height="124" rx="16" fill="none" stroke="#f9e79f" stroke-width="2" opacity="0.45"/>',
+                            [40, 40, 40, 40], _gradient("gppanel", "#6e3b12", "#2e1603"))
+    pics["pirate_potsack"] = (64, 64, '<path d="M22,14 h20 l-4,8 q20,10 20,26 q0,12 -26,12 q-26,0 -26,-12 q0,-16 20,-26z" fill="url(#gsack)" stroke="#5b3410" stroke-width="3"/>'
+                                      '<path d="M24,22 h16" stroke="#f0b429" stroke-width="4"/>'
+                                      '<circle cx="32" cy="42" r="9" fill="#f4d03f" stroke="#9a7d0a" stroke-width="3"/>',
+                              [0, 0, 0, 0], _gradient("gsack", "#c68642", "#7a4b16"))
+    # The energy meter: a rope-bound frame the fill runs inside.
+    pics["pirate_meter"] = (200, 30, '<rect x="2" y="2" width="196" height="26" rx="13" fill="#1b0e03" stroke="#f0b429" stroke-width="3"/>'
+                                     + "".join(f'<path d="M{x},4 v22" stroke="#7a4b16" stroke-width="2" opacity="0.6"/>' for x in range(40, 200, 40)),
+                            [14, 14, 14, 14])
+    pics["pirate_energy"] = (200, 30, '<rect x="0" y="0" width="200" height="30" rx="13" fill="url(#genergy)"/>',
+                             [14, 14, 14, 14], _gradient("genergy", "#76d7c4", "#138d75"))
+    chest = ('<ellipse cx="160" cy="206" rx="140" ry="18" fill="#000" opacity="0.35"/>'
+             '<path d="M40,96 q0,-66 120,-66 q120,0 120,66z" fill="url(#gchest)" stroke="#3e2108" stroke-width="6"/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#f4d03f" stroke="#9a7d0a" stroke-width="3"/>'
+                       for x, y, r in ((100, 96, 16), (132, 88, 18), (166, 92, 20), (200, 86, 16), (228, 96, 15), (150, 72, 14), (188, 70, 13)))
+             + '<rect x="40" y="96" width="240" height="104" rx="10" fill="url(#gchest)" stroke="#3e2108" stroke-width="6"/>'
+             '<path d="M40,124 h240" stroke="#3e2108" stroke-width="4"/>'
+             '<rect x="70" y="96" width="18" height="104" fill="#f0b429" stroke="#9a7d0a" stroke-width="3"/>'
+             '<rect x="232" y="96" width="18" height="104" fill="#f0b429" stroke="#9a7d0a" stroke-width="3"/>'
+             '<rect x="142" y="110" width="36" height="42" rx="6" fill="#f4d03f" stroke="#9a7d0a" stroke-width="4"/>'
+             '<circle cx="160" cy="128" r="6" fill="#3e2108"/>')
+    pics["pirate_chest"] = (320, 230, chest, [0, 0, 0, 0], _gradient("gchest", "#a0682c", "#5b3410"))
+    return pics
+
+
 def gift_pictures():
     """The envelope game of RuzavEzirud and s10: a sealed red envelope with a gold seal, and the
     card its prize is counted up on."""
@@ -221,6 +296,7 @@ def bonus_pictures():
     pics = pexa_pictures()
     pics.update(gift_pictures())
     pics.update(greece_pictures())
+    pics.update(pirate_pictures())
     pics.update(forest_pictures())
     pics.update(candy_pictures())
     return pics

@@ -79,6 +79,14 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
          Case{
              R"({"rules": [{"game": "findMe", "resultId": 9, "symbol": 11, "count": 3, "values": [1], "multipliers": [0]}]})",
              "multipliers start at 1"},
+         Case{
+             R"({"rules": [{"game": "energyPot", "resultId": 9, "perMille": 5, "key": "pot", "values": [1], "steps": [10]}]})",
+             "energyPot needs"},
+         Case{
+             R"({"rules": [{"game": "energyPot", "resultId": 9, "perMille": 5, "key": "pot", "energyKey": "e", "values": [1], "steps": [0]}]})",
+             "steps run 1 to 100"},
+         Case{R"({"rules": [{"game": "prize", "resultId": 9, "whenKey": "e", "values": [1]}]})",
+              "whenKey needs whenAtLeast"},
          Case{R"([1, 2])", "no \"rules\""}}) {
         std::ofstream(dir / "s2.json") << c.text;
         std::string error;
@@ -204,6 +212,67 @@ TEST(BonusRules, TheFindMeBoardPaysItsPicksOrTheWholeBoardOnAFind) {
     SpinOutcome two = Window(11, 2);
     DecideBonus(s7, 25, 4, rng, persist, two);
     EXPECT_TRUE(two.bonusResults.empty());
+}
+
+// The Pirate pot and its energy meter: every pot result adds to the pot the server keeps and
+// moves the meter; the spin that fills it pays the whole pot in the award that follows, and both
+// start again from nothing. The Pirate find-me board pays its plain values.
+TEST(BonusRules, ThePirateMeterFillsThenTheAwardPaysThePotAndEmptiesIt) {
+    MachineBonusRules rules = Rules("s3");
+    auto pot = std::find_if(rules.rules.begin(), rules.rules.end(),
+                            [](const BonusRule& r) { return r.resultId == 303; });
+    ASSERT_NE(pot, rules.rules.end());
+    pot->perMille = 1000;  // a pot result on every spin
+    Zeph::Data::RandomGenerator rng(3);
+    // A damaged store and a meter past full read as they can be played.
+    nlohmann::ordered_json persist = nlohmann::ordered_json::parse(R"({"pot": "x", "percent": -5})");
+    int64_t kept = 0, percent = 0;
+    int awards = 0;
+    for (int spin = 0; spin < 40; ++spin) {
+        SpinOutcome out = Window(1, 0);
+        DecideBonus(rules, 25, 4, rng, persist, out);
+        ASSERT_FALSE(out.bonusResults.empty());
+        const BonusOutcome& step = out.bonusResults.front();
+        ASSERT_EQ(step.resultId, 303);
+        EXPECT_EQ(step.totalPayout, 4) << "one multiple of the line bet added";
+        EXPECT_EQ(step.multiplier, 1);
+        EXPECT_GT(step.bonusPayout, percent);
+        EXPECT_LE(step.bonusPayout, 100);
+        kept += step.totalPayout;
+        percent = step.bonusPayout;
+        if (percent < 100) {
+            EXPECT_EQ(out.bonusResults.size(), 1u);
+            EXPECT_EQ(out.totalMiniGamePayout, 0) << "the pot pays nothing until it is full";
+            EXPECT_EQ(persist["pot"], kept);
+            EXPECT_EQ(persist["percent"], percent);
+            continue;
+        }
+        ASSERT_EQ(out.bonusResults.size(), 2u);
+        EXPECT_EQ(out.bonusResults[1].resultId, 304);
+        EXPECT_EQ(out.bonusResults[1].totalPayout, kept);
+        EXPECT_EQ(out.totalMiniGamePayout, kept);
+        EXPECT_EQ(persist["pot"], 0);
+        EXPECT_EQ(persist["percent"], 0);
+        kept = 0;
+        percent = 0;
+        ++awards;
+    }
+    EXPECT_GE(awards, 4);
+
+    for (int spin = 0; spin < 50; ++spin) {
+        SpinOutcome out = Window(11, 3);
+        DecideBonus(Rules("s3"), 25, 4, rng, persist, out);
+        const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                       [](const BonusOutcome& b) { return b.resultId == 302; });
+        ASSERT_NE(game, out.bonusResults.end());
+        ASSERT_EQ(game->listData.size(), 5u);
+        const bool found =
+            std::max_element(game->listData.begin(), game->listData.end()) - game->listData.begin() < 3;
+        int64_t want = 0;
+        for (size_t i = 0; i < (found ? 5u : 3u); ++i)
+            want += game->listData[i];
+        EXPECT_EQ(game->totalPayout, want);
+    }
 }
 
 TEST(BonusRules, CountersCountOneToTheirTopThenStartAgainAndSurviveDamage) {
@@ -384,7 +453,7 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
     };
     EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
     for (const Want& w :
-         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s4", 101, false}, Want{"s6", 2, true},
+         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s3", 301, false}, Want{"s4", 101, false}, Want{"s6", 2, true},
           Want{"s7", 551, false}, Want{"s8", 501, false}, Want{"s10", 611, false}}) {
         SCOPED_TRACE(w.machine);
         auto spinner = factory.Open(w.machine);

@@ -216,6 +216,53 @@ TEST(EngineSpinner, BonusResultsArePaidAndTheirCountersStoredPerPlayerAndMachine
     EXPECT_EQ(server->store().MachineData(uid, "s3"), "{}");  // another machine: nothing kept
 }
 
+// The Pirate pot and its energy meter are the server's: each pot result moves them, the award
+// that a full meter starts pays the whole pot and empties both, and a player who leaves in the
+// middle of a collection and sits down again is handed the pot and meter the server kept.
+TEST(EngineSpinner, ThePiratePotAndMeterAreKeptAcrossAReconnectMidCollection) {
+    DevserverTest::TempDir dir;
+    auto server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                             std::make_unique<EngineSpinnerFactory>(kMachineData, 31));
+    ASSERT_TRUE(server);
+    const auto me = DevserverTest::Login(server->httpPort(), "phone-3");
+    ASSERT_TRUE(me);
+    int64_t pot = 0, percent = 0;
+    int moves = 0, awards = 0, midway = 0;
+    for (int round = 0; round < 6; ++round) {
+        DevserverTest::SocketClient c(server->socketPort());
+        const auto joined = DevserverTest::SitDown(c, *me, "s3");
+        ASSERT_TRUE(joined) << round;
+        const auto kept = nlohmann::ordered_json::parse(joined->slotdata().persistdata());
+        EXPECT_EQ(kept.value("pot", int64_t{0}), pot) << round;
+        EXPECT_EQ(kept.value("percent", int64_t{0}), percent) << round;
+        midway += percent > 0 && percent < 100;
+        for (int i = 0; i < 150; ++i) {
+            ps::SlotSpinReq req;
+            req.set_betlines(25);
+            req.set_betunit(4);
+            c.Send(ps::MSGID_SPIN_REQ, &req);
+            const auto ack = c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK);
+            ASSERT_TRUE(ack) << i;
+            ASSERT_EQ(ack->result(), 0) << i;
+            for (const auto& r : ack->gameresults()) {
+                if (r.resultid() == 303) {
+                    ++moves;
+                    pot += r.totalpayout();
+                    percent = r.bonuspayout();
+                } else if (r.resultid() == 304) {
+                    ++awards;
+                    EXPECT_EQ(r.totalpayout(), pot) << "the award pays the whole pot";
+                    pot = 0;
+                    percent = 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(moves, 0);
+    EXPECT_GT(awards, 0);
+    EXPECT_GT(midway, 0) << "no reconnect came in the middle of a collection";
+}
+
 // Seeded spins on a machine with a scatter rule: four or more scatters (s1) win the free spins its file
 // lists, the spins after it are free and count down to 0, the owed spins and their bet are kept for
 // the player and machine across a reconnect, and every reply's balance is the stored one.

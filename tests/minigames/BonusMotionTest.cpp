@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,8 @@
 #include "core/runtime/GameMessageType.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
+#include "minigames/pirate/PirateFindMeGame.h"
+#include "minigames/pirate/PriatePrizePotGame.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/ruzavezirud/EnvelopeGame.h"
 #include "minigames/ruzavezirud/FreePlayPickGame.h"
@@ -116,8 +119,10 @@ class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
         ScreenFixture::TearDown();
     }
     SlotBase* Load(const Motion& m) {
-        bundle_ = TestSupport::LoadMachineBundle(m.machine);
-        if (!bundle_) {
+        // The built-in machines come with the client, the others with their download.
+        const bool builtIn = std::string(m.machine) == "s1" || std::string(m.machine) == "s3";
+        if (!builtIn) bundle_ = TestSupport::LoadMachineBundle(m.machine);
+        if (!builtIn && !bundle_) {
             ADD_FAILURE() << "no download of " << m.machine;
             return nullptr;
         }
@@ -197,19 +202,18 @@ TEST_P(BonusMotion, MovesAsItsClipsAndTweensSay) {
 // The Myths of Greece games in their scene, played by taps through hit testing on the fixed
 // clock: what the panel and the dialog show (through the render list), the chips the dialog
 // reports against the result's TotalPayout, and results the games cannot play ending at once.
-class GreeceGames : public BonusMotion {
+class FindMeGames : public BonusMotion {
   protected:
-    static constexpr const char* kGame = "miniGame/games/MythsOfGreeceFindMeGame";
-    void SetUp() override {
-        BonusMotion::SetUp();
-        screen = Load(Motion{"", "s7", "MythsOfGreece", 552, {}, 0, 0, {}, 0, ""});
+    void Open(const char* machine, const char* scene, const char* gamePath) {
+        screen = Load(Motion{"", machine, scene, 0, {}, 0, 0, {}, 0, ""});
         ASSERT_NE(screen, nullptr);
         reels = Zeph::MiniGame::MachineReels();
         ASSERT_NE(reels, nullptr);
         for (std::int32_t reel = 0; reel < 5; ++reel)
             for (std::int32_t p = 2; p <= 6; ++p)
                 if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 8);
-        game = Find(kGame) ? Find(kGame)->GetComponent<Zeph::MiniGame::MythsOfGreeceFindMeGame>() : nullptr;
+        game = Find(gamePath) ? Find(gamePath)->GetComponent<Zeph::MiniGame::MythsOfGreeceFindMeGame>()
+                              : nullptr;
         ASSERT_NE(game, nullptr);
         Events::Messenger::AddListener<std::int32_t, std::int64_t>("ach_callback",
                                                                    [this](std::int32_t k, std::int64_t v) {
@@ -221,13 +225,14 @@ class GreeceGames : public BonusMotion {
             reels->SetTileType(reels->Tile(reel, p), type);
         Frames(1);
     }
-    void Raise(std::int32_t id, std::vector<std::int32_t> values, std::int32_t multiplier,
-               std::int32_t total) {
+    void Raise(std::int32_t id, std::vector<std::int32_t> values, std::int32_t multiplier, std::int32_t total,
+               std::int32_t bonus = 0) {
         result = std::make_shared<MiniGameResult>("findMe", id);
         result->ResultType(Zeph::Data::MiniGameResultType::BONUS);
         result->ListData(std::move(values));
         result->Multiplier(multiplier);
         result->TotalPayout(total);
+        result->BonusPayout(bonus);
         Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame({result}, [this] { ++done; });
     }
     bool Until(const std::function<bool()>& cond, double seconds) {
@@ -267,6 +272,15 @@ class GreeceGames : public BonusMotion {
     std::shared_ptr<MiniGameResult> result;
     int done = 0;
     std::vector<std::pair<std::int32_t, std::int64_t>> achievements;
+};
+
+class GreeceGames : public FindMeGames {
+  protected:
+    static constexpr const char* kGame = "miniGame/games/MythsOfGreeceFindMeGame";
+    void SetUp() override {
+        FindMeGames::SetUp();
+        Open("s7", "MythsOfGreece", kGame);
+    }
 };
 
 TEST_F(GreeceGames, TheThirdPickFindsTheAphroditeAndTheBoardGrowsByTheMultiplier) {
@@ -381,6 +395,228 @@ TEST_F(GreeceGames, ScattersFlyToTheMiddleThenFreePlayBegins) {
     EXPECT_EQ(done, 0);
     ASSERT_TRUE(Until([this] { return done == 1; }, 2.1));
     EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
+}
+
+// The Pirate games in their scene on the fixed clock: the find-me panel tapped through hit
+// testing (plain values, the Mermaid, the hint), the scatters' flight to the free-spin display,
+// the pot and its energy meter, the award show, and results they cannot play ending at once.
+class PirateGames : public FindMeGames {
+  protected:
+    static constexpr const char* kGame = "miniGame/games/PirateFindMeGame";
+    static constexpr const char* kPot = "miniGame/games/PriatePrizePotGame/pot/";
+    void SetUp() override {
+        FindMeGames::SetUp();
+        Open("s3", "Pirate", kGame);
+        Events::Messenger::AddListener<std::string, bool>(
+            "GAME_MSG_PLAY_SOUND", [this](std::string name, bool) { sounds.push_back(std::move(name)); });
+    }
+    Zeph::MiniGame::PirateFindMeGame* Pirate() const {
+        return static_cast<Zeph::MiniGame::PirateFindMeGame*>(game);
+    }
+    std::vector<std::string> sounds;
+};
+
+TEST_F(PirateGames, TheThirdPickFindsTheMermaidAndTheValuesStayPlain) {
+    const std::string panel = std::string(kGame) + "/layout/panel/";
+    // Five bonus tiles: every one outlined, three fly.
+    Tiles(10, {{0, 3}, {1, 2}, {2, 4}, {3, 3}, {4, 2}});
+    Raise(302, {100, 200, 900, 300, 400}, 2, 1900);
+    EXPECT_EQ(game->_listReelItems.size(), 3u);
+    EXPECT_EQ(Text(panel + "Under/leftNum"), "3") << "the Pirate game starts afresh at once";
+    ASSERT_TRUE(Until([this] { return game->view.picking; }, 2));
+    Frames(15);
+    Tap(panel + "Item3");
+    Tap(panel + "Item1");
+    Frames(20);
+    EXPECT_EQ(Text(panel + "Item3/money"), "$100");
+    EXPECT_EQ(Text(panel + "Item1/money"), "$200");
+    ASSERT_TRUE(Until([this] { return Drawn(std::string(kGame) + "/layout/bg"); }, 6));
+    Frames(45);
+    const auto frame = screen_.Draw();
+    ASSERT_TRUE(frame);
+    const auto shot = TestSupport::CompareWithGolden("bonus_s3_findme", frame.get());
+    EXPECT_TRUE(shot.matches) << shot.message;
+    Tap(panel + "Item5");
+    EXPECT_TRUE(game->m_hasFoundMe);
+    Frames(40);
+    EXPECT_EQ(Text(panel + "Item5/money"), "$900");
+    EXPECT_EQ(Text(panel + "Item2/money"), "$300");
+    EXPECT_EQ(Text(panel + "Item4/money"), "$400");
+    EXPECT_TRUE(Drawn(panel + "Item2/Bonus"));
+    ASSERT_TRUE(Until([this] { return game->view.dialogShown; }, 3));
+    Frames(15);
+    EXPECT_EQ(Text(panel + "Item3/money"), "$100") << "no count-up on the Pirate machine";
+    EXPECT_EQ(Text(panel + "Item1/money"), "$200");
+    const std::string dialog = std::string(kGame) + "/layout/resultDlg/";
+    EXPECT_EQ(Text(dialog + "winMoney"), "$1,900");
+    EXPECT_EQ(Text(dialog + "resultDescribe"), "CONGRATULATIONS! YOU FOUND THE MERMAID");
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "StartFishMiniGame"), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "FoundFish"), sounds.end());
+    Tap(dialog + "returnGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2));
+    ASSERT_TRUE(Until([this] { return !achievements.empty(); }, 3.5));
+    EXPECT_EQ(achievements[0], (std::pair<std::int32_t, std::int64_t>{13, 1}));
+}
+
+TEST_F(PirateGames, AGlimpseOfTheMermaidBlinksOnAClosedItemWhileThePlayerWaits) {
+    // The draw never repeats the previous position: a draw equal to it moves up (down at the top).
+    using Zeph::MiniGame::PirateFindMeGame;
+    struct Draw {
+        std::int32_t drawn, last, n, want;
+    };
+    for (const Draw d :
+         {Draw{0, 1, 3, 0}, Draw{1, 1, 3, 2}, Draw{0, 0, 3, 1}, Draw{2, 2, 3, 1}, Draw{3, 0, 5, 3}})
+        EXPECT_EQ(PirateFindMeGame::NextHint(d.drawn, d.last, d.n), d.want) << d.drawn << " " << d.last;
+
+    const std::string panel = std::string(kGame) + "/layout/panel/";
+    Tiles(10, {{0, 3}, {2, 3}, {4, 3}});
+    Raise(302, {100, 200, 300, 900, 400}, 1, 600);
+    ASSERT_TRUE(Until([this] { return game->view.picking; }, 2));
+    Tap(panel + "Item1");
+    Tap(panel + "Item2");
+    ASSERT_TRUE(Until([this] { return Pirate()->m_isInitOK; }, 6));
+    EXPECT_EQ(Pirate()->m_meGOs.size(), 3u) << "the glimpses of the three closed items";
+    auto shown = [this] {
+        int n = 0;
+        for (Engine::GameObject* me : Pirate()->m_meGOs)
+            n += me->activeSelf();
+        return n;
+    };
+    ASSERT_TRUE(Until([&] { return shown() == 1; }, 0.2));
+    EXPECT_FALSE(Drawn(panel + "Item1/me")) << "a picked item shows no glimpse";
+    ASSERT_TRUE(Until([&] { return shown() == 0; }, 1.0));
+    const std::int32_t first = Pirate()->lastIndex;
+    ASSERT_TRUE(Until([&] { return shown() == 1; }, 3.0));
+    EXPECT_NE(Pirate()->lastIndex, first);
+    Tap(panel + "Item3");  // the third miss ends the hint
+    ASSERT_TRUE(Until([this] { return game->view.dialogShown; }, 4));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(Text(std::string(kGame) + "/layout/resultDlg/resultDescribe"), "YOU DIDN'T FIND THE MERMAID");
+    Tap(std::string(kGame) + "/layout/resultDlg/returnGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2));
+    Frames(static_cast<int>(3.5 / kFrame));
+    EXPECT_TRUE(achievements.empty());
+}
+
+TEST_F(PirateGames, ScattersFlyOneAfterAnotherToTheFreeSpinDisplay) {
+    Tiles(9, {{0, 2}, {1, 3}, {3, 4}, {4, 3}});
+    Raise(301, {}, 1, 0);
+    EXPECT_EQ(sounds.back(), "MoreThan3Parrot");
+    Engine::GameObject* game = Find("miniGame/games/PriateFreePlayGame");
+    EXPECT_EQ(game->childCount(), 1 + 4);
+    auto flying = [game] {
+        int n = 0;
+        for (int i = 1; i < game->childCount(); ++i)
+            n += game->GetChild(i)->activeSelf();
+        return n;
+    };
+    EXPECT_EQ(flying(), 0) << "each copy shows when its flight starts";
+    Frames(static_cast<int>(0.35 / kFrame));
+    EXPECT_EQ(flying(), 1);
+    Frames(static_cast<int>(0.3 / kFrame));
+    EXPECT_EQ(flying(), 2);
+    Frames(static_cast<int>((2.1 - 0.65) / kFrame));
+    EXPECT_FALSE(Find("Bottom/freePlayMiniResult")->activeSelf());
+    Frames(static_cast<int>(0.2 / kFrame));
+    EXPECT_TRUE(Find("Bottom/freePlayMiniResult")->activeSelf()) << "free play at 0.3 x 4 + 1 s";
+    EXPECT_EQ(game->childCount(), 1);
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2.1));
+    EXPECT_TRUE(Find("effectCamera/FxFreeGame")->activeSelf());
+
+    sounds.clear();
+    Tiles(1, {{0, 2}, {1, 3}, {3, 4}, {4, 3}});
+    Tiles(9, {{0, 3}, {2, 3}, {4, 3}});
+    Raise(301, {}, 1, 0);
+    EXPECT_EQ(sounds.back(), "Exact3Parrot");
+    Frames(static_cast<int>(3.8 / kFrame));
+    EXPECT_EQ(done, 1) << "three flights end at 0.3 x 3 + 3 s";
+    ASSERT_TRUE(Until([this] { return done == 2; }, 0.2));
+}
+
+TEST_F(PirateGames, ThePotCountsUpAndTheMeterMovesWhenItsStarLands) {
+    // No get-data reply and no local keys: an empty pot and meter.
+    EXPECT_EQ(Text(std::string(kPot) + "prizePotLabel"), "0");
+    EXPECT_EQ(Text(std::string(kPot) + "meter/percentLabel"), "0%");
+    auto* pot = Find("miniGame/games/PriatePrizePotGame")->GetComponent<Zeph::MiniGame::PriatePrizePotGame>();
+    ASSERT_NE(pot, nullptr);
+
+    Raise(303, {}, 0, 500, 70);
+    Frames(1);
+    EXPECT_EQ(done, 1) << "a pot result without a meter move ends on the next frame";
+    Frames(static_cast<int>(0.6 / kFrame));
+    EXPECT_EQ(Text(std::string(kPot) + "prizePotLabel"), "500");
+    EXPECT_EQ(Text(std::string(kPot) + "meter/percentLabel"), "0%");
+
+    Raise(303, {}, 1, 0, 55);
+    EXPECT_EQ(sounds.back(), "FoundFish");
+    ASSERT_TRUE(Until([this] { return done == 2; }, 0.1));
+    EXPECT_EQ(pot->lPercent, 0) << "the meter waits for its star";
+    ASSERT_TRUE(Until([pot] { return pot->lPercent == 55; }, 2.5));
+    Frames(static_cast<int>(0.6 / kFrame));
+    EXPECT_EQ(Text(std::string(kPot) + "meter/percentLabel"), "55%");
+    EXPECT_NEAR(pot->_spritePercent->fillAmount(), 0.55f, 0.01f);
+
+    // Amounts stay 64-bit: a pot near the top of 32 bits grows past it.
+    pot->lPrizePot = 2'147'483'000;
+    Raise(303, {}, 0, 5000, 55);
+    Frames(static_cast<int>(0.6 / kFrame));
+    EXPECT_EQ(Text(std::string(kPot) + "prizePotLabel"), "2,147,488,000");
+
+    Raise(303, {}, 1, 0, 100);
+    EXPECT_EQ(pot->lPrizePot, 0) << "a full meter empties the kept pot";
+    Frames(static_cast<int>(1.9 / kFrame));
+    EXPECT_EQ(done, 3);
+    ASSERT_TRUE(Until([this] { return done == 4; }, 0.2));
+    ASSERT_TRUE(Until([pot] { return pot->lPercent == 100; }, 1.0));
+}
+
+TEST_F(PirateGames, TheAwardShowCountsThePotUpAndEndsAfterSevenSeconds) {
+    Raise(303, {}, 0, 800, 40);
+    Frames(static_cast<int>(0.6 / kFrame));
+    ASSERT_EQ(Text(std::string(kPot) + "prizePotLabel"), "800");
+    Raise(304, {}, 0, 1234567);
+    ASSERT_FALSE(achievements.empty());
+    EXPECT_EQ(achievements.back(), (std::pair<std::int32_t, std::int64_t>{20, 1}));
+    Frames(static_cast<int>(0.6 / kFrame));
+    EXPECT_EQ(Text(std::string(kPot) + "prizePotLabel"), "");
+    EXPECT_EQ(Text(std::string(kPot) + "meter/percentLabel"), "");
+    Frames(static_cast<int>(2.4 / kFrame));
+    const auto frame = screen_.Draw();
+    ASSERT_TRUE(frame);
+    const auto shot = TestSupport::CompareWithGolden("bonus_s3_award", frame.get());
+    EXPECT_TRUE(shot.matches) << shot.message;
+    Frames(static_cast<int>(2.1 / kFrame));
+    EXPECT_EQ(Text("effectCamera/goldNumber"), "1,234,567");
+    EXPECT_EQ(done, 1);
+    Frames(static_cast<int>(1.8 / kFrame));
+    EXPECT_EQ(done, 1);
+    ASSERT_TRUE(Until([this] { return done == 2; }, 0.2));
+}
+
+TEST_F(PirateGames, ResultsTheGamesCannotPlayEndAtOnce) {
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        bool tiles;
+        std::vector<std::int32_t> values;
+    };
+    const Case cases[] = {
+        {"no bonus tile in view", 302, false, {1, 2, 3, 4, 5}},
+        {"a list shorter than the items", 302, true, {1, 2, 3, 4}},
+        {"an empty list", 302, true, {}},
+        {"no scatter to fly", 301, false, {}},
+    };
+    int ended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            reels->SetTileType(reels->Tile(reel, 3), c.tiles ? 10 : 1);
+        Frames(1);
+        Raise(c.id, c.values, 1, 100);
+        EXPECT_EQ(done, ++ended);
+        EXPECT_FALSE(game->view.picking);
+    }
 }
 
 // The gift games of RuzavEzirud (s1) and s10 in their scenes, tapped through hit testing on the

@@ -10,8 +10,9 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa",    "icons", "pick3",    "forest", "prize",
-                                      "counter", "pot",   "freePlay", "findMe", "wheel"};
+const std::vector<std::string> kGames{"pexa", "icons",     "pick3",    "forest", "prize", "counter",
+                                      "pot",  "energyPot", "freePlay", "findMe", "wheel"};
+constexpr int kFullMeter = 100;  // energyPot: the percent at which the meter is full
 constexpr int kFindMeItems = 5;
 constexpr int kFindMePicks = 3;
 constexpr int kForestPicks = 7;
@@ -34,11 +35,12 @@ bool Valid(const BonusRule& r, std::string* why) {
     if (std::find(kGames.begin(), kGames.end(), r.game) == kGames.end())
         return *why = "unknown game " + r.game, false;
     if (r.resultId <= 0) return *why = "resultId", false;
-    if ((r.count > 0) + (r.perMille > 0) + r.onFreeSpinsWon != 1)
-        return *why = "needs one of symbol and count, perMille or onFreeSpinsWon", false;
+    if ((r.count > 0) + (r.perMille > 0) + r.onFreeSpinsWon + !r.whenKey.empty() != 1)
+        return *why = "needs one of symbol and count, perMille, onFreeSpinsWon or whenKey", false;
     if ((r.game == "freePlay") != r.onFreeSpinsWon) return *why = "freePlay goes with onFreeSpinsWon", false;
     if (r.addsSpins && r.game != "freePlay") return *why = "addsSpins goes with freePlay", false;
     if (r.count > 0 && r.symbols.empty()) return *why = "symbol", false;
+    if (!r.whenKey.empty() && r.whenAtLeast < 1) return *why = "whenKey needs whenAtLeast", false;
     for (int symbol : r.symbols)
         if (symbol < 1 || symbol > 255) return *why = "symbol", false;
     if (r.perMille < 0 || r.perMille > 1000) return *why = "perMille", false;
@@ -58,6 +60,11 @@ bool Valid(const BonusRule& r, std::string* why) {
          (r.countIn != "TotalPayout" && r.countIn != "BonusPayout" && r.countIn != "Multiplier")))
         return *why = "counter needs key, max and countIn", false;
     if (r.game == "pot" && r.key.empty()) return *why = "pot needs key", false;
+    if (r.game == "energyPot" &&
+        (r.key.empty() || r.energyKey.empty() || r.values.empty() || r.steps.empty()))
+        return *why = "energyPot needs key, energyKey, values and steps", false;
+    for (int step : r.steps)
+        if (step < 1 || step > kFullMeter) return *why = "steps run 1 to 100", false;
     if (!r.potKey.empty() && r.game != "prize") return *why = "potKey goes with prize", false;
     if (!r.resets.empty() && r.game != "prize") return *why = "resets goes with prize", false;
     for (int v : r.values)
@@ -148,6 +155,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.bonusPayout = Clamp32(before);
         b.totalPayout = after - b.bonusPayout;
         persist[r.key] = after;
+    } else if (r.game == "energyPot") {
+        // The pot grows by one value and the meter beside it by one step: the coins added in
+        // TotalPayout, the meter's new percent in BonusPayout (full at 100, where it stays until
+        // a prize empties it), Multiplier 1 for a meter that moved.
+        const int64_t before = StoredAmount(persist, r.key);
+        const int32_t after = Clamp32(before + stake.Chips(Draw(rng, r.values)));
+        b.totalPayout = after - Clamp32(before);
+        persist[r.key] = after;
+        const int64_t was = std::min<int64_t>(StoredAmount(persist, r.energyKey), kFullMeter);
+        const int64_t now = std::min<int64_t>(was + Draw(rng, r.steps), kFullMeter);
+        b.multiplier = now > was ? 1 : 0;
+        b.bonusPayout = static_cast<int32_t>(now);
+        persist[r.energyKey] = now;
     } else if (r.game == "findMe") {
         // Five values in reveal order: the three picks first, then the items left closed. The
         // first largest value holds the figure: found among the picks, the whole board is won
@@ -230,6 +250,10 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.potKey = j.value("potKey", "");
             r.multipliers = j.value("multipliers", std::vector<int>{});
             r.resets = j.value("resets", std::vector<std::string>{});
+            r.whenKey = j.value("whenKey", "");
+            r.whenAtLeast = j.value("whenAtLeast", 0);
+            r.energyKey = j.value("energyKey", "");
+            r.steps = j.value("steps", std::vector<int>{});
         } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;
@@ -252,6 +276,9 @@ void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
         int inView = 0;
         if (r.onFreeSpinsWon) {
             if (out.freeSpinsWon <= 0) continue;
+        } else if (!r.whenKey.empty()) {
+            // A store that reached its mark earlier in this spin (a meter a rule above filled).
+            if (StoredAmount(persist, r.whenKey) < r.whenAtLeast) continue;
         } else if (r.count > 0) {
             inView = CountSymbols(out.matrix, r.symbols);
             if (inView < r.count) continue;

@@ -41,4 +41,21 @@ Engine::Field LabelField(std::string name, UI::UILabel* T::*member) {
     return f;
 }
 
+// A component of the object the path names (a sprite, a slider ...), kept as a plain pointer.
+template <class T, class C>
+Engine::Field ComponentField(std::string name, C* T::*member) {
+    Engine::Field f;
+    f.name = std::move(name);
+    f.type = Engine::FieldType::ObjectRef;
+    f.get = [member](const Engine::Component& c) {
+        const C* component = static_cast<const T&>(c).*member;
+        return Engine::FieldValue(Engine::ObjectRef(component ? component->gameObject() : nullptr));
+    };
+    f.set = [member](Engine::Component& c, const Engine::FieldValue& v) {
+        Engine::GameObject* o = std::get<Engine::ObjectRef>(v).get();
+        static_cast<T&>(c).*member = o ? o->GetComponent<C>() : nullptr;
+    };
+    return f;
+}
+
 }  // namespace Zeph::MiniGame

@@ -115,10 +115,11 @@ bool MythsOfGreeceFindMeGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameRe
                    std::to_string(_result->ListData().size()));
         return true;
     }
-    if (_result->Multiplier() < 1) {
+    if (variant_.multiplies && _result->Multiplier() < 1) {
         CannotPlay("Multiplier " + std::to_string(_result->Multiplier()));
         return true;
     }
+    if (variant_.resetAtStart) ResetState();
     IMachineReels* reels = MachineReels();
     Engine::GameObject* parent = _gameRoot ? _gameRoot->parent() : gameObject();
     if (reels && _bonusPrefeb) {
@@ -128,6 +129,8 @@ bool MythsOfGreeceFindMeGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameRe
                 Engine::GameObject* tile = reels->Tile(reel, p);
                 if (!tile || reels->GetTileType(tile) != kBonusType) continue;
                 reels->ShowChoice(tile, 0.5f);
+                // Every bonus tile is outlined; a machine may fly only the first few.
+                if (variant_.maxClones > 0 && _listReelItems.size() >= variant_.maxClones) continue;
                 const auto centre = TileCentre(*reels, reel, p);
                 if (!centre) continue;
                 Engine::GameObject* copy = Engine::Instantiate(_bonusPrefeb, parent);
@@ -169,6 +172,40 @@ Engine::Routine MythsOfGreeceFindMeGame::Flight(std::size_t index) {
     co_await Engine::WaitForSeconds(1.0);
     if (index + 1 != _listReelItems.size()) co_return;
     // The game state starts afresh with the panel.
+    if (!variant_.resetAtStart) ResetState();
+    if (Anim::Animator* states = States(m_entity)) {
+        states->SetBool(kSelectFinish, false);
+        states->SetEnabled(true);
+    }
+    const std::vector<std::int32_t> ids = shulffList({1, 2, 3, 4, 5});
+    for (std::int32_t k = 1; k <= kItems; ++k) {
+        Engine::GameObject* item = Item(k);
+        replaceIcon(item, ids[static_cast<std::size_t>(k - 1)]);
+        m_items.push_back(item);
+        Dealt(item);
+    }
+    if (Anim::Animator* states = States(m_entity)) {
+        states->Rebind();
+        states->Play(kPreState);
+    }
+    co_await Engine::WaitForSeconds(0.05);
+    DisposeAllListReelItems();
+    addListener();
+    for (const std::int32_t v : _result->ListData()) {
+        if (variant_.logs) Engine::Log::Info("add Data: " + std::to_string(v));
+        m_eachDatas.push_back(v);
+    }
+    view.picking = true;
+    co_await Engine::WaitForSeconds(4.0);
+    if (_miniGameBG && playing_) {
+        _miniGameBG->SetActive(true);
+        if (UI::TweenAlpha* fade = AlphaTween(_miniGameBG)) fade->PlayForward();
+    }
+    co_await Engine::WaitForSeconds(1.0);
+    if (playing_) ItemsReady();
+}
+
+void MythsOfGreeceFindMeGame::ResetState() {
     if (m_entity) m_entity->SetActive(true);
     m_eachDatas.clear();
     m_items.clear();
@@ -179,39 +216,13 @@ Engine::Routine MythsOfGreeceFindMeGame::Flight(std::size_t index) {
     m_hasFoundMe = false;
     if (m_Me) m_Me->SetActive(false);
     if (m_resultDlg) m_resultDlg->SetActive(false);
-    if (Anim::Animator* states = States(m_entity)) {
-        states->SetBool(kSelectFinish, false);
-        states->SetEnabled(true);
-    }
-    const std::vector<std::int32_t> ids = shulffList({1, 2, 3, 4, 5});
-    for (std::int32_t k = 1; k <= kItems; ++k) {
-        Engine::GameObject* item = Item(k);
-        replaceIcon(item, ids[static_cast<std::size_t>(k - 1)]);
-        m_items.push_back(item);
-    }
-    if (Anim::Animator* states = States(m_entity)) {
-        states->Rebind();
-        states->Play(kPreState);
-    }
-    co_await Engine::WaitForSeconds(0.05);
-    DisposeAllListReelItems();
-    addListener();
-    for (const std::int32_t v : _result->ListData()) {
-        Engine::Log::Info("add Data: " + std::to_string(v));
-        m_eachDatas.push_back(v);
-    }
-    view.picking = true;
-    co_await Engine::WaitForSeconds(4.0);
-    if (_miniGameBG && playing_) {
-        _miniGameBG->SetActive(true);
-        if (UI::TweenAlpha* fade = AlphaTween(_miniGameBG)) fade->PlayForward();
-    }
+    ResetGame();
 }
 
 void MythsOfGreeceFindMeGame::replaceIcon(Engine::GameObject* item, std::int32_t id) {
     if (auto* picture = item->GetComponent<UI::UISprite>()) {
         picture->SetEnabled(true);
-        picture->spriteName = "Item" + std::to_string(id);
+        picture->spriteName = variant_.itemPicture + std::to_string(id);
     }
     if (UI::UILabel* money = ChildLabel(item, "money")) money->SetText("");
     if (Engine::GameObject* bonus = item->FindChild("Bonus")) bonus->SetActive(false);
@@ -234,22 +245,23 @@ void MythsOfGreeceFindMeGame::buttonClick(Engine::GameObject* item) {
     if (!view.picking || m_hasFoundMe || m_leftNum <= 0) return;
     const auto it = std::find(m_items.begin(), m_items.end(), item);
     if (it == m_items.end()) return;  // an opened item takes nothing
-    Engine::Log::Info(item->name());
+    if (variant_.logs) Engine::Log::Info(item->name());
     --m_leftNum;
     view.leftNum = std::to_string(m_leftNum);
     if (UI::UILabel* left = ChildLabel(m_entity, "Under/leftNum")) left->SetText(view.leftNum);
     m_items.erase(it);
-    _listClickedButtons.push_back(item);
+    if (variant_.multiplies) _listClickedButtons.push_back(item);
+    Picked(item);
     Utilities::PlayEffect(item, m_clickEff, true, 1, Engine::Vector3{0, 0, 0}, true);
     const std::int32_t value = m_eachDatas[static_cast<std::size_t>(TOTAL_SEL_NUM - m_leftNum - 1)];
-    Engine::Log::Info("Pick money is : " + std::to_string(value));
+    if (variant_.logs) Engine::Log::Info("Pick money is : " + std::to_string(value));
     if (value == Utilities::GetMaxData(m_eachDatas)) {
         Sound("FoundFish");
         m_hasFoundMe = true;
         view.picking = false;
-        Engine::Log::Info("Found Me!");
-        _listClickedButtons.pop_back();
-        StartCoroutine(showMe(item, std::int64_t{value} * _result->Multiplier(), 0));
+        if (variant_.logs) Engine::Log::Info("Found Me!");
+        if (variant_.multiplies) _listClickedButtons.pop_back();
+        StartCoroutine(showMe(item, std::int64_t{value} * Factor(), 0));
         return;
     }
     Sound("NotFoundFish");
@@ -296,7 +308,7 @@ Engine::Routine MythsOfGreeceFindMeGame::showMe(Engine::GameObject* item, std::i
         showOneMoney(item, value);
     }
     showLeftMoney();
-    if (m_hasFoundMe) showPreOpenButtons();
+    if (m_hasFoundMe && variant_.multiplies) showPreOpenButtons();
     // Without the closing clip its end event never comes.
     if (!closes) StartCoroutine(CloseWithoutClip());
 }
@@ -314,7 +326,7 @@ void MythsOfGreeceFindMeGame::showLeftMoney() {
     const std::vector<std::int32_t> left = countLeftData();
     for (std::size_t i = 0; i < m_items.size() && i < left.size(); ++i) {
         if (m_hasFoundMe)
-            moneyScale(m_items[i], std::int64_t{left[i]} * _result->Multiplier(), true, false);
+            moneyScale(m_items[i], std::int64_t{left[i]} * Factor(), true, false);
         else
             moneyScale(m_items[i], left[i], false, true);
     }
@@ -368,7 +380,7 @@ void MythsOfGreeceFindMeGame::fallWater() {
 
 void MythsOfGreeceFindMeGame::endAnim() {
     if (!playing_ || !closing_ || view.dialogShown) return;
-    Engine::Log::Info("Animation Finish");
+    if (variant_.logs) Engine::Log::Info("Animation Finish");
     view.winMoney = "$" + convNum(_result->TotalPayout());
     view.resultDescribe = m_hasFoundMe ? find_DESC : unfind_DESC;
     view.dialogShown = true;
@@ -388,24 +400,34 @@ void MythsOfGreeceFindMeGame::backGame() {
     playing_ = false;
     view.dialogShown = false;
     const bool slides = PlayClip(_gameMain, kSlotIn);
-    Screen().EnableBottomBts();
-    changeBar(true);
+    if (!variant_.barBackLater) {
+        Screen().EnableBottomBts();
+        changeBar(true);
+    }
     if (m_resultDlg) m_resultDlg->SetActive(false);
     if (Anim::Animator* states = States(m_entity)) states->SetEnabled(false);
     if (m_entity) m_entity->SetActive(false);
     if (m_Me) m_Me->SetActive(false);
     StartCoroutine(revBlack(m_hasFoundMe));
+    if (m_hasFoundMe) StartCoroutine(Achieve());
     // The machine view's show-out event ends the game; without its clip, the time it would take.
     if (!slides) StartCoroutine(ExitWithoutClip());
 }
 
-Engine::Routine MythsOfGreeceFindMeGame::revBlack(bool found) {
+Engine::Routine MythsOfGreeceFindMeGame::revBlack(bool) {
     if (UI::TweenAlpha* fade = _miniGameBG ? _miniGameBG->GetComponent<UI::TweenAlpha>() : nullptr)
         fade->PlayReverse();
-    co_await Engine::WaitForSeconds(0.5);
+    co_await Engine::WaitForSeconds(variant_.backgroundOffSeconds);
+    if (variant_.barBackLater) {
+        Screen().EnableBottomBts();
+        changeBar(true);
+    }
     if (_miniGameBG) _miniGameBG->SetActive(false);
-    co_await Engine::WaitForSeconds(1.5);
-    if (found) Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", kAchievementFound, 1);
+}
+
+Engine::Routine MythsOfGreeceFindMeGame::Achieve() {
+    co_await Engine::WaitForSeconds(variant_.achievementSeconds);
+    Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", variant_.achievement, 1);
 }
 
 Engine::Routine MythsOfGreeceFindMeGame::ExitWithoutClip() {

@@ -40,8 +40,8 @@ class MythsOfGreeceFindMeGame : public MiniGame {
     static constexpr std::int32_t kItems = 5;
     static constexpr std::int32_t kBonusType = 10;  // the bonus symbol's tile picture
     static constexpr std::int32_t kAchievementFound = 17;
-    const std::string find_DESC = "CONGRATULATIONS! YOU FOUND THE APHRODITE";
-    const std::string unfind_DESC = "YOU DIDN'T FIND THE APHRODITE";
+    std::string find_DESC = "CONGRATULATIONS! YOU FOUND THE APHRODITE";
+    std::string unfind_DESC = "YOU DIDN'T FIND THE APHRODITE";
     const Engine::Color alphaColor{0.5f, 0.5f, 0.5f, 0.8f};
     const Engine::Color unAlphaColor{1, 1, 1, 1};
 
@@ -71,7 +71,7 @@ class MythsOfGreeceFindMeGame : public MiniGame {
     bool OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) override;
 
     // A tap on an item of the panel, and on the dialog's "returnGameBtn".
-    void buttonClick(Engine::GameObject* item);
+    virtual void buttonClick(Engine::GameObject* item);
     void backGame();
     // The panel's closing events and the machine view's show-out event.
     void fallWater();
@@ -83,7 +83,29 @@ class MythsOfGreeceFindMeGame : public MiniGame {
     // "1,234,567".
     static std::string convNum(std::int64_t value);
 
-  private:
+  protected:
+    // Where the machines' find-me games differ; the Myths of Greece game's by default.
+    struct Variant {
+        std::size_t maxClones = 0;  // bonus tiles copied to fly (0: every one in view)
+        bool multiplies = true;     // a find multiplies the values and counts the picks up
+        bool resetAtStart = false;  // the state starts afresh at acceptance, not with the panel
+        bool logs = true;           // the pick and data log lines
+        bool barBackLater = false;  // the bottom bar comes back as the background goes, not at once
+        double backgroundOffSeconds = 0.5;
+        std::int32_t achievement = kAchievementFound;
+        double achievementSeconds = 2.0;   // after the return button
+        std::string itemPicture = "Item";  // the items' pictures: this name and 1 to 5
+    };
+    Variant variant_;
+    // Hooks of a machine's own game: the state starts afresh, an item was picked, the panel's
+    // items are ready (a second after the background shows).
+    virtual void ResetGame() {}
+    virtual void Picked(Engine::GameObject* /*item*/) {}
+    virtual void ItemsReady() {}
+    virtual void Dealt(Engine::GameObject* /*item*/) {}
+    // What a find multiplies the values by.
+    std::int64_t Factor() const { return variant_.multiplies ? _result->Multiplier() : 1; }
+
     Engine::GameObject* Item(std::int32_t number) const;  // "Item1" to "Item5"
     std::int32_t IndexOf(const Engine::GameObject* item) const;
     std::vector<std::int32_t> countLeftData() const;
@@ -101,6 +123,8 @@ class MythsOfGreeceFindMeGame : public MiniGame {
     Engine::Routine revBlack(bool found);
     Engine::Routine CloseWithoutClip();
     Engine::Routine ExitWithoutClip();
+    void ResetState();
+    Engine::Routine Achieve();
 
     bool playing_ = false;
     bool exited_ = false;
