@@ -62,4 +62,19 @@ bool RoadServer::RedeemGiftCode(const std::string& cookie) {
     return res && res->status == 200 && res->body.find("\"paid\":1") != std::string::npos;
 }
 
+std::optional<StoredProfile> RoadServer::Profile(std::int64_t uid) {
+    const auto p = impl_->server->store().Find(uid);
+    if (!p) return std::nullopt;
+    return StoredProfile{p->nick, p->mail, p->gender, p->age, p->picId};
+}
+
+std::pair<int, std::string> RoadServer::Post(const std::string& path, const std::string& cookie,
+                                             const std::string& form) {
+    auto client = DevserverTest::HttpClient(port());
+    auto res =
+        client.Post(path, httplib::Headers{{"Cookie", cookie}}, form, "application/x-www-form-urlencoded");
+    if (!res) return {0, {}};
+    return {res->status, res->body};
+}
+
 }  // namespace SocialTest

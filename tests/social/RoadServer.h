@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace SocialTest {
 
@@ -19,6 +20,12 @@ struct StoredAchievement {
     std::int64_t value = 0;
 };
 
+struct StoredProfile {
+    std::string nick, mail, gender;
+    int age = 0;
+    int picId = 0;
+};
+
 class RoadServer {
   public:
     RoadServer();
@@ -30,6 +37,10 @@ class RoadServer {
     std::int64_t Chips(std::int64_t uid);
     std::optional<StoredAchievement> Stored(std::int64_t uid, std::int32_t id);
     bool RedeemGiftCode(const std::string& cookie);
+    std::optional<StoredProfile> Profile(std::int64_t uid);
+    // A form posted with the session cookie: the status and the body.
+    std::pair<int, std::string> Post(const std::string& path, const std::string& cookie,
+                                     const std::string& form);
 
   private:
     struct Impl;

@@ -225,6 +225,7 @@ std::optional<LoginRes> WebServiceClient::parseLoginResFromHTTPResponse(
     res.isNewUser = Utilities::parseBoolFromJsonDict(d, "isNewUser").value_or(false);
     if (const auto it = d.find("name"); it != d.end()) agent->nickName = TextOf(*it);
     if (const auto it = d.find("gender"); it != d.end()) agent->gender = TextOf(*it);
+    if (const auto it = d.find("mail"); it != d.end()) agent->userMail = TextOf(*it);
     if (const auto age = Utilities::parseIntFromJsonDict(d, "age")) agent->userAge = *age;
     if (const auto pic = Utilities::parseIntFromJsonDict(d, "picID")) agent->userPicID = *pic;
     res.userData = std::move(user);
