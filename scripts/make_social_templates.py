@@ -5,7 +5,8 @@
   statistics and the presented free spins), with the button to the profile editor;
 - settingUI: the version, the sound switch, the store page, the invitation and the contact page;
 - setUserProfileUI: name, age and mail fields, the two gender boxes and the six built-in avatars;
-- boardUI: the ranking dialog's four tabs, its ten rows and the player's own row.
+- boardUI: the ranking dialog's four tabs, its ten rows and the player's own row;
+- inviteFriends: the player's invitation code, the invitation and the entry of an inviter's code.
 
 Change the layout here and re-run:
     python3 scripts/make_social_templates.py
@@ -156,8 +157,21 @@ def board():
     return tree
 
 
+def invite():
+    dlg = obj("Dlg", None, None,
+              [obj("title", [0, 130, 0], [label("INVITE FRIENDS", 32, 500, 44, 2)]),
+               obj("hint", [0, 70, 0], [label("Your invitation code", 22, 460, 30, 2, "#aab7b8")]),
+               obj("inviteCodeLabel", [0, 25, 0], [sprite("bar_bg", 260, 50, 2, "Sliced")],
+                   [obj("codeLabel", None, [label("", 30, 240, 44, 3, "#f9e79f")])]),
+               button("inviteBtn", [-120, -80, 0], "btn_blue", 220, 60, "INVITE", 3, "OnInviteFriends"),
+               button("activeCodeBtn", [120, -80, 0], "btn_green", 220, 60, "ENTER A CODE", 3, "OnInputInvititionCode")])
+    close = button("btnClose", [250, 140, 0], "btn_close", 60, 60, None, 5, "OnClose")
+    return dialog("inviteFriends", "InviteFriends", 560, 340, [dlg, close])
+
+
 if __name__ == "__main__":
     write_json(os.path.join(DATA, "MyDetailInfoSelf.json"), details())
     write_json(os.path.join(DATA, "settingUI.json"), settings())
     write_json(os.path.join(DATA, "setUserProfileUI.json"), profile())
     write_json(os.path.join(DATA, "boardUI.json"), board())
+    write_json(os.path.join(DATA, "inviteFriends.json"), invite())

@@ -5,6 +5,7 @@
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
 #include "social/GameAchievementUI.h"
+#include "social/InviteFriends.h"
 #include "social/LeaderBoardUI.h"
 #include "social/LobbyItemSocial.h"
 #include "social/MessageCtrl.h"
@@ -30,6 +31,7 @@ void RegisterSocial() {
     ComponentRegistry::Register<::SocialDialogs>("SocialDialogs");
     ComponentRegistry::Register<::LobbyItemSocial>("LobbyItemSocial");
     ComponentRegistry::Register<::LeaderBoardUI>("LeaderBoardUI");
+    ComponentRegistry::Register<::InviteFriends>("InviteFriends");
     ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
     ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
     ComponentRegistry::Register<::SettingUI>("SettingUI");

@@ -15,7 +15,7 @@
 #include "platform/social/ProtectedStore.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UISprite.h"
-#include "social/OpenInvitation.h"
+#include "social/InviteFriends.h"
 
 namespace {
 
@@ -77,10 +77,10 @@ void LobbyItemSocial::OnLobbyBGClick() {
 void LobbyItemSocial::OnClick() {
     switch (_status) {
         case LobbyItemSocialStatus::Invite: {
+            InviteFriends* dialog = InviteFriends::Create();
+            if (!dialog) return;
             SetStatus(LobbyItemSocialStatus::Disabled);
-            OpenInvitation::Send([self = Engine::ComponentRef<LobbyItemSocial>(this)](
-                                     const std::optional<std::string>& error) {
-                if (error) Engine::Log::Warning("send invitation err " + *error);
+            dialog->Show([self = Engine::ComponentRef<LobbyItemSocial>(this)] {
                 if (LobbyItemSocial* tile = self.get()) tile->SetStatus(LobbyItemSocialStatus::Invite);
             });
             return;

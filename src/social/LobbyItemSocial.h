@@ -1,8 +1,8 @@
 #pragma once
 // The lobby's social-connect tile: connects a guest account to Facebook (login through the social
 // kit, the server's "/api/user/connect", the reward the server grants once per player credited
-// through the change log, then the player's Facebook name and picture), and once connected sends
-// the open invitation. A new lobby starts it unconnected. Children: "secondaryCollider" (takes
+// through the change log, then the player's Facebook name and picture), and once connected opens
+// the invitation dialog. A new lobby starts it unconnected. Children: "secondaryCollider" (takes
 // taps while the tile is busy).
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,8 @@
 // The lobby's social-connect tile against the local game server and the local Facebook client:
 // the first connection pays the server's reward once, through the change log; a reconnect in a
 // new lobby pays nothing; a cancelled login or an account the server refuses leaves nothing
-// stored and the tile ready again.
+// stored and the tile ready again; the invitation dialog sends the open invitation, and an
+// inviter's code entered there is checked by the server and pays once.
 #include <gtest/gtest.h>
 
 #include "core/facades/ZephSocialKitFacebook.h"
@@ -9,10 +10,13 @@
 #include "core/store/StoreKeys.h"
 #include "devserver/GameRules.h"
 #include "lobby/LobbySceneCtrl.h"
+#include "platform/host/Keyboard.h"
 #include "platform/social/FacebookClient.h"
 #include "platform/social/ProtectedStore.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "social/InviteFriends.h"
 #include "social/LobbyItemSocial.h"
 #include "social/LobbySession.h"
 
@@ -72,13 +76,58 @@ TEST_F(SocialConnect, TheFirstConnectionPaysOnceThroughTheChangeLog) {
     EXPECT_EQ(Tile()->status(), LobbyItemSocialStatus::Invite);
     EXPECT_EQ(Paid(), before + Devserver::Rules::kSocialConnectReward);
 
-    // Connected, a tap sends the open invitation with the player's code.
-    const std::size_t sent = Social::FacebookClient::Instance().appRequests().size();
+    // Connected, a tap opens the invitation dialog with the player's own code.
     Tap();
-    ASSERT_TRUE(TestSupport::FramesUntil([&] { return Settled(); }));
+    Step(2);
+    Engine::GameObject* dialog = UI::UIRoot::Current()->gameObject()->FindChild("inviteFriends");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Tile()->status(), LobbyItemSocialStatus::Disabled);
+    EXPECT_EQ(dialog->FindChild("Dlg/inviteCodeLabel/codeLabel")->GetComponent<UI::UILabel>()->text(),
+              DataStoreAgent::Instance()->inviteCode);
+    const std::size_t sent = Social::FacebookClient::Instance().appRequests().size();
+    dialog->FindChild("Dlg/inviteBtn")->GetComponent<UI::UIButton>()->OnClick();
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return Settled(); }));  // closed: the tile is back
     ASSERT_EQ(Social::FacebookClient::Instance().appRequests().size(), sent + 1);
     EXPECT_EQ(Social::FacebookClient::Instance().appRequests().back().data,
               "invite" + DataStoreAgent::Instance()->inviteCode);
+    EXPECT_FALSE(UI::UIRoot::Current()->gameObject()->FindChild("inviteFriends"));
+}
+
+TEST_F(SocialConnect, AnInvitationCodeIsCheckedByTheServerAndPaysOnce) {
+    const auto inviter = server.Login("phone-2");
+    ASSERT_TRUE(inviter);
+    const std::string code = std::to_string(100000 + std::stoll(inviter->cookies.at("uid")));
+    LoginAndEnterLobby();
+    const std::int64_t before = Paid();
+    InviteFriends* dialog = InviteFriends::Create();
+    ASSERT_TRUE(dialog);
+    dialog->Show([] {});
+    Step(1);
+    const auto enter = [&](const std::string& text, bool done) {
+        dialog->OnInputInvititionCode();
+        Host::Keyboard::SetText(text);
+        done ? Host::Keyboard::Done() : Host::Keyboard::Cancel();
+        ASSERT_TRUE(TestSupport::FramesUntil([&] { return !dialog->entering(); }));
+        Step(2);
+    };
+    // Not a code worth asking about: nothing is sent.
+    for (const char* text : {"", "99999", "12ab", "-100000"}) {
+        enter(text, true);
+        EXPECT_TRUE(logs.Contains(std::string("OnInputInvititionCode: ") + text));
+    }
+    EXPECT_FALSE(logs.Contains("GetUserInput"));
+    EXPECT_FALSE(logs.Contains("not accepted"));
+    // A cancelled keyboard still hands the code over; it pays once.
+    enter(code, false);
+    ASSERT_TRUE(
+        TestSupport::FramesUntil([&] { return logs.Contains("GetUserInput, invitedByCode: " + code); }));
+    EXPECT_EQ(DataStoreAgent::Instance()->GetUserExtraConfString("Invited_by"), code);
+    EXPECT_EQ(Paid(), before + 4000);
+    enter(code, true);
+    ASSERT_TRUE(
+        TestSupport::FramesUntil([&] { return logs.Contains("invitation code " + code + " not accepted"); }));
+    EXPECT_EQ(Paid(), before + 4000);
+    EXPECT_EQ(server.Unclaimed(uid), 0);
 }
 
 TEST_F(SocialConnect, ACancelledLoginOrARefusedAccountLeavesNothingStored) {
