@@ -3,7 +3,8 @@
 
 - MyDetailInfoSelf: the player's details (picture, name, ID, chips, level, VIP badge, the play
   statistics and the presented free spins), with the button to the profile editor;
-- settingUI: the version, the sound switch, the store page, the invitation and the contact page;
+- settingUI: the version, the sound switch, the store page, the invitation, the contact page, the
+  social-connect tile and the ranking button;
 - setUserProfileUI: name, age and mail fields, the two gender boxes and the six built-in avatars;
 - boardUI: the ranking dialog's four tabs, its ten rows and the player's own row;
 - inviteFriends: the player's invitation code, the invitation and the entry of an inviter's code.
@@ -39,8 +40,8 @@ def left(text, size, w, h, depth, color=None):
 
 
 def stat_row(index, caption, y, value_name="txt"):
-    return obj(f"txt{index}", [-20, y, 0], [left(caption, 22, 300, 30, 3, "#d5dbdb")],
-               [obj(value_name, [300, 0, 0], [left("0", 24, 200, 30, 3, "#f9e79f")])])
+    return obj(f"txt{index}", [-225, y, 0], [left(caption, 22, 260, 30, 3, "#d5dbdb")],
+               [obj(value_name, [270, 0, 0], [left("0", 24, 180, 30, 3, "#f9e79f")])])
 
 
 def details():
@@ -60,23 +61,34 @@ def details():
               [obj("title", [0, 200, 0], [label("MY PROFILE", 32, 600, 44, 2)]),
                obj("ID", [-250, 150, 0], [label("ID : ", 20, 260, 28, 3, "#aab7b8")]),
                my_info,
-               obj("biaodan", [60, 20, 0], [sprite("bar_bg", 500, 300, 1, "Sliced")], rows),
+               obj("biaodan", [90, 20, 0], [sprite("detail_bg", 500, 300, 1, "Sliced")], rows),
                button("btnEdit", [150, -180, 0], "btn_green", 220, 60, "EDIT PROFILE", 3, "onSetuserInfo")])
     close = button("btnClose", [370, 200, 0], "btn_close", 60, 60, None, 5, "OnClick", {"type": "MyDetailInfoClose"})
     return dialog("MyDetailInfoSelf", "MyDetailInfoCtrl", 800, 480, [dlg, close])
 
 
 def settings():
+    # The social tile (connect, then invite) and the ranking button sit beside the switches.
+    tile = obj("socialTile", [-150, -120, 0],
+               [sprite("facebook", 96, 96, 3), {"type": "UIButton", "settings": {"onClick": "OnClick"}},
+                {"type": "LobbyItemSocial"}],
+               [obj("secondaryCollider", None, [{"type": "UIWidget", "settings": {"width": 96, "height": 96, "depth": 4}},
+                                                {"type": "UIButton"}], active=False),
+                obj("caption", [0, -62, 0], [label("FACEBOOK", 18, 140, 26, 4)])])
+    board = obj("btnBoard", [150, -120, 0],
+                [sprite("board", 96, 96, 3), {"type": "UIButton", "settings": {"onClick": "OnLeaderBoard"}}],
+                [obj("caption", [0, -62, 0], [label("RANKING", 18, 140, 26, 4)])])
     box = obj("MessageBox", None, None,
-              [obj("title", [0, 170, 0], [label("SETTINGS", 32, 500, 44, 2)]),
-               obj("soundLabel", [-120, 90, 0], [left("Sound", 26, 200, 34, 2)]),
-               button("btnSound", [110, 90, 0], "on", 120, 56, None, 3, "BtnSoundClick"),
-               button("btnRate", [0, 10, 0], "btn_orange", 300, 60, "RATE US", 3, "BtnRateClick"),
-               button("btnInvite", [0, -65, 0], "btn_blue", 300, 60, "INVITE FRIENDS", 3, "OnInviteFriends"),
-               button("btnContact", [0, -140, 0], "btn_purple", 300, 60, "CONTACT US", 3, "BtnContectUSClick"),
-               obj("versionLabel", [0, -195, 0], [label("", 18, 400, 26, 2, "#aab7b8")])])
-    close = button("btnClose", [250, 180, 0], "btn_close", 60, 60, None, 5, "Close")
-    return dialog("settingUI", "SettingUI", 560, 460, [box, close])
+              [obj("title", [0, 215, 0], [label("SETTINGS", 32, 500, 44, 2)]),
+               obj("soundLabel", [-120, 150, 0], [left("Sound", 26, 200, 34, 2)]),
+               button("btnSound", [110, 150, 0], "on", 120, 56, None, 3, "BtnSoundClick"),
+               button("btnRate", [0, 80, 0], "btn_orange", 300, 56, "RATE US", 3, "BtnRateClick"),
+               button("btnInvite", [0, 15, 0], "btn_blue", 300, 56, "INVITE FRIENDS", 3, "OnInviteFriends"),
+               button("btnContact", [0, -50, 0], "btn_purple", 300, 56, "CONTACT US", 3, "BtnContectUSClick"),
+               tile, board,
+               obj("versionLabel", [0, -225, 0], [label("", 18, 400, 26, 2, "#aab7b8")])])
+    close = button("btnClose", [250, 225, 0], "btn_close", 60, 60, None, 5, "Close")
+    return dialog("settingUI", "SettingUI", 560, 520, [box, close])
 
 
 def field(name, y, hint, limit):

@@ -130,7 +130,13 @@ void LobbyItemSocial::ProcessConnect(
     web->ConnectSocial(agent->Uid, agent->Skey, *fbId, *token,
                        [done = std::move(done)](std::optional<ConnectResult> reply) {
                            if (reply && reply->retcode == 0) {
-                               done(true, std::nullopt, reply->reward.value_or(0));
+                               // What the server granted for this connection, credited through the
+                               // change log whether or not the tile is still there (nothing on a
+                               // reconnect).
+                               const std::int64_t reward = reply->reward.value_or(0);
+                               if (DataStoreAgent* a = DataStoreAgent::Instance(); a && reward > 0)
+                                   a->modifyUserChip(reward, true);
+                               done(true, std::nullopt, reward);
                                return;
                            }
                            ForgetLogin();
@@ -144,10 +150,7 @@ void LobbyItemSocial::OnConnected(bool ok, const std::optional<std::string>& mes
         if (message) Prompt(*message);
         return;
     }
-    DataStoreAgent* agent = DataStoreAgent::Instance();
-    // What the server granted for this connection, credited through the change log (nothing
-    // on a reconnect).
-    if (agent && reward > 0) agent->modifyUserChip(reward, true);
+    (void)reward;  // credited on the server's answer
     if (InLobby()) {
         SetStatus(LobbyItemSocialStatus::Invite);
         if (LobbyManager* header = LobbyManager::Instance()) header->TweenMyChip();

@@ -5,6 +5,7 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/store/StoreKeys.h"
 #include "lobby/LobbyManager.h"
+#include "lobby/LobbySceneCtrl.h"
 #include "lobby/rewards/WidgetLookup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -31,6 +32,7 @@ SettingUI::SettingUI() {
     RegisterMessage("BtnRateClick", &SettingUI::BtnRateClick);
     RegisterMessage("OnInviteFriends", &SettingUI::OnInviteFriends);
     RegisterMessage("BtnContectUSClick", &SettingUI::BtnContectUSClick);
+    RegisterMessage("OnLeaderBoard", &SettingUI::OnLeaderBoard);
 }
 
 SettingUI* SettingUI::Inst() {
@@ -108,6 +110,11 @@ void SettingUI::SendInvitation() {
 void SettingUI::BtnContectUSClick() {
     SendUsage("settsContectUS coin " + Chips());
     if (!StoreKeys::contectUS_Url.empty()) Host::OpenUrl(StoreKeys::contectUS_Url);
+    Close();
+}
+
+void SettingUI::OnLeaderBoard() {
+    if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->LeaderBoardOnClick();
     Close();
 }
 

@@ -2,7 +2,8 @@
 // The settings dialog (template "settingUI", opened from the lobby's settings button): the
 // version, the sound switch, the store page, an invitation to friends and the contact page.
 // Children: "MessageBox/versionLabel", "MessageBox/btnSound" (the switch, sprite "on"/"off"),
-// "MessageBox/btnRate", "MessageBox/btnInvite", "MessageBox/btnContact", "btnClose".
+// "MessageBox/btnRate", "MessageBox/btnInvite", "MessageBox/btnContact", "MessageBox/btnBoard",
+// "MessageBox/socialTile" (the social-connect tile, LobbyItemSocial), "btnClose".
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -33,6 +34,8 @@ class SettingUI : public Engine::Component {
     void BtnRateClick();
     void OnInviteFriends();
     void BtnContectUSClick();
+    // The ranking dialog, in place of this one.
+    void OnLeaderBoard();
     bool isSoundOn = true;
 
   private:

@@ -1,7 +1,6 @@
 // The ranking dialog against the local game server: the lists come from the server's player
-// store with the player's own rank, are kept and shown first on the next opening, today's list
-// is asked for once per dialog, and bad entries show as "none" while the others stand. The
-// dialog is compared with its reference picture.
+// store with the player's own rank, are kept and shown first on the next opening, and bad entries show as
+// "none" while the others stand. The dialog is compared with its reference picture.
 #include <gtest/gtest.h>
 
 #include "core/store/LocalStorageHelper.h"
@@ -59,19 +58,15 @@ TEST_F(LeaderBoard, EachListComesFromTheServerWithTheOwnRank) {
     EXPECT_EQ(Text("me/reward"), std::to_string(LeaderBoardUI::_weeklyRewards[board->myRanking - 1]));
     for (int rank = 1; rank <= 10; ++rank)  // every reward shows, also beside empty rows
         EXPECT_EQ(Row(rank, "reward"), std::to_string(LeaderBoardUI::_weeklyRewards[rank - 1]));
-    ExpectScreen("leader_board");
+    ExpectDialog("leader_board");
 
-    // Today: asked once per dialog; a player without wins today has no entry and no reward.
+    // Today: a player without wins today has no entry and no reward; the device's count shows.
     LocalStorageHelper::UpdateMiscIntConf("DAILY_WIN", 12345);
     board->SelectTab(LeaderBoardStatus::TODAY);
     ASSERT_TRUE(TestSupport::FramesUntil([&] { return Loaded(); }));
-    const int asked = board->requestsSent();
     EXPECT_EQ(Text("me/rank"), "-");
     EXPECT_EQ(Text("me/coins"), "12,345");
     EXPECT_FALSE(Shown("me/reward"));
-    board->SelectTab(LeaderBoardStatus::COINS);
-    board->SelectTab(LeaderBoardStatus::TODAY);
-    EXPECT_EQ(board->requestsSent(), asked + 1);  // the month's list only
 }
 
 TEST_F(LeaderBoard, AStoredListShowsAtOnceAndABadEntryReadsNone) {

@@ -39,7 +39,7 @@ class LobbySession : public TestSupport::EngineTest {
     // A login of the phone's player as the client reads it, then the lobby.
     void LoginAndEnterLobby() {
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server.port()));
-        const auto reply = server.Login("phone-1");
+        const auto reply = server.Login("phone-1", fbId);
         ASSERT_TRUE(reply);
         HeaderMap cookies(reply->cookies.begin(), reply->cookies.end());
         const auto login = WebServiceClient::parseLoginResFromHTTPResponse(reply->body, cookies);
@@ -49,6 +49,7 @@ class LobbySession : public TestSupport::EngineTest {
         agent->UpdateUserData(*login->userData);
         agent->Uid = login->uid;
         agent->Skey = login->skey;
+        agent->shortID = login->userData->shortId;
         uid = std::stoll(login->uid);
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
         Step(3, 1.0 / 60);
@@ -84,6 +85,13 @@ class LobbySession : public TestSupport::EngineTest {
         const auto result = TestSupport::CompareWithGolden(golden, frame.get());
         EXPECT_TRUE(result.matches) << result.message;
     }
+    // A dialog over the lobby: the coins that pop from the wheel button now and then are left out.
+    void ExpectDialog(const char* golden) {
+        if (Engine::GameObject* coins =
+                UI::UIRoot::Current()->gameObject()->FindChild("bottomUI/btnWheel/fxPopCoins"))
+            coins->SetActive(false);
+        ExpectScreen(golden);
+    }
     std::string Cookie() const {
         return "uid=" + DataStoreAgent::Instance()->Uid + "; skey=" + DataStoreAgent::Instance()->Skey;
     }
@@ -92,6 +100,7 @@ class LobbySession : public TestSupport::EngineTest {
     TestSupport::OffscreenScreen screen_;
     TestSupport::LogCapture logs;
     int64_t uid = 0;
+    std::string fbId;  // set once the player's account is bound to Facebook
 };
 
 }  // namespace SocialTest

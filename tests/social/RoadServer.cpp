@@ -25,9 +25,10 @@ std::uint16_t RoadServer::port() const {
     return impl_->server->httpPort();
 }
 
-std::optional<LoginReply> RoadServer::Login(const std::string& deviceId) {
+std::optional<LoginReply> RoadServer::Login(const std::string& deviceId, const std::string& fbId) {
     auto client = DevserverTest::HttpClient(port());
-    auto res = client.Post("/api/user/login", "deviceId=" + deviceId + "&ver=3.1.9",
+    const std::string facebook = fbId.empty() ? "" : "&fbId=" + fbId + "&fbToken=t";
+    auto res = client.Post("/api/user/login", "deviceId=" + deviceId + facebook + "&ver=3.1.9",
                            "application/x-www-form-urlencoded");
     if (!res) return std::nullopt;
     LoginReply reply{res->body, {}};

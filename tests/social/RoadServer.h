@@ -32,7 +32,8 @@ class RoadServer {
     ~RoadServer();
     bool ok() const;
     std::uint16_t port() const;
-    std::optional<LoginReply> Login(const std::string& deviceId);
+    // A guest login, or with a Facebook id that of the account bound to it.
+    std::optional<LoginReply> Login(const std::string& deviceId, const std::string& fbId = "");
     std::int64_t Unclaimed(std::int64_t uid);
     std::int64_t Chips(std::int64_t uid);
     std::optional<StoredAchievement> Stored(std::int64_t uid, std::int32_t id);

@@ -34,8 +34,15 @@ class SocialConnect : public SocialTest::LobbySession {
         ZephSocialKitFacebook::Inst()->Init(nullptr);
         Step(1);
     }
+    // The tile sits in the settings dialog, opened from the lobby's menu button.
     LobbyItemSocial* Tile() {
-        Engine::GameObject* tile = UI::UIRoot::Current()->gameObject()->FindChild("socialTile");
+        Engine::GameObject* tile =
+            UI::UIRoot::Current()->gameObject()->FindChild("settingUI/MessageBox/socialTile");
+        if (!tile) {
+            LobbySceneCtrl::Instance()->SettingOnClick();
+            Step(1);
+            tile = UI::UIRoot::Current()->gameObject()->FindChild("settingUI/MessageBox/socialTile");
+        }
         return tile ? tile->GetComponent<LobbyItemSocial>() : nullptr;
     }
     std::string Sprite() { return Tile()->gameObject()->GetComponent<UI::UISprite>()->spriteName; }
@@ -52,9 +59,11 @@ TEST_F(SocialConnect, TheFirstConnectionPaysOnceThroughTheChangeLog) {
     ASSERT_TRUE(Tile());
     EXPECT_EQ(Sprite(), "facebook");
     const std::int64_t before = Paid();
-    Tap();
+    const std::int64_t owed = server.Unclaimed(uid);
+    Tile()->OnClick();
     EXPECT_EQ(Tile()->status(), LobbyItemSocialStatus::Disabled);
-    Tap();  // a second tap finds the tile busy: one login
+    Tile()->OnClick();  // a second tap finds the tile busy: one login
+    EXPECT_EQ(Social::FacebookClient::Instance().lastPermissions().size(), 3u);
     ASSERT_TRUE(TestSupport::FramesUntil([&] { return Settled(); }));
     EXPECT_EQ(Tile()->status(), LobbyItemSocialStatus::Invite);
     Step(1);
@@ -64,10 +73,11 @@ TEST_F(SocialConnect, TheFirstConnectionPaysOnceThroughTheChangeLog) {
     EXPECT_EQ(Social::ProtectedStore::Load(ZephSocialKitFacebook::kStoredTokenKey), "secret-token-7");
     EXPECT_FALSE(logs.Contains("secret-token-7"));  // the token is never logged
     EXPECT_EQ(Paid(), before + Devserver::Rules::kSocialConnectReward);
-    EXPECT_EQ(server.Unclaimed(uid), 0);
+    EXPECT_EQ(server.Unclaimed(uid), owed);  // the grant was carried by the change log
     EXPECT_EQ(DataStoreAgent::Instance()->nickName, "Fay Book");
 
     // A new lobby starts unconnected; connecting again pays nothing more.
+    fbId = "fb-7";
     Restart();
     UseFacebook(Social::Outcome::Succeed);
     EXPECT_EQ(Tile()->status(), LobbyItemSocialStatus::Connect);
@@ -90,7 +100,8 @@ TEST_F(SocialConnect, TheFirstConnectionPaysOnceThroughTheChangeLog) {
     ASSERT_EQ(Social::FacebookClient::Instance().appRequests().size(), sent + 1);
     EXPECT_EQ(Social::FacebookClient::Instance().appRequests().back().data,
               "invite" + DataStoreAgent::Instance()->inviteCode);
-    EXPECT_FALSE(UI::UIRoot::Current()->gameObject()->FindChild("inviteFriends"));
+    EXPECT_TRUE(TestSupport::FramesUntil(
+        [] { return !UI::UIRoot::Current()->gameObject()->FindChild("inviteFriends"); }));
 }
 
 TEST_F(SocialConnect, AnInvitationCodeIsCheckedByTheServerAndPaysOnce) {
@@ -99,6 +110,7 @@ TEST_F(SocialConnect, AnInvitationCodeIsCheckedByTheServerAndPaysOnce) {
     const std::string code = std::to_string(100000 + std::stoll(inviter->cookies.at("uid")));
     LoginAndEnterLobby();
     const std::int64_t before = Paid();
+    const std::int64_t owed = server.Unclaimed(uid);
     InviteFriends* dialog = InviteFriends::Create();
     ASSERT_TRUE(dialog);
     dialog->Show([] {});
@@ -127,7 +139,7 @@ TEST_F(SocialConnect, AnInvitationCodeIsCheckedByTheServerAndPaysOnce) {
     ASSERT_TRUE(
         TestSupport::FramesUntil([&] { return logs.Contains("invitation code " + code + " not accepted"); }));
     EXPECT_EQ(Paid(), before + 4000);
-    EXPECT_EQ(server.Unclaimed(uid), 0);
+    EXPECT_EQ(server.Unclaimed(uid), owed);
 }
 
 TEST_F(SocialConnect, ACancelledLoginOrARefusedAccountLeavesNothingStored) {
