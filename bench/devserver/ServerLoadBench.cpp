@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "BlockingClient.h"
 #include "devserver/EngineSpinner.h"
 #include "devserver/Frame.h"
 #include "devserver/Server.h"
@@ -38,70 +39,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSpinsPerRun = 32000;  // shared by the clients of one run
 constexpr int kClientThreads = 4;    // the load's client threads, each polling its share
 
-class BlockingClient {
-  public:
-    explicit BlockingClient(uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(port);
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval tv{10, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        int one = 1;
-        ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        ok_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~BlockingClient() { ::close(fd_); }
-    BlockingClient(const BlockingClient&) = delete;
-    BlockingClient& operator=(const BlockingClient&) = delete;
-    bool ok() const { return ok_; }
-    int fd() const { return fd_; }
-    void Send(uint32_t id, const google::protobuf::MessageLite& body) {
-        const std::string frame = EncodeFrame(id, &body, seq_++);
-        ok_ = ok_ &&
-              ::send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
-    }
-    bool WaitFor(uint32_t id) {
-        while (ok_) {
-            for (size_t i = 0; i < pending_.size(); ++i) {
-                if (pending_[i].msgId != id) continue;
-                pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                return true;
-            }
-            pending_.clear();
-            // One read takes whatever has arrived (a reply and the table's notices), every frame
-            // of it parsed at once.
-            const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
-            if (n <= 0)
-                ok_ = false;
-            else
-                reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
-        }
-        return false;
-    }
-
-    // Takes what has arrived without waiting and counts the frames of this id; false once the
-    // connection has failed or closed.
-    bool Receive(uint32_t id, int& count) {
-        pending_.clear();
-        const ssize_t n = ::recv(fd_, buffer_.data(), buffer_.size(), MSG_DONTWAIT);
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return ok_;
-        if (n <= 0) return ok_ = false;
-        reader_.Feed(buffer_.data(), static_cast<size_t>(n), pending_);
-        for (const auto& f : pending_)
-            count += f.msgId == id ? 1 : 0;
-        return ok_;
-    }
-
-  private:
-    int fd_ = -1;
-    bool ok_ = false;
-    int32_t seq_ = 1;
-    FrameReader reader_;
-    std::vector<RawFrame> pending_;
-    std::vector<char> buffer_ = std::vector<char>(65536);
-};
+using DevserverBench::BlockingClient;
 
 struct Cookies {
     std::string uid, skey;
@@ -233,7 +171,7 @@ LoadFigures RunLoad(uint16_t port, const std::vector<Cookies>& players, bool joi
     std::vector<std::vector<LoadClient>> groups(static_cast<size_t>(threadCount));
     for (int i = 0; i < clients; ++i) {
         LoadClient c;
-        c.connection = std::make_unique<BlockingClient>(port);
+        c.connection = std::make_unique<BlockingClient>(port, 10);
         if (join) {
             Zeph::Protocol::connect::VerifyReq verify;
             verify.set_userid(players[static_cast<size_t>(i)].uid);
@@ -290,6 +228,20 @@ void Report(benchmark::State& state, const LoadFigures& f) {
     state.counters["cpu_us_per_spin"] = f.serverCpuPerSpinUs;
 }
 
+// The bench loop of one load: each iteration's time is the load's own, its figures reported.
+void TimeLoad(benchmark::State& state, uint16_t port, const std::vector<Cookies>& players, bool join) {
+    LoadFigures f;
+    for (auto _ : state) {
+        f = RunLoad(port, players, join);
+        if (!f.ok) {
+            state.SkipWithError("a client failed");
+            return;
+        }
+        state.SetIterationTime(f.seconds);
+    }
+    Report(state, f);
+}
+
 void BM_ServerSpins(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     BenchServer holder;
@@ -304,16 +256,7 @@ void BM_ServerSpins(benchmark::State& state) {
         for (int i = 0; i < clients; ++i)
             players.push_back(LoginGuest(http, "bench-" + std::to_string(i)));
     }
-    LoadFigures f;
-    for (auto _ : state) {
-        f = RunLoad(server->socketPort(), players, true);
-        if (!f.ok) {
-            state.SkipWithError("a client failed");
-            return;
-        }
-        state.SetIterationTime(f.seconds);
-    }
-    Report(state, f);
+    TimeLoad(state, server->socketPort(), players, true);
 }
 BENCHMARK(BM_ServerSpins)
     ->Arg(1)
@@ -449,16 +392,7 @@ void BM_EchoReference(benchmark::State& state) {
         state.SkipWithError("echo server did not start");
         return;
     }
-    LoadFigures f;
-    for (auto _ : state) {
-        f = RunLoad(echo.port(), clients, false);
-        if (!f.ok) {
-            state.SkipWithError("a client failed");
-            return;
-        }
-        state.SetIterationTime(f.seconds);
-    }
-    Report(state, f);
+    TimeLoad(state, echo.port(), clients, false);
 }
 BENCHMARK(BM_EchoReference)
     ->Arg(1)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BlockingClient.h"
 #include "devserver/EngineSpinner.h"
 #include "devserver/Frame.h"
 #include "devserver/Server.h"
@@ -22,54 +23,7 @@ namespace {
 
 using namespace Devserver;
 
-class BlockingClient {
-  public:
-    explicit BlockingClient(uint16_t port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(port);
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval tv{5, 0};
-        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        ok_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~BlockingClient() { ::close(fd_); }
-    bool ok() const { return ok_; }
-    void Send(uint32_t id, const google::protobuf::MessageLite& body) {
-        const std::string frame = EncodeFrame(id, &body, seq_++);
-        ok_ = ok_ &&
-              ::send(fd_, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
-    }
-    // The next frame of the given id; false on a time-out or a closed connection.
-    bool WaitFor(uint32_t id, std::string* body) {
-        while (ok_) {
-            for (size_t i = 0; i < pending_.size(); ++i) {
-                if (pending_[i].msgId != id) continue;
-                const auto m = DecodeMessage(pending_[i].payload);
-                pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-                if (!m) return false;
-                *body = m->body;
-                return true;
-            }
-            pending_.clear();
-            char buf[8192];
-            const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-            if (n <= 0)
-                ok_ = false;
-            else
-                reader_.Feed(buf, static_cast<size_t>(n), pending_);
-        }
-        return false;
-    }
-
-  private:
-    int fd_ = -1;
-    bool ok_ = false;
-    int32_t seq_ = 1;
-    FrameReader reader_;
-    std::vector<RawFrame> pending_;
-};
+using DevserverBench::BlockingClient;
 
 void BM_SpinRoundTrip(benchmark::State& state) {
     const auto dir =
@@ -96,7 +50,7 @@ void BM_SpinRoundTrip(benchmark::State& state) {
                 (v.substr(0, eq) == "uid" ? uid : skey) = v.substr(eq + 1);
             }
         }
-        BlockingClient client(server.socketPort());
+        BlockingClient client(server.socketPort(), 5);
         Zeph::Protocol::connect::VerifyReq verify;
         verify.set_userid(uid);
         verify.set_sessionkey(skey);

@@ -5,6 +5,7 @@
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/SocialServices.h"
+#include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
@@ -96,6 +97,11 @@ void LobbySceneCtrl::Awake() {
     starCountListener_ = Events::Messenger::AddListener<>(ACH_STAR_COUNT_EVENT, [self] {
         if (LobbySceneCtrl* lobby = self.get()) lobby->UpdateAchStarCount();
     });
+    // A rate request raised over the open achievement board is not seen: it is due again.
+    rateNoticeListener_ = Events::Messenger::AddListener<>(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP, [] {
+        const IAchievementService* achievements = SocialServices::Achievements();
+        if (achievements && achievements->IsBoardShowing()) Zeph::Net::StarmoorCasinoSDK::_isRatePopup = true;
+    });
     lobbyItemPrefabs_ = {{LobbyItemType::Slot, std::string(TEMPLATE_FOLDER) + "newLobbyItemSlot"},
                          {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
@@ -127,6 +133,7 @@ void LobbySceneCtrl::OnDestroy() {
     if (ClientLinks::LobbyView() == this) ClientLinks::SetLobbyView(nullptr);
     Events::Messenger::RemoveListener(FREE_BONUS_EVENT, freeBonusListener_);
     Events::Messenger::RemoveListener(ACH_STAR_COUNT_EVENT, starCountListener_);
+    Events::Messenger::RemoveListener(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP, rateNoticeListener_);
 }
 
 void LobbySceneCtrl::Start() {

@@ -140,5 +140,6 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     bool popCoinsStarted_ = false;
     std::uint64_t freeBonusListener_ = 0;
     std::uint64_t starCountListener_ = 0;
+    std::uint64_t rateNoticeListener_ = 0;
 };
 REGISTER_COMPONENT(LobbySceneCtrl);

@@ -9,7 +9,7 @@
 
 #include "DevSceneFlag.h"
 #include "core/web/URLs.h"
-#include "devtools/DevSceneDriver.h"
+#include "devtools/DevScenesFixture.h"
 #include "devtools/DevSettings.h"
 #include "devtools/FxTest.h"
 #include "devtools/LocalPlayerGuard.h"
@@ -25,35 +25,7 @@
 #include <algorithm>
 
 namespace {
-class DevScenes : public TestSupport::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Application::SetScreenSize(1136, 640);
-        DevScenesTesting::ResetPointer();
-        workingDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dataDir());
-    }
-    void TearDown() override {
-        std::filesystem::current_path(workingDir_);
-        DevTools::SetDevSettings({});
-        DevScenesTesting::ResetPointer();
-        EngineTest::TearDown();
-    }
-    void Open(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(DevScenesTesting::OpenScene(name, &error)) << error;
-    }
-    bool Press(const std::string& caption) {
-        const bool found = DevScenesTesting::PressButton(caption);
-        EXPECT_TRUE(found) << "no button " << caption;
-        return found;
-    }
-    static std::string LabelText() { return DevScenesTesting::LabelTexts(); }
-
-    std::filesystem::path workingDir_;
-    TestSupport::LogCapture logs_;
-};
+using DevScenes = DevScenesTesting::Fixture;
 
 TEST_F(DevScenes, AnUnknownNameOpensNothingAndListsTheScenes) {
     std::string error;

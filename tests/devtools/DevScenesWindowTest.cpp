@@ -24,6 +24,7 @@
 #include "support/EngineTest.h"
 #include "support/FramesUntil.h"
 #include "support/LogCapture.h"
+#include "window/PointerEvents.h"
 #include "window/Xvfb.h"
 
 namespace {
@@ -46,6 +47,7 @@ class DevScenesWindow : public TestSupport::EngineTest {
         video_ =
             Render::SdlVideo::Open({.offscreen = false, .windowWidth = 1000, .windowHeight = 700}, &error);
         ASSERT_TRUE(video_) << error;
+        ASSERT_NO_FATAL_FAILURE(WindowTest::AwaitWindowSize(*video_, 1000, 700));
         backend_ = std::make_shared<Render::SdlBackend>(*video_, Render::RenderContext::Current().pictures);
         frames_ = std::make_unique<Render::FrameDraw>(backend_, Render::FrameDraw::When::OnRequest);
         workingDir_ = std::filesystem::current_path();
@@ -76,14 +78,7 @@ class DevScenesWindow : public TestSupport::EngineTest {
             // The GUI covers the design screen: its units are the design's, counted from the top
             // left, where the design's pixels count from the bottom left.
             const auto at = box.ToWindow({c.rect.x + c.rect.width / 2, 640 - (c.rect.y + c.rect.height / 2)});
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = static_cast<int>(at.x);
-                e.button.y = static_cast<int>(at.y);
-                ASSERT_EQ(SDL_PushEvent(&e), 1);
-            }
+            WindowTest::PushClick({static_cast<int>(at.x), static_cast<int>(at.y)});
             Render::PumpEvents(box);
             Step();
             frames_->Draw();

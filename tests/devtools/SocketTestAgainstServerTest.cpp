@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "devserver/TestServer.h"
-#include "devtools/DevSceneDriver.h"
+#include "devtools/DevScenesFixture.h"
 #include "devtools/DevSettings.h"
 #include "devtools/SocketTest.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -17,35 +17,7 @@
 
 namespace {
 
-class DevScenesBase : public TestSupport::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Application::SetScreenSize(1136, 640);
-        DevScenesTesting::ResetPointer();
-        workingDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dataDir());
-    }
-    void TearDown() override {
-        std::filesystem::current_path(workingDir_);
-        DevTools::SetDevSettings({});
-        DevScenesTesting::ResetPointer();
-        EngineTest::TearDown();
-    }
-    void Open(const std::string& name) {
-        std::string error;
-        ASSERT_TRUE(DevScenesTesting::OpenScene(name, &error)) << error;
-    }
-    bool Press(const std::string& caption) {
-        const bool found = DevScenesTesting::PressButton(caption);
-        EXPECT_TRUE(found) << "no button " << caption;
-        return found;
-    }
-    static std::string LabelText() { return DevScenesTesting::LabelTexts(); }
-
-    std::filesystem::path workingDir_;
-    TestSupport::LogCapture logs_;
-};
+using DevScenesBase = DevScenesTesting::Fixture;
 
 class DevScenesAgainstServer : public DevScenesBase {
   protected:

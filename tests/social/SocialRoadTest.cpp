@@ -5,13 +5,16 @@
 // login. The board, the pop-up and the inbox are compared with their reference pictures.
 #include <gtest/gtest.h>
 
+#include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/LobbySceneCtrl.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/events/Messenger.h"
 #include "platform/ui/UIRoot.h"
 #include "social/AchieveNotify.h"
 #include "social/AchivementItemLogic.h"
@@ -171,3 +174,17 @@ TEST_F(SocialRoad, InboxRewardsAndTheGiftCodeMessagePayOnce) {
 }
 
 }  // namespace
+
+// A rate request raised while the achievement board is open was not seen: the lobby marks it due.
+TEST_F(SocialRoad, ARateRequestOverTheOpenBoardIsDueAgain) {
+    LoginAndEnterLobby();
+    Zeph::Net::StarmoorCasinoSDK::_isRatePopup = false;
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP);
+    EXPECT_FALSE(Zeph::Net::StarmoorCasinoSDK::_isRatePopup);
+    LobbySceneCtrl::Instance()->AchieveOnClick();
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(GameAchievementUI::IsShowing());
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_ON_RATE_DLG_POPUP);
+    EXPECT_TRUE(Zeph::Net::StarmoorCasinoSDK::_isRatePopup);
+    Zeph::Net::StarmoorCasinoSDK::_isRatePopup = false;
+}

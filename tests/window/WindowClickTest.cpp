@@ -15,6 +15,7 @@
 #include "platform/render/sdl/SdlInput.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/UiFixture.h"
+#include "window/PointerEvents.h"
 #include "window/Xvfb.h"
 
 namespace {
@@ -58,25 +59,12 @@ TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
     for (const Size size : {Size{900, 700}, Size{1400, 500}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         SDL_SetWindowSize(window, size.width, size.height);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (video->letterbox().windowWidth != size.width ||
-               video->letterbox().windowHeight != size.height) {
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the window never took its new size";
-            SDL_WaitEventTimeout(nullptr, 50);  // the X server's answer, left in the queue
-            Render::PumpEvents(video->letterbox());
-        }
+        ASSERT_NO_FATAL_FAILURE(WindowTest::AwaitWindowSize(*video, size.width, size.height));
         frames.Draw();
         const Render::Letterbox box = video->letterbox();
         const auto click = [&](Engine::Vector2 design) {
             const auto at = box.ToWindow(design);
-            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-                SDL_Event e{};
-                e.type = type;
-                e.button.button = SDL_BUTTON_LEFT;
-                e.button.x = static_cast<int>(at.x);
-                e.button.y = static_cast<int>(at.y);
-                ASSERT_EQ(SDL_PushEvent(&e), 1);
-            }
+            WindowTest::PushClick({static_cast<int>(at.x), static_cast<int>(at.y)});
             Render::PumpEvents(box);
             Step();
         };

@@ -43,6 +43,9 @@ namespace {
 
 using namespace E2eTest;
 using Zeph::Slot::SlotBase;
+using WindowTest::Button;
+using WindowTest::Motion;
+using WindowTest::Push;
 
 constexpr auto kFreeSpinsLimit = std::chrono::seconds(200);
 constexpr int kWindowWidth = 1136, kWindowHeight = 640;

@@ -25,6 +25,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
+#include "window/PointerEvents.h"
 #include "window/Xvfb.h"
 
 namespace WindowTest {
@@ -129,25 +130,6 @@ class WindowSession : public ::testing::Test {
         return WindowAt({world.x, world.y});
     }
 
-    static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-    static SDL_Event Motion(SDL_Point at, bool held) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-        e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        return e;
-    }
-    static SDL_Event Button(Uint32 type, SDL_Point at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        return e;
-    }
     // A person's click: the pointer moves over the place, presses in one frame and lets go in
     // the next.
     void ClickAt(SDL_Point at) {

@@ -60,9 +60,12 @@ class Server {
             return DisplayState::Failed;
         }
         ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        // Xvfb writes the display number it took to the descriptor named by -displayfd.
-        std::vector<std::string> args = {
-            program, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x800x24", "-nolisten", "tcp"};
+        // Xvfb writes the display number it took to the descriptor named by -displayfd. Without
+        // -noreset it resets when its last client goes, between two tests' windows, and refuses
+        // the next window that connects meanwhile.
+        std::vector<std::string> args = {program,     "-displayfd", std::to_string(fds[1]),
+                                         "-screen",   "0",          "1280x800x24",
+                                         "-nolisten", "tcp",        "-noreset"};
         std::vector<char*> argv;
         for (auto& a : args)
             argv.push_back(a.data());

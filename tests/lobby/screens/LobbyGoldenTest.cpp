@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "UiView.h"
 #include "core/store/DataStoreAgent.h"
@@ -144,7 +145,20 @@ TEST_F(LobbyScreens, LobbyFitsFourThreeAndWideWindows) {
             EXPECT_LE(c.bounds().xMax, half) << c.path;
         }
         EXPECT_GT(bars, 10);
-        const Render::Command* header = list.Find("UI Root/topUI");
+        // Neither bar's buttons cover one another.
+        const std::vector<std::vector<std::string>> rows = {
+            {"topUI/myHeadFrame", "topUI/coin", "topUI/btnAchieve", "topUI/btnMessage", "topUI/btnCollection",
+             "topUI/btnSetting"},
+            {"bottomUI/btnFeedback", "bottomUI/btnShop", "bottomUI/btnVip", "bottomUI/btnWheel",
+             "bottomUI/btnTourament"}};
+        for (const auto& row : rows)
+            for (std::size_t i = 0; i + 1 < row.size(); ++i) {
+                const Render::Command* left = list.Find("UI Root/" + row[i]);
+                const Render::Command* right = list.Find("UI Root/" + row[i + 1]);
+                ASSERT_TRUE(left && right) << row[i] << ", " << row[i + 1];
+                EXPECT_LE(left->bounds().xMax, right->bounds().xMin) << row[i] << " covers " << row[i + 1];
+            }
+        const Render::Command* header = list.Find("UI Root/topBar");
         ASSERT_NE(header, nullptr);
         EXPECT_NEAR(header->bounds().width(), width, 1.5f);
         const auto frame = Draw();
