@@ -82,7 +82,7 @@ std::string LoadOrCreateDeviceId() {
     return buf;
 }
 
-AutoplaySession::AutoplaySession(ClientSettings settings, AutoplayOptions options)
+AutoplaySession::AutoplaySession(LaunchSettings settings, AutoplayOptions options)
     : settings_(std::move(settings)), options_(std::move(options)) {
     if (options_.fast) bonus_.SetSpeed(kFastBonusTimeScale);
 }

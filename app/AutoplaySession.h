@@ -13,7 +13,7 @@
 
 #include "AutoplayFlags.h"
 #include "BonusGamePilot.h"
-#include "ClientSettings.h"
+#include "LaunchSettings.h"
 #include "SpinButtonPress.h"
 #include "SpinTally.h"
 
@@ -30,7 +30,7 @@ class AutoplaySession {
   public:
     static constexpr double kStepLimitSeconds = 15.0;  // longest wait of any one step
 
-    AutoplaySession(ClientSettings settings, AutoplayOptions options);
+    AutoplaySession(LaunchSettings settings, AutoplayOptions options);
     ~AutoplaySession();
     AutoplaySession(const AutoplaySession&) = delete;
     AutoplaySession& operator=(const AutoplaySession&) = delete;
@@ -89,7 +89,7 @@ class AutoplaySession {
     void NextSpinOrUpload();
     void StartUpload();
 
-    ClientSettings settings_;
+    LaunchSettings settings_;
     AutoplayOptions options_;
     Step step_ = Step::Start;
     bool waiting_ = false;  // the current step's request is out

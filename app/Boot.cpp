@@ -54,7 +54,7 @@ void ConfigureFacebook(const nlohmann::ordered_json& section) {
 
 }  // namespace
 
-bool Boot(const ClientSettings& settings, bool startScene) {
+bool Boot(const LaunchSettings& settings, bool startScene) {
     // Before any service exists: the web client and the data agent ask for tables as they wake.
     URLs::SetServer(settings.server, settings.httpPort);
     Zeph::Net::StarmoorCasinoSDK::SetServer(settings.server, settings.socketPort);
@@ -101,7 +101,7 @@ bool Boot(const ClientSettings& settings, bool startScene) {
     return true;
 }
 
-long long RunAndShutDown(const ClientSettings& settings, bool realTime) {
+long long RunAndShutDown(const LaunchSettings& settings, bool realTime) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     Engine::AddFrameHook(Engine::FramePhase::Input, [] {

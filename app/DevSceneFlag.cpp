@@ -11,7 +11,8 @@ namespace App {
 namespace {
 
 // The developer scenes under scenes/, for the message of a name that is not one.
-constexpr const char* kDevScenes[] = {"SlotSpinTest", "SocketTest", "FxTest", "ParticleTest", "SmallTests"};
+constexpr const char* kDevScenes[] = {"SlotSpinTest", "SocketTest", "FxTest",
+                                      "ParticleTest", "SmallTests", "SlotItemPosTest"};
 
 bool IsPlainName(const std::string& name) {
     return !name.empty() &&
@@ -73,7 +74,8 @@ bool OpenDevScene(const std::string& name, std::string* error) {
 
 std::string DevSceneUsage() {
     return "  --dev-scene NAME     open the developer test scene NAME (SlotSpinTest, SocketTest, FxTest,\n"
-           "                       ParticleTest, SmallTests) instead of the start-up screen\n"
+           "                       ParticleTest, SmallTests, SlotItemPosTest) instead of the start-up "
+           "screen\n"
            "  --dev-user-id ID     the user id the socket test screen verifies with\n"
            "  --dev-session-key KEY  its session key (or MARZELLE_DEV_SESSION_KEY in the environment)\n"
            "  --dev-allow-remote-clear  let the developer screens clear a player of a remote server\n";

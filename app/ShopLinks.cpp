@@ -13,7 +13,10 @@
 #include "shop/IAP.h"
 #include "shop/MiniShopLogic.h"
 #include "shop/PurchaseManager.h"
+#include "shop/SalesPromotionLogic.h"
+#include "shop/SalesPromotionUI.h"
 #include "shop/ShopCtrl.h"
+#include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
 #include "slot/screen/SlotServices.h"
 
@@ -70,6 +73,27 @@ void WireShop(const std::string& storeMode) {
         if (!mini) return;
         mini->SetData(pack);
         mini->Show(std::move(onClose), 1);
+    };
+    hooks.openVipDialog = [] {
+        if (VIPDialogUI* vip = VIPDialogUI::Instance()) vip->Show();
+    };
+    // The seven-day promotion: each time the lobby is up, its configuration is loaded and, while
+    // the promotion runs and the server has a day for the player to claim, the dialog opens.
+    hooks.lobbyOffers = [] {
+        SalesPromotionLogic* model = SalesPromotionLogic::Instance();
+        if (!model) return;
+        model->GetPurchaseCfg([](bool ok) {
+            SalesPromotionLogic* promo = SalesPromotionLogic::Instance();
+            if (!ok || !promo || !promo->GetSalesPromotionStatus() || SalesPromotionUI::hasInstance()) return;
+            DataStoreAgent* agent = DataStoreAgent::Instance();
+            if (!agent || agent->Uid.empty()) return;
+            promo->GetUserProgress(agent->Uid, [](bool synced) {
+                SalesPromotionLogic* m = SalesPromotionLogic::Instance();
+                if (!synced || !m || !m->HasClaimableDay() || SalesPromotionUI::hasInstance()) return;
+                if (Engine::SceneManager::activeSceneName() != "Lobby") return;
+                if (SalesPromotionUI* dlg = SalesPromotionUI::Instance()) dlg->Show();
+            });
+        });
     };
     Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); });
 }

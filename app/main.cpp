@@ -7,7 +7,7 @@
 #include "AutoplayFlags.h"
 #include "AutoplaySession.h"
 #include "Boot.h"
-#include "ClientSettings.h"
+#include "LaunchSettings.h"
 #include "DevSceneFlag.h"
 #include "FrontEnd.h"
 #include "LinkedComponentClasses.h"
@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
     const auto autoplay = App::ExtractAutoplayFlags(args);
     const auto press = App::ExtractPressFlag(autoplay.rest);
     const auto dev = App::ExtractDevSceneFlag(press.rest);
-    const auto outcome = App::LoadClientSettings(dev.rest);
+    const auto outcome = App::LoadLaunchSettings(dev.rest);
     if (outcome.help) {
         std::fputs(
-            (App::ClientSettingsUsage() + App::AutoplayUsage() + App::PressUsage() + App::DevSceneUsage())
+            (App::LaunchSettingsUsage() + App::AutoplayUsage() + App::PressUsage() + App::DevSceneUsage())
                 .c_str(),
             stdout);
         return 0;
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marzelle: %s\n%s", error.c_str(), "try 'marzelle --help'\n");
         return 2;
     }
-    App::ClientSettings settings = *outcome.settings;
+    App::LaunchSettings settings = *outcome.settings;
     const bool unattended = autoplay.options.spins.has_value();
     if (unattended) settings.engine.headless = true;
     // An unattended session shows the start-up screen only when it leaves pictures of it.

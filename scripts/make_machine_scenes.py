@@ -637,10 +637,31 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     return {"objects": [root]}
 
 
+def slot_item_pos_test():
+    """The developer scene of the reel position test: the s1 machine with the anchors the test
+    reads (the render camera, the play area's rectangle and a destination box under the camera's
+    play area) and its two buttons' debug GUI."""
+    name, game, line, rows, screen = MACHINES["s1"]
+    tree = scene("s1", name, game, line, rows, screen)
+    root = tree["objects"][0]
+    camera = next(c for c in root["children"] if c["name"] == "mainCamera")
+    box = obj("Box2", [380, 200, 0], [sprite("star", 80, 80, 50)], active=False)
+    camera["children"][0].setdefault("children", []).extend([
+        obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0]),
+        obj("roseGame", None, None, [obj("roseGameRoot", None, None, [box])])])
+    root["children"] += [
+        obj("renderCamera"),
+        obj("SlotItemPosTest", None, [{"type": "SlotItemPosTest", "settings": {"x": 1, "y": 2}}]),
+        obj("DebugGui", None, [{"type": "DebugGui", "settings": {"width": 1136, "height": 640, "depth": 100}}]),
+    ]
+    return tree
+
+
 def main():
     for mid, (name, game, line, rows, screen) in MACHINES.items():
         folder = os.path.join(DATA, "scenes") if mid in BUILT_IN else os.path.join(DATA, "bundles", mid, "scenes")
         write_json(os.path.join(folder, f"{name}.json"), scene(mid, name, game, line, rows, screen))
+    write_json(os.path.join(DATA, "scenes", "Dev_SlotItemPosTest.json"), slot_item_pos_test())
 
 
 if __name__ == "__main__":

@@ -136,6 +136,8 @@ def ui_pictures():
     pics["star"] = (64, 64, f'<polygon points="{star_points(32, 34, 30, 13)}" fill="#f4d03f" stroke="#b9770e" stroke-width="3"/>', [0, 0, 0, 0])
     pics["dialog_bg"] = (240, 240, '<rect x="4" y="4" width="232" height="232" rx="30" fill="#1c2833" stroke="#f4d03f" stroke-width="6"/>'
                                    '<rect x="16" y="16" width="208" height="40" rx="14" fill="#fff" opacity="0.08"/>', [48, 48, 48, 48])
+    # The marker of the player's own row or column in the VIP and offer dialogs.
+    pics["marker_frame"] = (96, 96, '<rect x="4" y="4" width="88" height="88" rx="16" fill="#f4d03f" opacity="0.18" stroke="#f4d03f" stroke-width="5"/>', [24, 24, 24, 24])
     pics["panel_bg"] = (96, 96, '<rect x="2" y="2" width="92" height="92" rx="16" fill="#000" opacity="0.55"/>', [24, 24, 24, 24])
     pics["bar_bg"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#17202a" stroke="#85929e" stroke-width="2"/>', [14, 0, 14, 0])
     pics["bar_fill"] = (120, 28, '<rect x="2" y="2" width="116" height="24" rx="12" fill="#2ecc71"/><rect x="8" y="5" width="104" height="6" rx="3" fill="#fff" opacity="0.35"/>', [14, 0, 14, 0])

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/lobby/SmallRecords.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DateTime.h"
 #include "core/util/JsonHelper.h"
 #include "core/util/Utilities.h"

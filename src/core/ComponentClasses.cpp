@@ -7,10 +7,12 @@
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/StatGameData.h"
+#include "core/store/WebLocalDataStore.h"
 #include "core/ui/DialogBase.h"
 #include "core/ui/PulseScale.h"
 #include "core/ui/SmallUiBases.h"
 #include "core/ui/uiRootCtrl.h"
+#include "core/web/WebLocalData.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -31,6 +33,9 @@ void RegisterCore() {
     ComponentRegistry::Register<::ZephSocialKitFacebook>("ZephSocialKitFacebook");
     ComponentRegistry::Register<::DataStoreAgent>("DataStoreAgent");
     ComponentRegistry::Register<::StatGameData>("StatGameData");
+    // The web client reads and keeps its local data through the store; every program that
+    // links core registers it here, so no caller has to remember the link.
+    SetWebLocalData(std::make_shared<WebLocalDataStore>());
 }
 
 }  // namespace ComponentClasses

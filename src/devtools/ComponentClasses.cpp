@@ -2,6 +2,7 @@
 
 #include "devtools/FxTest.h"
 #include "devtools/ParticleTestCase.h"
+#include "devtools/SlotItemPosTest.h"
 #include "devtools/SlotSpinTest.h"
 #include "devtools/SmallTests.h"
 #include "devtools/SocketTest.h"
@@ -17,6 +18,9 @@ void RegisterDevTools() {
     ComponentRegistry::Register<DevTools::ParticleTestCase>("ParticleTestCase");
     ComponentRegistry::Register<DevTools::testFlurry>("testFlurry");
     ComponentRegistry::Register<DevTools::testUpChang>("testUpChang");
+    ComponentRegistry::Register<DevTools::GameAchievementTest>("GameAchievementTest");
+    ComponentRegistry::Register<DevTools::testPay>("testPay");
+    ComponentRegistry::Register<DevTools::SlotItemPosTest>("SlotItemPosTest");
 }
 
 }  // namespace ComponentClasses

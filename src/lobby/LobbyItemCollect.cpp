@@ -4,7 +4,6 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/LobbyManager.h"
-#include "lobby/LobbySceneCtrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -64,7 +63,7 @@ void LobbyItemCollect::Reload() {
 }
 
 void LobbyItemCollect::OnClick() {
-    if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->ShowOrHideFreeBonusOnline(true);
+    if (ILobbyTileOwner* lobby = owner()) lobby->ShowOrHideFreeBonusOnline(true);
 }
 
 void LobbyItemCollect::ClaimFree() {
@@ -86,7 +85,7 @@ void LobbyItemCollect::Update() {
 void LobbyItemCollect::OnClaimResult(std::optional<ClaimFreeResult> reply, std::int64_t chipsBefore) {
     finished_ = std::move(claim_);  // this runs inside the claim: it is dropped next frame
     WebServiceClient* web = WebServiceClient::Instance();
-    LobbySceneCtrl* lobby = LobbySceneCtrl::Instance();
+    ILobbyTileOwner* lobby = owner();
     if (!reply) {
         if (web) web->SendUserAnalysisToServer("claimFree err");
         Engine::Log::Warning("got claim err");

@@ -4,7 +4,6 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/store/DataStoreAgent.h"
-#include "lobby/LobbySceneCtrl.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/UILabel.h"
@@ -45,5 +44,5 @@ void LobbyItemPromo::OnPurchaseFinished(std::int64_t granted) {
     pending_ = false;
     if (granted < 0) return;
     if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->ClearPromoData();
-    if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->UpdateLobby();
+    if (ILobbyTileOwner* lobby = owner()) lobby->UpdateLobby();
 }

@@ -4,7 +4,6 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/store/DataStoreAgent.h"
-#include "lobby/LobbySceneCtrl.h"
 #include "lobby/rewards/DeleteSlotGame.h"
 #include "lobby/rewards/JackpotUI.h"
 #include "platform/engine/GameObject.h"
@@ -239,7 +238,7 @@ LobbyItemSlot::Tap LobbyItemSlot::OnClickIcon() {
             return Tap::Jackpot;
         }
     }
-    if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->TriggerGame(slotMachineId_);
+    if (ILobbyTileOwner* lobby = owner()) lobby->TriggerGame(slotMachineId_);
     return Tap::Enter;
 }
 

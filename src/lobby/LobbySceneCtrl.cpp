@@ -106,6 +106,7 @@ void LobbySceneCtrl::Awake() {
                          {LobbyItemType::ComingSoon, std::string(TEMPLATE_FOLDER) + "LobbyItemComingSoon"},
                          {LobbyItemType::Promo, std::string(TEMPLATE_FOLDER) + "LobbyItemPromo"},
                          {LobbyItemType::LastSlot, std::string(TEMPLATE_FOLDER) + "newLastSlot"}};
+    AdoptTiles(gameObject());
     itemOffsets_.clear();
     if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
     promptSetTime = Engine::Time::time();
@@ -191,6 +192,7 @@ void LobbySceneCtrl::EntrySequence() {
         }
     }
     UpdateLobby();
+    if (const auto& offers = RewardHooks::Get().lobbyOffers) offers();
 }
 
 void LobbySceneCtrl::UpdateLobby() {
@@ -268,6 +270,12 @@ void LobbySceneCtrl::ResetMenuGroupsPosition() {
     scroll->UpdateScrollbars();
 }
 
+void LobbySceneCtrl::AdoptTiles(Engine::GameObject* root) {
+    if (!root) return;
+    for (LobbyItemBase* tile : root->GetComponentsInChildren<LobbyItemBase>(true))
+        tile->SetOwner(this);
+}
+
 void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at) {
     const auto it = lobbyItemPrefabs_.find(item.type);
     if (it == lobbyItemPrefabs_.end()) {
@@ -278,6 +286,7 @@ void LobbySceneCtrl::BuildTile(const LobbyItemData& item, Engine::GameObject* co
     Engine::GameObject* tile = Engine::Resources::Instantiate(it->second, container);
     if (!tile) return;
     tile->SetName(item.gameId.value_or(""));
+    AdoptTiles(tile);
     tile->transform().SetLocalPosition(at);
     if (item.type == LobbyItemType::Slot) {
         Engine::GameObject* bg = tile->FindChild("BGSprite");
@@ -471,6 +480,7 @@ void LobbySceneCtrl::UpdateAchStarCount() {
 
 void LobbySceneCtrl::VIPOnClick() {
     Usage("clkVip");
+    if (const auto& open = RewardHooks::Get().openVipDialog) open();
     Analytics("open_vip", "lobby");
 }
 

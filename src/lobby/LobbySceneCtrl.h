@@ -19,6 +19,7 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/runtime/ClientLinks.h"
+#include "lobby/LobbyItemBase.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
@@ -30,7 +31,7 @@ class UILabel;
 class UISprite;
 }  // namespace UI
 
-class LobbySceneCtrl : public Engine::Component, public ILobbyView {
+class LobbySceneCtrl : public Engine::Component, public ILobbyView, public ILobbyTileOwner {
   public:
     const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
     static constexpr const char* TEMPLATE_FOLDER = "Lobby/Prefabs/";
@@ -68,12 +69,13 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     void Update() override;
     void OnDestroy() override;
 
-    void UpdateLobby();
-    void TriggerGame(const std::string& slotMachineId);
+    // ILobbyTileOwner
+    void UpdateLobby() override;
+    void TriggerGame(const std::string& slotMachineId) override;
     void TriggerNewUserBonus() { TriggerGame("s3"); }
     void SetMenuViewActive(bool active);
-    void SetPromptLabel(const std::string& content, float duration);
-    void ShowOrHideFreeBonusOnline(bool show);
+    void SetPromptLabel(const std::string& content, float duration) override;
+    void ShowOrHideFreeBonusOnline(bool show) override;
     void ToutnamentOnClick();
     void BackFromToutnament();
     void OnLobbyBGClick() { SetMenuViewActive(true); }
@@ -121,6 +123,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView {
     // At the end of the frame the tile view goes back to its resting place, unscrolled.
     // Puts the view back at rest once the frame that rebuilt it has ended.
     Engine::Routine ResetMenuGroupsPositionAtEndOfFrame();
+    // Every tile in the tree below `root` takes this screen as its owner.
+    void AdoptTiles(Engine::GameObject* root);
     void BuildTile(const LobbyItemData& item, Engine::GameObject* container, Engine::Vector3 at);
     void Usage(const std::string& line);
     void Analytics(const std::string& event, const char* from);

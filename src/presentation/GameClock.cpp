@@ -6,23 +6,15 @@
 
 void GameClock::SetPaused(bool paused) {
     _paused = paused;
-    const std::shared_ptr<const ListenerList> current = listeners_;
-    for (const Entry& e : *current)
-        e.listener(_paused);
+    listeners_.ForEach([](Listener& listener) { listener(_paused); });
 }
 
 GameClock::ListenerId GameClock::SubscribeOnPaused(Listener listener) {
-    auto next = std::make_shared<ListenerList>(*listeners_);
-    const ListenerId id = next_id_++;
-    next->push_back({id, std::move(listener)});
-    listeners_ = std::move(next);
-    return id;
+    return listeners_.Add(std::move(listener));
 }
 
 void GameClock::UnsubscribeOnPaused(ListenerId id) {
-    auto next = std::make_shared<ListenerList>(*listeners_);
-    std::erase_if(*next, [id](const Entry& e) { return e.id == id; });
-    listeners_ = std::move(next);
+    listeners_.Remove(id);
 }
 
 ENGINE_STATIC_ROUTINE Engine::Routine GameClock::WaitForSeconds(float time) {

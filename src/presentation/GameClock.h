@@ -3,20 +3,21 @@
 // clock runs, so the coin and star flights can be frozen as a whole; objects that carry a
 // PauseTween have their tweens follow the same flag.
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/DeferredList.h"
 #include "platform/engine/Routine.h"
 
 class GameClock {
   public:
     using Listener = std::function<void(bool)>;
-    // Identifies one subscription to OnPaused.
-    using ListenerId = int;
+    // Identifies one subscription to OnPaused; 0 is none.
+    using ListenerId = Engine::DeferredList<Listener>::Id;
 
     static bool Paused() { return _paused; }
     // Stores the flag, then tells every listener the stored value (also when it did not change).
+    // A listener unsubscribed during the call is not told; one subscribed during it hears from
+    // the next write on.
     static void SetPaused(bool paused);
 
     static ListenerId SubscribeOnPaused(Listener listener);
@@ -32,15 +33,7 @@ class GameClock {
 
   private:
     static constexpr double kTimeTolerance = 1e-6;
-    struct Entry {
-        ListenerId id;
-        Listener listener;
-    };
-    using ListenerList = std::vector<Entry>;
 
     static inline bool _paused = false;
-    static inline ListenerId next_id_ = 1;
-    // Replaced as a whole on every change, so a change made from inside a listener takes
-    // effect from the next write of the flag.
-    static inline std::shared_ptr<const ListenerList> listeners_ = std::make_shared<const ListenerList>();
+    static inline Engine::DeferredList<Listener> listeners_;
 };

@@ -5,7 +5,10 @@
 #include "shop/MiniShopLogic.h"
 #include "shop/PurchaseDialogs.h"
 #include "shop/PurchaseManager.h"
+#include "shop/SalesPromotionLogic.h"
+#include "shop/SalesPromotionUI.h"
 #include "shop/ShopCtrl.h"
+#include "shop/VIPDialogUI.h"
 #include "shop/VipLogic.h"
 
 namespace ComponentClasses {
@@ -21,6 +24,11 @@ void RegisterShop() {
     ComponentRegistry::Register<::ShopItemLogic>("ShopItemLogic");
     ComponentRegistry::Register<::ShopClose>("ShopClose");
     ComponentRegistry::Register<::MiniShopLogic>("MiniShopLogic");
+    ComponentRegistry::Register<::VIPDialogUI>("VIPDialogUI");
+    ComponentRegistry::Register<::SalesPromotionLogic>("SalesPromotionLogic");
+    ComponentRegistry::Register<::SalesPromotionUI>("SalesPromotionUI");
+    ComponentRegistry::Register<::SalesPromotionItemUI>("SalesPromotionItemUI");
+    ComponentRegistry::Register<::VipItemUILogic>("VipItemUILogic");
 }
 
 }  // namespace ComponentClasses

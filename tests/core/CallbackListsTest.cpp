@@ -1,6 +1,6 @@
 // One table of changes made from inside a callback while its list is walked, run against the
 // list itself and against every list of callbacks in the engine, the toolkit, the event bus,
-// the tweens and the dispatcher.
+// the tweens, the dispatcher and the game clock.
 //
 // Each user is reached through an adapter:
 //   Handle Add(std::function<void()>, bool one_shot)  registers a callback
@@ -24,6 +24,7 @@
 #include "platform/events/Messenger.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventDelegate.h"
+#include "presentation/GameClock.h"
 
 namespace {
 
@@ -167,6 +168,32 @@ struct TweenCallbacks {
     void Remove(Handle h) { h.Kill(); }
     void Clear() { Tween::KillAll(); }
     void Walk() { Engine::Frame(0.1); }
+};
+
+// The game clock's pause listeners; a walk is one write of the flag.
+struct ClockListeners {
+    using Handle = GameClock::ListenerId;
+    static constexpr bool kRemoves = true;
+    static constexpr bool kNested = true;
+    ~ClockListeners() {
+        Clear();
+        GameClock::SetPaused(false);
+    }
+    Handle Add(Callback cb, bool one_shot) {
+        auto id = std::make_shared<Handle>(0);
+        *id = GameClock::SubscribeOnPaused([cb = std::move(cb), one_shot, id](bool) {
+            if (one_shot) GameClock::UnsubscribeOnPaused(*id);
+            cb();
+        });
+        return *id;
+    }
+    void Remove(Handle h) { GameClock::UnsubscribeOnPaused(h); }
+    void Clear() {
+        for (Handle h : all)
+            GameClock::UnsubscribeOnPaused(h);
+    }
+    void Walk() { GameClock::SetPaused(false); }
+    std::vector<Handle> all;  // filled by the harness
 };
 
 // --- the table -----------------------------------------------------------------------------
@@ -313,8 +340,8 @@ struct Cases {
 template <class Adapter>
 class CallbackListTest : public ::testing::Test {};
 
-using Users =
-    ::testing::Types<PlainList, FrameHooks, Routines, WidgetDelegates, BusListeners, TweenCallbacks>;
+using Users = ::testing::Types<PlainList, FrameHooks, Routines, WidgetDelegates, BusListeners, TweenCallbacks,
+                               ClockListeners>;
 TYPED_TEST_SUITE(CallbackListTest, Users);
 
 TYPED_TEST(CallbackListTest, SurvivesChangesDuringItsWalk) {

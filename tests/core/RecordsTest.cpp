@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/lobby/SmallRecords.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "support/LogCapture.h"
 
 namespace {

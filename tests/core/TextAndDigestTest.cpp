@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/store/GameDataScramble.h"
+#include "core/util/GameDataScramble.h"
 #include "core/util/Utilities.h"
 #include "platform/crypto/Base64.h"
 #include "support/GzipText.h"

@@ -7,6 +7,7 @@
 #include "core/store/StoreKeys.h"
 #include "core/util/ListExtensions.h"
 #include "core/util/Utilities.h"
+#include "platform/engine/Random.h"
 #include "platform/host/HostActivity.h"
 #include "support/LogCapture.h"
 
@@ -144,6 +145,23 @@ TEST_F(StoreBackedValues, FailedStoreOfTheSequenceNumberIsLoggedAndTheNumberStil
     const std::string n = Utilities::getRandSeqNo();
     EXPECT_FALSE(n.empty());
     EXPECT_TRUE(log.Contains(Engine::Log::Channel::Error, "update random seed err"));
+}
+
+// The draws come from the engine's random: the same seed gives the same start, name and picks.
+TEST_F(StoreBackedValues, SeededRunDrawsTheSameValues) {
+    const auto draw = [] {
+        LocalStorageHelper::PurgeConf("rs");
+        Engine::Random::InitState(77);
+        std::vector<std::string> out{Utilities::getRandSeqNo()};
+        LocalStorageHelper::ClearMiscStringConf(StoreKeys::MISC_KEY_GUEST_NAME);
+        out.push_back(Utilities::getGuestName());
+        for (int i = 0; i < 4; ++i)
+            out.push_back(std::to_string(*ListExtensions::GetRandom(std::vector<int>{1, 2, 3, 4, 5, 6, 7})));
+        return out;
+    };
+    const std::vector<std::string> first = draw();
+    EXPECT_EQ(draw(), first);
+    Engine::Random::InitState(Engine::Random::kDefaultSeed);
 }
 
 TEST_F(StoreBackedValues, GuestNameIsMadeOnceAndKept) {

@@ -276,6 +276,25 @@ TEST_F(HttpApiTest, StaticDownloadsServeOnlyMachineFilesByValidatedNames) {
     }
 }
 
+TEST_F(HttpApiTest, TheVipPageListsTheLevelsOfTheVipTable) {
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const auto page = client.Get("/vip/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type").rfind("text/html", 0), 0u);
+    // Each row as "/api/vipconf" gives it: level, points, coin bonus, spins, free chips, monthly %.
+    const json table = Call("GET", "/api/vipconf?clientVer=0")["data"];
+    int rows = 0;
+    for (const auto& [name, row] : table["levels"].items()) {
+        const int level = row["level"];
+        const std::string cells = "<td>" + (level ? "VIP " + std::to_string(level) : std::string("Basic")) +
+                                  "</td><td>" + row["exp"].dump() + "</td><td>" + row["mul"].dump() + "</td>";
+        EXPECT_NE(page->body.find(cells), std::string::npos) << cells;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6);
+}
+
 TEST(HttpApiDownloads, EachLobbyMachineHasItsMachineDataAtTheLobbyVersion) {
     DevserverTest::TempDir dir;
     auto server = DevserverTest::StartServer(dir.File("players.db"),

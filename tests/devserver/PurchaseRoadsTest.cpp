@@ -9,7 +9,7 @@
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/PurchaseProof.h"
 #include "core/store/StoreKeys.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "devserver/GameTables.h"

@@ -9,6 +9,7 @@
 #include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/ReceiptCheck.h"
+#include "devserver/TaskPurchase.h"
 #include "devserver/TestServer.h"
 #include "platform/crypto/Signature.h"
 
@@ -112,6 +113,67 @@ TEST_F(ShopVerifyTest, ATransactionPaysOncePerStoreTransactionAndOnlyItsPlayer) 
     const int64_t otherBefore = Chips(*other);
     EXPECT_EQ(Verify(data, sig, *other)["code"], 403);
     EXPECT_EQ(Chips(*other), otherBefore);
+}
+
+TEST_F(ShopVerifyTest, TheSevenDayPromotionCountsVerifiedPurchasesAndPaysADayOnce) {
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const auto post = [&](const char* path, const Session& s, httplib::Params params) {
+        auto res = client.Post(path, httplib::Headers{{"Cookie", s.cookie()}}, params);
+        return res ? json::parse(res->body, nullptr, false) : json();
+    };
+    const auto claim = [&](const Session& s, int track, int day) {
+        return post("/api/task_purchase_recv", s,
+                    {{"task_ids", json::array({{{"class_idx", track}, {"day_idx", day}}}).dump()}});
+    };
+    const auto other = DevserverTest::Login(server->httpPort(), "other-phone");
+    ASSERT_TRUE(other);
+    // Before a purchase no day is reached.
+    json progress = post("/api/task_purchase_progress", me, {{"uid", me.uid}})["data"];
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_EQ(progress[0]["day"][0]["st"], 0);
+    EXPECT_EQ(claim(me, 0, 0)["code"], 403);
+    // A verified $4.99 pack reaches today in the $0.99 and $4.99 tracks, not in the $9.99 one.
+    ASSERT_EQ(Verify(Purchase("coin1", "LS.T1"), Sign(Purchase("coin1", "LS.T1")), me)["code"], 0);
+    // The progress is the session's player's, whatever "uid" the form names.
+    progress = post("/api/task_purchase_progress", me, {{"uid", other->uid}})["data"];
+    EXPECT_EQ(progress[0]["day"][0]["st"], 1);
+    EXPECT_EQ(progress[1]["day"][0]["st"], 1);
+    EXPECT_EQ(progress[2]["day"][0]["st"], 0);
+    EXPECT_DOUBLE_EQ(progress[2]["cnt_accu"].get<double>(), 4.99);
+    EXPECT_EQ(post("/api/task_purchase_progress", *other, {{"uid", me.uid}})["data"][0]["day"][0]["st"], 0);
+
+    const int64_t bonus = TaskTracks()[0].bonus[0];
+    const int64_t before = Chips(me);
+    const int64_t otherBefore = Chips(*other);
+    struct Claim {
+        const char* what;
+        const Session* who;
+        int track, day;
+        int code;
+    };
+    const Claim claims[] = {
+        {"the reached day", &me, 0, 0, 0},
+        {"the same day again", &me, 0, 0, 403},
+        {"a day not reached", &me, 0, 1, 403},
+        {"a track not reached", &me, 2, 0, 403},
+        {"another player's day", &*other, 0, 0, 403},
+        {"a day the promotion does not have", &me, 0, 7, 400},
+    };
+    for (const Claim& c : claims) {
+        const json reply = claim(*c.who, c.track, c.day);
+        EXPECT_EQ(reply["code"], c.code) << c.what;
+        if (c.code == 0) {
+            EXPECT_EQ(reply["data"]["bonus"], bonus);
+            EXPECT_EQ(reply["data"]["chips"], before + bonus);
+        }
+    }
+    EXPECT_EQ(Chips(me), before + bonus);
+    EXPECT_EQ(Chips(*other), otherBefore);
+    EXPECT_EQ(post("/api/task_purchase_progress", me, {})["data"][0]["day"][0]["st"], 2);
+    // The configuration names the same tracks and a week of dates.
+    const auto cfg = DevserverTest::Call(server->httpPort(), "GET", "/api/task_purchase_cfg")["data"];
+    EXPECT_EQ(cfg["tasks"][0]["day"][0]["bonus"], bonus);
+    EXPECT_EQ(cfg["starttime"].get<std::string>().size(), 19u);
 }
 
 TEST_F(ShopVerifyTest, VipPointsAndPushIdFollowTheSession) {

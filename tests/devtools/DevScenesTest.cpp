@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "DevSceneFlag.h"
+#include "core/store/LocalStorageHelper.h"
 #include "core/web/URLs.h"
 #include "devtools/DevScenesFixture.h"
 #include "devtools/DevSettings.h"
@@ -15,9 +18,13 @@
 #include "devtools/LocalPlayerGuard.h"
 #include "devtools/ParticleTestCase.h"
 #include "devtools/SlotSpinTest.h"
+#include "devtools/SmallTests.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/LocalStore.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "shop/IAP.h"
+#include "social/GameAchievement.h"
 #include "support/EngineTest.h"
 #include "support/FramesUntil.h"
 #include "support/LogCapture.h"
@@ -179,6 +186,41 @@ TEST_F(DevScenes, SmallTestsFillTheSpriteInASecondAndSendTheAnalyticsEvents) {
     Step(6, 0.1);
     EXPECT_FLOAT_EQ(sprite->fillAmount(), 1);
     EXPECT_TRUE(logs_.Contains("testFlurry: sent testEvent and testEventWithArg"));
+}
+
+// The achievement and store screens of the same scene, through their buttons: a report against
+// the table read again, the completion pop-up over the info bar, the store's price list shown.
+TEST_F(DevScenes, SmallTestsReportAchievementsAndShowTheStoresPrices) {
+    LocalStorageHelper::SetRootDirectory(dataDir().string());
+    // One achievement counted by type 7; the scene reports type 7 with value 1.
+    LocalStorageHelper::UpdateConfToFile(
+        "ach", R"({"ver":"1","a":{"1":{"slot":"","name":"Big","desc":"#","cid":"7","conds":"3,6,9",)"
+               R"("coin":"1,2,3","free":"0,0,0"}}})");
+    AppStore::Settings store;
+    store.folder = (dataDir() / "store").string();
+    AppStore::LocalStore::Instance().Configure(store);
+    Open("SmallTests");
+    IAP::getInstance()->Init();
+    Step(2);
+
+    // The player's progress as a login reply gives it: none yet.
+    GameAchievement* ach = GameAchievement::Instance();
+    const nlohmann::ordered_json none = nlohmann::ordered_json::array();
+    ach->InitUserAchieves(&none);
+    ASSERT_TRUE(Press(DevTools::GameAchievementTest::kAchTest));
+    ASSERT_EQ(ach->AllAchItems().size(), 1u);
+    ASSERT_TRUE(ach->UserAchieveList() && ach->UserAchieveList()->contains(1));
+    EXPECT_EQ(ach->UserAchieveList()->at(1).numer, 1);
+    ASSERT_TRUE(Press(DevTools::GameAchievementTest::kAchieveNotify));
+    EXPECT_NE(Engine::GameObject::Find("UI Root/Bottom/MyInfo/AchieveNotifyPanel"), nullptr);
+    ASSERT_TRUE(Press(DevTools::GameAchievementTest::kClearAch));
+    ASSERT_TRUE(Press(DevTools::GameAchievementTest::kAchTestSlot));
+
+    ASSERT_TRUE(Press(DevTools::testPay::kItemList));
+    Step(2);
+    EXPECT_NE(LabelText().find("\"price\""), std::string::npos) << LabelText();
+    AppStore::LocalStore::Instance().Configure({});
+    LocalStorageHelper::SetRootDirectory("");
 }
 
 }  // namespace

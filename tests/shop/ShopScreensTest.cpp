@@ -5,7 +5,7 @@
 
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"

@@ -57,7 +57,7 @@ class WindowSession : public ::testing::Test {
                                                      dir_.File("server.err"));
         const auto ports = E2eTest::ParsePorts(server_->FirstLine(kServerMs));
         ASSERT_TRUE(ports) << server_->Err();
-        App::ClientSettings settings;
+        App::LaunchSettings settings;
         settings.httpPort = ports->http;
         settings.socketPort = ports->socket;
         settings.engine.dataDir = dir_.File("client");

@@ -1,6 +1,7 @@
 #include "devserver/GameTables.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "devserver/GameRules.h"
@@ -268,6 +269,13 @@ int PackVipPoints(const std::string& skuId) {
     const ojson shop = ShopTable();
     for (const auto& sku : shop["skus"])
         if (sku["id"] == skuId) return sku["point"].get<int>();
+    return 0;
+}
+
+int64_t PackCents(const std::string& skuId) {
+    const ojson shop = ShopTable();
+    for (const auto& sku : shop["skus"])
+        if (sku["id"] == skuId) return std::llround(sku["cost"].get<double>() * 100);
     return 0;
 }
 

@@ -67,6 +67,8 @@ int64_t Daily7Prize(int streak);
 int64_t PackChips(const std::string& skuId);
 // The VIP points a pack gives ("point"); 0 for none.
 int PackVipPoints(const std::string& skuId);
+// The price of a pack in cents ("cost"); 0 for none.
+int64_t PackCents(const std::string& skuId);
 // What the client credits for a pack bought at a VIP level: the pack and the level's VIP extra
 // (the "mul" share of the pack's base chips).
 int64_t PackChipsWithVipExtra(const std::string& skuId, int vipPoints);

@@ -18,7 +18,9 @@
 #include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/SocialApi.h"
+#include "devserver/TaskPurchase.h"
 #include "devserver/UpdateLine.h"
+#include "devserver/VipPage.h"
 #include "platform/engine/Log.h"
 #include "slotmath/minigame/PexaDeal.h"
 
@@ -485,9 +487,12 @@ void HttpApi::Register(httplib::Server& server) {
     server.Get("/api/idleCoinBonusCfg", refresh(&OnlineBonusTable));
     server.Get("/api/spinWheelCfg", refresh(&WheelTable));
     server.Get("/api/vipconf", refresh(&VipTable));
-    // The client's built-in purchase-promotion table stands.
-    server.Get("/api/task_purchase_cfg",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply()); });
+    server.Get("/vip/", [page = VipPageHtml(VipTable())](const httplib::Request&, httplib::Response& res) {
+        res.set_content(page, "text/html; charset=utf-8");
+    });
+    server.Get("/api/task_purchase_cfg", [&store](const httplib::Request&, httplib::Response& res) {
+        Send(res, OkReply(TaskPurchaseConfig(store.Now())));
+    });
     server.Get("/api/daily7",
                [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(Daily7Table())); });
 
@@ -597,7 +602,7 @@ void HttpApi::Register(httplib::Server& server) {
             store.PayVerifiedPurchase(player->uid, receipt->transactionId, [&](const Player& p) {
                 const int64_t chips = PackChipsWithVipExtra(receipt->productId, p.vipPoints);
                 return VerifiedPack{chips, chips - PackChips(receipt->productId),
-                                    PackVipPoints(receipt->productId)};
+                                    PackVipPoints(receipt->productId), PackCents(receipt->productId)};
             });
         if (paid.status == PurchaseStatus::StorageError || paid.status == PurchaseStatus::UnknownPlayer) {
             Send(res, ErrorReply(ApiCode::kStorage, "purchase could not be stored"));
@@ -653,11 +658,58 @@ void HttpApi::Register(httplib::Server& server) {
                                  " from verified purchases");
         Send(res, OkReply({{"vipPoints", player->vipPoints}}));
     });
-    for (const char* path : {"/api/task_purchase_progress", "/api/task_purchase_recv"}) {
-        PostForm(server, path, [&store](const httplib::Request& req, httplib::Response& res) {
-            if (Session(store, req, res)) Send(res, OkReply());
+    // The seven-day purchase promotion, counted from the session player's verified purchases
+    // (a form's "uid" names nobody here).
+    PostForm(server, "/api/task_purchase_progress",
+             [&store](const httplib::Request& req, httplib::Response& res) {
+                 const auto player = Session(store, req, res);
+                 if (!player) return;
+                 const int64_t week = TaskWeekStart(store.Now());
+                 const auto cents = store.PurchaseCentsByDay(player->uid, week, kTaskDays);
+                 const auto refs = store.GrantRefs(player->uid, kTaskGrantKind);
+                 const int today = static_cast<int>(store.Now() / 86400 - week);
+                 Send(res, OkReply(TaskPurchaseProgress(cents, today, week, {refs.begin(), refs.end()})));
+             });
+    PostForm(
+        server, "/api/task_purchase_recv", [&store](const httplib::Request& req, httplib::Response& res) {
+            const auto player = Session(store, req, res);
+            if (!player) return;
+            const auto task = ParseTaskIds(req.get_param_value("task_ids"));
+            if (!task) {
+                Send(res, ErrorReply(ApiCode::kBadRequest, "bad task_ids"));
+                return;
+            }
+            const auto [track, day] = *task;
+            const int64_t week = TaskWeekStart(store.Now());
+            const int today = static_cast<int>(store.Now() / 86400 - week);
+            const TaskTrack& rule = TaskTracks()[static_cast<size_t>(track)];
+            const auto paid = store.PayTaskReward(player->uid, kTaskGrantKind, TaskGrantRef(week, track, day),
+                                                  week, kTaskDays, [&](const std::vector<int64_t>& cents) {
+                                                      return TaskReachedDays(rule, cents, today) > day
+                                                                 ? rule.bonus[static_cast<size_t>(day)]
+                                                                 : 0;
+                                                  });
+            switch (paid.status) {
+                case TaskClaimStatus::Paid:
+                    Engine::Log::Info("seven-day reward uid " + player->uidText() + " track " +
+                                      std::to_string(track) + " day " + std::to_string(day) + " paid " +
+                                      std::to_string(paid.bonus) + " balance " + std::to_string(paid.chips));
+                    Send(res, OkReply({{"bonus", paid.bonus}, {"chips", paid.chips}}));
+                    return;
+                case TaskClaimStatus::AlreadyClaimed:
+                    Send(res, ErrorReply(ApiCode::kRefused, "day already claimed"));
+                    return;
+                case TaskClaimStatus::NotReached:
+                    Send(res, ErrorReply(ApiCode::kRefused, "day not reached"));
+                    return;
+                case TaskClaimStatus::UnknownPlayer:
+                    Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+                    return;
+                default:
+                    Send(res, ErrorReply(ApiCode::kStorage, "reward could not be paid"));
+                    return;
+            }
         });
-    }
 
     // Social, ranks, profile.
     server.Get("/api/weeklyRank", [&store](const httplib::Request&, httplib::Response& res) {

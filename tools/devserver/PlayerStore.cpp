@@ -73,6 +73,9 @@ CREATE TABLE IF NOT EXISTS inbox_messages(uid INTEGER NOT NULL, msg_id TEXT NOT 
     grant_ref TEXT NOT NULL, PRIMARY KEY(uid, msg_id));
 CREATE TABLE IF NOT EXISTS inbox_claims(uid INTEGER NOT NULL, msg_id TEXT NOT NULL, at INTEGER NOT NULL,
     PRIMARY KEY(uid, msg_id));
+CREATE TABLE IF NOT EXISTS purchase_days(ref TEXT PRIMARY KEY, uid INTEGER NOT NULL, day INTEGER NOT NULL,
+    cents INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS purchase_days_player ON purchase_days(uid, day);
 CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
     at INTEGER NOT NULL);
 )sql";

@@ -60,6 +60,16 @@ struct VerifiedPack {
     int64_t chips = 0;     // the pack with the VIP extra of the buyer's level
     int64_t vipExtra = 0;  // the VIP extra's part of chips
     int vipPoints = 0;     // the points the pack gives
+    int64_t cents = 0;     // its price, counted by the seven-day purchase promotion
+};
+
+// A day's reward of the seven-day purchase promotion, paid once. NotReached: the player's verified
+// purchases have not reached the day.
+enum class TaskClaimStatus { Paid, AlreadyClaimed, NotReached, UnknownPlayer, StorageError };
+struct TaskClaimOutcome {
+    TaskClaimStatus status = TaskClaimStatus::StorageError;
+    int64_t bonus = 0;
+    int64_t chips = 0;  // the stored balance after it
 };
 
 // A verified purchase paid once per store transaction. AlreadyPaid: the transaction was paid
@@ -254,6 +264,16 @@ class PlayerStore {
     // bonus. The credit ledger records it as granted and carried, so no change line carries it.
     PurchaseOutcome PayVerifiedPurchase(int64_t uid, const std::string& transactionId,
                                         const std::function<VerifiedPack(const Player&)>& pack);
+    // The cents of the player's verified purchases on each of `days` days from `firstDay` (days
+    // since the epoch, UTC).
+    std::vector<int64_t> PurchaseCentsByDay(int64_t uid, int64_t firstDay, int days);
+    // The refs of the grants of this kind the player was paid.
+    std::vector<std::string> GrantRefs(int64_t uid, const std::string& kind);
+    // Pays bonus(cents by day from firstDay) onto the balance once per (kind, ref), in one
+    // transaction; a bonus of 0 or less is NotReached and pays nothing.
+    TaskClaimOutcome PayTaskReward(int64_t uid, const std::string& kind, const std::string& ref,
+                                   int64_t firstDay, int days,
+                                   const std::function<int64_t(const std::vector<int64_t>&)>& bonus);
     // A gift code entered by the player (already checked against the server's code): the first
     // redemption of a code by an account grants `chips` to the change log.
     GiftCodeStatus RedeemGiftCode(int64_t uid, const std::string& code, int64_t chips);

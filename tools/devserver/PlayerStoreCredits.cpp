@@ -110,7 +110,11 @@ PurchaseOutcome PlayerStore::PayVerifiedPurchase(int64_t uid, const std::string&
     u->Bind(1, uid).Bind(2, chips).Bind(3, int64_t{points});
     auto p = statements_.Use("UPDATE player_days SET purchased = purchased + ?3 WHERE uid = ?1 AND day = ?2");
     p->Bind(1, uid).Bind(2, Today()).Bind(3, amount);
-    if (!g->Run() || !l->Run() || !u->Run() || !p->Run() || !tx.Commit()) return {PurchaseStatus::StorageError};
+    // The day and price of the purchase, which the seven-day purchase promotion counts.
+    auto d = statements_.Use("INSERT INTO purchase_days(ref, uid, day, cents) VALUES(?1, ?2, ?3, ?4)");
+    d->Bind(1, transactionId).Bind(2, uid).Bind(3, Today()).Bind(4, std::max<int64_t>(0, bought.cents));
+    if (!g->Run() || !l->Run() || !u->Run() || !p->Run() || !d->Run() || !tx.Commit())
+        return {PurchaseStatus::StorageError};
     const int64_t extra = std::clamp<int64_t>(bought.vipExtra, 0, amount);
     return {PurchaseStatus::Paid, amount - extra, extra, chips, points};
 }

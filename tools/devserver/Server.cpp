@@ -32,8 +32,9 @@ Server::~Server() {
 }
 
 bool Server::Start() {
-    store_ = std::make_unique<PlayerStore>(settings_.dbPath,
-                                           [] { return static_cast<int64_t>(std::time(nullptr)); });
+    PlayerStore::Clock clock = settings_.clock;
+    if (!clock) clock = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    store_ = std::make_unique<PlayerStore>(settings_.dbPath, std::move(clock));
     if (!store_->ok()) {
         Engine::Log::Error("cannot use the player file " + settings_.dbPath);
         return false;

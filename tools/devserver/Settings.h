@@ -3,6 +3,7 @@
 // otherwise; port 0 picks a free port (the chosen ports are printed on start).
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +18,8 @@ struct Settings {
     uint16_t httpPort = 3009;
     uint16_t socketPort = 4000;
     std::string dbPath = "devserver.db";
+    // UTC seconds of the player store's clock; empty: the system clock (tests set a fixed one).
+    std::function<int64_t()> clock;
     std::string staticDir;        // empty: the build's generated server data folder
     std::string machineDataDir;   // empty: the build's generated machine data files
     std::string bonusRulesDir;    // each machine's bonus rules "<id>.json"; empty: the source tree's

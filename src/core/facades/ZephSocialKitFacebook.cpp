@@ -1,7 +1,5 @@
 #include "core/facades/ZephSocialKitFacebook.h"
 
-#include <random>
-
 #include "core/runtime/GameMessageType.h"
 #include "core/runtime/GameSingleton.h"
 #include "core/store/DataStoreAgent.h"
@@ -13,6 +11,7 @@
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 #include "platform/events/Messenger.h"
 #include "platform/image/Picture.h"
@@ -28,10 +27,9 @@ constexpr float kToastSeconds = 3.0f;
 constexpr float kRewardToastScale = 3.0f;
 constexpr const char* kToastName = "LabelGO";
 
+// From the engine's random, so a seeded run draws the same.
 int DefaultRewardSteps() {
-    static std::mt19937 engine{std::random_device{}()};
-    // A bounded mapping of our own, so the range is the same on every standard library.
-    return kRewardMinSteps + static_cast<int>(engine() % (kRewardMaxSteps - kRewardMinSteps + 1));
+    return Engine::Random::Range(kRewardMinSteps, kRewardMaxSteps + 1);
 }
 
 bool IsCancelled(const std::string& raw) {

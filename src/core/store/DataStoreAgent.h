@@ -35,7 +35,7 @@
 #include "core/store/PlayerValues.h"
 #include "core/store/PromoOffers.h"
 #include "core/store/PurchaseProofQueue.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DateTime.h"
 #include "core/util/JsonHelper.h"
 #include "core/web/WebServiceRecords.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DateTime.h"
 
 class PlayerValues {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Random.h"
 
 class ListExtensions {
   public:
@@ -34,11 +35,11 @@ class ListExtensions {
         return -1;
     }
 
-    // A uniformly drawn element; none for an empty list.
+    // A uniformly drawn element, from the engine's random (main thread); none for an empty list.
     template <class T>
     static std::optional<T> GetRandom(const std::vector<T>& list) {
         if (list.empty()) return std::nullopt;
-        return list[static_cast<std::size_t>(Generator()() % list.size())];
+        return list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
     }
 
     // The index at which `index` (0 to 1) of the running total of `weights` falls; -1 for none.
@@ -77,13 +78,6 @@ class ListExtensions {
         const std::size_t n = count < 0 ? available : std::min(available, static_cast<std::size_t>(count));
         return std::vector<T>(list.begin() + static_cast<long>(start),
                               list.begin() + static_cast<long>(start + n));
-    }
-
-  private:
-    // One generator per thread: the list helpers may run on any thread.
-    static std::mt19937& Generator() {
-        thread_local std::mt19937 generator{std::random_device{}()};
-        return generator;
     }
 };
 

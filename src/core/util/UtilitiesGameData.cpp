@@ -1,5 +1,5 @@
 // Unpacking of scrambled, gzip'd machine data.
-#include "core/store/GameDataScramble.h"
+#include "core/util/GameDataScramble.h"
 #include "core/util/Utilities.h"
 #include "platform/compress/Gzip.h"
 #include "platform/engine/Log.h"

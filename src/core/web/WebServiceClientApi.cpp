@@ -1,10 +1,8 @@
 // The endpoint operations of WebServiceClient: configuration tables, rewards, social, ranks,
 // profile, usage lines and reports. The shop's are in WebServiceClientApiShop.cpp, the static
 // downloads in WebServiceClientApiDownloads.cpp.
-#include "core/store/DataStoreAgent.h"
-#include "core/store/LocalStorageHelper.h"
-#include "core/store/StoreKeys.h"
 #include "core/util/JsonValue.h"
+#include "core/web/WebLocalData.h"
 #include "core/web/WebServiceClient.h"
 #include "core/web/WebServiceClientApiDetail.h"
 #include "platform/engine/Log.h"
@@ -17,16 +15,15 @@ namespace {
 constexpr float kVipRetrySeconds = 1.0f;
 
 std::string ChipText() {
-    DataStoreAgent* agent = DataStoreAgent::Instance();
-    return std::to_string(agent ? agent->getUserChip() : 0);
+    return std::to_string(WebLocalData().Chips());
 }
 
 }  // namespace
 
 HeaderMap WebServiceClient::SessionCookie() const {
-    DataStoreAgent* agent = DataStoreAgent::Instance();
-    if (!agent) return {};
-    return CookieOf(agent->Uid, agent->Skey);
+    const auto ids = WebLocalData().SessionIds();
+    if (!ids) return {};
+    return CookieOf(ids->uid, ids->skey);
 }
 
 // --- session and configuration tables -------------------------------------------------------
@@ -75,11 +72,10 @@ void WebServiceClient::Start() {
 void WebServiceClient::GetSlotLevelConfig() {
     std::string version = "0";
     if (const auto builtIn = Engine::Resources::LoadText("Data/level")) {
-        LocalStorageHelper::UpdateConf(StoreKeys::LEVEL_CFG, *builtIn);
+        WebLocalData().Store(WebTable::Level, *builtIn);
         ++levelConfigRevision_;
         version = VersionOf(*builtIn).value_or("0");
-    } else if (const auto stored = LocalStorageHelper::GetConf(StoreKeys::LEVEL_CFG);
-               stored && stored->size() > 100) {
+    } else if (const auto stored = WebLocalData().Stored(WebTable::Level); stored && stored->size() > 100) {
         version = VersionOf(*stored).value_or("0");
     }
     levelConfigPending_ = true;
@@ -88,7 +84,7 @@ void WebServiceClient::GetSlotLevelConfig() {
         if (!ok) {
             Engine::Log::Error("GetSlotLevelConfig err " + text.value_or(""));
         } else if (text) {
-            StoreRefreshedData(*text, StoreKeys::LEVEL_CFG);
+            StoreRefreshedData(*text, WebTable::Level);
             ++levelConfigRevision_;
         }
         levelConfigPending_ = false;
@@ -105,7 +101,7 @@ void WebServiceClient::GetOnlineBonusConfig(std::string version, FlagTextCallbac
         URLs::getFullURL(URLs::GET_ONLINE_BONUS_CFG + version), std::nullopt, std::nullopt, HTTP_TIMEOUT,
         FlagTextReply("GetOnlineBonusConfig err ", Channel::Error,
                       [cb = std::move(callback)](bool ok, const std::optional<std::string>& t) {
-                          if (ok && t) StoreRefreshedData(*t, StoreKeys::ONLINE_BONUS_CFG);
+                          if (ok && t) StoreRefreshedData(*t, WebTable::OnlineBonus);
                           if (cb) cb(ok, t);
                       })));
 }
@@ -127,7 +123,7 @@ void WebServiceClient::GetWheelGameConfig(FlagTextCallback callback) {
             }
             wheelRetry_.Succeeded();
             if (cb) cb(true, text);
-            StoreRefreshedData(*text, StoreKeys::WHEEL_CFG_FILE_NAME);
+            StoreRefreshedData(*text, WebTable::Wheel);
         }));
 }
 
@@ -267,9 +263,9 @@ void WebServiceClient::GetRankDataByUrl(std::string version, std::string address
 }
 
 void WebServiceClient::GetWeeklyRank(std::string version, FlagTextCallback callback) {
-    StartCoroutine(GetForText(
-        URLs::getFullURL(URLs::WEEKLY_RANK_URL + version), std::nullopt, std::nullopt, HTTP_TIMEOUT,
-        RankReply("GetWeeklyRank err: ", StoreKeys::MISC_KEY_WEEKLY_RANK, std::move(callback))));
+    StartCoroutine(GetForText(URLs::getFullURL(URLs::WEEKLY_RANK_URL + version), std::nullopt, std::nullopt,
+                              HTTP_TIMEOUT,
+                              RankReply("GetWeeklyRank err: ", WebTable::WeeklyRank, std::move(callback))));
 }
 
 void WebServiceClient::GetVipPointsRank(std::string version, FlagTextCallback callback) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/store/LocalStorageHelper.h"
 #include "core/util/Json.h"
 #include "core/util/JsonValue.h"
+#include "core/web/WebLocalData.h"
 #include "core/web/WebServiceClient.h"
 #include "core/web/WebServiceEnvelope.h"
 #include "platform/engine/Log.h"
@@ -43,19 +43,20 @@ inline std::optional<std::string> VersionOf(std::string_view text) {
 // The refresh pattern: the "data" of an accepted reply (code 0) written back as JSON text; "{}"
 // means the stored table is current. A refusal, a reply without data or with null data stores
 // nothing, so a table is never replaced by an error. True when something was stored.
-inline bool StoreRefreshedData(std::string_view replyText, std::string_view confKey) {
+inline bool StoreRefreshedData(std::string_view replyText, WebTable table) {
     std::int32_t code = -1;
     std::optional<std::string> message;
     std::optional<Json> data;
     if (!WebServiceEnvelope::parseAPIResult(replyText, code, message, data)) return false;
     if (code != 0) {
-        Engine::Log::Warning("refresh " + std::string(confKey) + " refused code " + std::to_string(code));
+        Engine::Log::Warning("refresh " + std::string(WebLocalData().Name(table)) + " refused code " +
+                             std::to_string(code));
         return false;
     }
     if (!data) return false;
     const std::string text = JsonText::Dump(*data);
     if (text == "{}") return false;
-    return LocalStorageHelper::UpdateConf(confKey, text);
+    return WebLocalData().Store(table, text);
 }
 
 // Flag: true once the server answered, whatever it said.
@@ -103,7 +104,7 @@ WebServiceClient::TextCallback RecordReply(std::string errorPrefix,
 
 // Rank lists: (true, none) for "data" {}, (true, the data as JSON text) otherwise, (false, none)
 // for a reply without "data", (false, error) after a transport error.
-inline WebServiceClient::TextCallback RankReply(std::string errorPrefix, std::optional<std::string> storeKey,
+inline WebServiceClient::TextCallback RankReply(std::string errorPrefix, std::optional<WebTable> storeKey,
                                                 WebServiceClient::FlagTextCallback callback) {
     return [errorPrefix = std::move(errorPrefix), storeKey = std::move(storeKey), cb = std::move(callback)](
                const std::string& error, const std::optional<std::string>& text,
@@ -124,7 +125,7 @@ inline WebServiceClient::TextCallback RankReply(std::string errorPrefix, std::op
             if (cb) cb(true, std::nullopt);
             return;
         }
-        if (storeKey) LocalStorageHelper::UpdateConf(*storeKey, dataText);
+        if (storeKey) WebLocalData().Store(*storeKey, dataText);
         if (cb) cb(true, dataText);
     };
 }

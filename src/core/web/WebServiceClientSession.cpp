@@ -5,8 +5,8 @@
 
 #include "core/lobby/LoginServices.h"
 #include "core/runtime/GameSingleton.h"
-#include "core/store/DataStoreAgent.h"
 #include "core/util/Utilities.h"
+#include "core/web/WebLocalData.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
@@ -167,16 +167,16 @@ std::optional<LoginRes> WebServiceClient::parseLoginResFromHTTPResponse(
         inbox->SetServerMessageList(isList ? &*it : nullptr);
         if (isList) inbox->ProcessZephMessage(*it, true);
     }
-    DataStoreAgent* agent = DataStoreAgent::Instance();
-    if (const auto it = d.find("inviteCode"); it != d.end()) agent->inviteCode = TextOf(*it);
-    if (const auto it = d.find("inviteBy"); it != d.end()) agent->inviteBy = TextOf(*it);
+    IWebLocalData& local = WebLocalData();
+    if (const auto it = d.find("inviteCode"); it != d.end()) local.SetInviteCode(TextOf(*it));
+    if (const auto it = d.find("inviteBy"); it != d.end()) local.SetInviteBy(TextOf(*it));
     {
         std::int32_t inviter = 0;
-        const std::string& t = agent->inviteBy;
+        const std::string t = local.InviteBy();
         const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), inviter);
         if (ec != std::errc() || end != t.data() + t.size()) inviter = 0;
         if (inviter <= 1000) {
-            agent->inviteBy = inbox != nullptr ? inbox->GetInvititionCode().value_or("") : std::string();
+            local.SetInviteBy(inbox != nullptr ? inbox->GetInvititionCode().value_or("") : std::string());
         }
     }
     if (const auto it = d.find("shortId"); it != d.end()) user.shortId = TextOf(*it);
@@ -223,11 +223,11 @@ std::optional<LoginRes> WebServiceClient::parseLoginResFromHTTPResponse(
     if (const auto it = d.find("extraConf"); it != d.end() && it->is_object()) user.extraConf = *it;
     res.loginStreakDay = Utilities::parseIntFromJsonDict(d, "loginStreakDay");
     res.isNewUser = Utilities::parseBoolFromJsonDict(d, "isNewUser").value_or(false);
-    if (const auto it = d.find("name"); it != d.end()) agent->nickName = TextOf(*it);
-    if (const auto it = d.find("gender"); it != d.end()) agent->gender = TextOf(*it);
-    if (const auto it = d.find("mail"); it != d.end()) agent->userMail = TextOf(*it);
-    if (const auto age = Utilities::parseIntFromJsonDict(d, "age")) agent->userAge = *age;
-    if (const auto pic = Utilities::parseIntFromJsonDict(d, "picID")) agent->userPicID = *pic;
+    if (const auto it = d.find("name"); it != d.end()) local.SetNickName(TextOf(*it));
+    if (const auto it = d.find("gender"); it != d.end()) local.SetGender(TextOf(*it));
+    if (const auto it = d.find("mail"); it != d.end()) local.SetMail(TextOf(*it));
+    if (const auto age = Utilities::parseIntFromJsonDict(d, "age")) local.SetAge(*age);
+    if (const auto pic = Utilities::parseIntFromJsonDict(d, "picID")) local.SetPicId(*pic);
     res.userData = std::move(user);
     return res;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 
 struct VersionCheckRes {
     bool needPrompt = false;

@@ -16,6 +16,10 @@ struct RewardHooks {
     // Shop: the coin shop with a source word, the in-game mini shop with a pack index.
     std::function<void(const std::string& source, std::function<void()> onClose)> openShop;
     std::function<void(std::int32_t packIndex, std::function<void()> onClose)> openMiniShop;
+    // The VIP dialog.
+    std::function<void()> openVipDialog;
+    // The lobby's offers once its configuration is loaded (the seven-day promotion).
+    std::function<void()> lobbyOffers;
     // Lobby.
     std::function<void()> updateLobby;
     std::function<void()> tweenMyChip;

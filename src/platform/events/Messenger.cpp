@@ -1,9 +1,11 @@
 #include "platform/events/Messenger.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <unordered_set>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -11,17 +13,26 @@
 namespace Events {
 namespace {
 
+// The listeners live in the engine context, so Engine::Reset starts every run with an empty bus.
 struct Bus {
     std::mutex mutex;
     std::map<std::string, std::vector<std::shared_ptr<Messenger::Entry>>, std::less<>> listeners;
-    ListenerId next_id = 1;
-    bool leave_listened = false;  // main thread only: owners are components
 };
 
-Bus& TheBus() {
-    static Bus bus;
-    return bus;
-}
+// Held for the length of one call: a Reset meanwhile leaves the call its own bus.
+class BusRef {
+  public:
+    BusRef() : bus_(Engine::Context::Current().Service<Bus>()) {}
+    Bus* operator->() const { return bus_.get(); }
+
+  private:
+    std::shared_ptr<Bus> bus_;
+};
+
+// Ids are never reused, not even across contexts, so a stale id removes nothing of a new run.
+std::atomic<ListenerId> next_id{1};
+// The scene manager's leave listeners outlive the contexts: the bus's is added once.
+bool leave_listened = false;  // main thread only: owners are components
 
 void RemoveListenersOfLeavingScene() {
     std::vector<const Engine::Object*> owners;
@@ -36,28 +47,29 @@ void RemoveListenersOfLeavingScene() {
 }  // namespace
 
 bool Messenger::Entry::alive() const {
-    std::lock_guard lock(TheBus().mutex);
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
     return !*removed;
 }
 
 ListenerId Messenger::Add(std::string_view event, const std::type_info& signature,
                           std::shared_ptr<Callable> callable) {
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
-    const ListenerId id = bus.next_id++;
-    auto it = bus.listeners.find(event);
-    if (it == bus.listeners.end())
-        it = bus.listeners.emplace(std::string(event), std::vector<std::shared_ptr<Entry>>{}).first;
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    const ListenerId id = next_id++;
+    auto it = bus->listeners.find(event);
+    if (it == bus->listeners.end())
+        it = bus->listeners.emplace(std::string(event), std::vector<std::shared_ptr<Entry>>{}).first;
     it->second.push_back(std::make_shared<Entry>(
         Entry{id, std::type_index(signature), std::move(callable), std::make_shared<bool>(false)}));
     return id;
 }
 
 void Messenger::RemoveListener(std::string_view event, ListenerId id) {
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
-    auto it = bus.listeners.find(event);
-    if (it == bus.listeners.end()) return;
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    auto it = bus->listeners.find(event);
+    if (it == bus->listeners.end()) return;
     auto& list = it->second;
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->id == id) {
@@ -66,28 +78,28 @@ void Messenger::RemoveListener(std::string_view event, ListenerId id) {
             break;
         }
     }
-    if (list.empty()) bus.listeners.erase(it);
+    if (list.empty()) bus->listeners.erase(it);
 }
 
 void Messenger::Cleanup() {
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
-    for (auto& [name, list] : bus.listeners) {
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    for (auto& [name, list] : bus->listeners) {
         for (auto& e : list)
             *e->removed = true;
     }
-    bus.listeners.clear();
+    bus->listeners.clear();
 }
 
 void Messenger::SetOwner(ListenerId id, const Engine::Object& owner) {
-    Bus& bus = TheBus();
-    if (!bus.leave_listened) {
-        bus.leave_listened = true;
+    if (!leave_listened) {
+        leave_listened = true;
         Engine::SceneManager::AddSceneLeaveListener(
             [](const std::string&) { RemoveListenersOfLeavingScene(); }, Engine::LeaveStep::Listeners);
     }
-    std::lock_guard lock(bus.mutex);
-    for (auto& [name, list] : bus.listeners) {
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    for (auto& [name, list] : bus->listeners) {
         for (auto& e : list) {
             if (e->id == id) {
                 e->owner = &owner;
@@ -99,16 +111,16 @@ void Messenger::SetOwner(ListenerId id, const Engine::Object& owner) {
 
 std::size_t Messenger::RemoveOwnedBy(const std::vector<const Engine::Object*>& owners) {
     const std::unordered_set<const Engine::Object*> gone(owners.begin(), owners.end());
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
     std::size_t removed = 0;
-    for (auto it = bus.listeners.begin(); it != bus.listeners.end();) {
+    for (auto it = bus->listeners.begin(); it != bus->listeners.end();) {
         removed += std::erase_if(it->second, [&](const std::shared_ptr<Entry>& e) {
             if (!e->owner || !gone.contains(e->owner)) return false;
             *e->removed = true;  // a broadcast already under way skips it too
             return true;
         });
-        it = it->second.empty() ? bus.listeners.erase(it) : std::next(it);
+        it = it->second.empty() ? bus->listeners.erase(it) : std::next(it);
     }
     return removed;
 }
@@ -118,17 +130,17 @@ bool Messenger::HasListener(std::string_view event) {
 }
 
 std::size_t Messenger::ListenerCount(std::string_view event) {
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
-    auto it = bus.listeners.find(event);
-    return it == bus.listeners.end() ? 0 : it->second.size();
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    auto it = bus->listeners.find(event);
+    return it == bus->listeners.end() ? 0 : it->second.size();
 }
 
 std::vector<std::shared_ptr<Messenger::Entry>> Messenger::Snapshot(std::string_view event) {
-    Bus& bus = TheBus();
-    std::lock_guard lock(bus.mutex);
-    auto it = bus.listeners.find(event);
-    if (it == bus.listeners.end()) return {};
+    const BusRef bus;
+    std::lock_guard lock(bus->mutex);
+    auto it = bus->listeners.find(event);
+    if (it == bus->listeners.end()) return {};
     return it->second;
 }
 

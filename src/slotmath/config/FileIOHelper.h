@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/store/GameDataScramble.h"
+#include "core/util/GameDataScramble.h"
 
 namespace Zeph::Data::FileIOHelper {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "core/content/ContentFixture.h"
-#include "core/store/GameDataScramble.h"
+#include "core/util/GameDataScramble.h"
 #include "core/store/PurchaseProof.h"
 #include "core/store/StoreKeys.h"
 #include "core/util/Utilities.h"

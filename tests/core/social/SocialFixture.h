@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "core/store/DataStoreAgent.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

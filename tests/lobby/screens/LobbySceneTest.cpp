@@ -133,6 +133,11 @@ TEST_F(LobbyScene, EntriesBecomeTilesLockedByLevel) {
     auto* collect = Find("topUI/btnCollection")->GetComponent<LobbyItemCollect>();
     ASSERT_TRUE(collect);
     EXPECT_EQ(collect->status(), LobbyItemCollectStatus::DownCount);
+    // Every tile, built or placed, reaches the lobby as its owner.
+    const ILobbyTileOwner* owner = lobby;
+    EXPECT_EQ(collect->owner(), owner);
+    EXPECT_EQ(Tile("s2")->owner(), owner);
+    EXPECT_EQ(Tile("s5")->owner(), owner);
 }
 
 TEST_F(LobbyScene, EnteringAMachineShowsTheLoadingBarOrGivesTheTilesBack) {

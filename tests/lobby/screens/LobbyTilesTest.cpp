@@ -14,6 +14,7 @@
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemPromo.h"
 #include "lobby/LobbyItemSlot.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -48,6 +49,17 @@ class FakeDownloads final : public ISlotDownloads {
     void CancelDownload(std::string_view) override { ++cancels; }
     void RemoveFromQueue(std::string_view) override { ++dequeues; }
     void Usage(const std::string& line) override { usage.push_back(line); }
+};
+
+class RecordingOwner final : public Engine::Component, public ILobbyTileOwner {
+  public:
+    const Engine::FieldTable* fieldTable() const override { return &Engine::FieldTable::None(); }
+    void UpdateLobby() override { ++rebuilds; }
+    void TriggerGame(const std::string& id) override { entered.push_back(id); }
+    void ShowOrHideFreeBonusOnline(bool) override {}
+    void SetPromptLabel(const std::string&, float) override {}
+    int rebuilds = 0;
+    std::vector<std::string> entered;
 };
 
 class LobbyTiles : public TestSupport::EngineTest {
@@ -257,3 +269,18 @@ TEST(PromoTile, CountdownText) {
 }
 
 }  // namespace
+
+TEST_F(LobbyTiles, TapEntersThroughTheOwnerWhileItLives) {
+    LobbyItemSlot* slot = MakeTile("s1", LobbyItemSlotStatus::Active);
+    ASSERT_TRUE(slot);
+    Engine::GameObject* holder = Engine::GameObject::Create("owner");
+    auto* owner = holder->AddComponent<RecordingOwner>();
+    slot->SetOwner(owner);
+    EXPECT_EQ(slot->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+    EXPECT_EQ(owner->entered, std::vector<std::string>{"s1"});
+    // Once the owner is gone a tap reaches nothing and nothing dangles.
+    Engine::Destroy(holder);
+    Step(1);
+    EXPECT_EQ(slot->owner(), nullptr);
+    EXPECT_EQ(slot->OnClickIcon(), LobbyItemSlot::Tap::Enter);
+}

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/events/Messenger.h"
 #include "support/LogCapture.h"
 
@@ -12,8 +13,9 @@ using Events::Messenger;
 
 class MessengerTest : public ::testing::Test {
   protected:
-    void SetUp() override { Messenger::Cleanup(); }
-    void TearDown() override { Messenger::Cleanup(); }
+    // The bus lives in the engine context: a reset leaves no listener behind.
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
 };
 
 TEST_F(MessengerTest, CallsListenersOfZeroToThreeArgumentsInOrder) {
@@ -88,6 +90,21 @@ TEST_F(MessengerTest, RemoveAndCleanup) {
     Messenger::Broadcast("y");
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(Messenger::HasListener("y"));
+}
+
+TEST_F(MessengerTest, EngineResetStartsAnEmptyBus) {
+    int calls = 0;
+    const auto before = Messenger::AddListener("x", [&] { ++calls; });
+    Engine::Reset();
+    EXPECT_FALSE(Messenger::HasListener("x"));
+    Messenger::Broadcast("x");
+    EXPECT_EQ(calls, 0);
+    // An id of the run before names nothing of this one.
+    const auto after = Messenger::AddListener("x", [&] { ++calls; });
+    EXPECT_NE(after, before);
+    Messenger::RemoveListener("x", before);
+    Messenger::Broadcast("x");
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ClientSettings.h"
+#include "LaunchSettings.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -20,7 +20,7 @@ bool ParseInteger(std::string_view text, std::int64_t& out) {
 }
 
 // Checks and stores one setting; `key` is the flag name without dashes.
-std::string Apply(ClientSettings& c, std::string_view key, const nlohmann::ordered_json& value) {
+std::string Apply(LaunchSettings& c, std::string_view key, const nlohmann::ordered_json& value) {
     const auto text = [&]() -> std::optional<std::string> {
         if (value.is_string()) return value.get<std::string>();
         return std::nullopt;
@@ -128,7 +128,7 @@ std::filesystem::path DefaultSettingsFile() {
 
 }  // namespace
 
-ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::ordered_json& file, ClientSettings base) {
+LaunchSettingsOutcome ApplyLaunchSettingsJson(const nlohmann::ordered_json& file, LaunchSettings base) {
     if (!file.is_object()) return {std::nullopt, "the settings file must hold a JSON object", false};
     for (const auto& [key, value] : file.items()) {
         if (auto error = Apply(base, key, value); !error.empty()) return {std::nullopt, error, false};
@@ -136,7 +136,7 @@ ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::ordered_json& file
     return {base, {}, false};
 }
 
-ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& args, ClientSettings base) {
+LaunchSettingsOutcome ApplyLaunchSettingsFlags(const std::vector<std::string>& args, LaunchSettings base) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
         if (arg == "--help" || arg == "-h") return {std::nullopt, {}, true};
@@ -166,14 +166,14 @@ ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& a
             if (i + 1 >= args.size()) return {std::nullopt, "--" + key + " needs a value", false};
             value = args[++i];
         }
-        if (key == "config") continue;  // read by LoadClientSettings before the flags
+        if (key == "config") continue;  // read by LoadLaunchSettings before the flags
         if (auto error = Apply(base, key, nlohmann::ordered_json(value)); !error.empty())
             return {std::nullopt, "--" + error, false};
     }
     return {base, {}, false};
 }
 
-ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args) {
+LaunchSettingsOutcome LoadLaunchSettings(const std::vector<std::string>& args) {
     std::filesystem::path file;
     bool explicit_file = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -187,7 +187,7 @@ ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args) {
     }
     if (!explicit_file) file = DefaultSettingsFile();
 
-    ClientSettings settings;
+    LaunchSettings settings;
     std::error_code ec;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
         std::ifstream in(file, std::ios::binary);
@@ -196,17 +196,17 @@ ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args) {
         auto json = nlohmann::ordered_json::parse(text.str(), nullptr, false);
         if (json.is_discarded())
             return {std::nullopt, "settings file " + file.string() + " is not valid JSON", false};
-        auto applied = ApplyClientSettingsJson(json, settings);
+        auto applied = ApplyLaunchSettingsJson(json, settings);
         if (!applied.settings)
             return {std::nullopt, "settings file " + file.string() + ": " + applied.error, false};
         settings = *applied.settings;
     } else if (explicit_file) {
         return {std::nullopt, "settings file " + file.string() + " does not exist", false};
     }
-    return ApplyClientSettingsFlags(args, settings);
+    return ApplyLaunchSettingsFlags(args, settings);
 }
 
-std::string ClientSettingsUsage() {
+std::string LaunchSettingsUsage() {
     return "usage: marzelle [options]\n"
            "  --server ADDRESS    game server host (default 127.0.0.1)\n"
            "  --http-port N       game server HTTP port (default 3009)\n"

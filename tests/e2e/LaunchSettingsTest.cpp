@@ -8,20 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "ClientSettings.h"
+#include "LaunchSettings.h"
 
 namespace {
 
-using App::ClientSettings;
+using App::LaunchSettings;
 using Args = std::vector<std::string>;
 
-TEST(ClientSettings, FlagsOverDefaults) {
-    const auto out = App::ApplyClientSettingsFlags(
+TEST(LaunchSettings, FlagsOverDefaults) {
+    const auto out = App::ApplyLaunchSettingsFlags(
         {"--server", "10.0.0.2", "--http-port=8080", "--socket-port", "4100", "--data-dir", "/tmp/x",
          "--log-level", "debug", "--headless", "--audio", "--frames", "12"},
-        ClientSettings{});
+        LaunchSettings{});
     ASSERT_TRUE(out.settings) << out.error;
-    const ClientSettings& s = *out.settings;
+    const LaunchSettings& s = *out.settings;
     EXPECT_EQ(s.server, "10.0.0.2");
     EXPECT_EQ(s.httpPort, 8080);
     EXPECT_EQ(s.socketPort, 4100);
@@ -31,17 +31,17 @@ TEST(ClientSettings, FlagsOverDefaults) {
     EXPECT_TRUE(s.audio);
     EXPECT_EQ(s.engine.frames, 12);
 
-    const ClientSettings defaults = *App::ApplyClientSettingsFlags({}, ClientSettings{}).settings;
+    const LaunchSettings defaults = *App::ApplyLaunchSettingsFlags({}, LaunchSettings{}).settings;
     EXPECT_EQ(defaults.server, "127.0.0.1");
     EXPECT_EQ(defaults.httpPort, 3009);
     EXPECT_EQ(defaults.socketPort, 4000);
     EXPECT_FALSE(defaults.engine.headless);
     EXPECT_FALSE(defaults.audio);
     EXPECT_EQ(defaults.engine.frames, -1);
-    EXPECT_TRUE(App::ApplyClientSettingsFlags({"--help"}, ClientSettings{}).help);
+    EXPECT_TRUE(App::ApplyLaunchSettingsFlags({"--help"}, LaunchSettings{}).help);
 }
 
-TEST(ClientSettings, BadFlagsAreRefusedWithAReason) {
+TEST(LaunchSettings, BadFlagsAreRefusedWithAReason) {
     struct Case {
         Args args;
         const char* reason;
@@ -65,13 +65,13 @@ TEST(ClientSettings, BadFlagsAreRefusedWithAReason) {
         {{"--content-dir", "a:"}, "content-dir"},
     };
     for (const Case& c : cases) {
-        const auto out = App::ApplyClientSettingsFlags(c.args, ClientSettings{});
+        const auto out = App::ApplyLaunchSettingsFlags(c.args, LaunchSettings{});
         EXPECT_FALSE(out.settings) << c.args.front();
         EXPECT_NE(out.error.find(c.reason), std::string::npos) << out.error;
     }
 }
 
-class ClientSettingsFile : public ::testing::Test {
+class LaunchSettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
         std::random_device rd;
@@ -87,10 +87,10 @@ class ClientSettingsFile : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(ClientSettingsFile, FileOverDefaultsAndFlagsOverFile) {
+TEST_F(LaunchSettingsFile, FileOverDefaultsAndFlagsOverFile) {
     const auto file = Write(
         R"({"server": "game.local", "http-port": 3100, "headless": true, "audio": true, "log-level": "warn"})");
-    const auto out = App::LoadClientSettings({"--config", file, "--http-port", "3200"});
+    const auto out = App::LoadLaunchSettings({"--config", file, "--http-port", "3200"});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->server, "game.local");  // from the file
     EXPECT_EQ(out.settings->httpPort, 3200);        // the flag wins
@@ -100,31 +100,31 @@ TEST_F(ClientSettingsFile, FileOverDefaultsAndFlagsOverFile) {
     EXPECT_EQ(out.settings->engine.logLevel, "warn");
 }
 
-TEST_F(ClientSettingsFile, ContentFoldersFromFileOrFlag) {
+TEST_F(LaunchSettingsFile, ContentFoldersFromFileOrFlag) {
     using Paths = std::vector<std::filesystem::path>;
-    EXPECT_TRUE(App::ApplyClientSettingsFlags({}, ClientSettings{}).settings->engine.contentDirs.empty());
+    EXPECT_TRUE(App::ApplyLaunchSettingsFlags({}, LaunchSettings{}).settings->engine.contentDirs.empty());
     const auto listed = Write(R"({"content-dir": ["/opt/m/data", "/opt/m/extra"]})");
-    auto out = App::LoadClientSettings({"--config", listed});
+    auto out = App::LoadLaunchSettings({"--config", listed});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/opt/m/data", "/opt/m/extra"}));
     // The flag's list replaces the file's.
-    out = App::LoadClientSettings({"--config", listed, "--content-dir", "/srv/a:/srv/b"});
+    out = App::LoadLaunchSettings({"--config", listed, "--content-dir", "/srv/a:/srv/b"});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/srv/a", "/srv/b"}));
-    out = App::LoadClientSettings({"--config", Write(R"({"content-dir": "/one"})")});
+    out = App::LoadLaunchSettings({"--config", Write(R"({"content-dir": "/one"})")});
     ASSERT_TRUE(out.settings) << out.error;
     EXPECT_EQ(out.settings->engine.contentDirs, (Paths{"/one"}));
 }
 
-TEST_F(ClientSettingsFile, BrokenOrMissingFilesAreErrors) {
+TEST_F(LaunchSettingsFile, BrokenOrMissingFilesAreErrors) {
     for (const char* text : {"not json", "[1]", R"({"http-port": "x"})", R"({"colour": 1})",
                              R"({"headless": 1})", R"({"audio": "yes"})", R"({"content-dir": 3})",
                              R"({"content-dir": []})", R"({"content-dir": ["a", 1]})"}) {
-        const auto out = App::LoadClientSettings({"--config", Write(text)});
+        const auto out = App::LoadLaunchSettings({"--config", Write(text)});
         EXPECT_FALSE(out.settings) << text;
         EXPECT_NE(out.error.find("settings file"), std::string::npos) << out.error;
     }
-    const auto missing = App::LoadClientSettings({"--config=" + (dir_ / "none.json").string()});
+    const auto missing = App::LoadLaunchSettings({"--config=" + (dir_ / "none.json").string()});
     EXPECT_FALSE(missing.settings);
     EXPECT_NE(missing.error.find("does not exist"), std::string::npos);
 }

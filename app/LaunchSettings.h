@@ -1,5 +1,5 @@
 #pragma once
-// The client program's settings: built-in defaults, over them a settings file (JSON), over that
+// What the client program is launched with: built-in defaults, over them a settings file (JSON), over that
 // the command-line flags. The game server's address is the client's; the rest is handed to the
 // engine. No host name, key or password is built in beyond the loopback default.
 //
@@ -33,7 +33,7 @@
 
 namespace App {
 
-struct ClientSettings {
+struct LaunchSettings {
     std::string server = URLs::kDefaultServer;
     int httpPort = URLs::kDefaultHttpPort;
     int socketPort = 4000;
@@ -49,20 +49,20 @@ struct ClientSettings {
     Engine::EngineSettings engine;
 };
 
-struct ClientSettingsOutcome {
-    std::optional<ClientSettings> settings;  // empty on an error
+struct LaunchSettingsOutcome {
+    std::optional<LaunchSettings> settings;  // empty on an error
     std::string error;                       // what was wrong, for the user
     bool help = false;                       // --help was given
 };
 
 // Applies the keys of a settings file's JSON object over `base`.
-ClientSettingsOutcome ApplyClientSettingsJson(const nlohmann::ordered_json& file, ClientSettings base);
+LaunchSettingsOutcome ApplyLaunchSettingsJson(const nlohmann::ordered_json& file, LaunchSettings base);
 // Applies command-line flags (without the program name) over `base`; --config is skipped here.
-ClientSettingsOutcome ApplyClientSettingsFlags(const std::vector<std::string>& args, ClientSettings base);
+LaunchSettingsOutcome ApplyLaunchSettingsFlags(const std::vector<std::string>& args, LaunchSettings base);
 // Defaults, then the settings file (given by --config or the default one when it exists),
 // then the flags.
-ClientSettingsOutcome LoadClientSettings(const std::vector<std::string>& args);
+LaunchSettingsOutcome LoadLaunchSettings(const std::vector<std::string>& args);
 // The help text listing the flags.
-std::string ClientSettingsUsage();
+std::string LaunchSettingsUsage();
 
 }  // namespace App

@@ -1,24 +1,19 @@
 // The two Utilities values kept in the local file store.
-#include <charconv>
 #include <cstdio>
-#include <random>
 
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
 #include "core/util/JsonValue.h"
 #include "core/util/Utilities.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 
 namespace {
 
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return generator;
-}
-
-// Uniform over [0, bound] with both ends possible, like a float drawn from [0, 1] scaled.
+// Uniform over [0, bound] with both ends possible, like a float drawn from [0, 1] scaled; from
+// the engine's random, so a seeded run draws the same.
 std::int64_t DrawUpTo(std::int64_t bound) {
-    return static_cast<std::int64_t>(Generator()() % static_cast<std::uint64_t>(bound + 1));
+    return Engine::Random::Range(0, static_cast<int>(bound + 1));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 
 #include "core/util/JsonValue.h"
 #include "core/util/Utilities.h"
