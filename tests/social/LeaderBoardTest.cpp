@@ -58,7 +58,7 @@ TEST_F(LeaderBoard, EachListComesFromTheServerWithTheOwnRank) {
     EXPECT_EQ(Text("me/reward"), std::to_string(LeaderBoardUI::_weeklyRewards[board->myRanking - 1]));
     for (int rank = 1; rank <= 10; ++rank)  // every reward shows, also beside empty rows
         EXPECT_EQ(Row(rank, "reward"), std::to_string(LeaderBoardUI::_weeklyRewards[rank - 1]));
-    ExpectDialog("leader_board");
+    ExpectScreen("leader_board");
 
     // Today: a player without wins today has no entry and no reward; the device's count shows.
     LocalStorageHelper::UpdateMiscIntConf("DAILY_WIN", 12345);

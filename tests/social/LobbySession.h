@@ -77,20 +77,16 @@ class LobbySession : public TestSupport::EngineTest {
         return server.Chips(uid);
     }
     void ExpectScreen(const char* golden) {
-        // The jackpot runs on with the frames these waits take: it is not part of the pictures.
-        if (Engine::GameObject* jackpot = UI::UIRoot::Current()->gameObject()->FindChild("topUI/jackpot"))
-            jackpot->SetActive(false);
+        // The jackpot runs on with the frames these waits take, and coins pop from the wheel button
+        // every 3 s of them: neither is part of the pictures.
+        Engine::GameObject* root = UI::UIRoot::Current()->gameObject();
+        if (Engine::GameObject* jackpot = root->FindChild("topUI/jackpot")) jackpot->SetActive(false);
+        if (Engine::GameObject* coins = root->FindChild("bottomUI/btnWheel/fxPopCoins"))
+            coins->SetActive(false);
         const auto frame = screen_.Draw();
         ASSERT_TRUE(frame);
         const auto result = TestSupport::CompareWithGolden(golden, frame.get());
         EXPECT_TRUE(result.matches) << result.message;
-    }
-    // A dialog over the lobby: the coins that pop from the wheel button now and then are left out.
-    void ExpectDialog(const char* golden) {
-        if (Engine::GameObject* coins =
-                UI::UIRoot::Current()->gameObject()->FindChild("bottomUI/btnWheel/fxPopCoins"))
-            coins->SetActive(false);
-        ExpectScreen(golden);
     }
     std::string Cookie() const {
         return "uid=" + DataStoreAgent::Instance()->Uid + "; skey=" + DataStoreAgent::Instance()->Skey;

@@ -68,7 +68,7 @@ TEST_F(ProfileDialogs, DetailsShowTheStoredFiguresAndRunEveryCloseCallbackOnce) 
     EXPECT_EQ(Text("MyDetailInfoSelf/dlg/ID"), "ID : " + DataStoreAgent::Instance()->shortID);
     EXPECT_EQ(Text("MyDetailInfoSelf/dlg/MyInfo/CoinImage/MyCashLabel"),
               AchivementItemLogic::Grouped(DataStoreAgent::Instance()->getUserChip()));
-    ExpectDialog("my_details");
+    ExpectScreen("my_details");
 
     std::vector<int> order;
     dialog->Show([&] { order.push_back(1); });
@@ -163,7 +163,7 @@ TEST_F(ProfileDialogs, TheEditorStartsFromTheStoredProfileAndARestartKeepsTheTri
     EXPECT_EQ(SetUserProfileUI::Inst()->picID(), 3);
     EXPECT_TRUE(Child("setUserProfileUI/pics/3/sel")->activeSelf());
     EXPECT_EQ(SetUserProfileUI::Inst()->gender(), "MALE");
-    ExpectDialog("profile_editor");
+    ExpectScreen("profile_editor");
 
     // A name with blanks, the age emptied, the avatar left as it was.
     Type("setUserProfileUI/name", "  Ann Lee  ");
