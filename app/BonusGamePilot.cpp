@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/runtime/GameMessageType.h"
 #include "minigames/candymagic/CandyMagicGames.h"
 #include "minigames/common/UpgradeMyLevelGame.h"
 #include "minigames/forestadventure/ForestAdventureBonusTokenGame.h"
@@ -10,10 +11,14 @@
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/ruzavezirud/EnvelopeGame.h"
 #include "minigames/ruzavezirud/FreePlayPickGame.h"
+#include "minigames/wheels/DragWheel.h"
+#include "minigames/wheels/S10WheelGame.h"
+#include "minigames/wheels/WheelGameResult.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Time.h"
+#include "platform/events/Messenger.h"
 
 namespace App {
 namespace {
@@ -77,7 +82,8 @@ bool BonusGamePilot::Tick() {
     // One press at a time: the pointer is down on a control until the next frame.
     if (press_.Tick()) return true;
     // The level-up screen comes at the end of any spin, bonus results or not.
-    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases() && !PickForest() && !PickFindMe())
+    if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases() && !PickForest() && !PickFindMe() &&
+        !SpinWheel())
         PickGifts();
     if (busy_ && (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds ||
                   SecondsBusy() > kLimitGameSeconds)) {
@@ -189,6 +195,25 @@ bool BonusGamePilot::PickGifts() {
             game->_gameRoot->activeSelf())
             return Click(game->envelopBtn, "the envelope",
                          [game] { game->EnvelopBtnsClick(game->envelopBtn); });
+    return false;
+}
+
+// The armed wheel is spun with the machine's spin button; its result dialog is closed.
+bool BonusGamePilot::SpinWheel() {
+    for (auto* game : Games<Zeph::MiniGame::S10WheelGame>()) {
+        if (!game->_result || !game->_gameRoot || !game->_gameRoot->activeSelf()) continue;
+        auto* dialog = game->_wheelResult
+                           ? game->_wheelResult->GetComponent<Zeph::MiniGame::WheelGameResult>()
+                           : nullptr;
+        if (dialog && dialog->Showing() && game->_wheelResult->activeInHierarchy()) {
+            Engine::GameObject* back = game->_wheelResult->FindChild("backMainGameBtn");
+            return Click(back, "the wheel's back button", [dialog] { dialog->OnBackMainGameClick(); });
+        }
+        auto* wheel = game->_wheelObj ? game->_wheelObj->GetComponent<Zeph::MiniGame::DragWheel>() : nullptr;
+        if (wheel && wheel->_result && !wheel->_spinedWhell && !wheel->_exitGaming)
+            return Click(game->_btnSpin, "the wheel's spin button",
+                         [] { Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN); });
+    }
     return false;
 }
 

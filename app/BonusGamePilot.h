@@ -3,9 +3,9 @@
 // its own end of spin; while it does, the pilot answers every game that waits for the player
 // with a press of the game's own control, as a person's click goes: the first token or gift
 // button, the envelope, the automatic choice for each briefcase round and the banker's first
-// offer, the forest's and the find-me game's items in order, and each game's closing button (the
-// level-up screen's continue included). A control the pointer cannot reach is answered through its handler,
-// and logged.
+// offer, the forest's and the find-me game's items in order, the wheel's spin button, and each game's closing
+// button (the level-up screen's continue included). A control the pointer cannot reach is answered through
+// its handler, and logged.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -56,6 +56,7 @@ class BonusGamePilot {
     bool PickFindMe();
     bool PickGifts();
     bool CloseLevelUp();
+    bool SpinWheel();
 
     ButtonPress press_;
     bool busy_ = false;

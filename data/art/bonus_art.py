@@ -182,6 +182,41 @@ def gift_pictures():
     return pics
 
 
+def wheel_pictures():
+    """The s10 bonus wheel: a disc of 18 sectors with the multiples of its pay table, its pin and the
+    result panel. Row k of the table (multiple m, angle t) is read under the pin while the wheel is
+    turned clockwise by t + 5 to t + 10 degrees, so its sector is centred at 97.5 + t degrees
+    counter-clockwise from the right."""
+    import math
+    rows = [(1000, 350), (100, 10), (200, 30), (50, 50), (350, 70), (75, 90), (250, 110), (50, 130), (200, 150),
+            (500, 170), (150, 190), (100, 210), (250, 230), (150, 250), (400, 270), (75, 290), (300, 310), (50, 330)]
+    cols = {50: "#2471a3", 75: "#17a589", 100: "#229954", 150: "#d68910", 200: "#ca6f1e", 250: "#7d3c98",
+            300: "#a93226", 350: "#884ea0", 400: "#1f618d", 500: "#b7950b", 1000: "#c0392b"}
+    c, r = 240, 226
+    body = f'<circle cx="{c}" cy="{c}" r="{r + 12}" fill="#f1c40f" stroke="#7e5109" stroke-width="6"/>'
+    for m, t in rows:
+        mid = -(97.5 + t)  # in picture angles (y down)
+        a0, a1 = math.radians(mid - 10), math.radians(mid + 10)
+        x0, y0 = c + r * math.cos(a0), c + r * math.sin(a0)
+        x1, y1 = c + r * math.cos(a1), c + r * math.sin(a1)
+        body += (f'<path d="M{c},{c} L{x0:.1f},{y0:.1f} A{r},{r} 0 0 1 {x1:.1f},{y1:.1f}Z" fill="{cols[m]}" '
+                 f'stroke="#fdebd0" stroke-width="3"/>')
+        tx, ty = c + 0.72 * r * math.cos(math.radians(mid)), c + 0.72 * r * math.sin(math.radians(mid))
+        body += (f'<g transform="rotate({mid + 90:.1f} {tx:.1f} {ty:.1f})">' +
+                 _text(round(tx), round(ty), f"x{m}", 24 if m < 1000 else 20, stroke="#1b1b1b") + '</g>')
+        px, py = c + (r + 4) * math.cos(math.radians(mid - 10)), c + (r + 4) * math.sin(math.radians(mid - 10))
+        body += f'<circle cx="{px:.1f}" cy="{py:.1f}" r="7" fill="#fdfefe" stroke="#7e5109" stroke-width="2"/>'
+    body += f'<circle cx="{c}" cy="{c}" r="44" fill="#f1c40f" stroke="#7e5109" stroke-width="6"/>'
+    body += _text(c, c + 2, "SPIN", 22, fill="#7e5109")
+    pics = {}
+    pics["s10_wheel_disc"] = (480, 480, body, [0, 0, 0, 0])
+    pics["s10_wheel_pin"] = (48, 96, '<polygon points="24,92 44,14 24,4 4,14" fill="#ecf0f1" stroke="#1b1b1b" stroke-width="4"/>'
+                                     '<circle cx="24" cy="16" r="7" fill="#c0392b"/>', [0, 0, 0, 0])
+    pics["s10_wheel_panel"] = (420, 220, '<rect x="6" y="6" width="408" height="208" rx="28" fill="url(#gwpanel)" stroke="#f1c40f" stroke-width="6"/>',
+                               [40, 40, 40, 40], _gradient("gwpanel", "#1a5276", "#0b2233"))
+    return pics
+
+
 def bonus_pictures():
     pics = pexa_pictures()
     pics.update(gift_pictures())

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -135,6 +136,36 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     SpinOutcome two = Window(11, 2);
     DecideBonus(Rules("s5"), 15, 10, rng, persist, two);
     EXPECT_TRUE(two.bonusResults.empty());
+}
+
+// The s10 wheel: four bonus symbols start it; the multiple is one the wheel carries and the
+// chips are that many bets of one line, paid with the spin.
+TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
+    Zeph::Data::RandomGenerator rng(7);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    const auto s10 = Rules("s10");
+    const auto rule = std::find_if(s10.rules.begin(), s10.rules.end(),
+                                   [](const BonusRule& r) { return r.resultId == 613; });
+    ASSERT_NE(rule, s10.rules.end());
+    std::set<int> seen;
+    for (int spin = 0; spin < 300; ++spin) {
+        SpinOutcome out = Window(11, 4);
+        DecideBonus(s10, 25, 40, rng, persist, out);
+        const auto wheel = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                        [](const BonusOutcome& b) { return b.resultId == 613; });
+        ASSERT_NE(wheel, out.bonusResults.end());
+        EXPECT_NE(std::find(rule->values.begin(), rule->values.end(), wheel->multiplier), rule->values.end());
+        EXPECT_EQ(wheel->bonusPayout, 40 * wheel->multiplier);
+        EXPECT_EQ(wheel->totalPayout, wheel->bonusPayout);
+        EXPECT_GE(out.totalMiniGamePayout, wheel->totalPayout);
+        seen.insert(wheel->multiplier);
+    }
+    EXPECT_EQ(seen.size(), std::set<int>(rule->values.begin(), rule->values.end()).size())
+        << "every multiple comes";
+    SpinOutcome three = Window(11, 3);
+    DecideBonus(s10, 25, 40, rng, persist, three);
+    EXPECT_TRUE(std::none_of(three.bonusResults.begin(), three.bonusResults.end(),
+                             [](const BonusOutcome& b) { return b.resultId == 613; }));
 }
 
 // The find-me board: five values in reveal order; a find among the three picks wins the board

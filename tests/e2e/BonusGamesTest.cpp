@@ -36,7 +36,7 @@ struct Case {
 
 // Every machine, each with a seeded run that deals these games and free spins: the generic free
 // game (2), or the machine's own free-play game (151 on s1, 101 on s4, 551 on s7, 501 on s8, 611 on
-// s10).
+// s10), and the s10 wheel (613).
 const std::vector<Case> kCases = {
     {"s1", "9", {151, 152, 153, 154}},
     {"s2", "1", {2, 201, 202, 203}},
@@ -47,7 +47,7 @@ const std::vector<Case> kCases = {
     {"s7", "1", {551, 552}},
     {"s8", "1", {501, 502, 503, 504, 505}},
     {"s9", "1", {2}},
-    {"s10", "4", {611, 612, 614}},
+    {"s10", "15", {611, 612, 613, 614}},
 };
 constexpr const char* kSpins = "200";
 

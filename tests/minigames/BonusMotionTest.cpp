@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "MachineScreenLink.h"
+#include "core/runtime/GameMessageType.h"
 #include "minigames/framework/MiniGameController.h"
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/reels/MachineReels.h"
 #include "minigames/ruzavezirud/EnvelopeGame.h"
 #include "minigames/ruzavezirud/FreePlayPickGame.h"
 #include "minigames/ruzavezirud/GiftBoxGame.h"
+#include "minigames/wheels/DragWheel.h"
+#include "minigames/wheels/WheelPayTable.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/SceneManager.h"
@@ -574,6 +577,104 @@ TEST_P(GiftGames, ResultsTheGamesCannotPlayEndAtOnce) {
         EXPECT_EQ(done, ++ended);
     }
 }
+
+// The wheel game of s10 in its scene: the bonus tiles fly, the wheel is built and dragged round
+// through the pointer road (hit test, point cast, release), it rests on a sector of the server's
+// multiple, and the dialog shows the record's win; the back button ends the game.
+class WheelGames : public GiftGames {
+  protected:
+    Zeph::MiniGame::DragWheel* Wheel() const {
+        Engine::GameObject* root = Find(Games() + "S10WheelGame/wheelRoot");
+        Engine::GameObject* wheel = root ? root->FindChild("S10Wheel") : nullptr;
+        return wheel ? wheel->GetComponent<Zeph::MiniGame::DragWheel>() : nullptr;
+    }
+    Engine::Vector2 FaceCentre() const {
+        auto* face =
+            Find(Games() + "S10WheelGame/wheelRoot/wheelCamera/wheelFace")->GetComponent<UI::UIWidget>();
+        return face->worldRect().center();
+    }
+};
+
+TEST_P(WheelGames, TheWheelDraggedByPointerRestsOnTheServersMultipleAndTheDialogShowsTheWin) {
+    const std::string root = Games() + "S10WheelGame/wheelRoot/";
+    for (const auto& [reel, p] : std::vector<std::pair<int, int>>{{0, 3}, {2, 2}, {3, 4}, {4, 3}})
+        reels->SetTileType(reels->Tile(reel, p), 10);
+    Frames(1);
+    Raise(613, 100 * 500, 100 * 500, 500);
+    ASSERT_TRUE(Until([this] { return Wheel() != nullptr; }, 1.5));
+    ASSERT_TRUE(Until([&] { return Drawn(root + "wheelCamera/wheelFace"); }, 1.0));
+    Frames(int(2.0 / kFrame));  // the zoom in
+    auto* wheel = Wheel();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->_rotating);
+    // A drag: down on the wheel's right side, up and round, release.
+    const Engine::Vector2 c = FaceCentre();
+    UI::UICamera::Press({c.x + 120, c.y});
+    Frames(1);
+    EXPECT_TRUE(wheel->dragging());
+    for (int i = 1; i <= 6; ++i) {
+        UI::UICamera::Move({c.x + 120 - 8.0f * i, c.y - 20.0f * i});
+        Frames(1);
+    }
+    UI::UICamera::Release({c.x + 72, c.y - 120});
+    Frames(1);
+    EXPECT_TRUE(wheel->_rotating) << "the release spins the wheel";
+    Frames(int(3.0 / kFrame));
+    Picture("bonus_s10_wheel_turning");
+    ASSERT_TRUE(Until([&] { return !wheel->_rotating; }, 14));
+    EXPECT_FALSE(wheel->_gaveUp);
+    EXPECT_EQ(Zeph::MiniGame::WheelMultipleAt(wheel->WheelDegree()), 500);
+    ASSERT_TRUE(Until([&] { return Text(root + "wheelResult/winResult") == "50,000"; }, 4.0));
+    EXPECT_EQ(Text(root + "wheelResult/winInfo"), "line:100 x 500");
+    EXPECT_FALSE(Drawn(root + "wheelResult/continueWheelGameBtn")) << "no turn the server did not decide";
+    Frames(int(2.6 / kFrame));
+    Picture("bonus_s10_wheel_result");
+    EXPECT_EQ(result->TotalPayout(), 50000) << "the record keeps the server's total";
+    Tap(root + "wheelResult/backMainGameBtn");
+    EXPECT_TRUE(wheel->_exitGaming) << "the back button leaves the wheel";
+    ASSERT_TRUE(Until([this] { return done == 1; }, 4.0));
+    EXPECT_FALSE(Find(root.substr(0, root.size() - 1))->activeSelf());
+    ASSERT_TRUE(Until([this] { return !achievements.empty(); }, 4.0)) << "a multiple of 500 or more";
+    EXPECT_EQ(achievements.back().first, 11);
+}
+
+TEST_P(WheelGames, AFurtherTurnIsOfferedOnlyWhenTheServerDecidedItAndChangesNoTotal) {
+    const std::string root = Games() + "S10WheelGame/wheelRoot/";
+    Raise(613, 40 * 200, 40 * 200 + 40 * 75, 200);
+    result->ListData({75});  // one more turn, already in the total
+    ASSERT_TRUE(Until([this] { return Wheel() != nullptr && Wheel()->_result != nullptr; }, 2.0));
+    Tap("Bottom/BtnSpin");
+    ASSERT_TRUE(Until([&] { return Text(root + "wheelResult/winInfo") == "line:40 x 200"; }, 20));
+    EXPECT_EQ(Zeph::MiniGame::WheelMultipleAt(Wheel()->WheelDegree()), 200);
+    Frames(int(2.6 / kFrame));
+    ASSERT_TRUE(Drawn(root + "wheelResult/continueWheelGameBtn"));
+    Tap(root + "wheelResult/continueWheelGameBtn");
+    Tap(root + "wheelResult/continueWheelGameBtn");  // taken once
+    ASSERT_TRUE(Until(
+        [this] { return Wheel() != nullptr && Wheel()->_result != nullptr && !Wheel()->_spinedWhell; }, 2.0));
+    EXPECT_EQ(result->Multiplier(), 75);
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN);
+    ASSERT_TRUE(Until([&] { return Text(root + "wheelResult/winInfo") == "line:40 x 75"; }, 20));
+    EXPECT_EQ(Text(root + "wheelResult/winResult"), "3,000");
+    EXPECT_EQ(Zeph::MiniGame::WheelMultipleAt(Wheel()->WheelDegree()), 75);
+    EXPECT_EQ(result->TotalPayout(), 40 * 200 + 40 * 75) << "the server's total, never added to";
+    Frames(int(2.6 / kFrame));
+    EXPECT_FALSE(Drawn(root + "wheelResult/continueWheelGameBtn")) << "no turn left";
+    Tap(root + "wheelResult/backMainGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 4.0));
+}
+
+TEST_P(WheelGames, MultiplesTheWheelCannotShowEndTheGameAtOnce) {
+    int ended = 0;
+    for (std::int32_t multiple : {0, 60, -50}) {
+        SCOPED_TRACE(multiple);
+        Raise(613, 1000, 1000, multiple);
+        EXPECT_EQ(done, ++ended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(S10, WheelGames, ::testing::Values(kGiftMachines[1]),
+                         [](const auto& info) { return std::string(info.param.machine); });
 
 INSTANTIATE_TEST_SUITE_P(Machines, GiftGames, ::testing::ValuesIn(kGiftMachines),
                          [](const auto& info) { return std::string(info.param.machine); });

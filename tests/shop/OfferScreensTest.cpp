@@ -10,7 +10,7 @@
 #include "ShopLinks.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
-#include "core/store/UserData.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"

@@ -11,7 +11,7 @@ namespace Devserver {
 namespace {
 
 const std::vector<std::string> kGames{"pexa",    "icons", "pick3",    "forest", "prize",
-                                      "counter", "pot",   "freePlay", "findMe"};
+                                      "counter", "pot",   "freePlay", "findMe", "wheel"};
 constexpr int kFindMeItems = 5;
 constexpr int kFindMePicks = 3;
 constexpr int kForestPicks = 7;
@@ -45,7 +45,7 @@ bool Valid(const BonusRule& r, std::string* why) {
     if (r.game == "pexa" && static_cast<int>(r.values.size()) != kPexaCards)
         return *why = "pexa needs 20 values", false;
     if ((r.game == "icons" || r.game == "pick3" || r.game == "forest" || r.game == "prize" ||
-         r.game == "pot") &&
+         r.game == "pot" || r.game == "wheel") &&
         r.values.empty())
         return *why = "values", false;
     if (r.game == "findMe" && (r.values.empty() || r.multipliers.empty()))
@@ -161,6 +161,11 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         for (int i = 0; i < (found ? kFindMeItems : kFindMePicks); ++i)
             sum += b.listData[static_cast<size_t>(i)];
         b.totalPayout = found ? sum * b.multiplier : sum;
+    } else if (r.game == "wheel") {
+        // One turn of the physics wheel: the multiple it lands on, and that many bets of one line.
+        b.multiplier = Draw(rng, r.values);
+        b.bonusPayout = Clamp32(int64_t{stake.Unit()} * b.multiplier);
+        b.totalPayout = b.bonusPayout;
     } else if (r.game == "freePlay") {
         // The free spins the machine's own rule gave: the game presents them.
         b.bonusPayout = freeSpinsWon;

@@ -20,7 +20,7 @@ namespace Devserver {
 
 struct BonusRule {
     std::string name;
-    // How the values are made: pexa, icons, pick3, forest, prize, counter, pot, freePlay, findMe.
+    // How the values are made: pexa, icons, pick3, forest, prize, counter, pot, freePlay, findMe, wheel.
     std::string game;
     std::string resultType;  // a MiniGameResultType name
     int resultId = 0;

@@ -519,6 +519,42 @@ std::optional<RayHit> PhysicsWorld::RayCast(Vec2 from, Vec2 to, bool includeTrig
                   hit.best_ * length};
 }
 
+namespace {
+// Every shape containing one point, the one made last kept (it lies on top).
+class ShapesAtPoint : public b2QueryCallback {
+  public:
+    ShapesAtPoint(b2Vec2 point, bool triggers) : point_(point), triggers_(triggers) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        if (fixture->IsSensor() && !triggers_) return true;
+        if (!fixture->TestPoint(point_)) return true;
+        const auto index = static_cast<std::uint32_t>(fixture->GetBody()->GetUserData().pointer);
+        if (!body_ || index >= best_) {
+            body_ = fixture->GetBody();
+            best_ = index;
+        }
+        return true;
+    }
+    b2Body* body_ = nullptr;
+    std::uint32_t best_ = 0;
+
+  private:
+    b2Vec2 point_;
+    bool triggers_;
+};
+}  // namespace
+
+std::optional<RayHit> PhysicsWorld::RayCastAtPoint(Vec2 point, bool includeTriggers) const {
+    if (!Finite(point)) return std::nullopt;
+    ShapesAtPoint hit(ToB2(point), includeTriggers);
+    b2AABB box;
+    box.lowerBound = ToB2(point) - b2Vec2(0.001f, 0.001f);
+    box.upperBound = ToB2(point) + b2Vec2(0.001f, 0.001f);
+    impl_->world.QueryAABB(&hit, box);
+    if (!hit.body_) return std::nullopt;
+    const BodyHandle h = impl_->HandleOf(hit.body_);
+    return RayHit{h, impl_->bodies[h.index].user, point, Vec2{0, 0}, 0};
+}
+
 // --- stepping ----------------------------------------------------------------------------------
 
 void PhysicsWorld::Step(float dt) {

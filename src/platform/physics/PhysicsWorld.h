@@ -71,6 +71,9 @@ class PhysicsWorld {
     // --- queries -----------------------------------------------------------------------------
     // The nearest shape the segment from -> to crosses; trigger shapes only when asked.
     std::optional<RayHit> RayCast(Vec2 from, Vec2 to, bool includeTriggers = false) const;
+    // The ray from the viewer straight through `point` of the plane: the top shape under it
+    // (the one made last), as a hit at that point at distance 0.
+    std::optional<RayHit> RayCastAtPoint(Vec2 point, bool includeTriggers = false) const;
 
     // --- stepping ----------------------------------------------------------------------------
     // One step of `dt` seconds (callers keep dt fixed): hinge springs, then the solver.
