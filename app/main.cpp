@@ -1,20 +1,22 @@
 // The Marzelle Slots client.
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "AutoplayFlags.h"
 #include "AutoplaySession.h"
 #include "Boot.h"
-#include "LaunchSettings.h"
 #include "DevSceneFlag.h"
 #include "FrontEnd.h"
+#include "LaunchSettings.h"
 #include "LinkedComponentClasses.h"
 #include "PressFlag.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
 
 namespace {
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "marzelle: start-up failed\n");
         return 1;
     }
+    // Each run of the program draws its own numbers (a new install's guest name, the upload
+    // sequence's start); tests that drive the client in their own process keep the fixed seed.
+    Engine::Random::InitState(std::random_device{}());
     if (dev.name) {
         DevTools::SetDevSettings(dev.settings);
         std::string why;
