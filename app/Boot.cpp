@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "AudioOutput.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/social/FacebookClient.h"
 
 namespace App {
 
@@ -34,6 +36,20 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
     if (level == "error") return Engine::Log::Channel::Error;
     if (level == "warn") return Engine::Log::Channel::Warning;
     return Engine::Log::Channel::Info;  // info and debug
+}
+
+// The local Facebook client: the settings' section, or a test user of this data folder (one per
+// folder, so two local players are two Facebook accounts).
+void ConfigureFacebook(const nlohmann::ordered_json& section) {
+    Social::ClientSettings fb = Social::ClientSettings::FromJson(section);
+    if (fb.userId.empty()) {
+        const auto tag =
+            std::hash<std::string>{}(Engine::Application::persistentDataPath().string()) % 1000000007;
+        fb.userId = "local-" + std::to_string(tag);
+        if (fb.userName.empty()) fb.userName = "Local Player";
+        if (fb.accessToken.empty()) fb.accessToken = "local-token-" + std::to_string(tag);
+    }
+    Social::FacebookClient::Instance().Configure(std::move(fb));
 }
 
 }  // namespace
@@ -70,6 +86,7 @@ bool Boot(const LaunchSettings& settings, bool startScene) {
         return false;
     }
     WireShop(settings.storeMode);
+    ConfigureFacebook(settings.facebook);
     // Worker threads hand work to the main thread through the dispatcher: it must exist first.
     if (!Dispatcher::main()) return false;
     // The data agent ticks the socket session every frame, whatever screen is shown.

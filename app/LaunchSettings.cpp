@@ -100,6 +100,9 @@ std::string Apply(LaunchSettings& c, std::string_view key, const nlohmann::order
     } else if (key == "audio") {
         if (!value.is_boolean()) return "audio must be true or false";
         c.audio = value.get<bool>();
+    } else if (key == "facebook") {
+        if (!value.is_object()) return "facebook must be an object";
+        c.facebook = value;
     } else if (key == "store-mode") {
         auto v = text();
         if (!v || (*v != "complete" && *v != "decline" && *v != "pending" && *v != "stop-after-charge"))

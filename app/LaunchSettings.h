@@ -43,6 +43,9 @@ struct LaunchSettings {
     // a start with another mode) or "stop-after-charge" (the client stops between charging and
     // delivering; the purchase comes again at the next start).
     std::string storeMode = "complete";
+    // The "facebook" object of the settings file: what the local Facebook client answers (its
+    // test user, outcomes, graph replies); absent, a test user of this data folder.
+    nlohmann::ordered_json facebook;
     Engine::EngineSettings engine;
 };
 

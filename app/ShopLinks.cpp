@@ -61,6 +61,10 @@ void WireShop(const std::string& storeMode) {
         const VipLogic* vip = VipLogic::Instance();
         return vip ? vip->VipLevel() : 0;
     };
+    hooks.vipPoints = [] {
+        VipLogic* vip = VipLogic::Instance();
+        return vip ? vip->VipPoint() : 0;
+    };
     hooks.openShop = [](const std::string& from, std::function<void()> onClose) {
         OpenShop(from, std::move(onClose));
     };

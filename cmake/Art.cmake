@@ -9,7 +9,7 @@ if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/data/art/make_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/themes.json ${MARZELLE_ART_DIR}
         DEPENDS ${CMAKE_SOURCE_DIR}/data/art/make_art.py ${CMAKE_SOURCE_DIR}/data/art/bonus_art.py
-                ${CMAKE_SOURCE_DIR}/data/art/social_art.py
+                ${CMAKE_SOURCE_DIR}/data/art/social_art.py ${CMAKE_SOURCE_DIR}/data/art/profile_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/paint.py ${CMAKE_SOURCE_DIR}/data/art/symbols.py
                 ${CMAKE_SOURCE_DIR}/data/art/tiles.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
         COMMENT "Drawing the picture atlases"

@@ -116,8 +116,7 @@ void LobbySceneCtrl::Awake() {
         if (Engine::GameObject* label = bar->FindChild("label"))
             _uiLabel = label->GetComponent<UI::UILabel>();
     }
-    if (DataStoreAgent* agent = DataStoreAgent::Instance())
-        if (Engine::GameObject* head = Find("topUI/myHead")) agent->UpdateUserPic(head, agent->userPicID);
+    UpdateMyHead();
     if (Engine::GameObject* view = Find("menuView")) menuViewStartPos = view->transform().localPosition();
     // The lobby's coin flights land on the balance coin and count the header's balance up.
     const auto targets = LobbyCoinTargets::Of();
@@ -156,7 +155,7 @@ void LobbySceneCtrl::EntrySequence() {
         const bool guestName = agent->nickName.empty() || agent->nickName.rfind("Guest", 0) == 0;
         if (guestName && LocalStorageHelper::GetMiscIntConf("isShowProfile") == 1) {
             LocalStorageHelper::UpdateMiscIntConf("isShowProfile", 0);
-            Engine::Log::Info("profile editor: not part of this build");
+            if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowProfileEditor();
         }
         const bool newPlayer = agent->GetInterSceneParamInt(StoreKeys::KEY_NEW_USER_FREE_CNT).value_or(0) > 0;
         if (!newPlayer && !StoreKeys::isNotShowPromo) {
@@ -463,6 +462,11 @@ void LobbySceneCtrl::AchieveOnClick() {
     Analytics("open_achieve", "lobby");
 }
 
+void LobbySceneCtrl::UpdateMyHead() {
+    if (DataStoreAgent* agent = DataStoreAgent::Instance())
+        if (Engine::GameObject* head = Find("topUI/myHead")) agent->UpdateUserPic(head, agent->userPicID);
+}
+
 void LobbySceneCtrl::UpdateAchStarCount() {
     Engine::GameObject* count = Find(ACH_BADGE_COUNT);
     if (count == nullptr || count->parent() == nullptr) return;
@@ -487,6 +491,7 @@ void LobbySceneCtrl::OnClickBtnFeedback() {
 
 void LobbySceneCtrl::SettingOnClick() {
     Usage("clkSetts");
+    if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowSettings();
     Analytics("openSetts", nullptr);
 }
 
@@ -500,6 +505,7 @@ void LobbySceneCtrl::WheelGameOnClick() {
 
 void LobbySceneCtrl::LeaderBoardOnClick() {
     Usage("clkBoard");
+    if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowLeaderBoard();
 }
 
 void LobbySceneCtrl::FriendsOnClick() {
@@ -508,5 +514,6 @@ void LobbySceneCtrl::FriendsOnClick() {
 
 void LobbySceneCtrl::HandleMyInfoClick() {
     Usage("clkMyInfo coin " + CashText());
+    if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowMyDetails(false);
     Analytics("open_myinfo", "lobby");
 }

@@ -96,6 +96,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView, public ILobb
     void JackpotNetOnClick() {}
     // The achievement badge: the claimable rewards' count, hidden at 0.
     void UpdateAchStarCount();
+    // The header's picture again, from the stored avatar.
+    void UpdateMyHead();
 
     // ILobbyView
     LoadingBar GetLoadingBar() override;

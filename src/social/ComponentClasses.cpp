@@ -5,9 +5,16 @@
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
 #include "social/GameAchievementUI.h"
+#include "social/InviteFriends.h"
+#include "social/LeaderBoardUI.h"
+#include "social/LobbyItemSocial.h"
 #include "social/MessageCtrl.h"
 #include "social/MessageItemLogic.h"
 #include "social/MessageManager.h"
+#include "social/MyDetailInfoCtrl.h"
+#include "social/SetUserProfileUI.h"
+#include "social/SettingUI.h"
+#include "social/SocialDialogs.h"
 
 namespace ComponentClasses {
 
@@ -21,6 +28,14 @@ void RegisterSocial() {
     ComponentRegistry::Register<::MessageCtrl>("MessageCtrl");
     ComponentRegistry::Register<::MessageClose>("MessageClose");
     ComponentRegistry::Register<::MessageItemLogic>("MessageItemLogic");
+    ComponentRegistry::Register<::SocialDialogs>("SocialDialogs");
+    ComponentRegistry::Register<::LobbyItemSocial>("LobbyItemSocial");
+    ComponentRegistry::Register<::LeaderBoardUI>("LeaderBoardUI");
+    ComponentRegistry::Register<::InviteFriends>("InviteFriends");
+    ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
+    ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
+    ComponentRegistry::Register<::SettingUI>("SettingUI");
+    ComponentRegistry::Register<::SetUserProfileUI>("SetUserProfileUI");
 }
 
 }  // namespace ComponentClasses

@@ -25,9 +25,10 @@ std::uint16_t RoadServer::port() const {
     return impl_->server->httpPort();
 }
 
-std::optional<LoginReply> RoadServer::Login(const std::string& deviceId) {
+std::optional<LoginReply> RoadServer::Login(const std::string& deviceId, const std::string& fbId) {
     auto client = DevserverTest::HttpClient(port());
-    auto res = client.Post("/api/user/login", "deviceId=" + deviceId + "&ver=3.1.9",
+    const std::string facebook = fbId.empty() ? "" : "&fbId=" + fbId + "&fbToken=t";
+    auto res = client.Post("/api/user/login", "deviceId=" + deviceId + facebook + "&ver=3.1.9",
                            "application/x-www-form-urlencoded");
     if (!res) return std::nullopt;
     LoginReply reply{res->body, {}};
@@ -60,6 +61,21 @@ bool RoadServer::RedeemGiftCode(const std::string& cookie) {
                            std::string("code=") + Devserver::Rules::kDefaultGiftCode,
                            "application/x-www-form-urlencoded");
     return res && res->status == 200 && res->body.find("\"paid\":1") != std::string::npos;
+}
+
+std::optional<StoredProfile> RoadServer::Profile(std::int64_t uid) {
+    const auto p = impl_->server->store().Find(uid);
+    if (!p) return std::nullopt;
+    return StoredProfile{p->nick, p->mail, p->gender, p->age, p->picId};
+}
+
+std::pair<int, std::string> RoadServer::Post(const std::string& path, const std::string& cookie,
+                                             const std::string& form) {
+    auto client = DevserverTest::HttpClient(port());
+    auto res =
+        client.Post(path, httplib::Headers{{"Cookie", cookie}}, form, "application/x-www-form-urlencoded");
+    if (!res) return {0, {}};
+    return {res->status, res->body};
 }
 
 }  // namespace SocialTest

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace SocialTest {
 
@@ -19,17 +20,28 @@ struct StoredAchievement {
     std::int64_t value = 0;
 };
 
+struct StoredProfile {
+    std::string nick, mail, gender;
+    int age = 0;
+    int picId = 0;
+};
+
 class RoadServer {
   public:
     RoadServer();
     ~RoadServer();
     bool ok() const;
     std::uint16_t port() const;
-    std::optional<LoginReply> Login(const std::string& deviceId);
+    // A guest login, or with a Facebook id that of the account bound to it.
+    std::optional<LoginReply> Login(const std::string& deviceId, const std::string& fbId = "");
     std::int64_t Unclaimed(std::int64_t uid);
     std::int64_t Chips(std::int64_t uid);
     std::optional<StoredAchievement> Stored(std::int64_t uid, std::int32_t id);
     bool RedeemGiftCode(const std::string& cookie);
+    std::optional<StoredProfile> Profile(std::int64_t uid);
+    // A form posted with the session cookie: the status and the body.
+    std::pair<int, std::string> Post(const std::string& path, const std::string& cookie,
+                                     const std::string& form);
 
   private:
     struct Impl;

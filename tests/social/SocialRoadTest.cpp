@@ -20,6 +20,7 @@
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
 #include "social/GameAchievementUI.h"
+#include "social/LobbySession.h"
 #include "social/MessageCtrl.h"
 #include "social/MessageItemLogic.h"
 #include "social/MessageManager.h"
@@ -35,83 +36,17 @@ namespace {
 
 constexpr std::int64_t kGiftCodeChips = 30000;
 
-class SocialRoad : public TestSupport::EngineTest {
+class SocialRoad : public SocialTest::LobbySession {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(server.ok());
-        LocalStorageHelper::SetRootDirectory(dataDir().string());
-        std::string error;
-        ASSERT_TRUE(screen_.Open(&error)) << error;
-    }
-    void TearDown() override {
-        screen_.Close();
-        EngineTest::TearDown();
-        URLs::SetUrlPrefix("");
-        LocalStorageHelper::SetRootDirectory("");
-    }
-    // A login of the phone's player as the client reads it, then the lobby.
-    void LoginAndEnterLobby() {
-        URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server.port()));
-        const auto reply = server.Login("phone-1");
-        ASSERT_TRUE(reply);
-        HeaderMap cookies(reply->cookies.begin(), reply->cookies.end());
-        const auto login = WebServiceClient::parseLoginResFromHTTPResponse(reply->body, cookies);
-        ASSERT_TRUE(login);
-        DataStoreAgent* agent = DataStoreAgent::Instance();
-        ASSERT_TRUE(login->userData);
-        agent->UpdateUserData(*login->userData);
-        agent->Uid = login->uid;
-        agent->Skey = login->skey;
-        uid = std::stoll(login->uid);
-        ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
-        Step(3, 1.0 / 60);
-        // The table arrives from the server.
-        ASSERT_TRUE(
-            TestSupport::FramesUntil([] { return !GameAchievement::Instance()->AllAchItems().empty(); }));
-    }
-    void Restart() {
-        screen_.Close();
-        Engine::Reset();
-        LocalStorageHelper::SetRootDirectory(dataDir().string());
-        std::string error;
-        ASSERT_TRUE(screen_.Open(&error)) << error;
-        LoginAndEnterLobby();
-    }
     static void Report(std::int32_t type, std::int64_t value) {
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>("ach_callback", type, value);
     }
-    // The server's balance once the lobby's change-log upload has carried what was credited.
-    int64_t Paid() {
-        int frames = 0;
-        TestSupport::FramesUntil(
-            [&] {
-                if (frames++ % 10 == 0) DataStoreAgent::Instance()->FlushLocalLogToServerLoop();
-                return server.Chips(uid) == DataStoreAgent::Instance()->getUserChip();
-            },
-            0.1, std::chrono::seconds(10));
-        return server.Chips(uid);
-    }
     std::optional<SocialTest::StoredAchievement> Stored(std::int32_t id) { return server.Stored(uid, id); }
-    void ExpectScreen(const char* golden) {
-        // The jackpot runs on with the frames these waits take: it is not part of the pictures.
-        if (Engine::GameObject* jackpot = UI::UIRoot::Current()->gameObject()->FindChild("topUI/jackpot"))
-            jackpot->SetActive(false);
-        const auto frame = screen_.Draw();
-        ASSERT_TRUE(frame);
-        const auto result = TestSupport::CompareWithGolden(golden, frame.get());
-        EXPECT_TRUE(result.matches) << result.message;
-    }
     AchivementItemLogic* Row(std::int32_t id) {
         Engine::GameObject* board = UI::UIRoot::Current()->gameObject()->FindChild("AchieveUI/Dlg/List/Grid");
         Engine::GameObject* row = board ? board->FindChild(std::to_string(id)) : nullptr;
         return row ? row->GetComponent<AchivementItemLogic>() : nullptr;
     }
-
-    SocialTest::RoadServer server;
-    TestSupport::OffscreenScreen screen_;
-    TestSupport::LogCapture logs;
-    int64_t uid = 0;
 };
 
 // Big Winner (id 1): a big win each; the first star at 3 pays 3000 coins and one spin.

@@ -133,7 +133,14 @@ ojson LoginData(const LoginOutcome& login) {
     data["gender"] = p.gender;
     data["age"] = p.age;
     data["picID"] = p.picId;
+    data["mail"] = p.mail;
     return data;
+}
+
+std::string TrimBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
 ojson RankItems(const std::vector<RankRow>& rows, const char* valueKey) {
@@ -459,10 +466,13 @@ void HttpApi::Register(httplib::Server& server) {
             Send(res, ErrorReply(ApiCode::kRefused, "facebook account belongs to another player"));
             return;
         }
-        // The client credits the connect reward without a change record; the server pays it once.
-        const auto chips =
-            alreadyBound ? player->chips : store.Credit(player->uid, Rules::kSocialConnectReward);
-        Send(res, OkReply({{"chips", chips.value_or(player->chips)}}));
+        // The reward is granted once per player, for the first account bound; the client
+        // credits it through its change log, which this grant covers.
+        const int64_t reward =
+            !alreadyBound && store.GrantCredit(player->uid, "connect", "first", Rules::kSocialConnectReward)
+                ? Rules::kSocialConnectReward
+                : 0;
+        Send(res, OkReply({{"chips", player->chips}, {"reward", reward}}));
     });
 
     // Configuration tables.
@@ -721,15 +731,31 @@ void HttpApi::Register(httplib::Server& server) {
     PostForm(server, "/api/user/setprofile", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto player = Session(store, req, res);
         if (!player) return;
-        const int picId =
-            static_cast<int>(std::clamp<int64_t>(ParseInt(req.get_param_value("picID")).value_or(0), 0, 999));
-        const int age =
-            static_cast<int>(std::clamp<int64_t>(ParseInt(req.get_param_value("age")).value_or(0), 0, 150));
-        std::string name = req.get_param_value("userName");
+        // Each field is trimmed; a field left out or blank keeps what is stored, one that is
+        // there but wrong refuses the whole change.
+        const auto field = [&req](const char* key) { return TrimBlanks(req.get_param_value(key)); };
+        const auto number = [&](const char* key, int64_t stored, int64_t most) -> std::optional<int64_t> {
+            const std::string text = field(key);
+            if (text.empty()) return stored;
+            const auto value = ParseInt(text);
+            if (!value || *value < 0 || *value > most) return std::nullopt;
+            return value;
+        };
+        const auto picId = number("picID", player->picId, 999);
+        const auto age = number("age", player->age, 150);
+        std::string gender = field("gender");
+        if (gender.empty()) gender = player->gender;
+        const bool genderKnown = gender.empty() || gender == "MALE" || gender == "FEMALE" || gender == "none";
+        std::string name = field("userName");
         if (name.empty()) name = player->nick;
-        if (name.size() > 64) name.resize(64);
-        if (!store.SetProfile(player->uid, name, picId, age, req.get_param_value("gender").substr(0, 16),
-                              req.get_param_value("mail").substr(0, 128))) {
+        std::string mail = field("mail");
+        if (!req.has_param("mail")) mail = player->mail;
+        if (!picId || !age || !genderKnown || name.size() > 64 || mail.size() > 128) {
+            Send(res, ErrorReply(ApiCode::kBadRequest, "bad profile field"));
+            return;
+        }
+        if (!store.SetProfile(player->uid, name, static_cast<int>(*picId), static_cast<int>(*age), gender,
+                              mail)) {
             Send(res, ErrorReply(ApiCode::kStorage, "update failed"));
             return;
         }

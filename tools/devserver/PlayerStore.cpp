@@ -83,7 +83,7 @@ CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT 
 constexpr const char* kPlayerColumns =
     "SELECT uid, nick, gender, age, pic_id, IFNULL(fb_id, ''), chips, exp, extra_conf, vip_points, "
     "session_key, "
-    "last_claim_free, idle_since, daily_win, daily_win_day FROM players ";
+    "last_claim_free, idle_since, daily_win, daily_win_day, mail FROM players ";
 
 Player ReadPlayer(const SqliteStatement& s) {
     Player p;
@@ -102,6 +102,7 @@ Player ReadPlayer(const SqliteStatement& s) {
     p.idleSince = s.Int(12);
     p.dailyWin = s.Int(13);
     p.dailyWinDay = s.Int(14);
+    p.mail = s.Text(15);
     return p;
 }
 

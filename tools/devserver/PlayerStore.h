@@ -29,6 +29,7 @@ struct Player {
     std::string gender;
     int age = 0;
     int picId = 0;
+    std::string mail;
     std::string fbId;
     int64_t chips = 0;
     int64_t exp = 0;
@@ -78,8 +79,8 @@ struct PurchaseOutcome {
     PurchaseStatus status = PurchaseStatus::StorageError;
     int64_t packChips = 0;  // the pack without the VIP extra
     int64_t vipExtra = 0;
-    int64_t chips = 0;      // the stored balance after it
-    int vipPoints = 0;      // the stored VIP points after it
+    int64_t chips = 0;  // the stored balance after it
+    int vipPoints = 0;  // the stored VIP points after it
 };
 
 // A lobby wheel turn: the cost taken and the prize paid in one transaction.

@@ -28,7 +28,20 @@ class IInboxService {
     virtual bool IsInboxShowing() const = 0;
 };
 
+// The player's own dialogs: details, settings and the profile editor.
+class ISocialDialogs {
+  public:
+    virtual ~ISocialDialogs() = default;
+    virtual void ShowMyDetails(bool inGame) = 0;
+    virtual bool IsMyDetailsShowing() const = 0;
+    virtual void ShowSettings() = 0;
+    virtual void ShowProfileEditor() = 0;
+    virtual void ShowLeaderBoard() = 0;
+};
+
 namespace SocialServices {
+
+inline constexpr const char* DIALOGS = "SocialDialogs";
 
 template <class T>
 T* Find(const char* name) {
@@ -40,6 +53,10 @@ inline IAchievementService* Achievements() {
 }
 inline IInboxService* Inbox() {
     return Find<IInboxService>(LoginServiceNames::INBOX);
+}
+
+inline ISocialDialogs* Dialogs() {
+    return Find<ISocialDialogs>(DIALOGS);
 }
 
 }  // namespace SocialServices

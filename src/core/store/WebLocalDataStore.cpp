@@ -68,6 +68,10 @@ void WebLocalDataStore::SetGender(std::string gender) {
     WithAgent([&](DataStoreAgent& a) { a.gender = std::move(gender); });
 }
 
+void WebLocalDataStore::SetMail(std::string mail) {
+    WithAgent([&](DataStoreAgent& a) { a.userMail = std::move(mail); });
+}
+
 void WebLocalDataStore::SetAge(std::int32_t age) {
     WithAgent([&](DataStoreAgent& a) { a.userAge = age; });
 }

@@ -14,6 +14,7 @@ class WebLocalDataStore final : public IWebLocalData {
     void SetInviteBy(std::string code) override;
     void SetNickName(std::string name) override;
     void SetGender(std::string gender) override;
+    void SetMail(std::string mail) override;
     void SetAge(std::int32_t age) override;
     void SetPicId(std::int32_t picId) override;
 };

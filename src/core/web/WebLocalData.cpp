@@ -14,6 +14,7 @@ class NoLocalData final : public IWebLocalData {
     void SetInviteBy(std::string) override {}
     void SetNickName(std::string) override {}
     void SetGender(std::string) override {}
+    void SetMail(std::string) override {}
     void SetAge(std::int32_t) override {}
     void SetPicId(std::int32_t) override {}
 };

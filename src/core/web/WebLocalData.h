@@ -40,6 +40,7 @@ class IWebLocalData {
     virtual void SetInviteBy(std::string code) = 0;
     virtual void SetNickName(std::string name) = 0;
     virtual void SetGender(std::string gender) = 0;
+    virtual void SetMail(std::string mail) = 0;
     virtual void SetAge(std::int32_t age) = 0;
     virtual void SetPicId(std::int32_t picId) = 0;
 };

@@ -214,6 +214,9 @@ std::optional<ConnectResult> WebServiceClient::parseConnectResFromHTTPResponse(s
         Engine::Log::Error("connect fb failed code " + std::to_string(code) + " msg " + message.value_or(""));
         res.message = message;
     }
+    if (data && data->is_object())
+        if (const auto it = data->find("reward"); it != data->end() && it->is_number_integer() && *it >= 0)
+            res.reward = it->get<std::int64_t>();
     return res;
 }
 

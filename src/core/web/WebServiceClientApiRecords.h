@@ -16,6 +16,8 @@ struct ClaimFreeResult {
 struct ConnectResult {
     std::int32_t retcode = 0;
     std::optional<std::string> message;
+    // What the server granted for this connection (0 when it paid before); none when unsaid.
+    std::optional<std::int64_t> reward;
 };
 
 struct GetPromoRes {

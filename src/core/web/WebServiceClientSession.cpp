@@ -225,6 +225,7 @@ std::optional<LoginRes> WebServiceClient::parseLoginResFromHTTPResponse(
     res.isNewUser = Utilities::parseBoolFromJsonDict(d, "isNewUser").value_or(false);
     if (const auto it = d.find("name"); it != d.end()) local.SetNickName(TextOf(*it));
     if (const auto it = d.find("gender"); it != d.end()) local.SetGender(TextOf(*it));
+    if (const auto it = d.find("mail"); it != d.end()) local.SetMail(TextOf(*it));
     if (const auto age = Utilities::parseIntFromJsonDict(d, "age")) local.SetAge(*age);
     if (const auto pic = Utilities::parseIntFromJsonDict(d, "picID")) local.SetPicId(*pic);
     res.userData = std::move(user);

@@ -10,6 +10,7 @@
 struct RewardHooks {
     // VIP service.
     std::function<std::int32_t()> vipLevel;                             // 0 when unset
+    std::function<std::int32_t()> vipPoints;                            // 0 when unset
     std::function<std::int64_t(std::int32_t level)> monthlyVipPercent;  // monthly bonus percent
     std::function<std::int64_t(std::int32_t level)> dailyFreeSpins;
     // Shop: the coin shop with a source word, the in-game mini shop with a pack index.
@@ -30,4 +31,5 @@ struct RewardHooks {
 
     static RewardHooks& Get();
     std::int32_t VipLevel() const { return vipLevel ? std::max(0, vipLevel()) : 0; }
+    std::int32_t VipPoints() const { return vipPoints ? std::max(0, vipPoints()) : 0; }
 };

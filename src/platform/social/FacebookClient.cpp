@@ -1,5 +1,7 @@
 #include "platform/social/FacebookClient.h"
 
+#include <string_view>
+
 namespace Social {
 namespace {
 
@@ -60,6 +62,16 @@ ClientSettings ClientSettings::FromJson(const nlohmann::ordered_json& section) {
         s.holdInit = it->get<bool>();
     return s;
 }
+
+namespace {
+
+// "/me?fields=id,name", with or without more parameters after it.
+bool IsOwnProfileQuery(const std::string& query) {
+    constexpr std::string_view kOwn = "/me?fields=id,name";
+    return query.rfind(kOwn, 0) == 0 && (query.size() == kOwn.size() || query[kOwn.size()] == '&');
+}
+
+}  // namespace
 
 FacebookClient& FacebookClient::Instance() {
     static FacebookClient client;
@@ -128,6 +140,10 @@ void FacebookClient::API(const std::string& query, bool post, const std::map<std
         result.error = err->second;
     } else if (const auto reply = settings_.graphReplies.find(query); reply != settings_.graphReplies.end()) {
         result.rawResult = reply->second;
+    } else if (loggedIn_ && IsOwnProfileQuery(query)) {
+        // The signed-in test user's own profile.
+        result.rawResult =
+            nlohmann::ordered_json{{"id", settings_.userId}, {"name", settings_.userName}}.dump();
     } else {
         result.error = "no reply for this query";
     }
@@ -139,7 +155,8 @@ void FacebookClient::FeedShare(const ShareRequest& share, ResultCallback callbac
     Result result;
     switch (settings_.share) {
         case Outcome::Succeed:
-            result.rawResult = nlohmann::ordered_json{{"id", settings_.userId + "_post"}, {"posted", true}}.dump();
+            result.rawResult =
+                nlohmann::ordered_json{{"id", settings_.userId + "_post"}, {"posted", true}}.dump();
             break;
         case Outcome::Cancel:
             result.rawResult = R"({"cancelled":true})";
