@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/facades/ZephAnalyticsKit.h"
+#include "devtools/LocalPlayerGuard.h"
 #include "platform/debuggui/DebugGui.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -66,6 +67,8 @@ void GameAchievementTest::Start() {
 
 void GameAchievementTest::ClearAch(std::int32_t id, std::int32_t itemStatus, std::int32_t itemStar,
                                    std::int32_t itemValue) {
+    // It overwrites the player's progress on the server: a local test player's only.
+    if (!MayClearPlayerRecords("ClearAch")) return;
     const nlohmann::ordered_json item{
         {"achid", id}, {"status", itemStatus}, {"star", itemStar}, {"value", itemValue}};
     if (GameAchievement* ach = GameAchievement::Instance()) ach->UploadAchievement("[" + item.dump() + "]");

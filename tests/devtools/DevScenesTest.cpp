@@ -213,7 +213,11 @@ TEST_F(DevScenes, SmallTestsReportAchievementsAndShowTheStoresPrices) {
     EXPECT_EQ(ach->UserAchieveList()->at(1).numer, 1);
     ASSERT_TRUE(Press(DevTools::GameAchievementTest::kAchieveNotify));
     EXPECT_NE(Engine::GameObject::Find("UI Root/Bottom/MyInfo/AchieveNotifyPanel"), nullptr);
+    // Clearing progress on a server elsewhere is refused.
+    URLs::SetUrlPrefix("http://203.0.113.9:3009");
     ASSERT_TRUE(Press(DevTools::GameAchievementTest::kClearAch));
+    EXPECT_TRUE(logs_.Contains("ClearAch: refused for the server http://203.0.113.9:3009"));
+    URLs::SetUrlPrefix("");
     ASSERT_TRUE(Press(DevTools::GameAchievementTest::kAchTestSlot));
 
     ASSERT_TRUE(Press(DevTools::testPay::kItemList));
