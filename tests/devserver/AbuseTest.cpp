@@ -4,7 +4,14 @@
 // logs it once, and goes on serving everyone else.
 #include <sys/resource.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <algorithm>
+#include <cstring>
 
 #include <dirent.h>
 #include <atomic>
@@ -242,29 +249,42 @@ TEST(DescriptorExhaustion, RefusesNewConnectionsWithOneLineAndKeepsServing) {
     while (OpenDescriptors() > idle && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_LE(OpenDescriptors(), idle) << "the login's connection stayed open";
+    // The test's sockets are made first and the process then filled up to its limit, while no
+    // connection waits: connecting them takes no descriptor of this process, and the server's
+    // accepts then find none but its own spare. The test never races the server for one.
+    std::vector<int> sockets, fillers;
+    for (int i = 0; i < 8; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        sockets.push_back(fd);
+    }
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
     rlimit low = before;
-    low.rlim_cur = static_cast<rlim_t>(OpenDescriptors() + 40);
+    low.rlim_cur = static_cast<rlim_t>(*std::max_element(sockets.begin(), sockets.end()) + 1);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-
-    // Connections until this process cannot make another socket: the server's side of the last
-    // ones finds no descriptor.
-    std::vector<std::unique_ptr<SocketClient>> clients;
-    for (int i = 0; i < 200; ++i) {
-        auto c = std::make_unique<SocketClient>(server->socketPort());
-        if (!c->connected()) break;
-        clients.push_back(std::move(c));
-    }
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fillers.push_back(fd);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(server->socketPort());
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (const int fd : sockets)
+        ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0)
+            << std::strerror(errno);
     ASSERT_TRUE(log.WaitFor("out of file descriptors"));
     int refused = 0;
-    for (auto& c : clients) {
-        pollfd p{c->fd(), POLLIN, 0};
-        if (::poll(&p, 1, 0) == 1 && c->WaitClosed(100)) ++refused;
+    for (const int fd : sockets) {
+        pollfd p{fd, POLLIN, 0};
+        char byte = 0;
+        if (::poll(&p, 1, 3000) == 1 && ::recv(fd, &byte, 1, 0) == 0) ++refused;
     }
-    EXPECT_GE(refused, 1);
+    EXPECT_EQ(refused, static_cast<int>(sockets.size()));
     // Room again: a new connection is verified and answered.
-    clients.clear();
+    for (const int fd : fillers)
+        ::close(fd);
+    for (const int fd : sockets)
+        ::close(fd);
     SocketClient next(server->socketPort());
     ASSERT_TRUE(next.connected());
     pc::VerifyReq verify;

@@ -42,10 +42,10 @@
 namespace {
 
 using namespace E2eTest;
-using Zeph::Slot::SlotBase;
 using WindowTest::Button;
 using WindowTest::Motion;
 using WindowTest::Push;
+using Zeph::Slot::SlotBase;
 
 constexpr auto kFreeSpinsLimit = std::chrono::seconds(200);
 constexpr int kWindowWidth = 1136, kWindowHeight = 640;
@@ -155,6 +155,7 @@ TEST_F(WindowInputRoad, ScrollTypeAutoSpinAndCollectWithPointerAndKeys) {
     const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Find(tile); }))
         << "the lobby never built the last machine's tile";
+    ASSERT_NO_FATAL_FAILURE(CloseProfilePrompt());
     Frames(30);  // the entry pop-ups' delays
     ASSERT_FALSE(TileInView(tile)) << "the last tile needs no scrolling: the road proves nothing";
 

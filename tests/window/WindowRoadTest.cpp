@@ -79,6 +79,7 @@ class WindowRoad : public WindowTest::WindowSession {
         }
         const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
         ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }));
+        ASSERT_NO_FATAL_FAILURE(CloseProfilePrompt());
         ASSERT_NO_FATAL_FAILURE(Click(tile));
     }
     // The frame the window shows a few frames on against tests/golden/<name>.png.
@@ -113,6 +114,7 @@ TEST_F(WindowRoad, APersonClicksFromTheStartUpScreenIntoAMachineAndBack) {
     const std::string tile = std::string("menuView/grid/") + kMachine + "/BGSprite";
     ASSERT_TRUE(FramesUntil([&] { return InScene("Lobby") && LobbyManager::Instance() && Shown(tile); }))
         << "the lobby never showed the machine's tile";
+    ASSERT_NO_FATAL_FAILURE(CloseProfilePrompt());
     ASSERT_NO_FATAL_FAILURE(ExpectPicture("window_lobby"));
     ASSERT_NO_FATAL_FAILURE(Click(tile));
 

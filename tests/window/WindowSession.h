@@ -111,6 +111,14 @@ class WindowSession : public ::testing::Test {
         return !button || button->isEnabled();
     }
     static bool InScene(const std::string& scene) { return Engine::SceneManager::activeSceneName() == scene; }
+    // A guest's first lobby of the day opens the profile editor: closed as a player who only wants
+    // to play closes it.
+    void CloseProfilePrompt() {
+        ASSERT_TRUE(FramesUntil([] { return ButtonReady("setUserProfileUI/btnClose"); }))
+            << "a guest's first lobby did not ask for a profile";
+        ASSERT_NO_FATAL_FAILURE(Click("setUserProfileUI/btnClose"));
+        ASSERT_TRUE(FramesUntil([] { return !Shown("setUserProfileUI/btnClose"); })) << "the editor stayed";
+    }
     static std::string LabelText(const std::string& path) {
         Engine::GameObject* object = Find(path);
         const UI::UILabel* label = object ? object->GetComponentInChildren<UI::UILabel>() : nullptr;

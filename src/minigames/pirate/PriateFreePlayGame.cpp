@@ -25,24 +25,10 @@ bool PriateFreePlayGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult>
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     IMachineReels* reels = MachineReels();
     Engine::GameObject* parent = _gameRoot ? _gameRoot->parent() : gameObject();
-    if (reels && _bonusPrefeb) {
-        const Engine::GameObject* area = reels->GameRoot() ? reels->GameRoot()->parent() : nullptr;
-        for (std::int32_t reel = 0; reel < 5; ++reel) {
-            for (std::int32_t p = kFirstWindowPosition; p <= kFirstWindowPosition + 2; ++p) {
-                Engine::GameObject* tile = reels->Tile(reel, p);
-                if (!tile || reels->GetTileType(tile) != kScatterType) continue;
-                reels->ShowChoice(tile, 0.5f);
-                const auto centre = TileCentre(*reels, reel, p);
-                if (!centre) continue;
-                Engine::GameObject* copy = Engine::Instantiate(_bonusPrefeb, parent);
-                if (!copy) continue;
-                copy->transform().SetPosition(area ? area->transform().TransformPoint(*centre) : *centre);
-                copy->transform().SetLocalScale({0.6f, 0.6f, 1});
-                // Each copy shows when its flight starts.
-                copy->SetActive(false);
-                _listReelItems.push_back(copy);
-            }
-        }
+    if (reels) {
+        // Each copy shows when its flight starts.
+        for (Engine::GameObject* copy : CopiesOverTiles(*reels, kScatterType, _bonusPrefeb, parent, false))
+            _listReelItems.push_back(copy);
     }
     Events::Messenger::Broadcast<std::string, bool>(
         GameMessageType::GAME_MSG_PLAY_SOUND, _listReelItems.size() > 3 ? "MoreThan3Parrot" : "Exact3Parrot",

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "minigames/reels/MachineReels.h"
 
@@ -29,5 +30,12 @@ std::optional<WindowTile> LastReelFirstTile(const IMachineReels& reels, std::spa
 // list position mod 3. None when the lists are too short for it.
 std::optional<Engine::Vector3> TileCentre(const IMachineReels& reels, std::int32_t reel,
                                           std::int32_t position);
+
+// Over every visible tile of `type`: the tile lights as chosen for half a second and a copy of
+// `prefab` is put at its centre under `parent` (at 0.6 scale, shown or not), as a scatter's entry
+// animation starts. The copies in reel order.
+std::vector<Engine::GameObject*> CopiesOverTiles(IMachineReels& reels, std::int32_t type,
+                                                 const Engine::GameObject* prefab, Engine::GameObject* parent,
+                                                 bool shown);
 
 }  // namespace Zeph::MiniGame

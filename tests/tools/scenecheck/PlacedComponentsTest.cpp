@@ -38,7 +38,6 @@ const std::map<std::string, std::string> kNotYetPlaced = {
     {"GeneralClose", "the small widgets where their screens use them"},
     {"LoadingCircle", "the small widgets where their screens use them"},
     {"ScrollDotsCtrl", "the small widgets where their screens use them"},
-    {"FlyParticle", "the effect players of the bonus games that name them"},
     {"FxActave", "the effect players of the bonus games that name them"},
     {"FxFillAmountPlayer", "the effect players of the bonus games that name them"},
     {"FxFollowMove", "the effect players of the bonus games that name them"},
