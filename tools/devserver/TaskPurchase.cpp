@@ -13,7 +13,8 @@ std::string DayText(int64_t day, const char* time) {
     const std::time_t t = static_cast<std::time_t>(day * 86400);
     std::tm tm{};
     gmtime_r(&t, &tm);
-    char buf[32];
+    // Room for any year the calendar fields can hold, so no date is cut.
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, time);
     return buf;
 }
