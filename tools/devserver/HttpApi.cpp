@@ -679,7 +679,9 @@ void HttpApi::Register(httplib::Server& server) {
                 Send(res, ErrorReply(ApiCode::kBadRequest, "bad task_ids"));
                 return;
             }
-            const auto [track, day] = *task;
+            // Plain names, not a structured binding: the check below captures them.
+            const auto track = task->first;
+            const auto day = task->second;
             const int64_t week = TaskWeekStart(store.Now());
             const int today = static_cast<int>(store.Now() / 86400 - week);
             const TaskTrack& rule = TaskTracks()[static_cast<size_t>(track)];
