@@ -2,6 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <functional>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "platform/engine/Driver.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/social/FacebookClient.h"
 
@@ -25,6 +29,7 @@ namespace App {
 namespace {
 
 constexpr const char* kStartScene = "Loading";
+constexpr const char* kDefaultFriends = "Social/friends";
 
 volatile std::sig_atomic_t g_stop_requested = 0;
 
@@ -38,10 +43,28 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
     return Engine::Log::Channel::Info;  // info and debug
 }
 
+// The local friends: the file the section's "friendsFile" names, else the content's own.
+void ReadFacebookFriends(const nlohmann::ordered_json& section, Social::ClientSettings& fb) {
+    const auto file = section.is_object() ? section.find("friendsFile") : section.end();
+    std::optional<std::string> text;
+    std::string from = kDefaultFriends;
+    if (file != section.end() && file->is_string()) {
+        from = file->get<std::string>();
+        std::ifstream in(from, std::ios::binary);
+        if (in) text = std::string(std::istreambuf_iterator<char>(in), {});
+    } else {
+        text = Engine::Resources::LoadText(kDefaultFriends);
+    }
+    if (!text || !fb.ReadFriends(*text)) Engine::Log::Error("facebook friends file '" + from + "' not read");
+    // The pictures come from the local game server's face downloads.
+    if (fb.pictureBase.empty()) fb.pictureBase = URLs::getFullFaceURL("");
+}
+
 // The local Facebook client: the settings' section, or a test user of this data folder (one per
 // folder, so two local players are two Facebook accounts).
 void ConfigureFacebook(const nlohmann::ordered_json& section) {
     Social::ClientSettings fb = Social::ClientSettings::FromJson(section);
+    ReadFacebookFriends(section, fb);
     if (fb.userId.empty()) {
         const auto tag =
             std::hash<std::string>{}(Engine::Application::persistentDataPath().string()) % 1000000007;

@@ -8,10 +8,13 @@ if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
         OUTPUT ${MARZELLE_ART_DIR}/pictures.json
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/data/art/make_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/themes.json ${MARZELLE_ART_DIR}
+        # The friends' pictures are the local game server's face downloads.
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${MARZELLE_ART_DIR}/face ${MARZELLE_GENERATED_DATA_DIR}/server/face
         DEPENDS ${CMAKE_SOURCE_DIR}/data/art/make_art.py ${CMAKE_SOURCE_DIR}/data/art/bonus_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/social_art.py ${CMAKE_SOURCE_DIR}/data/art/profile_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/paint.py ${CMAKE_SOURCE_DIR}/data/art/symbols.py
                 ${CMAKE_SOURCE_DIR}/data/art/tiles.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
+                ${CMAKE_SOURCE_DIR}/data/art/friends_art.py
         COMMENT "Drawing the picture atlases"
         VERBATIM)
     add_custom_target(marzelle_art ALL DEPENDS ${MARZELLE_ART_DIR}/pictures.json)

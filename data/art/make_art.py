@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bonus_art import bonus_pictures, wheel_pictures  # noqa: E402
 from social_art import social_pictures  # noqa: E402
 from profile_art import profile_pictures  # noqa: E402
+from friends_art import friend_faces, friends_pictures  # noqa: E402
 from paint import shade, star_points  # noqa: E402
 from tiles import lobby_emblem, machine_tiles  # noqa: E402
 
@@ -284,6 +285,7 @@ def run(themes_path, out, svg_only):
     groups["bonus"] = bonus_pictures()
     groups["wheels"] = wheel_pictures()
     groups["social"] = social_pictures()
+    groups["social"].update(friends_pictures())
     groups["profile"] = profile_pictures()
     for mid, theme in themes["machines"].items():
         groups[mid] = machine_pictures(mid, theme)
@@ -316,6 +318,15 @@ def run(themes_path, out, svg_only):
     for mid in themes["machines"]:
         for suffix in ("x", "d"):
             index["pictures"][f"{int(mid[1:]):03d}_{suffix}"] = dict(index["pictures"][f"{mid}/lobby_tile"])
+    # The local friends' pictures, single files that the game server hands out as downloads.
+    os.makedirs(os.path.join(out, "face"), exist_ok=True)
+    for name, (w, h, body) in friend_faces().items():
+        face_svg = os.path.join(out, "svg", "face", name + ".svg")
+        os.makedirs(os.path.dirname(face_svg), exist_ok=True)
+        with open(face_svg, "w") as f:
+            f.write(svg_doc(w, h, body, ""))
+        if not svg_only:
+            jobs.append(["rsvg-convert", "-o", os.path.join(out, "face", name + ".png"), face_svg])
     write_contact_sheet(groups, out, svg_only, jobs)
     rasterise(jobs)
     with open(os.path.join(out, "pictures.json"), "w") as f:

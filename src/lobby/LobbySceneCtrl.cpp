@@ -510,6 +510,7 @@ void LobbySceneCtrl::LeaderBoardOnClick() {
 
 void LobbySceneCtrl::FriendsOnClick() {
     Usage("clkFriend");
+    if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowFriends();
 }
 
 void LobbySceneCtrl::HandleMyInfoClick() {

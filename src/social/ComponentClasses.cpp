@@ -4,6 +4,8 @@
 #include "social/AchieveNotify.h"
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
+#include "social/FriendsItemUI.h"
+#include "social/FriendsUI.h"
 #include "social/GameAchievementUI.h"
 #include "social/InviteFriends.h"
 #include "social/LeaderBoardUI.h"
@@ -32,6 +34,8 @@ void RegisterSocial() {
     ComponentRegistry::Register<::LobbyItemSocial>("LobbyItemSocial");
     ComponentRegistry::Register<::LeaderBoardUI>("LeaderBoardUI");
     ComponentRegistry::Register<::InviteFriends>("InviteFriends");
+    ComponentRegistry::Register<::FriendsUI>("FriendsUI");
+    ComponentRegistry::Register<::FriendsItemUI>("FriendsItemUI");
     ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
     ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
     ComponentRegistry::Register<::SettingUI>("SettingUI");

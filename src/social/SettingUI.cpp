@@ -33,6 +33,7 @@ SettingUI::SettingUI() {
     RegisterMessage("OnInviteFriends", &SettingUI::OnInviteFriends);
     RegisterMessage("BtnContectUSClick", &SettingUI::BtnContectUSClick);
     RegisterMessage("OnLeaderBoard", &SettingUI::OnLeaderBoard);
+    RegisterMessage("OnFriends", &SettingUI::OnFriends);
 }
 
 SettingUI* SettingUI::Inst() {
@@ -115,6 +116,11 @@ void SettingUI::BtnContectUSClick() {
 
 void SettingUI::OnLeaderBoard() {
     if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->LeaderBoardOnClick();
+    Close();
+}
+
+void SettingUI::OnFriends() {
+    if (LobbySceneCtrl* lobby = LobbySceneCtrl::Instance()) lobby->FriendsOnClick();
     Close();
 }
 

@@ -3,6 +3,7 @@
 // version, the sound switch, the store page, an invitation to friends and the contact page.
 // Children: "MessageBox/versionLabel", "MessageBox/btnSound" (the switch, sprite "on"/"off"),
 // "MessageBox/btnRate", "MessageBox/btnInvite", "MessageBox/btnContact", "MessageBox/btnBoard",
+// "MessageBox/btnFriends" (the friends dialog),
 // "MessageBox/socialTile" (the social-connect tile, LobbyItemSocial), "btnClose".
 #include <string>
 
@@ -36,6 +37,7 @@ class SettingUI : public Engine::Component {
     void BtnContectUSClick();
     // The ranking dialog, in place of this one.
     void OnLeaderBoard();
+    void OnFriends();
     bool isSoundOn = true;
 
   private:

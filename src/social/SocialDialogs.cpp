@@ -1,5 +1,6 @@
 #include "social/SocialDialogs.h"
 
+#include "social/FriendsUI.h"
 #include "social/LeaderBoardUI.h"
 #include "social/MyDetailInfoCtrl.h"
 #include "social/SetUserProfileUI.h"
@@ -28,4 +29,8 @@ void SocialDialogs::ShowProfileEditor() {
 
 void SocialDialogs::ShowLeaderBoard() {
     if (LeaderBoardUI* board = LeaderBoardUI::Inst()) board->Show();
+}
+
+void SocialDialogs::ShowFriends() {
+    if (FriendsUI* dialog = FriendsUI::Inst()) dialog->Show();
 }

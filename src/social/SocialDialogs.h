@@ -14,5 +14,6 @@ class SocialDialogs : public Engine::Component, public ISocialDialogs {
     void ShowSettings() override;
     void ShowProfileEditor() override;
     void ShowLeaderBoard() override;
+    void ShowFriends() override;
 };
 REGISTER_COMPONENT(SocialDialogs);

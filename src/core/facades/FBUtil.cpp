@@ -1,6 +1,7 @@
 #include "core/facades/FBUtil.h"
 
 #include "core/util/Json.h"
+#include "platform/engine/Log.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ void ReadFriends(const Json& root, const char* member, std::vector<ZephSocialKit
     const auto data = part->find("data");
     if (data == part->end() || !data->is_array()) return;
     for (const Json& entry : *data) {
+        if (!entry.is_object()) continue;
         ZephSocialKitPlayerProfile p;
         if (auto v = Text(entry, "name")) p.userName = *v;
         if (auto v = Text(entry, "id")) p.userId = *v;
-        if (entry.is_object() && entry.contains("picture") && entry["picture"].is_object()) {
-            if (auto v = Text(entry["picture"].value("data", Json::object()), "url")) p.picUrl = *v;
-        }
+        if (const auto picture = entry.find("picture"); picture != entry.end())
+            if (auto v = FBUtil::DeserializePictureURLObject(*picture)) p.picUrl = *v;
         out.push_back(std::move(p));
     }
 }
@@ -54,11 +55,35 @@ std::map<std::string, std::string> FBUtil::DeserializeJSONProfile(std::string_vi
     return out;
 }
 
-std::optional<std::string> FBUtil::DeserializePictureURLString(std::string_view raw) {
+std::vector<std::string> FBUtil::DeserializeJSONGameFriends(std::string_view raw) {
     const Json root = ParseObject(raw);
-    const auto data = root.find("data");
-    if (data == root.end()) return std::nullopt;
+    std::vector<std::string> out;
+    const auto part = root.find("friends");
+    if (part == root.end() || !part->is_object()) return out;
+    const auto data = part->find("data");
+    if (data == part->end() || !data->is_array()) return out;
+    for (const Json& entry : *data)
+        out.push_back(Text(entry, "name").value_or(""));
+    return out;
+}
+
+std::optional<std::string> FBUtil::DeserializePictureURLObject(const Json& picture) {
+    if (!picture.is_object()) return std::nullopt;
+    const auto data = picture.find("data");
+    if (data == picture.end()) return std::nullopt;
     return Text(*data, "url");
+}
+
+std::optional<std::string> FBUtil::DeserializePictureURLString(std::string_view raw) {
+    return DeserializePictureURLObject(ParseObject(raw));
+}
+
+void FBUtil::Log(const std::string& text) {
+    Engine::Log::Info(text);
+}
+
+void FBUtil::LogError(const std::string& text) {
+    Engine::Log::Error(text);
 }
 
 std::vector<std::string> FBUtil::DeserializeRequestToID(std::string_view raw) {

@@ -37,6 +37,7 @@ class ISocialDialogs {
     virtual void ShowSettings() = 0;
     virtual void ShowProfileEditor() = 0;
     virtual void ShowLeaderBoard() = 0;
+    virtual void ShowFriends() = 0;
 };
 
 namespace SocialServices {

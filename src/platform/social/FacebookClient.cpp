@@ -1,5 +1,6 @@
 #include "platform/social/FacebookClient.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace Social {
@@ -60,7 +61,18 @@ ClientSettings ClientSettings::FromJson(const nlohmann::ordered_json& section) {
     }
     if (const auto it = section.find("holdInit"); it != section.end() && it->is_boolean())
         s.holdInit = it->get<bool>();
+    ReadText(section, "pictureBase", s.pictureBase);
+    if (auto o = ReadOutcome(section, "friendsQuery")) s.friendsQuery = *o;
     return s;
+}
+
+bool ClientSettings::ReadFriends(const std::string& fileText) {
+    const auto parsed = nlohmann::ordered_json::parse(fileText, nullptr, false);
+    if (!parsed.is_object()) return false;
+    const auto list = parsed.find("friends");
+    if (list == parsed.end() || !list->is_array()) return false;
+    friends = *list;
+    return true;
 }
 
 namespace {
@@ -69,6 +81,33 @@ namespace {
 bool IsOwnProfileQuery(const std::string& query) {
     constexpr std::string_view kOwn = "/me?fields=id,name";
     return query.rfind(kOwn, 0) == 0 && (query.size() == kOwn.size() || query[kOwn.size()] == '&');
+}
+
+// The number in "limit(N)" of a query; none without one.
+std::optional<std::size_t> QueryLimit(const std::string& query) {
+    constexpr std::string_view kLimit = "limit(";
+    const auto at = query.find(kLimit);
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t n = 0;
+    bool any = false;
+    for (std::size_t i = at + kLimit.size(); i < query.size() && query[i] >= '0' && query[i] <= '9'; ++i) {
+        n = n * 10 + static_cast<std::size_t>(query[i] - '0');
+        any = true;
+        if (n > 100000) break;
+    }
+    return any ? std::optional<std::size_t>(n) : std::nullopt;
+}
+
+bool Plays(const nlohmann::ordered_json& entry) {
+    const auto it = entry.find("plays");
+    return it != entry.end() && it->is_boolean() && it->get<bool>();
+}
+
+std::optional<std::string> IdOf(const nlohmann::ordered_json& entry) {
+    if (!entry.is_object()) return std::nullopt;
+    const auto it = entry.find("id");
+    if (it == entry.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
 }
 
 }  // namespace
@@ -140,6 +179,13 @@ void FacebookClient::API(const std::string& query, bool post, const std::map<std
         result.error = err->second;
     } else if (const auto reply = settings_.graphReplies.find(query); reply != settings_.graphReplies.end()) {
         result.rawResult = reply->second;
+    } else if (auto friends = loggedIn_ ? FriendsReply(query) : std::nullopt) {
+        if (settings_.friendsQuery == Outcome::Fail)
+            result.error = "friends query failed";
+        else
+            result.rawResult = std::move(*friends);
+    } else if (auto picture = PictureReply(query)) {
+        result.rawResult = std::move(*picture);
     } else if (loggedIn_ && IsOwnProfileQuery(query)) {
         // The signed-in test user's own profile.
         result.rawResult =
@@ -148,6 +194,57 @@ void FacebookClient::API(const std::string& query, bool post, const std::map<std
         result.error = "no reply for this query";
     }
     if (callback) callback(result);
+}
+
+// The invitable friends: the file's friends who do not play, as many as the query's limit asks
+// for, each entry as written with its picture's file name turned into an address.
+std::optional<std::string> FacebookClient::FriendsReply(const std::string& query) const {
+    const auto fields = query.find("fields=invitable_friends");
+    if (fields == std::string::npos) return std::nullopt;
+    const std::size_t limit = QueryLimit(query).value_or(settings_.friends.size());
+    auto data = nlohmann::ordered_json::array();
+    for (const auto& entry : settings_.friends) {
+        if (data.size() >= limit) break;
+        if (entry.is_object() && Plays(entry)) continue;
+        auto copy = entry;
+        if (copy.is_object())
+            if (const auto pic = copy.find("picture"); pic != copy.end() && pic->is_string())
+                *pic = {{"data", {{"url", settings_.pictureBase + pic->get<std::string>()}}}};
+        data.push_back(std::move(copy));
+    }
+    return nlohmann::ordered_json{{"invitable_friends", {{"data", std::move(data)}}}}.dump();
+}
+
+// "/<id>/picture?..." of a listed friend with a picture.
+std::optional<std::string> FacebookClient::PictureReply(const std::string& query) const {
+    constexpr std::string_view kPicture = "/picture?";
+    const auto at = query.find(kPicture);
+    if (query.empty() || query[0] != '/' || at == std::string::npos) return std::nullopt;
+    const std::string id = query.substr(1, at - 1);
+    for (const auto& entry : settings_.friends) {
+        if (IdOf(entry) != id) continue;
+        const auto pic = entry.find("picture");
+        if (pic == entry.end() || !pic->is_string()) return std::nullopt;
+        return nlohmann::ordered_json{{"data", {{"url", settings_.pictureBase + pic->get<std::string>()}}}}.dump();
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> FacebookClient::OfferedFriends(const AppRequestArgs& request) const {
+    if (!settings_.requestRecipients.empty()) return settings_.requestRecipients;
+    const auto has = [](const std::vector<std::string>& list, const std::string& text) {
+        return std::find(list.begin(), list.end(), text) != list.end();
+    };
+    const bool users = has(request.filters, "app_users");
+    const bool nonUsers = has(request.filters, "app_non_users");
+    std::vector<std::string> out;
+    for (const auto& entry : settings_.friends) {
+        const auto id = IdOf(entry);
+        if (!id || has(request.excludeIds, *id)) continue;
+        if ((users && !Plays(entry)) || (nonUsers && Plays(entry))) continue;
+        out.push_back(*id);
+    }
+    return out;
 }
 
 void FacebookClient::FeedShare(const ShareRequest& share, ResultCallback callback) {
@@ -173,7 +270,7 @@ void FacebookClient::AppRequest(const AppRequestArgs& request, ResultCallback ca
     Result result;
     switch (settings_.appRequest) {
         case Outcome::Succeed: {
-            std::vector<std::string> to = request.to.empty() ? settings_.requestRecipients : request.to;
+            std::vector<std::string> to = request.to.empty() ? OfferedFriends(request) : request.to;
             if (request.maxRecipients > 0 && to.size() > static_cast<std::size_t>(request.maxRecipients))
                 to.resize(static_cast<std::size_t>(request.maxRecipients));
             result.rawResult = nlohmann::ordered_json{{"request", "req_1"}, {"to", to}}.dump();

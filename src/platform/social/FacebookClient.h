@@ -34,12 +34,24 @@ struct ClientSettings {
     std::map<std::string, std::string, std::less<>> graphErrors;
     // True: Init waits for CompleteInit before it reports completion.
     bool holdInit = false;
+    // The local friends: the "friends" list of a friends file, each entry as written there
+    // ({"id", "name", "picture": file name, "plays": bool}); entries are handed on unchecked, so a
+    // bad file gives the replies a bad server would.
+    nlohmann::ordered_json friends = nlohmann::ordered_json::array();
+    // Where the friends' pictures are downloaded from: a picture's file name is appended.
+    std::string pictureBase;
+    // Result of the invitable-friends query (a fail answers with an error, a cancel is no
+    // meaning for a query and answers like a success).
+    Outcome friendsQuery = Outcome::Succeed;
 
     // From the "facebook" section of the app's settings: {"appId", "user": {"id", "name",
     // "token"}, "login"/"share"/"appRequest": "succeed"|"cancel"|"fail", "recipients": [...],
-    // "graph": {query: raw text or {"error": text}}, "holdInit": bool}. Unknown or mistyped
-    // members keep their defaults.
+    // "graph": {query: raw text or {"error": text}}, "holdInit": bool, "pictureBase": text,
+    // "friendsQuery": "succeed"|"fail"}. Unknown or mistyped members keep their defaults.
     static ClientSettings FromJson(const nlohmann::ordered_json& section);
+    // Takes the "friends" list of a friends file's text; false (nothing changed) when the text is
+    // no JSON object with such a list.
+    bool ReadFriends(const std::string& fileText);
 };
 
 struct AccessToken {
@@ -61,7 +73,10 @@ struct ShareRequest {
 struct AppRequestArgs {
     std::string message;
     std::vector<std::string> to;
+    // "app_users" or "app_non_users" narrow a request without recipients to the friends who
+    // play or do not; excluded ids are left out of it.
     std::vector<std::string> filters;
+    std::vector<std::string> excludeIds;
     int maxRecipients = 0;
     std::string data, title;
 };
@@ -101,7 +116,12 @@ class FacebookClient {
     int initRequests() const { return initRequests_; }
     int activations() const { return activations_; }
 
+    // The friends a request without recipients offers, after its filter and exclusions.
+    std::vector<std::string> OfferedFriends(const AppRequestArgs& request) const;
+
   private:
+    std::optional<std::string> FriendsReply(const std::string& query) const;
+    std::optional<std::string> PictureReply(const std::string& query) const;
     ClientSettings settings_;
     bool initialized_ = false;
     bool loggedIn_ = false;
