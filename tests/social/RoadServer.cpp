@@ -25,6 +25,10 @@ std::uint16_t RoadServer::port() const {
     return impl_->server->httpPort();
 }
 
+std::string RoadServer::StaticDir() const {
+    return impl_->dir.File("static");
+}
+
 std::optional<LoginReply> RoadServer::Login(const std::string& deviceId, const std::string& fbId) {
     auto client = DevserverTest::HttpClient(port());
     const std::string facebook = fbId.empty() ? "" : "&fbId=" + fbId + "&fbToken=t";

@@ -32,6 +32,8 @@ class RoadServer {
     ~RoadServer();
     bool ok() const;
     std::uint16_t port() const;
+    // The folder of the server's downloads (face/ holds the pictures it hands out).
+    std::string StaticDir() const;
     // A guest login, or with a Facebook id that of the account bound to it.
     std::optional<LoginReply> Login(const std::string& deviceId, const std::string& fbId = "");
     std::int64_t Unclaimed(std::int64_t uid);

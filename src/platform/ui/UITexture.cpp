@@ -1,12 +1,15 @@
 #include "platform/ui/UITexture.h"
 
 #include "platform/render/RenderContext.h"
+#include "platform/render/RuntimePictures.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/UI2DSprite.h"
 
 namespace UI {
 
 void UITexture::SetTexture(std::string name, std::shared_ptr<const std::string> bytes) {
+    // Downloaded bytes are drawn under the name given them.
+    if (bytes) Render::AddRuntimePicture(Render::RenderContext::Current().pictures, name, *bytes);
     mainTexture = std::move(name);
     bytes_ = std::move(bytes);
 }
