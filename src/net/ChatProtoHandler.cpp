@@ -1,5 +1,6 @@
 #include "net/ChatProtoHandler.h"
 
+#include "net/FriendsProtoHandler.h"
 #include "net/ProtoHandler.h"
 #include "net/protocol/friend.pb.h"
 #include "net/protocol/slot.pb.h"
@@ -36,6 +37,7 @@ void ChatProtoHandler::InitProtoHandler() {
     ProtoHandler::RegisterHandler(chat::MSGID_PRIVATE_CHAT_ACK, &ChatPrivateAck);
     ProtoHandler::RegisterHandler(chat::MSGID_PUBLIC_CHAT_NTF, &ChatPublicNtf);
     ProtoHandler::RegisterHandler(chat::MSGID_PRIVATE_CHAT_NTF, &ChatPrivateNtf);
+    FriendsProtoHandler::InitProtoHandler();
 }
 
 bool ChatProtoHandler::SetUpWithSession() {

@@ -192,6 +192,14 @@ void ClientSession::Handle(const RawFrame& frame) {
         case ps::MSGID_TABLE_CHAT_NTF:
             TableChat(body);
             return;
+        case Zeph::Protocol::friend_::MSGID_FRIEND_SEARCH_REQ:
+        case Zeph::Protocol::friend_::MSGID_FRIEND_INVITE_REQ:
+        case Zeph::Protocol::friend_::MSGID_FRIEND_ACCEPT_REQ:
+        case Zeph::Protocol::friend_::MSGID_FRIEND_REFUSE_REQ:
+        case Zeph::Protocol::friend_::MSGID_FRIEND_LIST_REQ:
+        case Zeph::Protocol::friend_::MSGID_FRIEND_REMOVE_REQ:
+            Friend(frame.msgId, body);
+            return;
         case ps::MSGID_TEST_REQ: {
             ps::SlotTestAck ack;
             ack.set_result(ErrorCode::SUCCESS);
@@ -261,7 +269,9 @@ void ClientSession::Verify(const std::string& body) {
         return;
     }
     if (player_ && player_->uid != player->uid) LeaveTable();
-    if (!player_) world_.AddOnline(self_);
+    // A connection that verifies as another player is seen online as that one.
+    if (player_ && player_->uid != player->uid) world_.RemoveOnline(&peer_);
+    if (!player_ || player_->uid != player->uid) world_.AddOnline(self_, player->uid);
     player_ = std::move(player);
     ack.set_result(ErrorCode::SUCCESS);
     peer_.Send(pc::MSGID_VERIFY_ACK, &ack);

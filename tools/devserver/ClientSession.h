@@ -1,6 +1,6 @@
 #pragma once
 // The socket protocol of one connection: verify, heartbeat, entering and leaving a machine's table,
-// spins, table chat. Frames arrive one at a time from the connection's reader; replies and table
+// spins, table chat, in-game friends. Frames arrive one at a time from the connection's reader; replies and table
 // notifications leave through Peer. A connection must verify (message 11) before anything else.
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "devserver/Frame.h"
 #include "devserver/GameWorld.h"
+#include "net/protocol/friend.pb.h"
 #include "net/protocol/slot.pb.h"
 
 namespace Devserver {
@@ -60,6 +61,9 @@ class ClientSession {
     void TableChat(const std::string& body);
     void GetData(const std::string& body);
     void DailyWins();
+    // Friend messages 1101 to 1111 (ClientSessionFriends.cpp).
+    void Friend(uint32_t msgId, const std::string& body);
+    void FillPlayerInfo(const Player& p, Zeph::Protocol::friend_::PlayerInfo& out);
     void LeaveTable();
     void RefuseUnverified(uint32_t msgId);
     int64_t CurrentChips();

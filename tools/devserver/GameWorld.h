@@ -24,8 +24,11 @@ class GameWorld {
     MachineStates& machines() { return machines_; }
     SpinLog& spinLog() { return spinLog_; }
 
-    void AddOnline(const std::weak_ptr<Peer>& peer);
+    void AddOnline(const std::weak_ptr<Peer>& peer, int64_t uid = 0);
     void RemoveOnline(const Peer* peer);
+    // Whether a verified connection of the player is open; a message to each of them.
+    bool IsOnline(int64_t uid);
+    void SendToPlayer(int64_t uid, uint32_t msgId, const google::protobuf::MessageLite& body);
     // Sends to every verified connection, as a notice: the body is serialized once, and each
     // connection may hold it briefly to send with its next frame.
     void Broadcast(uint32_t msgId, const google::protobuf::MessageLite& body);
@@ -37,7 +40,11 @@ class GameWorld {
     MachineStates machines_;
     SpinLog spinLog_;
     std::mutex onlineMutex_;
-    std::vector<std::weak_ptr<Peer>> online_;
+    struct Online {
+        std::weak_ptr<Peer> peer;
+        int64_t uid = 0;
+    };
+    std::vector<Online> online_;
 };
 
 }  // namespace Devserver

@@ -78,6 +78,10 @@ CREATE TABLE IF NOT EXISTS purchase_days(ref TEXT PRIMARY KEY, uid INTEGER NOT N
 CREATE INDEX IF NOT EXISTS purchase_days_player ON purchase_days(uid, day);
 CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
     at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS friend_invites(uid INTEGER NOT NULL, from_uid INTEGER NOT NULL, at INTEGER NOT NULL,
+    PRIMARY KEY(uid, from_uid));
+CREATE TABLE IF NOT EXISTS friendships(uid INTEGER NOT NULL, friend_uid INTEGER NOT NULL, at INTEGER NOT NULL,
+    PRIMARY KEY(uid, friend_uid));
 )sql";
 
 constexpr const char* kPlayerColumns =

@@ -166,6 +166,8 @@ struct InboxClaimOutcome {
 
 // An invitation code entered by a player: Paid once per player for a code of another player.
 enum class InviteStatus { Paid, AlreadyChecked, Refused, UnknownPlayer, StorageError };
+enum class FriendStatus { Done, UnknownPlayer, Self, AlreadyFriends, AlreadyInvited, NotInvited, NotFriends, Full,
+                          StorageError };
 
 struct RankRow {
     std::string uid;
@@ -312,12 +314,26 @@ class PlayerStore {
     // first accepted code grants `chips`, any later one pays nothing.
     InviteStatus CheckInvite(int64_t uid, int64_t inviter, int64_t chips);
 
+    // In-game friends, kept per player. `uid` is always the acting player: an invitation is
+    // stored for `other` from `uid`; accepting or refusing answers the one `other` sent `uid`;
+    // friendships hold both ways and end both ways.
+    static constexpr int kMaxFriends = 200;
+    static constexpr int kMaxPendingInvites = 100;
+    FriendStatus InviteFriend(int64_t uid, int64_t other);
+    FriendStatus AcceptFriend(int64_t uid, int64_t other);
+    FriendStatus RefuseFriend(int64_t uid, int64_t other);
+    FriendStatus RemoveFriend(int64_t uid, int64_t other);
+    // The player's friends in the order they became friends; none when the store fails.
+    std::optional<std::vector<Player>> Friends(int64_t uid);
+
     std::vector<RankRow> TopByChips(int rows);
     std::vector<RankRow> TopByVipPoints(int rows);
     std::vector<RankRow> TopDailyWins(int rows);
 
   private:
     std::optional<Player> FindLocked(int64_t uid);
+    bool FriendsLocked(int64_t uid, int64_t other);
+    int64_t CountLocked(const char* sql, int64_t uid);
     // Counts a record of this many bytes against the player's day; false when over the limits.
     bool TakeRecordQuota(int64_t uid, size_t bytes);
     struct Day {
