@@ -14,6 +14,8 @@
 #include "social/MessageItemLogic.h"
 #include "social/MessageManager.h"
 #include "social/MyDetailInfoCtrl.h"
+#include "social/SNSShareManger.h"
+#include "social/SNSShareView.h"
 #include "social/SetUserProfileUI.h"
 #include "social/SettingUI.h"
 #include "social/SocialDialogs.h"
@@ -36,6 +38,8 @@ void RegisterSocial() {
     ComponentRegistry::Register<::InviteFriends>("InviteFriends");
     ComponentRegistry::Register<::FriendsUI>("FriendsUI");
     ComponentRegistry::Register<::FriendsItemUI>("FriendsItemUI");
+    ComponentRegistry::Register<::SNSShareManger>("SNSShareManger");
+    ComponentRegistry::Register<::SNSShareView>("SNSShareView");
     ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
     ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
     ComponentRegistry::Register<::SettingUI>("SettingUI");

@@ -125,6 +125,7 @@ void MoreBonusEffect::OnDestroy() {
 
 void MoreBonusEffect::OnMoreBonusEffect(std::int32_t betPerLines, std::int32_t totalMultiple, bool jackpot) {
     _hasJackpot = jackpot;
+    lastWin_ = static_cast<std::int64_t>(betPerLines) * totalMultiple;
     OnMoreBonusEffect(
         ChooseMoreBonus(wins_ ? wins_() : Data::ConfigDataWins{}, betPerLines, totalMultiple, jackpot));
 }
@@ -205,6 +206,18 @@ void MoreBonusEffect::OnMoreBonusEffect(const MoreBonusData& data) {
 
     hide_.Stop();
     if (!_hasJackpot) hide_ = StartCoroutine(HideLater(kHideAfter));
+    // Once a big win's banner has had its time, the share panel may offer to tell friends; a
+    // jackpot offers the feed post.
+    share_.Stop();
+    if (data.type == MoreBonusEffectType::BIGWIN || data.type == MoreBonusEffectType::MEGAWIN ||
+        data.type == MoreBonusEffectType::JACKPOT)
+        share_ = StartCoroutine(ShareLater(data.type == MoreBonusEffectType::JACKPOT ? data.duration : kHideAfter,
+                                           lastWin_, data.type == MoreBonusEffectType::JACKPOT));
+}
+
+Engine::Routine MoreBonusEffect::ShareLater(float seconds, std::int64_t win, bool toFeed) {
+    co_await Engine::WaitForSeconds(seconds);
+    Events::Messenger::Broadcast<std::int64_t, bool>(kShareEvent, win, toFeed);
 }
 
 Engine::Routine MoreBonusEffect::HideLater(float seconds) {
@@ -238,6 +251,7 @@ void MoreBonusEffect::HideShown() {
 
 void MoreBonusEffect::OnCancelEffect() {
     hide_.Stop();
+    share_.Stop();
     HideShown();
 }
 

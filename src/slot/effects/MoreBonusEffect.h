@@ -44,6 +44,8 @@ class MoreBonusEffect : public Engine::Component {
   public:
     static constexpr const char* kShowEvent = "GAME_MSG_MORE_BONUS_EFFECT";
     static constexpr const char* kCancelEvent = "GAME_MSG_CANCEL_EFFECT";
+    // (win, post-to-feed flag): a big win, mega win or jackpot was celebrated (the share panel).
+    static constexpr const char* kShareEvent = "GAME_MSG_ON_MORE_THAN_BIGWIN";
     static constexpr float kDuration = 2.5f;      // seconds
     static constexpr float kCountShorter = 1.2f;  // the jackpot count ends this much earlier
     static constexpr float kHideAfter = 3.4f;
@@ -94,6 +96,7 @@ class MoreBonusEffect : public Engine::Component {
     const std::string& TemplateOf(MoreBonusEffectType type) const;
     void HideShown();
     Engine::Routine HideLater(float seconds);
+    Engine::Routine ShareLater(float seconds, std::int64_t win, bool toFeed);
 
     WinsSource wins_;
     StatSink stats_;
@@ -105,6 +108,8 @@ class MoreBonusEffect : public Engine::Component {
     Engine::Ref<Engine::GameObject> _winEffectObject;
     Engine::Ref<Engine::GameObject> _fxWinEffect;
     Engine::RoutineRef hide_;
+    Engine::RoutineRef share_;
+    std::int64_t lastWin_ = 0;
     Events::ListenerId showListener_ = 0;
     Events::ListenerId cancelListener_ = 0;
 };

@@ -6,10 +6,12 @@
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/SocialServices.h"
 #include "core/runtime/GameMessageType.h"
+#include "core/runtime/GameSingleton.h"
 #include "core/ui/DrawOrder.h"
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "net/TableAnchor.h"
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -248,6 +250,8 @@ void SlotBase::SetLabel(UI::UILabel* label, const std::string& text) {
 
 void SlotBase::Start() {
     startTime = Engine::Time::timeAsDouble();
+    // The share panel's listener (a later library, found by name) stays for the rest of the run.
+    if (Engine::ComponentRegistry::Has("SNSShareManger")) GameSingleton::GetInstance("SNSShareManger");
     _newSlotSpin = 0;
     // The engine is looked up here rather than at creation, so that a screen given its own
     // services (a test, a tool) never touches the process-wide engines.

@@ -1,0 +1,228 @@
+// The share panel in a machine against the local Facebook client: a big win's celebration opens it
+// for a player logged in to Facebook, also after scene changes; below level 26 it offers the
+// invitation of friends who do not play (coins per friend under the day's quota), from level 26
+// the gift of free spins to friends who play, and after a jackpot the feed post.
+#include <gtest/gtest.h>
+
+#include "core/facades/ZephSocialKitFacebook.h"
+#include "core/runtime/GameMessageType.h"
+#include "core/store/LocalStorageHelper.h"
+#include "core/store/StoreKeys.h"
+#include "platform/engine/Resources.h"
+#include "platform/events/Messenger.h"
+#include "platform/social/FacebookClient.h"
+#include "platform/ui/UICamera.h"
+#include "platform/ui/UILabel.h"
+#include "platform/ui/UIWidget.h"
+#include "slot/effects/MoreBonusEffect.h"
+#include "slotmath/data/DataManager.h"
+#include "social/LobbySession.h"
+#include "social/SNSShareManger.h"
+#include "social/SNSShareView.h"
+
+namespace {
+
+using Engine::Log::Channel;
+using Zeph::Slot::MoreBonusEffect;
+
+class SharePanel : public SocialTest::LobbySession {
+  protected:
+    void SetUp() override {
+        LobbySession::SetUp();
+        LoginAndEnterLobby();
+        settings.userId = "fb-me";
+        settings.accessToken = "secret-token-share";
+        const auto text = Engine::Resources::LoadText("Social/friends");
+        ASSERT_TRUE(text && settings.ReadFriends(*text));
+        Client().Configure(settings);
+        ZephSocialKitFacebook* kit = ZephSocialKitFacebook::Inst();
+        kit->Init(nullptr);
+        kit->Login(nullptr);
+        Step(1);
+        ASSERT_TRUE(kit->hasLoggedIn());
+        LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES, 30);
+        LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS, 1000);
+        LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES_IN_GAME, 5);
+    }
+    void TearDown() override {
+        Client().Configure({});
+        LobbySession::TearDown();
+    }
+    static Social::FacebookClient& Client() { return Social::FacebookClient::Instance(); }
+    // The machine scene, as the lobby loads it: the event bus emptied first.
+    void EnterMachine() {
+        Events::Messenger::Cleanup();
+        ASSERT_TRUE(Engine::SceneManager::LoadScene("Pirate"));
+        Step(2, 1.0 / 30);
+        achievements_ = Events::Messenger::AddListener<std::int32_t, std::int64_t>(
+            ZephSocialKitFacebook::kAchievementEvent, [this](std::int32_t kind, std::int64_t n) {
+                if (kind == 0) invited.push_back(n);
+            });
+    }
+    // The machine's celebration of a win of `multiple` bets per line, played to its end.
+    void Celebrate(std::int32_t multiple, bool jackpot = false) {
+        Engine::GameObject* host = Engine::GameObject::Find("Pirate/effectCamera");
+        ASSERT_NE(host, nullptr);
+        auto* effect = host->GetComponent<MoreBonusEffect>();
+        ASSERT_NE(effect, nullptr);
+        effect->SetWinsSource([] {
+            Zeph::Data::ConfigDataWins wins;
+            wins._big = 20;
+            wins._huge = 50;
+            wins._mega = 100;
+            wins._jackpot = 1000;
+            return wins;
+        });
+        Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(MoreBonusEffect::kShowEvent, 10, multiple,
+                                                                       jackpot);
+        // The banner's time on the game clock, and a little more.
+        Step(static_cast<int>((MoreBonusEffect::kHideAfter + 0.5f) * 30), 1.0 / 30);
+    }
+    static bool Shown(const std::string& part) {
+        Engine::GameObject* panel = SNSShareManger::panel();
+        Engine::GameObject* o = panel && !part.empty() ? panel->FindChild(part) : panel;
+        return o && o->activeInHierarchy();
+    }
+    void Tap(const std::string& part) {
+        Engine::GameObject* o = SNSShareManger::panel() ? SNSShareManger::panel()->FindChild(part) : nullptr;
+        ASSERT_NE(o, nullptr) << part;
+        UI::UICamera::Tap(o->GetComponent<UI::UIWidget>()->worldRect().center());
+        Step(1);
+    }
+    // The machine's dimming background behind the panel (inactive objects are not found by path).
+    static bool Dimmed() {
+        Engine::GameObject* bg = Engine::GameObject::Find("MiniGameBG");
+        Engine::GameObject* root = bg ? bg->FindChild("MiniGameBGRoot") : nullptr;
+        return root && root->activeInHierarchy();
+    }
+    static std::int64_t Chips() { return DataStoreAgent::Instance()->getUserChip(); }
+    static std::int32_t Misc(const char* key) { return LocalStorageHelper::GetMiscIntConf(key).value_or(-1); }
+    void SetLevel(std::int32_t level) {
+        auto& levels = Zeph::Data::DataManager::Instance();
+        // The experience that completes the level before is where this one begins.
+        DataStoreAgent::Instance()->setUserExp(levels.GetLevelExp(level - 1));
+        const auto row = levels.GetLevelData(DataStoreAgent::Instance()->getUserExp());
+        ASSERT_TRUE(row && !row->empty() && (*row)[0] == level);
+    }
+
+    Social::ClientSettings settings;
+    std::vector<std::int64_t> invited;
+    Events::ListenerId achievements_ = 0;
+};
+
+TEST_F(SharePanel, ABigWinOffersTheInvitationThatPaysPerFriendUnderTheQuota) {
+    SNSShareManger::Instance();
+    EnterMachine();
+    Celebrate(90);
+    ASSERT_TRUE(Shown(""));
+    EXPECT_TRUE(Shown("inviteFriendsRoot"));
+    EXPECT_FALSE(Shown("sendGiftRoot"));
+    EXPECT_FALSE(Shown("timelineShare"));
+    EXPECT_TRUE(Dimmed());
+    EXPECT_EQ(SNSShareManger::panel()->FindChild("inviteFriendsRoot/winLabel")->GetComponent<UI::UILabel>()->text(),
+              "900");
+    ExpectScreen("share_panel");
+
+    const std::int64_t start = Chips();
+    Tap("inviteFriendsRoot/inviteFriendsBtn");
+    ASSERT_EQ(Client().appRequests().size(), 1u);
+    EXPECT_EQ(Client().appRequests()[0].filters, std::vector<std::string>{"app_non_users"});
+    EXPECT_EQ(Client().appRequests()[0].message, "Play Together!");
+    EXPECT_FALSE(Shown(""));  // closed as soon as the request reported back
+    EXPECT_FALSE(Dimmed());
+    // Six friends of the file do not play: 6 x 1,000 coins, the quota down by six.
+    EXPECT_EQ(Chips(), start + 6000);
+    EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), 24);
+    EXPECT_EQ(invited, std::vector<std::int64_t>{6});
+    EXPECT_FALSE(logs.Contains("secret-token-share"));
+}
+
+TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
+    SNSShareManger::Instance();
+    EnterMachine();
+    const struct {
+        const char* what;
+        Social::Outcome outcome;
+        std::vector<std::string> recipients;
+        std::int32_t quota;
+        std::int64_t paid;
+        std::int32_t left;
+    } cases[] = {
+        {"40 friends, 30 left", Social::Outcome::Succeed, std::vector<std::string>(40, "f"), 30, 30000, 0},
+        {"3 friends, 30 left", Social::Outcome::Succeed, {"a", "b", "c"}, 30, 3000, 27},
+        {"quota spent", Social::Outcome::Succeed, {"a"}, 0, 0, 0},
+        {"failed", Social::Outcome::Fail, {"a"}, 30, 0, 30},
+        {"cancelled", Social::Outcome::Cancel, {"a"}, 30, 0, 30},
+    };
+    for (const auto& c : cases) {
+        settings.appRequest = c.outcome;
+        settings.requestRecipients = c.recipients;
+        Social::ClientSettings s = settings;
+        const bool loggedIn = Client().IsLoggedIn();
+        Client().Configure(s);
+        if (loggedIn) Client().LogInWithReadPermissions({}, nullptr);
+        LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES, c.quota);
+        invited.clear();
+        Celebrate(60);
+        ASSERT_TRUE(Shown("inviteFriendsRoot")) << c.what;
+        const std::int64_t start = Chips();
+        Tap("inviteFriendsRoot/inviteFriendsBtn");
+        EXPECT_FALSE(Shown("")) << c.what;
+        EXPECT_EQ(Chips() - start, c.paid) << c.what;
+        EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), c.left) << c.what;
+        const bool reported = c.outcome == Social::Outcome::Succeed && c.quota > 0;
+        EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{static_cast<std::int64_t>(c.recipients.size())}
+                                    : std::vector<std::int64_t>{})
+            << c.what;
+    }
+}
+
+TEST_F(SharePanel, FromLevel26TheGiftGoesToPlayingFriendsAndTheListenerOutlivesSceneChanges) {
+    SNSShareManger::Instance();
+    SetLevel(26);
+    // The lobby and back: the bus is emptied on the way, the panel still opens.
+    EnterMachine();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2);
+    EnterMachine();
+    Celebrate(200);
+    ASSERT_TRUE(Shown("sendGiftRoot"));
+    EXPECT_FALSE(Shown("inviteFriendsRoot"));
+    const std::int64_t start = Chips();
+    Tap("sendGiftRoot/sendGiftBtn");
+    ASSERT_EQ(Client().appRequests().size(), 1u);
+    const auto& gift = Client().appRequests()[0];
+    EXPECT_EQ(gift.filters, std::vector<std::string>{"app_users"});
+    EXPECT_EQ(gift.data, R"({"s":"2"})");
+    EXPECT_TRUE(gift.excludeIds.empty());
+    EXPECT_EQ(Chips(), start);  // the sender gets no coins
+    EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES_IN_GAME), 3);  // two friends play
+    // The same panel leaves out who got the last gift.
+    Celebrate(200);
+    Tap("sendGiftRoot/sendGiftBtn");
+    ASSERT_EQ(Client().appRequests().size(), 2u);
+    EXPECT_EQ(Client().appRequests()[1].excludeIds, (std::vector<std::string>{"fb-1006", "fb-1008"}));
+    EXPECT_TRUE(logs.Contains(Channel::Error, "send invitation result names no recipient"));
+    EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES_IN_GAME), 3);
+}
+
+TEST_F(SharePanel, AJackpotOffersTheFeedPostAndNoFacebookLoginNoPanel) {
+    SNSShareManger::Instance();
+    EnterMachine();
+    Celebrate(1500, true);
+    ASSERT_TRUE(Shown("timelineShare"));
+    EXPECT_FALSE(Shown("inviteFriendsRoot"));
+    Tap("timelineShare/postTimelineBtn");
+    EXPECT_EQ(Client().shares().size(), 1u);
+    EXPECT_FALSE(Shown(""));
+
+    // A small win opens nothing; logged out, a big one neither.
+    Celebrate(5);
+    EXPECT_FALSE(Shown(""));
+    ZephSocialKitFacebook::Inst()->Logout();
+    Step(1);
+    Celebrate(90);
+    EXPECT_FALSE(Shown(""));
+}
+
+}  // namespace
