@@ -50,7 +50,7 @@ def friends_pictures():
                            [30, 30, 30, 30], grad)
     pics["friends_frame"] = (96, 96, '<rect x="3" y="3" width="90" height="90" rx="10" fill="none" '
                                      'stroke="#f4d03f" stroke-width="6"/>', [0, 0, 0, 0])
-    heads = ('<circle cx="48" cy="48" r="44" fill="url(#gfbtn)" stroke="#f4d03f" stroke-width="5"/>'
+    heads = ('<rect x="4" y="4" width="88" height="88" rx="20" fill="url(#gfbtn)" stroke="#0b3d1f" stroke-width="4"/>'
              '<circle cx="36" cy="40" r="11" fill="#fae5d3"/><path d="M18,72 Q36,48 54,72Z" fill="#aed6f1"/>'
              '<circle cx="60" cy="38" r="12" fill="#f5cba7"/><path d="M40,74 Q60,46 80,74Z" fill="#f9e79f"/>')
     pics["btn_friends"] = (96, 96, heads, [0, 0, 0, 0],

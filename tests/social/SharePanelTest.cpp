@@ -16,6 +16,7 @@
 #include "platform/ui/UIWidget.h"
 #include "slot/effects/MoreBonusEffect.h"
 #include "slotmath/data/DataManager.h"
+#include "social/FacebookOpenGraph.h"
 #include "social/LobbySession.h"
 #include "social/SNSShareManger.h"
 #include "social/SNSShareView.h"
@@ -150,6 +151,8 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
     } cases[] = {
         {"40 friends, 30 left", Social::Outcome::Succeed, std::vector<std::string>(40, "f"), 30, 30000, 0},
         {"3 friends, 30 left", Social::Outcome::Succeed, {"a", "b", "c"}, 30, 3000, 27},
+        // A result naming more than the request's 100 is counted up to 100.
+        {"150 friends, 200 left", Social::Outcome::Succeed, std::vector<std::string>(150, "g"), 200, 100000, 100},
         {"quota spent", Social::Outcome::Succeed, {"a"}, 0, 0, 0},
         {"failed", Social::Outcome::Fail, {"a"}, 30, 0, 30},
         {"cancelled", Social::Outcome::Cancel, {"a"}, 30, 0, 30},
@@ -171,9 +174,8 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
         EXPECT_EQ(Chips() - start, c.paid) << c.what;
         EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), c.left) << c.what;
         const bool reported = c.outcome == Social::Outcome::Succeed && c.quota > 0;
-        EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{static_cast<std::int64_t>(c.recipients.size())}
-                                    : std::vector<std::int64_t>{})
-            << c.what;
+        const auto counted = static_cast<std::int64_t>(std::min<std::size_t>(c.recipients.size(), 100));
+        EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{counted} : std::vector<std::int64_t>{}) << c.what;
     }
 }
 
@@ -223,6 +225,21 @@ TEST_F(SharePanel, AJackpotOffersTheFeedPostAndNoFacebookLoginNoPanel) {
     Step(1);
     Celebrate(90);
     EXPECT_FALSE(Shown(""));
+}
+
+// An invitation reward paid away from the lobby counts the balance up where the player is.
+TEST_F(SharePanel, AnInvitationRewardInAMachineLeavesTheLobbyAlone) {
+    EnterMachine();
+    LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES, 20);
+    std::vector<std::int64_t> counted;
+    Events::Messenger::AddListener<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION,
+                                                 [&](std::int64_t amount) { counted.push_back(amount); });
+    const std::int64_t start = Chips();
+    FacebookOpenGraph::InviteFriendsRewards("Ava Brooks", R"({"request":"r","to":["fb-1001","fb-1002"]})");
+    EXPECT_EQ(Chips(), start + 1000);
+    EXPECT_EQ(counted, std::vector<std::int64_t>{1000});
+    EXPECT_EQ(invited, std::vector<std::int64_t>{2});
+    FacebookOpenGraph::Reset();
 }
 
 }  // namespace
