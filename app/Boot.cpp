@@ -3,9 +3,9 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
-#include <functional>
 #include <string>
 
 #include "AudioOutput.h"

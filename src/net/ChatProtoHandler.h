@@ -26,8 +26,8 @@ class ChatProtoHandler {
     // few words; anything longer is not a line any client of ours sends.
     static constexpr std::size_t kMaxTextLength = 64;
 
-    // Registers 1002, 1020 and 1010 (and the friend answers, FriendsProtoHandler) with the dispatcher. The session facade calls it between
-    // the slot-table and notification handler sets (see SetUpWithSession).
+    // Registers 1002, 1020 and 1010 (and the friend answers, FriendsProtoHandler) with the dispatcher. The
+    // session facade calls it between the slot-table and notification handler sets (see SetUpWithSession).
     static void InitProtoHandler();
     // Tells the session facade to run InitProtoHandler when it fills its dispatch table.
     static bool SetUpWithSession();

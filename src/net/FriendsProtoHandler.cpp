@@ -50,8 +50,8 @@ void FriendsProtoHandler::FriendMessageNtf(std::uint32_t, const std::string& bod
 void FriendsProtoHandler::FriendSearchAck(std::uint32_t, const std::string& body) {
     const auto ack = ProtoHandler::ReadMessage<pf::FriendSearchAck>(body);
     if (!ack || ack->result() != 0 || !ack->has_user()) return;
-    Engine::Log::Info("FriendSearchAck, userId: " + ack->user().userid() + " nickname: " + ack->user().nickname() +
-                      " online: " + std::to_string(ack->user().online()));
+    Engine::Log::Info("FriendSearchAck, userId: " + ack->user().userid() + " nickname: " +
+                      ack->user().nickname() + " online: " + std::to_string(ack->user().online()));
 }
 
 void FriendsProtoHandler::FriendInviteAck(std::uint32_t, const std::string& body) {

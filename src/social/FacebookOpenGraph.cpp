@@ -51,13 +51,16 @@ void FacebookOpenGraph::GetInvitableFriends(std::function<void(bool)> completion
         if (_queryCallback) _queryCallback(true);
         return;
     }
-    Social::FacebookClient::Instance().API(strInvitableFriendsQuery, false, {},
-                                           [](const Social::Result& result) { Inst().QueryCallback(result); });
+    Social::FacebookClient::Instance().API(
+        strInvitableFriendsQuery, false, {},
+        [](const Social::Result& result) { Inst().QueryCallback(result); });
 }
 
-std::optional<std::vector<ZephSocialKitPlayerProfile>> FacebookOpenGraph::ReadFriends(const std::string& raw) {
+std::optional<std::vector<ZephSocialKitPlayerProfile>> FacebookOpenGraph::ReadFriends(
+    const std::string& raw) {
     const Json root = Json::parse(raw, nullptr, false);
-    if (!root.is_object() || (!IsFriendsSection(root, "invitable_friends") && !IsFriendsSection(root, "friends"))) {
+    if (!root.is_object() ||
+        (!IsFriendsSection(root, "invitable_friends") && !IsFriendsSection(root, "friends"))) {
         FBUtil::LogError("friends reply unreadable");
         return std::nullopt;
     }
@@ -72,7 +75,8 @@ std::optional<std::vector<ZephSocialKitPlayerProfile>> FacebookOpenGraph::ReadFr
         return p.userId.empty() || p.userName.empty();
     });
     if (bad != all.end()) {
-        FBUtil::LogError("friends reply: " + std::to_string(all.end() - bad) + " entries without id or name dropped");
+        FBUtil::LogError("friends reply: " + std::to_string(all.end() - bad) +
+                         " entries without id or name dropped");
         all.erase(bad, all.end());
     }
     if (all.empty()) {
@@ -130,7 +134,8 @@ void FacebookOpenGraph::InviteFriendsRewards(const std::string& name, const std:
     FacebookOpenGraph& graph = Inst();
     if (!name.empty()) graph._excludeNames.push_back(name);
     // No quota stored (before the first daily reset) pays nothing, like a spent one.
-    const std::int32_t quota = LocalStorageHelper::GetMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES).value_or(0);
+    const std::int32_t quota =
+        LocalStorageHelper::GetMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES).value_or(0);
     if (quota <= 0) return;
     FBUtil::Log("InviteFriendsRewards, result: " + text);
     std::vector<std::string> to = FBUtil::DeserializeRequestToID(text);

@@ -20,7 +20,8 @@ class FacebookOpenGraph {
     // The query asks for no more; a reply with more friends is not believed.
     static constexpr std::size_t kMaxFriends = 50;
     static constexpr const char* INVITE_TITLE = "Send invitation to friends";
-    static constexpr const char* INVITE_CONTENT = "Play with me! Enjoy the Ultimate Marzelle Casino Experience!";
+    static constexpr const char* INVITE_CONTENT =
+        "Play with me! Enjoy the Ultimate Marzelle Casino Experience!";
     static constexpr std::int64_t kRewardPerFriend = 500;
     static constexpr std::int32_t kInvitedFriendsAchievement = 0;
 

@@ -28,7 +28,8 @@ void FriendsItemUI::SetName(const std::string& name) {
 
 void FriendsItemUI::SetFrindsHeadTexture(const SocialTexture& picture) {
     if (!_userHead || !picture) return;
-    _userHead->SetTexture("friend/" + name_, std::make_shared<const std::string>(picture->begin(), picture->end()));
+    _userHead->SetTexture("friend/" + name_,
+                          std::make_shared<const std::string>(picture->begin(), picture->end()));
 }
 
 void FriendsItemUI::HideInvite() {

@@ -93,7 +93,8 @@ void FriendsUI::RequestFriends() {
         });
         return;
     }
-    Engine::Log::Info(std::string("InitSdk sk.hasLoggedIn,hasLoggedIn: ") + (kit->hasLoggedIn() ? "True" : "False"));
+    Engine::Log::Info(std::string("InitSdk sk.hasLoggedIn,hasLoggedIn: ") +
+                      (kit->hasLoggedIn() ? "True" : "False"));
     if (kit->hasLoggedIn()) {
         request();
         return;
@@ -146,8 +147,9 @@ void FriendsUI::ListFriends() {
 void FriendsUI::ShowPicture(FriendsItemUI* row, const std::string& name, const std::string& address) {
     WebServiceClient* web = WebServiceClient::Instance();
     if (web == nullptr) return;
-    auto done = [ref = Engine::ComponentRef<FriendsItemUI>(row), name](
-                    const std::string& error, const std::optional<Bytes>& bytes, const std::optional<HeaderMap>&) {
+    auto done = [ref = Engine::ComponentRef<FriendsItemUI>(row), name](const std::string& error,
+                                                                       const std::optional<Bytes>& bytes,
+                                                                       const std::optional<HeaderMap>&) {
         if (!error.empty()) {
             Engine::Log::Error("GetFriendPic  failed " + error);
             return;

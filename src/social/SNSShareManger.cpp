@@ -72,5 +72,6 @@ void SNSShareManger::OnShare(std::int64_t win, bool isPostToTimeline) {
         _gameObj = panel;
     }
     panel->SetActive(true);
-    Events::Messenger::Broadcast<std::int64_t, bool>(GameMessageType::GAME_MSG_ON_WINS, win, isPostToTimeline);
+    Events::Messenger::Broadcast<std::int64_t, bool>(GameMessageType::GAME_MSG_ON_WINS, win,
+                                                     isPostToTimeline);
 }

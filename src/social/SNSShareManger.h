@@ -5,11 +5,11 @@
 // bus is emptied at scene changes: the listener is put back whenever a scene has loaded.
 #include <cstdint>
 
-#include "platform/events/Messenger.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Ref.h"
+#include "platform/events/Messenger.h"
 
 class SNSShareManger : public Engine::Component {
   public:

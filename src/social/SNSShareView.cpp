@@ -39,7 +39,8 @@ std::int32_t Misc(const char* key) {
 }
 
 void Toast(const std::string& text) {
-    UiUtils::CreateTextLabel({0, 0, 0}, text, SNSShareView::kToastSeconds, kToastName, SNSShareView::kToastScale);
+    UiUtils::CreateTextLabel({0, 0, 0}, text, SNSShareView::kToastSeconds, kToastName,
+                             SNSShareView::kToastScale);
 }
 
 }  // namespace
@@ -80,7 +81,8 @@ void SNSShareView::InviteFriensToGetExtraBonus(std::int64_t win, bool isPostToTi
         show(timelineShare, false);
         if (winLabel) winLabel->SetText(Text::FormatInteger(win, "#,##0"));
         show(inviteFriendsRoot, true);
-        BindButton(gameObject(), "inviteFriendsRoot/inviteFriendsBtn", this, &SNSShareView::InviteFriendsOnClick);
+        BindButton(gameObject(), "inviteFriendsRoot/inviteFriendsBtn", this,
+                   &SNSShareView::InviteFriendsOnClick);
     } else {
         show(inviteFriendsRoot, false);
         show(timelineShare, false);
@@ -102,7 +104,7 @@ void SNSShareView::PostTimelineOnClick() {
 }
 
 std::optional<std::vector<std::string>> SNSShareView::Recipients(const std::optional<std::string>& error,
-                                                                  const std::string& raw) {
+                                                                 const std::string& raw) {
     if (error && !error->empty()) {
         Engine::Log::Error("send invitation err " + *error);
         return std::nullopt;
@@ -153,11 +155,12 @@ void SNSShareView::OnInvited(const std::vector<std::string>& to) {
     const auto n = static_cast<std::int64_t>(to.size());
     LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES,
                                           n > quota ? 0 : static_cast<std::int32_t>(quota - n));
-    const std::int64_t reward = static_cast<std::int64_t>(std::max(bonus, 0)) * std::min<std::int64_t>(n, quota);
+    const std::int64_t reward =
+        static_cast<std::int64_t>(std::max(bonus, 0)) * std::min<std::int64_t>(n, quota);
     if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->modifyUserChip(reward, true);
     Toast("Thanks, you are rewarded with " + std::to_string(reward) + " coins.");
-    Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME, reward,
-                                                      kToastSeconds);
+    Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
+                                                      reward, kToastSeconds);
     Events::Messenger::Broadcast<std::int32_t, std::int64_t>(ZephSocialKitFacebook::kAchievementEvent, 0, n);
 }
 

@@ -6,11 +6,11 @@
 #include <chrono>
 
 #include "devserver/PlayerStore.h"
-#include "net/FriendsProtoHandler.h"
-#include "support/LogCapture.h"
 #include "devserver/TestServer.h"
+#include "net/FriendsProtoHandler.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/friend.pb.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(FriendMessages, SearchInviteAndAcceptMakeTwoPlayersFriends) {
     EXPECT_EQ(invited->userid(), a.uid);
     EXPECT_EQ(invited->nickname(), "Alice");  // the server's name, not the one the message claimed
     EXPECT_EQ(invited->msgtype(), pf::FRIEND_MSG_INVITED);
-    EXPECT_EQ(Act<pf::FriendInviteReq>(*ca, pf::MSGID_FRIEND_INVITE_REQ, b.uid), pf::FRIEND_ERR_ALREADY_INVITED);
+    EXPECT_EQ(Act<pf::FriendInviteReq>(*ca, pf::MSGID_FRIEND_INVITE_REQ, b.uid),
+              pf::FRIEND_ERR_ALREADY_INVITED);
     // Only the invited player can accept: the inviter accepting finds no invitation to it.
     EXPECT_EQ(Act<pf::FriendAcceptReq>(*ca, pf::MSGID_FRIEND_ACCEPT_REQ, b.uid), pf::FRIEND_ERR_NOT_INVITED);
 
@@ -116,7 +117,8 @@ TEST_F(FriendMessages, SearchInviteAndAcceptMakeTwoPlayersFriends) {
     // Each sees the other, whichever id the list request names.
     EXPECT_EQ(List(*ca, a.uid), std::vector<std::string>{b.uid + ":Bob:1"});
     EXPECT_EQ(List(*cb, a.uid), std::vector<std::string>{a.uid + ":Alice:1"});
-    EXPECT_EQ(Act<pf::FriendInviteReq>(*cb, pf::MSGID_FRIEND_INVITE_REQ, a.uid), pf::FRIEND_ERR_ALREADY_FRIENDS);
+    EXPECT_EQ(Act<pf::FriendInviteReq>(*cb, pf::MSGID_FRIEND_INVITE_REQ, a.uid),
+              pf::FRIEND_ERR_ALREADY_FRIENDS);
 
     // Friends are kept by the server's store: a new connection finds them; one gone is offline.
     cb.reset();
@@ -126,12 +128,14 @@ TEST_F(FriendMessages, SearchInviteAndAcceptMakeTwoPlayersFriends) {
     std::vector<std::string> seen;
     do {
         seen = List(*again, "");
-    } while (seen != std::vector<std::string>{b.uid + ":Bob:0"} && std::chrono::steady_clock::now() < deadline);
+    } while (seen != std::vector<std::string>{b.uid + ":Bob:0"} &&
+             std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(seen, std::vector<std::string>{b.uid + ":Bob:0"});
 
     EXPECT_EQ(Act<pf::FriendRemoveReq>(*again, pf::MSGID_FRIEND_REMOVE_REQ, b.uid), 0);
     EXPECT_TRUE(List(*again, a.uid).empty());
-    EXPECT_EQ(Act<pf::FriendRemoveReq>(*again, pf::MSGID_FRIEND_REMOVE_REQ, b.uid), pf::FRIEND_ERR_NOT_FRIENDS);
+    EXPECT_EQ(Act<pf::FriendRemoveReq>(*again, pf::MSGID_FRIEND_REMOVE_REQ, b.uid),
+              pf::FRIEND_ERR_NOT_FRIENDS);
 }
 
 TEST_F(FriendMessages, ARefusedInvitationLeavesNoFriendship) {

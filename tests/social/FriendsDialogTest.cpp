@@ -39,7 +39,8 @@ class FriendsDialog : public SocialTest::LobbySession {
         // The server hands out the friends' pictures that the build drew.
         const fs::path faces = fs::path(server.StaticDir()) / "face";
         fs::create_directories(faces);
-        for (const auto& file : fs::directory_iterator(fs::path(MARZELLE_GENERATED_DATA_DIR) / "server" / "face"))
+        for (const auto& file :
+             fs::directory_iterator(fs::path(MARZELLE_GENERATED_DATA_DIR) / "server" / "face"))
             fs::copy_file(file.path(), faces / file.path().filename(), fs::copy_options::overwrite_existing);
         LoginAndEnterLobby();
         settings.userId = "fb-me";
@@ -98,7 +99,8 @@ class FriendsDialog : public SocialTest::LobbySession {
     static bool PicturesShown() {
         const auto rows = Rows();
         return !rows.empty() && std::all_of(rows.begin(), rows.end(), [](FriendsItemUI* row) {
-            return row->gameObject()->FindChild("head")->GetComponent<UI::UITexture>()->textureBytes() != nullptr;
+            return row->gameObject()->FindChild("head")->GetComponent<UI::UITexture>()->textureBytes() !=
+                   nullptr;
         });
     }
     static bool Loading() {
@@ -128,7 +130,8 @@ TEST_F(FriendsDialog, ListsTheInvitableFriendsTwoToARowWithTheirPictures) {
     const auto rows = Rows();
     // The two friends who play already are not invitable.
     ASSERT_EQ(rows.size(), 6u);
-    const std::vector<std::pair<float, float>> at = {{-220, 0}, {220, 0}, {-220, -105}, {220, -105}, {-220, -210}};
+    const std::vector<std::pair<float, float>> at = {
+        {-220, 0}, {220, 0}, {-220, -105}, {220, -105}, {-220, -210}};
     for (std::size_t i = 0; i < at.size(); ++i) {
         const auto p = rows[i]->gameObject()->transform().localPosition();
         EXPECT_EQ(std::make_pair(p.x, p.y), at[i]) << i;
@@ -248,7 +251,8 @@ TEST_F(FriendsDialog, BadFriendsRepliesLeaveTheDialogAsItWas) {
         {"no section", R"({"data":[]})"},
         {"section of another type", R"({"invitable_friends":{"data":{"id":"1"}}})"},
         {"empty list", R"({"invitable_friends":{"data":[]}})"},
-        {"entries without id or name", R"({"invitable_friends":{"data":[{"name":"A"},{"id":"2"},{"id":3,"name":"C"},7]}})"},
+        {"entries without id or name",
+         R"({"invitable_friends":{"data":[{"name":"A"},{"id":"2"},{"id":3,"name":"C"},7]}})"},
         {"more than asked for", many},
     };
     UseFacebook();
@@ -304,7 +308,8 @@ TEST(FacebookReplies, FriendsPicturesAndNamesAreReadFromTheirSections) {
     EXPECT_EQ(friends[2], (ZephSocialKitPlayerProfile{"", "G", ""}));
     EXPECT_EQ(FBUtil::DeserializeJSONGameFriends(R"({"friends":{"data":[{"name":"G"},{}]}})"),
               (std::vector<std::string>{"G", ""}));
-    EXPECT_TRUE(FBUtil::DeserializeJSONGameFriends(R"({"invitable_friends":{"data":[{"name":"G"}]}})").empty());
+    EXPECT_TRUE(
+        FBUtil::DeserializeJSONGameFriends(R"({"invitable_friends":{"data":[{"name":"G"}]}})").empty());
     EXPECT_EQ(FBUtil::DeserializePictureURLObject(Json::parse(R"({"data":{"url":"u"}})")), "u");
     EXPECT_EQ(FBUtil::DeserializePictureURLObject(Json::parse(R"({"data":{"url":5}})")), std::nullopt);
     EXPECT_EQ(FBUtil::DeserializePictureURLObject(Json::parse(R"("u")")), std::nullopt);

@@ -74,8 +74,8 @@ class SharePanel : public SocialTest::LobbySession {
             wins._jackpot = 1000;
             return wins;
         });
-        Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(MoreBonusEffect::kShowEvent, 10, multiple,
-                                                                       jackpot);
+        Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(MoreBonusEffect::kShowEvent, 10,
+                                                                       multiple, jackpot);
         // The banner's time on the game clock, and a little more.
         Step(static_cast<int>((MoreBonusEffect::kHideAfter + 0.5f) * 30), 1.0 / 30);
     }
@@ -120,8 +120,9 @@ TEST_F(SharePanel, ABigWinOffersTheInvitationThatPaysPerFriendUnderTheQuota) {
     EXPECT_FALSE(Shown("sendGiftRoot"));
     EXPECT_FALSE(Shown("timelineShare"));
     EXPECT_TRUE(Dimmed());
-    EXPECT_EQ(SNSShareManger::panel()->FindChild("inviteFriendsRoot/winLabel")->GetComponent<UI::UILabel>()->text(),
-              "900");
+    EXPECT_EQ(
+        SNSShareManger::panel()->FindChild("inviteFriendsRoot/winLabel")->GetComponent<UI::UILabel>()->text(),
+        "900");
     ExpectScreen("share_panel");
 
     const std::int64_t start = Chips();
@@ -152,7 +153,8 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
         {"40 friends, 30 left", Social::Outcome::Succeed, std::vector<std::string>(40, "f"), 30, 30000, 0},
         {"3 friends, 30 left", Social::Outcome::Succeed, {"a", "b", "c"}, 30, 3000, 27},
         // A result naming more than the request's 100 is counted up to 100.
-        {"150 friends, 200 left", Social::Outcome::Succeed, std::vector<std::string>(150, "g"), 200, 100000, 100},
+        {"150 friends, 200 left", Social::Outcome::Succeed, std::vector<std::string>(150, "g"), 200, 100000,
+         100},
         {"quota spent", Social::Outcome::Succeed, {"a"}, 0, 0, 0},
         {"failed", Social::Outcome::Fail, {"a"}, 30, 0, 30},
         {"cancelled", Social::Outcome::Cancel, {"a"}, 30, 0, 30},
@@ -175,7 +177,8 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
         EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), c.left) << c.what;
         const bool reported = c.outcome == Social::Outcome::Succeed && c.quota > 0;
         const auto counted = static_cast<std::int64_t>(std::min<std::size_t>(c.recipients.size(), 100));
-        EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{counted} : std::vector<std::int64_t>{}) << c.what;
+        EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{counted} : std::vector<std::int64_t>{})
+            << c.what;
     }
 }
 
@@ -197,7 +200,7 @@ TEST_F(SharePanel, FromLevel26TheGiftGoesToPlayingFriendsAndTheListenerOutlivesS
     EXPECT_EQ(gift.filters, std::vector<std::string>{"app_users"});
     EXPECT_EQ(gift.data, R"({"s":"2"})");
     EXPECT_TRUE(gift.excludeIds.empty());
-    EXPECT_EQ(Chips(), start);  // the sender gets no coins
+    EXPECT_EQ(Chips(), start);                                           // the sender gets no coins
     EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES_IN_GAME), 3);  // two friends play
     // The same panel leaves out who got the last gift.
     Celebrate(200);

@@ -1,7 +1,7 @@
 #pragma once
 // The socket protocol of one connection: verify, heartbeat, entering and leaving a machine's table,
-// spins, table chat, in-game friends. Frames arrive one at a time from the connection's reader; replies and table
-// notifications leave through Peer. A connection must verify (message 11) before anything else.
+// spins, table chat, in-game friends. Frames arrive one at a time from the connection's reader; replies and
+// table notifications leave through Peer. A connection must verify (message 11) before anything else.
 #include <cstdint>
 #include <functional>
 #include <memory>

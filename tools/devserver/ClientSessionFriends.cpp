@@ -18,7 +18,8 @@ using Zeph::Protocol::ErrorCode;
 std::optional<int64_t> UidOf(const std::string& text) {
     int64_t uid = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), uid);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || uid <= 0) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || uid <= 0)
+        return std::nullopt;
     return uid;
 }
 
@@ -82,7 +83,9 @@ void ClientSession::Friend(uint32_t msgId, const std::string& body) {
         const auto target = Target<pf::FriendSearchReq>(body);
         const auto uid = target ? UidOf(*target) : std::nullopt;
         const auto found = uid ? store.Find(*uid) : std::nullopt;
-        ack.set_result(!target ? ErrorCode::ERR_PROTOCOL : found ? ErrorCode::SUCCESS : ErrorCode::ERR_INVALID_USER);
+        ack.set_result(!target ? ErrorCode::ERR_PROTOCOL
+                       : found ? ErrorCode::SUCCESS
+                               : ErrorCode::ERR_INVALID_USER);
         if (found) FillPlayerInfo(*found, *ack.mutable_user());
         peer_.Send(pf::MSGID_FRIEND_SEARCH_ACK, &ack);
         return;

@@ -166,8 +166,17 @@ struct InboxClaimOutcome {
 
 // An invitation code entered by a player: Paid once per player for a code of another player.
 enum class InviteStatus { Paid, AlreadyChecked, Refused, UnknownPlayer, StorageError };
-enum class FriendStatus { Done, UnknownPlayer, Self, AlreadyFriends, AlreadyInvited, NotInvited, NotFriends, Full,
-                          StorageError };
+enum class FriendStatus {
+    Done,
+    UnknownPlayer,
+    Self,
+    AlreadyFriends,
+    AlreadyInvited,
+    NotInvited,
+    NotFriends,
+    Full,
+    StorageError
+};
 
 struct RankRow {
     std::string uid;

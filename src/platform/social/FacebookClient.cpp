@@ -225,7 +225,8 @@ std::optional<std::string> FacebookClient::PictureReply(const std::string& query
         if (IdOf(entry) != id) continue;
         const auto pic = entry.find("picture");
         if (pic == entry.end() || !pic->is_string()) return std::nullopt;
-        return nlohmann::ordered_json{{"data", {{"url", settings_.pictureBase + pic->get<std::string>()}}}}.dump();
+        return nlohmann::ordered_json{{"data", {{"url", settings_.pictureBase + pic->get<std::string>()}}}}
+            .dump();
     }
     return std::nullopt;
 }

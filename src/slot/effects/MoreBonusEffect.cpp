@@ -211,8 +211,9 @@ void MoreBonusEffect::OnMoreBonusEffect(const MoreBonusData& data) {
     share_.Stop();
     if (data.type == MoreBonusEffectType::BIGWIN || data.type == MoreBonusEffectType::MEGAWIN ||
         data.type == MoreBonusEffectType::JACKPOT)
-        share_ = StartCoroutine(ShareLater(data.type == MoreBonusEffectType::JACKPOT ? data.duration : kHideAfter,
-                                           lastWin_, data.type == MoreBonusEffectType::JACKPOT));
+        share_ =
+            StartCoroutine(ShareLater(data.type == MoreBonusEffectType::JACKPOT ? data.duration : kHideAfter,
+                                      lastWin_, data.type == MoreBonusEffectType::JACKPOT));
 }
 
 Engine::Routine MoreBonusEffect::ShareLater(float seconds, std::int64_t win, bool toFeed) {
