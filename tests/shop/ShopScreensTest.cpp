@@ -3,9 +3,9 @@
 // offscreen against their reference pictures.
 #include <gtest/gtest.h>
 
-#include "core/lobby/UserData.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"
