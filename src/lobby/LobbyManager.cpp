@@ -6,6 +6,7 @@
 #include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/WebServiceClient.h"
+#include "lobby/rewards/RewardHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
@@ -66,6 +67,7 @@ void LobbyManager::Awake() {
 void LobbyManager::Start() {
     // Binds the slot data facade (and with it the level table) to the data agent.
     Zeph::Data::GameManager::Instance();
+    if (const auto& initStore = RewardHooks::Get().initStore) initStore();
     DataStoreAgent* agent = DataStoreAgent::Instance();
     if (!agent) return;
     _lastMyCash = agent->getUserChip();
