@@ -1,5 +1,6 @@
 #include "social/AchieveNotify.h"
 
+#include "core/ui/DrawOrder.h"
 #include "core/util/TextSplit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -33,6 +34,9 @@ void GameAchievement::AchieveNotifyPlayer(const AchivementItem& entry, const Ach
     if (parent == nullptr) return;
     Engine::GameObject* popup = PrefebFactory::CreatePrefeb(AchieveNotify::kTemplate, parent, 1);
     if (popup == nullptr) return;
+    // Over a machine the info bar draws under the reels' panels: the notice draws above them, and
+    // leaves the screen under it tappable.
+    DrawOrder::RaiseTo(popup, DrawOrder::kDialog);
     AchieveNotify* notify = popup->GetComponentInChildren<AchieveNotify>();
     if (notify != nullptr) {
         notify->SetData(entry, item);
