@@ -255,6 +255,31 @@ TEST_F(ProfileDialogs, TheServerRefusesABadFieldAndKeepsWhatWasLeftOut) {
     EXPECT_EQ(p->mail, "c@y.z");
 }
 
+// The settings' gift-code button opens the gift-code panel over them, through the pointer; the
+// panel's close button takes it away again.
+TEST_F(ProfileDialogs, TheGiftCodePanelOpensFromTheSettingsAndCloses) {
+    LoginAndEnterLobby();
+    LobbySceneCtrl::Instance()->SettingOnClick();
+    Step(30, 1.0 / 60);
+    ASSERT_TRUE(SettingUI::IsShowing());
+    const auto tap = [&](Engine::GameObject* button) {
+        ASSERT_TRUE(button);
+        const Engine::Vector2 at = button->GetComponent<UI::UIWidget>()->worldRect().center();
+        ASSERT_EQ(UI::UICamera::Raycast(at), button) << button->name();
+        UI::UICamera::Tap(at);
+        Step(3, 1.0 / 60);
+    };
+    tap(Child("settingUI/MessageBox/btnGiftCode"));
+    Engine::GameObject* panel = Child("GiftCodePanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    Step(30, 1.0 / 60);
+    tap(Child("GiftCodePanel/btnClose"));
+    Step(2, 1.0 / 60);
+    EXPECT_FALSE(Child("GiftCodePanel"));
+    EXPECT_TRUE(SettingUI::IsShowing());
+}
+
 TEST_F(ProfileDialogs, SettingsSwitchTheSoundAndInviteLoggedInOrOut) {
     LoginAndEnterLobby();
     Social::ClientSettings fb;
