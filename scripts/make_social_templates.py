@@ -4,7 +4,7 @@
 - MyDetailInfoSelf: the player's details (picture, name, ID, chips, level, VIP badge, the play
   statistics and the presented free spins), with the button to the profile editor;
 - settingUI: the version, the sound switch, the store page, the invitation, the contact page, the
-  social-connect tile and the ranking button;
+  social-connect tile, the friends button and the ranking button;
 - setUserProfileUI: name, age and mail fields, the two gender boxes and the six built-in avatars;
 - boardUI: the ranking dialog's four tabs, its ten rows and the player's own row;
 - inviteFriends: the player's invitation code, the invitation and the entry of an inviter's code.
@@ -69,13 +69,17 @@ def details():
 
 def settings():
     # The social tile (connect, then invite) and the ranking button sit beside the switches.
-    tile = obj("socialTile", [-150, -120, 0],
+    tile = obj("socialTile", [-195, -120, 0],
                [sprite("facebook", 96, 96, 3), {"type": "UIButton", "settings": {"onClick": "OnClick"}},
                 {"type": "LobbyItemSocial"}],
                [obj("secondaryCollider", None, [{"type": "UIWidget", "settings": {"width": 96, "height": 96, "depth": 4}},
                                                 {"type": "UIButton"}], active=False),
                 obj("caption", [0, -62, 0], [label("FACEBOOK", 18, 140, 26, 4)])])
-    board = obj("btnBoard", [150, -120, 0],
+    # The friends dialog's button beside the tile.
+    friends = obj("btnFriends", [-75, -120, 0],
+                  [sprite("btn_friends", 96, 96, 3), {"type": "UIButton", "settings": {"onClick": "OnFriends"}}],
+                  [obj("caption", [0, -62, 0], [label("FRIENDS", 18, 140, 26, 4)])])
+    board = obj("btnBoard", [195, -120, 0],
                 [sprite("board", 96, 96, 3), {"type": "UIButton", "settings": {"onClick": "OnLeaderBoard"}}],
                 [obj("caption", [0, -62, 0], [label("RANKING", 18, 140, 26, 4)])])
     box = obj("MessageBox", None, None,
@@ -85,7 +89,9 @@ def settings():
                button("btnRate", [0, 80, 0], "btn_orange", 300, 56, "RATE US", 3, "BtnRateClick"),
                button("btnInvite", [0, 15, 0], "btn_blue", 300, 56, "INVITE FRIENDS", 3, "OnInviteFriends"),
                button("btnContact", [0, -50, 0], "btn_purple", 300, 56, "CONTACT US", 3, "BtnContectUSClick"),
-               tile, board,
+               tile, friends, board,
+               # The gift-code panel opens over the lobby (its scene's controller takes the tap).
+               button("btnGiftCode", [60, -120, 0], "btn_green", 150, 56, "GIFT CODE", 3, "GiftCodeOnClick"),
                obj("versionLabel", [0, -225, 0], [label("", 18, 400, 26, 2, "#aab7b8")])])
     close = button("btnClose", [250, 225, 0], "btn_close", 60, 60, None, 5, "Close")
     return dialog("settingUI", "SettingUI", 560, 520, [box, close])

@@ -14,6 +14,7 @@
 #include "social/MessageItemLogic.h"
 #include "social/MessageManager.h"
 #include "social/MyDetailInfoCtrl.h"
+#include "social/MyInfo.h"
 #include "social/SNSShareManger.h"
 #include "social/SNSShareView.h"
 #include "social/SetUserProfileUI.h"
@@ -42,6 +43,7 @@ void RegisterSocial() {
     ComponentRegistry::Register<::SNSShareView>("SNSShareView");
     ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
     ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
+    ComponentRegistry::Register<::MyInfo>("MyInfo");
     ComponentRegistry::Register<::SettingUI>("SettingUI");
     ComponentRegistry::Register<::SetUserProfileUI>("SetUserProfileUI");
 }
