@@ -98,3 +98,53 @@ TEST_F(FacebookClientStandIn, CallRecordsStayBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+// The friends file: who is offered to an invitation query (those who do not play, up to the
+// query's limit), whose pictures are answered, and whom a request without recipients reaches.
+TEST_F(FacebookClientStandIn, FriendsFileAnswersQueriesPicturesAndRequests) {
+    ClientSettings s;
+    EXPECT_FALSE(s.ReadFriends("not json"));
+    EXPECT_FALSE(s.ReadFriends(R"({"friends":{}})"));
+    ASSERT_TRUE(s.ReadFriends(R"({"friends":[
+        {"id":"1","name":"A","picture":"a.png"},{"id":"2","name":"B","plays":true},
+        {"id":"3","name":"C","picture":"c.png"},7,{"id":"4","name":"D"}]})"));
+    s.pictureBase = "http://pics/";
+    FacebookClient& client = FacebookClient::Instance();
+    client.Configure(s);
+    client.LogInWithReadPermissions({}, nullptr);
+    std::vector<Social::Result> got;
+    const auto keep = [&](const Social::Result& r) { got.push_back(r); };
+    client.API("/me?fields=invitable_friends.limit(2).fields(name,id)", false, {}, keep);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].rawResult,
+              R"({"invitable_friends":{"data":[{"id":"1","name":"A","picture":{"data":{"url":"http://pics/a.png"}}},)"
+              R"({"id":"3","name":"C","picture":{"data":{"url":"http://pics/c.png"}}}]}})");
+    client.API("/3/picture?g&redirect=false", false, {}, keep);
+    EXPECT_EQ(got[1].rawResult, R"({"data":{"url":"http://pics/c.png"}})");
+    client.API("/4/picture?g&redirect=false", false, {}, keep);  // no picture of its own
+    EXPECT_TRUE(got[2].error);
+
+    const struct {
+        std::vector<std::string> filters, exclude, offered;
+    } cases[] = {
+        {{}, {}, {"1", "2", "3", "4"}},
+        {{"app_users"}, {}, {"2"}},
+        {{"app_non_users"}, {"3"}, {"1", "4"}},
+    };
+    for (const auto& c : cases) {
+        Social::AppRequestArgs request;
+        request.filters = c.filters;
+        request.excludeIds = c.exclude;
+        EXPECT_EQ(client.OfferedFriends(request), c.offered);
+    }
+    // A failing friends query is told so.
+    s.friendsQuery = Outcome::Fail;
+    client.Configure(s);
+    client.LogInWithReadPermissions({}, nullptr);
+    client.API("/me?fields=invitable_friends.limit(2)", false, {}, keep);
+    EXPECT_TRUE(got.back().error);
+}
+
+}  // namespace
