@@ -46,7 +46,9 @@ def friends_dialog():
 
 
 def friend_row():
-    return obj("fbFriendInfo", None, [sprite("friends_row", 400, 96, 1, "Sliced"), {"type": "FriendsItemUI"}],
+    # Dragging a row drags the list.
+    return obj("fbFriendInfo", None,
+               [sprite("friends_row", 400, 96, 1, "Sliced"), {"type": "UIDragScrollView"}, {"type": "FriendsItemUI"}],
                [obj("head", [-150, 0, 0],
                     [{"type": "UITexture", "settings": {"mainTexture": "avatar_default", "width": 76, "height": 76, "depth": 2}}],
                     [obj("frame", None, [sprite("friends_frame", 80, 80, 3)])]),

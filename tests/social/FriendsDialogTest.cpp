@@ -214,6 +214,34 @@ TEST_F(FriendsDialog, AFriendInvitedAloneLosesTheButtonWhenListedAgain) {
         EXPECT_EQ(row->inviteShown(), row->name() != "Liam Chen") << row->name();
 }
 
+// The most friends a reply may hold: the rows below the dialog's clip come into view by a drag.
+TEST_F(FriendsDialog, ALongListScrollsByDragToItsLastFriend) {
+    std::string file = R"({"friends":[)";
+    for (int i = 0; i < 50; ++i)
+        file += std::string(i ? "," : "") + R"({"id":"f)" + std::to_string(i) + R"(","name":"Friend )" +
+                std::to_string(i) + R"("})";
+    ASSERT_TRUE(settings.ReadFriends(file + "]}"));
+    UseFacebook();
+    Open();
+    ASSERT_TRUE(TestSupport::FramesUntil([] { return Rows().size() == 50; }));
+    const auto center = [](Engine::GameObject* o) {
+        return o->GetComponent<UI::UIWidget>()->worldRect().center();
+    };
+    Engine::GameObject* last = Find("friendsUI/list/viewRoot/49/btnInvite");
+    ASSERT_NE(last, nullptr);
+    EXPECT_NE(UI::UICamera::Raycast(center(last)), last);  // below the clip
+    const Engine::Vector2 from = center(Find("friendsUI/list/viewRoot/0"));
+    UI::UICamera::Press(from);
+    for (int y = 1; y <= 300; ++y) {
+        UI::UICamera::Move({from.x, from.y + 10.0f * static_cast<float>(y)});
+        Step(1, 1.0 / 30);
+    }
+    UI::UICamera::Release({from.x, from.y + 3000});
+    Step(30, 1.0 / 30);
+    EXPECT_EQ(UI::UICamera::Raycast(center(last)), last);
+    EXPECT_TRUE(Client().appRequests().empty());  // a drag is no tap
+}
+
 TEST_F(FriendsDialog, AFailedOrCancelledInvitationPaysNothing) {
     for (const auto outcome : {Social::Outcome::Fail, Social::Outcome::Cancel}) {
         settings.appRequest = outcome;

@@ -84,7 +84,8 @@ TEST_F(FacebookClientStandIn, GraphAndRequestAnswersFollowTheSettings) {
     EXPECT_FALSE(results[0].error);
     EXPECT_EQ(results[1].error, "down");
     EXPECT_TRUE(results[2].error);
-    EXPECT_EQ(nlohmann::ordered_json::parse(results[3].rawResult)["to"], nlohmann::ordered_json::parse(R"(["a","b"])"));
+    EXPECT_EQ(nlohmann::ordered_json::parse(results[3].rawResult)["to"],
+              nlohmann::ordered_json::parse(R"(["a","b"])"));
     EXPECT_EQ(client.queries(), (std::vector<std::string>{"/ok", "/bad", "POST /unknown"}));
 }
 
@@ -118,9 +119,10 @@ TEST_F(FacebookClientStandIn, FriendsFileAnswersQueriesPicturesAndRequests) {
     const auto keep = [&](const Social::Result& r) { got.push_back(r); };
     client.API("/me?fields=invitable_friends.limit(2).fields(name,id)", false, {}, keep);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].rawResult,
-              R"({"invitable_friends":{"data":[{"id":"1","name":"A","picture":{"data":{"url":"http://pics/a.png"}}},)"
-              R"({"id":"3","name":"C","picture":{"data":{"url":"http://pics/c.png"}}}]}})");
+    EXPECT_EQ(
+        got[0].rawResult,
+        R"({"invitable_friends":{"data":[{"id":"1","name":"A","picture":{"data":{"url":"http://pics/a.png"}}},)"
+        R"({"id":"3","name":"C","picture":{"data":{"url":"http://pics/c.png"}}}]}})");
     client.API("/3/picture?g&redirect=false", false, {}, keep);
     EXPECT_EQ(got[1].rawResult, R"({"data":{"url":"http://pics/c.png"}})");
     client.API("/4/picture?g&redirect=false", false, {}, keep);  // no picture of its own
