@@ -3,11 +3,17 @@
 // player is always the connection's own, and the names in notices are the server's.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <thread>
 
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
+#include "net/ChatProtoHandler.h"
 #include "net/FriendsProtoHandler.h"
+#include "net/SessionSource.h"
+#include "net/StarmoorCasinoSDK.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/friend.pb.h"
 #include "support/LogCapture.h"
@@ -192,6 +198,55 @@ TEST_F(FriendMessages, PendingInvitationsToOnePlayerAreBounded) {
         ASSERT_EQ(store.InviteFriend(std::stoll(s->uid), target), Devserver::FriendStatus::Done);
     }
     EXPECT_EQ(Act<pf::FriendInviteReq>(*ca, pf::MSGID_FRIEND_INVITE_REQ, b.uid), pf::FRIEND_ERR_FULL);
+}
+
+// The game's own session as one of the two players: its friend requests reach the server, and
+// the server's answers and the other player's notices reach its handlers.
+TEST_F(FriendMessages, TheGameSessionSearchesIsInvitedAndAccepts) {
+    using Zeph::Net::StarmoorCasinoSDK;
+    auto& kept = Zeph::Net::FriendsProtoHandler::_friendMsgNtfList();
+    kept.Clear();
+    TestSupport::LogCapture logs;
+    std::atomic<double> clock{StarmoorCasinoSDK::SocketStartTime() + 100.0};
+    Zeph::Net::SetClockSource([&clock] { return clock.load(); });
+    Zeph::Net::SetIdentitySource([this] { return Zeph::Net::SessionIdentity{a.uid, a.skey, "Alice"}; });
+    StarmoorCasinoSDK::SetServer("127.0.0.1", server->socketPort());
+    StarmoorCasinoSDK::Init();
+    const auto pump = [](const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            StarmoorCasinoSDK::Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    ASSERT_TRUE(pump([] { return StarmoorCasinoSDK::_isVerifyOK.load(); }));
+
+    Zeph::Net::ChatProtoHandler::FriendSearchReq(b.uid);
+    EXPECT_TRUE(pump(
+        [&] { return logs.Contains("FriendSearchAck, userId: " + b.uid + " nickname: Bob online: 1"); }));
+    EXPECT_EQ(Act<pf::FriendInviteReq>(*cb, pf::MSGID_FRIEND_INVITE_REQ, a.uid), 0);
+    ASSERT_TRUE(pump([&] { return kept.Size() == 1; }));
+    {
+        std::lock_guard lock(kept.mutex);
+        EXPECT_EQ(kept.items[0]->info().userid(), b.uid);
+        EXPECT_EQ(kept.items[0]->info().nickname(), "Bob");
+        EXPECT_EQ(kept.items[0]->info().msgtype(), pf::FRIEND_MSG_INVITED);
+    }
+    Zeph::Net::ChatProtoHandler::FriendAcceptReq(b.uid, "Alice");
+    // Requests leave with the session's frames.
+    EXPECT_TRUE(pump([&] {
+        const auto friends = server->store().Friends(std::stoll(a.uid));
+        return friends && friends->size() == 1;
+    }));
+    const auto accepted = Notice(*cb);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(accepted->userid(), a.uid);
+    EXPECT_EQ(accepted->msgtype(), pf::FRIEND_MSG_ACCEPTED);
+    EXPECT_EQ(List(*cb, b.uid), std::vector<std::string>{a.uid + ":Alice:1"});
+    EXPECT_FALSE(logs.Contains(a.skey));  // the session key is never logged
+    StarmoorCasinoSDK::CloseSocket();
+    kept.Clear();
 }
 
 // The client's side: notices are kept in arrival order; answers that do not decode, or say the
