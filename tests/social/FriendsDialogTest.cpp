@@ -150,6 +150,7 @@ TEST_F(FriendsDialog, ListsTheInvitableFriendsTwoToARowWithTheirPictures) {
     Open();
     EXPECT_TRUE(PicturesShown());
     EXPECT_EQ(FriendQueries(), 1);
+    EXPECT_EQ(FacebookOpenGraph::Inst().invitFriendIds.size(), 6u);  // listed again, not added twice
     EXPECT_FALSE(logs.Contains(kToken));
 }
 
