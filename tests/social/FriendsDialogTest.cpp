@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/facades/FBUtil.h"
 #include "core/facades/ZephSocialKitFacebook.h"
@@ -241,6 +242,36 @@ TEST_F(FriendsDialog, ALongListScrollsByDragToItsLastFriend) {
     Step(30, 1.0 / 30);
     EXPECT_EQ(UI::UICamera::Raycast(center(last)), last);
     EXPECT_TRUE(Client().appRequests().empty());  // a drag is no tap
+}
+
+// A picture that is missing or is no picture leaves its row without one, logged, and is not kept.
+TEST_F(FriendsDialog, ABadPictureLeavesItsRowWithoutOne) {
+    {
+        std::ofstream bad(fs::path(server.StaticDir()) / "face" / "bad.png");
+        bad << "not a picture";
+    }
+    ASSERT_TRUE(settings.ReadFriends(R"({"friends":[{"id":"1","name":"Good","picture":"friend_1.png"},)"
+                                     R"({"id":"2","name":"Bad","picture":"bad.png"},)"
+                                     R"({"id":"3","name":"Gone","picture":"gone.png"}]})"));
+    UseFacebook();
+    Open();
+    const auto failures = [&] {
+        const auto lines = logs.Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const auto& l) {
+            return l.channel == Channel::Error && l.text.find("GetFriendPic  failed") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(TestSupport::FramesUntil(
+        [&] { return failures() == 2 && FacebookOpenGraph::Inst().invitableUserHead.count("Good") == 1; }));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto picture = [](FriendsItemUI* row) {
+        return row->gameObject()->FindChild("head")->GetComponent<UI::UITexture>()->textureBytes() != nullptr;
+    };
+    EXPECT_TRUE(picture(rows[0]));
+    EXPECT_FALSE(picture(rows[1]));
+    EXPECT_FALSE(picture(rows[2]));
+    EXPECT_EQ(FacebookOpenGraph::Inst().invitableUserHead.size(), 1u);
 }
 
 TEST_F(FriendsDialog, AFailedOrCancelledInvitationPaysNothing) {
