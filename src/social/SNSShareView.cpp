@@ -133,6 +133,7 @@ std::optional<std::vector<std::string>> SNSShareView::Recipients(const std::opti
 
 void SNSShareView::InviteFriendsOnClick() {
     SendUsage("snsInviteFrind coin " + Chips());
+    Events::Messenger::Broadcast(GameMessageType::GAME_MSG_SHARE_SENT);
     Social::AppRequestArgs request;
     request.message = "Play Together!";
     request.filters = {"app_non_users"};

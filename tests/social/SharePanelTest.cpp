@@ -15,6 +15,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIWidget.h"
 #include "slot/effects/MoreBonusEffect.h"
+#include "slot/screen/SlotBase.h"
 #include "slotmath/data/DataManager.h"
 #include "social/FacebookOpenGraph.h"
 #include "social/LobbySession.h"
@@ -136,6 +137,8 @@ TEST_F(SharePanel, ABigWinOffersTheInvitationThatPaysPerFriendUnderTheQuota) {
     EXPECT_EQ(Chips(), start + 6000);
     EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), 24);
     EXPECT_EQ(invited, std::vector<std::int64_t>{6});
+    ASSERT_NE(Zeph::Slot::SlotBase::Inst(), nullptr);
+    EXPECT_EQ(Zeph::Slot::SlotBase::Inst()->shareTimes, 1);  // counted for the visit's exit line
     EXPECT_FALSE(logs.Contains("secret-token-share"));
 }
 

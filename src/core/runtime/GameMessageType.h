@@ -6,6 +6,8 @@ class GameMessageType {
     static constexpr const char* GAME_MSG_ON_FB_TIMELINE_SHARE = "GAME_MSG_ON_FB_TIMELINE_SHARE";
     static constexpr const char* GAME_MSG_ON_MORE_THAN_BIGWIN = "GAME_MSG_ON_MORE_THAN_BIGWIN";
     static constexpr const char* GAME_MSG_ON_WINS = "GAME_MSG_ON_WINS";
+    // The share panel sent an invitation (the machine screen counts them for its exit line).
+    static constexpr const char* GAME_MSG_SHARE_SENT = "GAME_MSG_SHARE_SENT";
     static constexpr const char* GAME_MSG_ON_SPIN_RESULT = "GAME_MSG_ON_SPIN_RESULT";
     static constexpr const char* GAME_MSG_SET_PRESENT_SPIN_STATE = "GAME_MSG_SET_PRESENT_SPIN_STATE";
     static constexpr const char* GAME_MSG_PLAY_EXP_EFFECT = "GAME_MSG_PLAY_EXP_EFFECT";

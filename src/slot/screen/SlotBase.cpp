@@ -185,6 +185,7 @@ void SlotBase::Listen() {
         if (btnSpin_) btnSpin_->SetActive(false);
     }));
     listenerIds_.push_back(Messenger::AddListener<>(Msg::GAME_MSG_DO_SPIN, [this] { OnSpin(); }));
+    listenerIds_.push_back(Messenger::AddListener<>(Msg::GAME_MSG_SHARE_SENT, [this] { ++shareTimes; }));
     listenerIds_.push_back(Messenger::AddListener<bool>(
         Msg::GAME_MSG_BUTTON_STATE_SPIN, [this](bool enabled) { spinButtonEnabled_ = enabled; }));
     listenerIds_.push_back(Messenger::AddListener<std::string>("LoadNewSlotInGame", [this](std::string id) {
@@ -743,7 +744,8 @@ void SlotBase::OnDestroy() {
             std::to_string(slotData_._myCash) + " " + std::to_string(slotData_._lastUserExp) + " " +
             std::to_string(_detaWins) + " " + std::to_string(_detaSpins) + " " +
             std::to_string(_bigWinTimes) + " " + std::to_string(_megaWinTimes) + " " +
-            std::to_string(_5ofKind) + " " + std::to_string(_jackpotTims) + " 0 0");
+            std::to_string(_5ofKind) + " " + std::to_string(_jackpotTims) + " 0 " +
+            std::to_string(shareTimes));
     if (g_inst == this) g_inst = nullptr;
 }
 

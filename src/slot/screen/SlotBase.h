@@ -208,6 +208,8 @@ class SlotBase : public Engine::Component {
     // Spins started, and spins refused for too little cash (locally or by the server).
     std::int64_t spinsStarted() const { return spinsStarted_; }
     std::int64_t moneyRefusals() const { return moneyRefusals_; }
+    // Invitations sent from the share panel during this visit (the exit line reports them).
+    std::int32_t shareTimes = 0;
 
   protected:
     // The reel objects "Reel01".."Reel05" and their tiles.
