@@ -201,6 +201,7 @@ void SlotBase::Listen() {
 }
 
 void SlotBase::Unlisten() {
+    // In the order Listen adds them.
     static constexpr const char* kEvents[] = {
         Msg::MSG_ON_ERROR,
         Msg::JoinTableAck,
@@ -211,6 +212,7 @@ void SlotBase::Unlisten() {
         Msg::GAME_MSG_HIDE_AUTO_SPIN_TIMES_BUTTON,
         Msg::GAME_MSG_WHEEL_SPIN_BUTTON_STATE,
         Msg::GAME_MSG_DO_SPIN,
+        Msg::GAME_MSG_SHARE_SENT,
         Msg::GAME_MSG_BUTTON_STATE_SPIN,
         "LoadNewSlotInGame",
         Msg::GAME_MSG_PLAY_SOUND,
