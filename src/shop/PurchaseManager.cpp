@@ -75,7 +75,7 @@ void PurchaseManager::OnDestroy() {
 }
 
 void PurchaseManager::Buy(const std::string& skuId, Finish onFinish,
-                          std::optional<std::vector<std::int64_t>>) {
+                          std::optional<std::vector<std::int64_t>>, const std::string& offer) {
     if (buyOngoing) {
         Engine::Ref<PurchaseManager> self(this);
         StartCoroutine(Utilities::DelayAction(0.5f, [self] {
@@ -108,7 +108,7 @@ void PurchaseManager::Buy(const std::string& skuId, Finish onFinish,
             return;
         }
         pm->Queue(payData, Waiting{skuId, onFinish});
-    });
+    }, offer);
 }
 
 void PurchaseManager::Queue(const std::string& payData, std::optional<Waiting> waiting) {
