@@ -29,8 +29,8 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t n) 
 std::optional<std::string> Text(std::int64_t secondsLeft) {
     if (secondsLeft < 0) return std::nullopt;
     if (secondsLeft > kCapSeconds) return std::string(kCapText);
-    // Wide enough for any 64-bit hour count, so the release build's truncation check passes.
-    char text[48];
+    // Wide enough for three 64-bit fields, so the release build's truncation check passes.
+    char text[72];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(secondsLeft / 3600),
                   static_cast<long long>(secondsLeft / 60 % 60), static_cast<long long>(secondsLeft % 60));
     return std::string(text);

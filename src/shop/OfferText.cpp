@@ -1,10 +1,11 @@
 #include "shop/OfferText.h"
 
-#include <cstdio>
+#include <cmath>
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySceneCtrl.h"
@@ -36,10 +37,8 @@ std::string Grouped(std::int64_t value) {
 std::string BuyCaption(const std::string& skuId) {
     const PurchaseManager* pm = PurchaseManager::Instance();
     const float price = pm ? pm->GetSkuPrice(skuId) : 0;
-    if (price <= 0) return "BUY";
-    char text[64];
-    std::snprintf(text, sizeof text, "BUY $%.2f", static_cast<double>(price));
-    return text;
+    if (!(price > 0) || price > 1e9f) return "BUY";
+    return "BUY " + Utilities::getCurrencyString(std::llround(static_cast<double>(price) * 100));
 }
 
 void Usage(const std::string& line) {
