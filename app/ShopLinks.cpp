@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/lobby/OfferDialogs.h"
 #include "core/store/DataStoreAgent.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/rewards/RewardHooks.h"
@@ -10,11 +11,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/store/LocalStore.h"
-#include "core/lobby/OfferDialogs.h"
 #include "shop/GiftModalLogic.h"
 #include "shop/IAP.h"
-#include "shop/PromoModalLogic.h"
 #include "shop/MiniShopLogic.h"
+#include "shop/PromoModalLogic.h"
 #include "shop/PurchaseManager.h"
 #include "shop/SalesPromotionLogic.h"
 #include "shop/SalesPromotionUI.h"
@@ -68,6 +68,9 @@ void WireShop(const std::string& storeMode) {
         VipLogic* vip = VipLogic::Instance();
         return vip ? vip->VipPoint() : 0;
     };
+    hooks.initStore = [] {
+        if (IAP* iap = IAP::getInstance()) iap->Init();
+    };
     hooks.openShop = [](const std::string& from, std::function<void()> onClose) {
         OpenShop(from, std::move(onClose));
     };
@@ -108,7 +111,11 @@ void WireShop(const std::string& storeMode) {
         dlg->SetData(offer);
         dlg->Show(std::move(onClose));
     };
-    Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); });
+    Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); },
+                               [] { return ShopCtrl::hasInstance() && ShopCtrl::Instance()->IsShowing(); },
+                               [] {
+                                   if (ShopCtrl::hasInstance()) ShopCtrl::Instance()->Close();
+                               });
 }
 
 }  // namespace App
