@@ -39,6 +39,7 @@
 #include "shop/OfferCountdown.h"
 #include "shop/PromoModalLogic.h"
 #include "shop/PurchaseManager.h"
+#include "shop/ShopCtrl.h"
 #include "support/EngineTest.h"
 #include "support/FramesUntil.h"
 #include "support/GoldenImage.h"
@@ -457,6 +458,24 @@ TEST_F(GiftOffers, TheSpecialOfferDialogSellsItsOfferAndClosesWhenItEnds) {
     EXPECT_FALSE(PromoModalLogic::hasInstance());
     EXPECT_EQ(closed, 2);
     EXPECT_EQ(PromoModalLogic::getTexPath("9999"), "Lobby/huodong/");
+}
+
+}  // namespace
+
+namespace {
+
+// Closing the coin shop in the lobby offers the gift the data agent picks.
+TEST_F(GiftOffers, ClosingTheCoinShopOffersAGift) {
+    OpenLobby();
+    Tap("bottomUI/btnShop");
+    ASSERT_TRUE(FramesUntil([] { return ShopCtrl::hasInstance() && ShopCtrl::Instance()->IsShowing(); }));
+    Step(10, 1.0 / 30);
+    EXPECT_FALSE(GiftModalLogic::hasInstance());
+    Tap("ShopPrefab/dlg/btnClose");
+    ASSERT_TRUE(FramesUntil([] { return GiftModalLogic::hasInstance(); }));
+    ASSERT_TRUE(GiftModalLogic::Inst()->gift());
+    EXPECT_EQ(GiftModalLogic::Inst()->gift()->id, 10001);
+    EXPECT_EQ(GiftModalLogic::Inst()->gameObject()->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

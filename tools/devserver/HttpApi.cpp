@@ -482,11 +482,12 @@ void HttpApi::Register(httplib::Server& server) {
 
     // Configuration tables.
     // The lobby's gift packs end at times of the server's clock; the rest of the table is fixed.
-    server.Get("/api/lobby", [&store, lobby = LobbyTable(lobby_)](const httplib::Request&, httplib::Response& res) {
-        ojson data = lobby;
-        data["gifts_config"] = GiftsTable(store.Now());
-        Send(res, OkReply(std::move(data)));
-    });
+    server.Get("/api/lobby",
+               [&store, lobby = LobbyTable(lobby_)](const httplib::Request&, httplib::Response& res) {
+                   ojson data = lobby;
+                   data["gifts_config"] = GiftsTable(store.Now());
+                   Send(res, OkReply(std::move(data)));
+               });
     const auto refresh = [](ojson (*table)()) {
         return [table](const httplib::Request& req, httplib::Response& res) {
             Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));

@@ -39,7 +39,8 @@ class LobbyScreens : public TestSupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         // 2026-12-29 07:00 UTC: the lobby's offer countdown shows the same time on every run.
-        DeviceClock::SetSourceForTesting([] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
+        DeviceClock::SetSourceForTesting(
+            [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
         LocalStorageHelper::SetRootDirectory(dataDir().string());
         // A server that refuses every connection: start-up stays at its retry state.
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
@@ -170,10 +171,12 @@ TEST_F(LobbyScreens, LobbyFitsFourThreeAndWideWindows) {
         // bars, and on the window.
         float tilesLeft = half;
         for (const auto& c : list)
-            if (c.path.find("/menuView/grid/") != std::string::npos) tilesLeft = std::min(tilesLeft, c.bounds().xMin);
+            if (c.path.find("/menuView/grid/") != std::string::npos)
+                tilesLeft = std::min(tilesLeft, c.bounds().xMin);
         const Render::Command* bottom = list.Find("UI Root/bottomUI/btnShop");
         ASSERT_NE(bottom, nullptr);
-        for (const char* side : {"GiftsBtnPrefab", "promoView/page0", "promoView/btnPrevious", "promoView/btnNext"}) {
+        for (const char* side :
+             {"GiftsBtnPrefab", "promoView/page0", "promoView/btnPrevious", "promoView/btnNext"}) {
             const Render::Command* c = list.Find(std::string("UI Root/") + side);
             ASSERT_NE(c, nullptr) << side;
             EXPECT_GE(c->bounds().xMin, -half) << side;
