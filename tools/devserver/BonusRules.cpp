@@ -10,10 +10,10 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa",     "icons",  "pick3",  "forest", "prize",    "counter",
-                                      "pot",      "energyPot", "freePlay", "findMe", "wheel", "barPot",
-                                      "potPick3", "wildCells"};
-constexpr int kMatrixSide = 5;  // wildCells: rows and reels of the window's matrix
+const std::vector<std::string> kGames{"pexa",    "icons",  "pick3",     "forest",   "prize",
+                                      "counter", "pot",    "energyPot", "freePlay", "findMe",
+                                      "wheel",   "barPot", "potPick3",  "wildCells"};
+constexpr int kMatrixSide = 5;   // wildCells: rows and reels of the window's matrix
 constexpr int kFullMeter = 100;  // energyPot: the percent at which the meter is full
 constexpr int kFindMeItems = 5;
 constexpr int kFindMePicks = 3;
@@ -246,7 +246,8 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
     } else if (r.game == "counter") {
         const auto it = persist.find(r.key);
         int count = it != persist.end() && it->is_number_integer() ? it->get<int>() : 0;
-        if (count < 0 || (count >= r.max && !r.keepsFull)) count = 0;  // a full or damaged counter starts again
+        if (count < 0 || (count >= r.max && !r.keepsFull))
+            count = 0;  // a full or damaged counter starts again
         // A counter kept full waits at its top for the game that empties it (its resets).
         if (count < r.max) ++count;
         count = std::min(count, r.max);

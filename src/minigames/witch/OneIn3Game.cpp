@@ -91,14 +91,17 @@ void OneIn3Game::PlayEffect() {
         card->SetActive(true);
         if (auto* states = card->GetComponent<Anim::Animator>()) states->SetBool("isClicked", false);
         UI::UIEventListener::Get(card)->onClick = [this](Engine::GameObject* o) { FreePlayBtnsClick(o); };
-        UI::UIEventListener::Get(_returnBtn)->onClick = [this](Engine::GameObject* o) { ReturnGameBtnsClick(o); };
+        UI::UIEventListener::Get(_returnBtn)->onClick = [this](Engine::GameObject* o) {
+            ReturnGameBtnsClick(o);
+        };
         AnimEventListener::Get(card)->onEndAnim = [this](Engine::GameObject* o) { AnimCallbak(o); };
     }
 }
 
 void OneIn3Game::FreePlayBtnsClick(Engine::GameObject* card) {
     if (isBonused || !_result) return;
-    if (std::find(_listFreePlayButtons.begin(), _listFreePlayButtons.end(), card) == _listFreePlayButtons.end())
+    if (std::find(_listFreePlayButtons.begin(), _listFreePlayButtons.end(), card) ==
+        _listFreePlayButtons.end())
         return;
     isBonused = true;
     picked_ = card;
@@ -133,8 +136,9 @@ Engine::Routine OneIn3Game::Reveal(Engine::GameObject* tapped) {
     if (_gameRoot) _gameRoot->SetActive(false);
     if (_resultDlg) _resultDlg->SetActive(true);
     if (_resultLabel)
-        _resultLabel->SetText(Text::Thousands(_result->Multiplier()) + " x " + std::to_string(_result->BonusPayout()) +
-                              " = " + Text::Thousands(_result->TotalPayout()));
+        _resultLabel->SetText(Text::Thousands(_result->Multiplier()) + " x " +
+                              std::to_string(_result->BonusPayout()) + " = " +
+                              Text::Thousands(_result->TotalPayout()));
     dialogShown = true;
 }
 
@@ -151,7 +155,8 @@ void OneIn3Game::SetBetLabel(Engine::GameObject* card, std::int32_t value) {
     holder->SetActive(true);
     if (label) label->SetText(std::to_string(value));
     const auto it = std::find(_listFreePlayButtons.begin(), _listFreePlayButtons.end(), card);
-    if (it != _listFreePlayButtons.end()) shown[static_cast<std::size_t>(it - _listFreePlayButtons.begin())] = std::to_string(value);
+    if (it != _listFreePlayButtons.end())
+        shown[static_cast<std::size_t>(it - _listFreePlayButtons.begin())] = std::to_string(value);
 }
 
 void OneIn3Game::HideBetLabelItem(Engine::GameObject* card) {

@@ -52,7 +52,8 @@ void WitchFlyGosht::ShowCount(std::int32_t count) {
     if (_progressLabel) _progressLabel->SetText(std::to_string(count) + "/" + std::to_string(Slots()));
 }
 
-bool WitchFlyGosht::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result, std::function<void()> next) {
+bool WitchFlyGosht::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> result,
+                                     std::function<void()> next) {
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     for (Engine::GameObject* o : _itemGOs)
         if (o) Engine::Destroy(o);

@@ -42,7 +42,8 @@ bool WitchFreeMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
 
 Engine::Routine WitchFreeMiniGame::Flights() {
     const Engine::Vector3 camera = _fxCamera ? _fxCamera->transform().position() : Engine::Vector3{};
-    const Engine::Vector3 end = (_spinButton ? _spinButton->transform().position() : Engine::Vector3{}) + camera;
+    const Engine::Vector3 end =
+        (_spinButton ? _spinButton->transform().position() : Engine::Vector3{}) + camera;
     for (std::size_t i = 0; i < _listStars.size(); ++i) {
         _listItemBGs[i]->SetActive(true);
         _listStars[i]->SetActive(false);
@@ -58,9 +59,9 @@ Engine::Routine WitchFreeMiniGame::Flights() {
             OnTweenToSpinButton(i);
             continue;
         }
-        Tween::Path(fx, {camera, end}, kFlightSeconds)
-            .SetEase(Tween::Ease::InOutSine)
-            .OnComplete([this, i] { OnTweenToSpinButton(i); });
+        Tween::Path(fx, {camera, end}, kFlightSeconds).SetEase(Tween::Ease::InOutSine).OnComplete([this, i] {
+            OnTweenToSpinButton(i);
+        });
     }
 }
 

@@ -67,9 +67,11 @@ bool WitchPrizePotGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
 Engine::Routine WitchPrizePotGame::FlyIcon(Engine::GameObject* icon, bool last) {
     const Engine::ObjectRef held(icon);
     const float seconds = Engine::Random::Range(0.6f, 0.8f);
-    Engine::GameObject* thumb = _progressBarUISlider ? _progressBarUISlider->gameObject()->FindChild("Thumb") : nullptr;
+    Engine::GameObject* thumb =
+        _progressBarUISlider ? _progressBarUISlider->gameObject()->FindChild("Thumb") : nullptr;
     const Engine::Vector3 camera = _fxCameraTran ? _fxCameraTran->transform().position() : Engine::Vector3{};
-    const Engine::Vector3 end = (thumb ? thumb->transform().position() : icon->transform().position()) + camera;
+    const Engine::Vector3 end =
+        (thumb ? thumb->transform().position() : icon->transform().position()) + camera;
     const Engine::Vector3 start = icon->transform().position();
     icon->SetActive(true);
     Tween::Path(icon, {Witch::RaisedMiddle(start, end), end}, seconds).SetEase(Tween::Ease::InOutSine);
@@ -81,7 +83,8 @@ Engine::Routine WitchPrizePotGame::FlyIcon(Engine::GameObject* icon, bool last) 
 void WitchPrizePotGame::EndAnimCallback() {
     _itemGOs.clear();
     const std::int32_t percent = std::min(_result->TotalPayout(), kFullPercent);
-    if (percent > 0 && _progressBarUISlider) _progressBarUISlider->SetValue(static_cast<float>(percent) / 100.0f);
+    if (percent > 0 && _progressBarUISlider)
+        _progressBarUISlider->SetValue(static_cast<float>(percent) / 100.0f);
     StartCoroutine(ExitAfter(during));
 }
 

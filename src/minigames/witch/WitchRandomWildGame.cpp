@@ -47,7 +47,8 @@ void WitchRandomWildGame::RandomWithWild() {
     const Witch::ScenePlaces places = Places();
     for (const std::int32_t code : cells) {
         const auto cell = Witch::DecodeCell(code);
-        Engine::GameObject* tile = cell && reels ? reels->Tile(cell->reel, Witch::PositionOf(*cell)) : nullptr;
+        Engine::GameObject* tile =
+            cell && reels ? reels->Tile(cell->reel, Witch::PositionOf(*cell)) : nullptr;
         if (!tile) {
             Engine::Log::Warning("WitchRandomWildGame: no tile for cell " + std::to_string(code));
             continue;
@@ -73,7 +74,8 @@ void WitchRandomWildGame::RandomWithWild() {
     }
 }
 
-Engine::Routine WitchRandomWildGame::BonusTweenAnim(Engine::GameObject* effect, std::function<void()> action) {
+Engine::Routine WitchRandomWildGame::BonusTweenAnim(Engine::GameObject* effect,
+                                                    std::function<void()> action) {
     const Engine::ObjectRef held(effect);
     const Engine::Vector3 target = effect->transform().position();
     const Engine::Vector3 camera = _fxCameraTran ? _fxCameraTran->transform().position() : Engine::Vector3{};
