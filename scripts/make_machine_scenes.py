@@ -447,7 +447,10 @@ def witch_games(mid):
     tray, bar = f"{ROOT}/{WITCH_TRAY}", f"{ROOT}/{WITCH_POT}"
     cards = [obj(f"freePlay{i}", [-200 + 200 * (i - 1), -20, 0],
                  [sprite("witch_card_back", 140, 190, 86), witch_card_states(), {"type": "AnimEventListener"}],
-                 [obj("OrderPanel", None, None, [
+                 # The card's picture lies at depth 1000 (the game sets it); its value is drawn
+                 # in a panel of its own over it.
+                 [obj("OrderPanel", None, [{"type": "UIPanel", "settings": {"overrideSorting": True,
+                                                                            "sortingOrder": MINI_GAME_ORDER + 1}}], [
                      obj("betLabel", None, [label("", 54, 130, 70, 88, "#4a235a")],
                          [obj("face", None, [sprite("witch_card_face", 140, 190, 87)])], active=False)])],
                  active=False) for i in range(1, 4)]
@@ -464,8 +467,8 @@ def witch_games(mid):
         obj("returnBtn", [0, -90, 0], [sprite("btn_green", 220, 64, 92), {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
             [obj("caption", None, [label("COLLECT", 24, 200, 40, 93)])]),
     ], active=False)
-    veil = obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.05, 0.02, 0.1, 0.8]),
-                            {"type": "TweenAlpha", "enabled": False, "settings": {"from": 0, "to": 1, "duration": 0.3}}], active=False)
+    veil = obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.05, 0.02, 0.1, 1]),
+                            {"type": "TweenAlpha", "enabled": False, "settings": {"from": 0, "to": 0.8, "duration": 0.3}}], active=False)
 
     def flyer(name, picture, scale, seconds=None, spin=False):
         # An effect under the effect camera, over everything; one that ends itself plays its curve.
