@@ -14,6 +14,10 @@ namespace Zeph::MiniGame {
 void WitchFreeMiniGame::Awake() {
     MiniGame::Awake();
     _resuldId = Data::MiniGameResultId::Witch_FreePlay;
+    CollectTray();
+}
+
+void WitchFreeMiniGame::CollectTray() {
     _listStars.clear();
     _listItemBGs.clear();
     for (std::int32_t k = 1; _gameRoot; ++k) {
@@ -31,6 +35,8 @@ bool WitchFreeMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
     for (Engine::GameObject* o : _listFx)
         if (o) Engine::Destroy(o);
     _listFx.clear();
+    // A root set after creation (as code-built scenes do) is read at the first result.
+    if (_listStars.empty()) CollectTray();
     if (_listStars.empty() || !_fxObject) {
         // Nothing would fly, so no flight would ever start free play: it starts at once.
         EnterFreePlay();

@@ -35,6 +35,7 @@ class WitchFreeMiniGame : public FreePlayGame {
     void OnTweenToSpinButton(std::size_t index);
 
   private:
+    void CollectTray();
     Engine::Routine Flights();
     void EnterFreePlay();
 };
