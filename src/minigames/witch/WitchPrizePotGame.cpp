@@ -8,6 +8,7 @@
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/ObjectTweens.h"
@@ -56,6 +57,8 @@ bool WitchPrizePotGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> 
             _itemGOs.push_back(icon);
         }
     if (_itemGOs.empty()) {
+        // No icon to fly: the bar keeps its value and the spin goes on.
+        Engine::Log::Info("WitchPrizePotGame: no bonus tile in view; the bar stays");
         ExitMiniGame();
         return true;
     }
