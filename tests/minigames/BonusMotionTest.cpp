@@ -736,8 +736,9 @@ TEST_F(WitchGames, GhostsFlyIntoTheSlotOfTheServersCount) {
     EXPECT_FALSE(Shown(std::string(kTray) + "Box7"));
     EXPECT_EQ(done, 0);
     ASSERT_TRUE(Until([this] { return done == 1; }, 0.2));
-    EXPECT_TRUE(Shown(std::string(kTray) + "Box7"));
-    EXPECT_FALSE(Shown(std::string(kTray) + "Box6")) << "the slots before it stay as they were";
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box7"));
+    EXPECT_FALSE(Drawn(std::string(kTray) + "Box6")) << "the slots before it stay as they were";
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box6_bg"));
     EXPECT_EQ(Text(std::string(kTray) + "ghostLabel"), "7/10");
     // A count past the slots fills the last one.
     Raise(605, {}, 1, 12);
@@ -748,8 +749,8 @@ TEST_F(WitchGames, GhostsFlyIntoTheSlotOfTheServersCount) {
     Raise(601, {}, 1, 0, 8);
     Frames(static_cast<int>(2.3 / kFrame));
     EXPECT_EQ(Text(std::string(kTray) + "ghostLabel"), "10/10");
-    EXPECT_FALSE(Shown(std::string(kTray) + "Box10"));
-    EXPECT_TRUE(Shown(std::string(kTray) + "Box10_bg"));
+    EXPECT_FALSE(Drawn(std::string(kTray) + "Box10"));
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box10_bg"));
     ASSERT_TRUE(Until([this] { return Text(std::string(kTray) + "ghostLabel") == "0/10"; }, 0.2));
     EXPECT_TRUE(screen->freePlayData().isFreePlay);
     EXPECT_EQ(done, 2);
