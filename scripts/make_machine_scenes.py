@@ -541,7 +541,15 @@ def gift_games(mid):
     ]
     if s1:
         games.append(game("RuzavEzirudWheelGame"))
+    else:
+        # The physics wheel's game is kept as a written block of its own.
+        games.insert(2, fragment("S10WheelGame"))
     return games
+
+
+def fragment(name):
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "scene_fragments", f"{name}.json")) as f:
+        return json.load(f)
 
 
 MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s3": pirate_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
