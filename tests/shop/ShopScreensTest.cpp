@@ -30,7 +30,9 @@
 #include "support/EngineTest.h"
 #include "support/FramesUntil.h"
 #include "support/GoldenImage.h"
+#include "support/LogCapture.h"
 #include "support/OffscreenScreen.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -256,6 +258,30 @@ TEST_F(ShopScreens, TheBusyTipFadesOutAndReleasesThePurchase) {
     Step(50, 1.0 / 30);
     EXPECT_FALSE(pm->buyOngoing);
     EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
+// The shop table from a server that cannot be reached: four more tries half a second apart, then
+// the cycle gives up; a later request starts a fresh cycle, which gets the table once the server
+// is back.
+TEST_F(ShopScreens, AShopTableThatCannotBeFetchedIsTriedFiveTimesAndAskedForAgainLater) {
+    TestSupport::LogCapture logs;
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
+    PurchaseManager* pm = PurchaseManager::Instance();
+    std::optional<bool> got;
+    pm->GetShopDataWithPrice([&](const ShopData* data) { got = data != nullptr; });
+    ASSERT_TRUE(FramesUntil([&] { return logs.Contains("fetch shop max retry exceed 5"); }));
+    int failures = 0;
+    for (const auto& line : logs.Lines())
+        if (line.text.rfind("fetch shop data error: ", 0) == 0) ++failures;
+    EXPECT_EQ(failures, 4);
+    EXPECT_FALSE(got.value_or(false));
+
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server_->httpPort()));
+    got.reset();
+    pm->GetShopDataWithPrice([&](const ShopData* data) { got = data != nullptr; });
+    ASSERT_TRUE(FramesUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(*got);
+    ASSERT_NE(pm->getShopData(), nullptr);
 }
 
 }  // namespace
