@@ -104,7 +104,9 @@ Engine::Routine WitchFlyGosht::BonusTweenAnim(Engine::GameObject* effect, bool l
     const Engine::ObjectRef slot(_listItems[static_cast<std::size_t>(_result->TotalPayout() - 1)]);
     const Engine::ObjectRef held(effect);
     const Engine::Vector3 camera = _fxCameraTran ? _fxCameraTran->transform().position() : Engine::Vector3{};
-    const Engine::Vector3 target = slot->transform().position() + camera;
+    // A slot the scene took away meanwhile leaves the effect where it is.
+    const Engine::Vector3 target =
+        (slot ? slot->transform().position() + camera : effect->transform().position());
     const Engine::Vector3 start = effect->transform().position();
     effect->SetActive(true);
     Tween::Path(effect, {Witch::RaisedMiddle(start, target), target}, static_cast<float>(seconds))
