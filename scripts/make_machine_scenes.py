@@ -550,7 +550,8 @@ def classic7_games(mid):
             [obj("caption", None, [label("COLLECT", 24, 200, 56, 93, "#ffffff")])]),
     ], active=False)
     root = obj("wheelRoot", None, None, [
-        obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.12, 0.02, 0.02, 0.88])]),
+        # The veil stops at the bottom bar, whose spin button turns the wheel.
+        obj("bg", [0, 210, 0], [sprite("white", 2400, 860, 80, color=[0.12, 0.02, 0.02, 0.88])]),
         obj("wheelCamera", None, None, [obj("stage", [C7_WHEEL_AT[0] - 230, -8, 0], [sprite("c7_wheel_stage", 1000, 520, 81, "Sliced")])],
             active=False),
         obj("light", [C7_WHEEL_AT[0], -8, 0], [sprite("c7_wheel_light", 600, 600, 82)], active=False),

@@ -213,6 +213,13 @@ Engine::Routine Classic7WheelGame::BuildWheel(bool entrance, Engine::Vector3 at,
     Events::Messenger::Broadcast<std::shared_ptr<Data::IMiniGameResult>, std::function<void()>>(
         GameMessageType::GAME_MSG_WHEEL_INITIALIZE, _result, _nextAction);
     if (entrance && outEnded_) SlotGameMainOutAnimEnd();
+    if (!entrance) {
+        // A further turn's wheel stands where the last one stood, with its buttons in place.
+        Show(_wheelBodyGO, true);
+        Show(_blackBtnsRoot, true);
+        Show(_wheelObj->FindChild("yellowButton"), true);
+        PlayState(_blackBtnsRoot, _strBlackBtnEnterAnim);
+    }
 }
 
 void Classic7WheelGame::SlotGameMainOutAnimEnd() {
