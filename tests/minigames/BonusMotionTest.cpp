@@ -39,8 +39,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/lines/LineLibrary.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/render/Collect.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIWidget.h"
 #include "slot/ScreenFixture.h"
@@ -960,7 +960,8 @@ class Classic7Wheels : public GiftGames {
     }
     // A wheel of the template standing on its own in the scene, armed with `value` and `tenths`.
     Zeph::MiniGame::Classic7DragWheel* LoneWheel(std::int32_t value, std::int32_t tenths) {
-        Engine::GameObject* o = Engine::Resources::Instantiate("Games/Classic7/Classic7Wheel", screen->gameObject());
+        Engine::GameObject* o =
+            Engine::Resources::Instantiate("Games/Classic7/Classic7Wheel", screen->gameObject());
         if (!o) return nullptr;
         auto record = std::make_shared<MiniGameResult>("wheel", 451);
         record->BonusPayout(value);
@@ -997,7 +998,8 @@ TEST_P(Classic7Wheels, APressedSpinLandsOnTheServersValueAndTheArrowStopsOnItsBe
     server_.script.push_back({reply, 0.5});
     const std::size_t spinListeners = Events::Messenger::ListenerCount(GameMessageType::GAME_MSG_DO_SPIN);
     Tap("Bottom/BtnSpin");
-    ASSERT_TRUE(Until([&] { return Game() && Game()->playing(); }, 8.0)) << "the reply's result reaches the game";
+    ASSERT_TRUE(Until([&] { return Game() && Game()->playing(); }, 8.0))
+        << "the reply's result reaches the game";
     auto* game = Game();
     EXPECT_EQ(game->_betUnit, 120 / 15);
     EXPECT_EQ(game->_listReelItems.size(), 3u) << "the first three bonus tiles fly";
@@ -1041,9 +1043,11 @@ TEST_P(Classic7Wheels, APressedSpinLandsOnTheServersValueAndTheArrowStopsOnItsBe
     Tap(at + "backGameBtn");
     ASSERT_TRUE(Until([&] { return !game->playing(); }, 4.0));
     Frames(int(3.0 / kFrame));
-    EXPECT_TRUE(std::none_of(achievements.begin(), achievements.end(), [](const auto& a) { return a.first == 15; }))
-        << "1.5 x 120 is below 200";
-    EXPECT_EQ(Text("Bottom/MyInfo/MyCashLabel"), ::Text::FormatInteger(serverAfter, "#,##0")) << "the server's balance";
+    EXPECT_TRUE(std::none_of(achievements.begin(), achievements.end(), [](const auto& a) {
+        return a.first == 15;
+    })) << "1.5 x 120 is below 200";
+    EXPECT_EQ(Text("Bottom/MyInfo/MyCashLabel"), ::Text::FormatInteger(serverAfter, "#,##0"))
+        << "the server's balance";
     EXPECT_EQ(server_.sent, 1u);
     EXPECT_TRUE(Drawn("Bottom/BtnSpin"));
     EXPECT_EQ(Wheel(), nullptr);
@@ -1098,7 +1102,8 @@ TEST_P(Classic7Wheels, EverySectorValueComesToRestInsideItsSectorOnTheFixedClock
         }
         EXPECT_EQ(chosen.size(), sectors.size());
         for (const auto& [sector, n] : chosen)
-            EXPECT_NEAR(n, kDraws / static_cast<double>(sectors.size()), 0.25 * kDraws / sectors.size()) << sector;
+            EXPECT_NEAR(n, kDraws / static_cast<double>(sectors.size()), 0.25 * kDraws / sectors.size())
+                << sector;
         // One whole turn on the fixed clock ends on the chosen angle, in the sector.
         wheel->DoSpin();
         Frames(int(5.2 / kFrame));
@@ -1114,8 +1119,9 @@ TEST_P(Classic7Wheels, ResultsTheWheelCannotShowEndTheGameAtOnce) {
         std::int32_t value, tenths;
     };
     const Case cases[] = {
-        {"a value no sector carries", 60, 20}, {"no value", 0, 20},        {"a negative value", -30, 20},
-        {"a bet of nothing", 30, 0},           {"a bet not among six", 30, 12}, {"a negative bet", 30, -15},
+        {"a value no sector carries", 60, 20}, {"no value", 0, 20},
+        {"a negative value", -30, 20},         {"a bet of nothing", 30, 0},
+        {"a bet not among six", 30, 12},       {"a negative bet", 30, -15},
     };
     int ended = 0;
     for (const Case& c : cases) {

@@ -66,6 +66,7 @@ class Classic7WheelGame : public MiniGame {
     // The game is between its result and its end; the result view is up and waits for its button.
     bool playing() const { return playing_; }
     bool showingResult() const { return showing_; }
+    bool leaving() const { return leaving_; }
 
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
