@@ -940,7 +940,13 @@ class Classic7Wheels : public GiftGames {
         auto services = screen->Services();
         services.miniGames = std::make_shared<ControllerChain>();
         screen->SetServices(std::move(services));
+        Events::Messenger::AddListener<std::string, bool>(
+            GameMessageType::GAME_MSG_PLAY_SOUND, [this](std::string name, bool) { sounds.push_back(name); });
     }
+    bool Heard(const std::string& name) const {
+        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+    }
+    std::vector<std::string> sounds;
     Zeph::MiniGame::Classic7WheelGame* Game() const {
         Engine::GameObject* o = Find("miniGame/games/Classic7WheelGame");
         return o ? o->GetComponent<Zeph::MiniGame::Classic7WheelGame>() : nullptr;
@@ -1051,6 +1057,8 @@ TEST_P(Classic7Wheels, APressedSpinLandsOnTheServersValueAndTheArrowStopsOnItsBe
     EXPECT_EQ(server_.sent, 1u);
     EXPECT_TRUE(Drawn("Bottom/BtnSpin"));
     EXPECT_EQ(Wheel(), nullptr);
+    for (const char* sound : {"StartWheelMiniGame", "RollWheel", "WheelMiniGameBigwin"})
+        EXPECT_TRUE(Heard(sound)) << sound;
     EXPECT_EQ(Events::Messenger::ListenerCount(GameMessageType::GAME_MSG_DO_SPIN), spinListeners)
         << "the wheel took only its own listeners with it";
 }
