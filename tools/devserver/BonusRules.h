@@ -31,16 +31,16 @@ struct BonusRule {
     bool onFreeSpinsWon = false;  // or: the spin won free spins (the machine's own rule gave them)
     std::string whenKey;          // or: the machine data's `whenKey` stands at `whenAtLeast` or more
     int whenAtLeast = 0;
-    bool addsSpins = false;   // freePlay: the game adds its spins to the count the reply gives
-    bool pays = false;        // TotalPayout is chips of the spin
-    std::vector<int> values;  // multiples of the bet per line the game reveals
-    std::string key;          // counter, pot: its name in the machine data
-    int max = 0;              // counter: the count that fills it (then it starts again at 1)
-    std::string countIn;      // counter: "TotalPayout", "BonusPayout" or "Multiplier"
-    int award = 0;            // counter: multiple of the bet paid when it fills
-    std::string potKey;       // prize: the pot (a pot rule's key) paid with the prize and emptied
-    std::vector<int>
-        multipliers;  // findMe: the factors a find multiplies the board by; betWheel: ten times its bets
+    bool addsSpins = false;           // freePlay: the game adds its spins to the count the reply gives
+    bool pays = false;                // TotalPayout is chips of the spin
+    std::vector<int> values;          // multiples of the bet per line the game reveals
+    std::string key;                  // counter, pot: its name in the machine data
+    int max = 0;                      // counter: the count that fills it (then it starts again at 1)
+    std::string countIn;              // counter: "TotalPayout", "BonusPayout" or "Multiplier"
+    int award = 0;                    // counter: multiple of the bet paid when it fills
+    std::string potKey;               // prize: the pot (a pot rule's key) paid with the prize and emptied
+    std::vector<int> multipliers;     // findMe: the factors a find multiplies the board by
+                                      // (betWheel: ten times its bets)
     std::vector<std::string> resets;  // prize: the counters it empties
     std::string energyKey;            // energyPot: the meter (a percent) that fills beside the pot
     std::vector<int> steps;           // energyPot: the percents the meter moves by
