@@ -65,6 +65,9 @@ void WireShop(const std::string& storeMode) {
         VipLogic* vip = VipLogic::Instance();
         return vip ? vip->VipPoint() : 0;
     };
+    hooks.initStore = [] {
+        if (IAP* iap = IAP::getInstance()) iap->Init();
+    };
     hooks.openShop = [](const std::string& from, std::function<void()> onClose) {
         OpenShop(from, std::move(onClose));
     };
@@ -95,7 +98,11 @@ void WireShop(const std::string& storeMode) {
             });
         });
     };
-    Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); });
+    Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); },
+                               [] { return ShopCtrl::hasInstance() && ShopCtrl::Instance()->IsShowing(); },
+                               [] {
+                                   if (ShopCtrl::hasInstance()) ShopCtrl::Instance()->Close();
+                               });
 }
 
 }  // namespace App

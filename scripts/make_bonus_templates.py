@@ -153,6 +153,15 @@ def pexa_template():
         choose, wall, tips, rounds, offer, deal, deal_buttons, brand,
     ], active=False)
     bg = obj("MiniGameBG", None, [sprite("white", 1136, 640, 0, color=[0, 0, 0, 0.8])], active=False)
+    # The bonus tile lifted off the reels: it gathers at the middle, then swells and turns once
+    # before the card table comes in (its end event).
+    enter = {"name": "pexaEnterAnim", "length": 1.0, "wrap": "once",
+             "tracks": [{"property": f"scale.{a}", "keys": [[0, 2], [0.5, 2.5], [1.0, 2]]} for a in "xy"]
+             + [{"property": "rotation.y", "keys": [[0, 0], [1.0, 360]]}],
+             "events": [{"time": 1.0, "function": "OnEndAnim"}]}
+    icon = obj("iconTemplate", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": 50}},
+                                      sprite("s2/tile_09", 213, 213, 40), clips(enter), {"type": "AnimEventListener"}],
+               active=False)
     game = {"type": "PexaMiniGame", "settings": {
         "_miniGameBG": ref("MiniGameBG"), "_gameRoot": ref("gameRoot"),
         "chooseBoxRoot": ref("gameRoot/chooseBoxRoot"), "boxesRoot": ref("gameRoot/chooseBoxRoot/boxesRoot"),
@@ -161,8 +170,8 @@ def pexa_template():
         "dealOrNotBtns": ref("gameRoot/bankOfferDetail/dealOrNotBtns"),
         "dealYesBtns": ref("gameRoot/dealYesBtns"), "brand3D": ref("gameRoot/brand3D"),
         "bankOfferDeal": ref("gameRoot/bankOfferDeal"), "betValue": ref("gameRoot/bankOfferDetail/betValue"),
-        "moveTime": 1.0, "moveDelayTime": 0.5}}
-    return obj("PexaMiniGame", None, [{"type": "UIPanel", "settings": {"depth": 300}}, game], [bg, game_root])
+        "bonusPrefeb": ref("iconTemplate"), "moveTime": 1.0, "moveDelayTime": 0.5}}
+    return obj("PexaMiniGame", None, [{"type": "UIPanel", "settings": {"depth": 300}}, game], [bg, game_root, icon])
 
 
 def forest_states(levels_y):

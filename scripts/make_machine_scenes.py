@@ -441,7 +441,15 @@ def gift_games(mid):
     ]
     if s1:
         games.append(game("RuzavEzirudWheelGame"))
+    else:
+        # The physics wheel's game is kept as a written block of its own.
+        games.insert(2, fragment("S10WheelGame"))
     return games
+
+
+def fragment(name):
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "scene_fragments", f"{name}.json")) as f:
+        return json.load(f)
 
 
 # --- the Classic7 (s6) bet wheel ------------------------------------------------------------------
@@ -720,14 +728,22 @@ def scene(mid, scene_name, game_name, line, rows, screen):
                                           {"type": "BottomAdaptor", "settings": {
                                               "aspectMin": BOTTOM_ASPECT, "aspectMax": BOTTOM_ASPECT, "topRelative": 100 / 640}}], [
         obj("bar", None, [bar_sprite]),
-        obj("MyInfo", [-470, 0, 0], None, [
-            obj("MyNameLabel", [40, 28, 0], [label("", 18, 160, 22, 22)]),
-            obj("MyCashLabel", [40, 0, 0], [label("0", 24, 180, 30, 22)]),
-            obj("LevelBG", [-60, 0, 0], [sprite("star", 50, 50, 21)], [obj("MyLevel", [0, -1, 0], [label("1", 18, 26, 22, 23)])]),
-            obj("Experience", [40, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
-            obj("CoinStarPos", [-60, 0, 0]),
+        # The player's picture is the button that opens the player's details; the level star
+        # on it opens them too.
+        obj("MyInfo", [-530, 0, 0], [
+            {"type": "UITexture", "settings": {"mainTexture": "avatar_default", "width": 52, "height": 52, "depth": 21}},
+            {"type": "UIButton", "settings": {"onClick": "MyInfoOnClick"}},
+            {"type": "MyInfo", "settings": {"_vipSprite": ref("vip")}},
+        ], [
+            obj("MyNameLabel", [100, 28, 0], [label("", 18, 160, 22, 22)]),
+            obj("MyCashLabel", [100, 0, 0], [label("0", 24, 180, 30, 22)]),
+            obj("LevelBG", [22, -20, 0], [sprite("star", 32, 32, 23), {"type": "UIButton", "settings": {"onClick": "DoMyInfo"}}],
+                [obj("MyLevel", [0, -1, 0], [label("1", 14, 26, 18, 24)])]),
+            obj("vip", [-22, 20, 0], [sprite("vip0a", 24, 24, 23)]),
+            obj("Experience", [100, -28, 0], [sprite("bar_fill", 160, 12, 22, "Filled")]),
+            obj("CoinStarPos", [0, 0, 0]),
             # The balance icon the win's coins land on; it pulses while they arrive.
-            obj("CoinImage", [-60, 0, 0], [sprite("coin", 36, 36, 24), {"type": "PulseScale"}], active=False),
+            obj("CoinImage", [0, 0, 0], [sprite("coin", 36, 36, 24), {"type": "PulseScale"}], active=False),
         ]),
         value_box("Lines", [-230, 0, 0], "LINES", "TotalLinesLabel", "DoIncLine", "DoDecLine"),
         value_box("BetPerLine", [-40, 0, 0], "BET", "BetPerLineLabel", "DoIncBetPerLine", "DoDecBetPerLine"),

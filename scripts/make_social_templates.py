@@ -86,6 +86,8 @@ def settings():
                button("btnInvite", [0, 15, 0], "btn_blue", 300, 56, "INVITE FRIENDS", 3, "OnInviteFriends"),
                button("btnContact", [0, -50, 0], "btn_purple", 300, 56, "CONTACT US", 3, "BtnContectUSClick"),
                tile, board,
+               # The gift-code panel opens over the lobby (its scene's controller takes the tap).
+               button("btnGiftCode", [0, -120, 0], "btn_green", 150, 56, "GIFT CODE", 3, "GiftCodeOnClick"),
                obj("versionLabel", [0, -225, 0], [label("", 18, 400, 26, 2, "#aab7b8")])])
     close = button("btnClose", [250, 225, 0], "btn_close", 60, 60, None, 5, "Close")
     return dialog("settingUI", "SettingUI", 560, 520, [box, close])

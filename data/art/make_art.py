@@ -248,6 +248,9 @@ def reward_pictures(pal):
         col = pal["vip_colors"][level]
         pics[f"vip{level}a"] = (96, 96, f'<polygon points="{star_points(48, 50, 44, 22, 6)}" fill="{col}" stroke="#1b1b1b" stroke-width="3"/>'
                                         + text(48, 52, f"V{level}", 26, stroke="#1b1b1b"), [0, 0, 0, 0])
+    # The machine bar's lit VIP badge.
+    pics["l_vip"] = (96, 96, f'<polygon points="{star_points(48, 50, 44, 22, 6)}" fill="#f4d03f" stroke="#7d6608" stroke-width="4"/>'
+                             + text(48, 52, "VIP", 22, stroke="#7d6608"), [0, 0, 0, 0])
     pics["daily_tile"] = (140, 180, f'<rect x="4" y="4" width="132" height="172" rx="18" fill="{pal["tile"]}" stroke="{pal["hub"]}" stroke-width="5"/>'
                                     '<circle cx="70" cy="80" r="34" fill="#f1c40f" stroke="#b7950b" stroke-width="5"/>'
                                     + text(70, 82, "$", 36, fill="#b7950b"), [0, 0, 0, 0])

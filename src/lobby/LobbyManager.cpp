@@ -5,7 +5,9 @@
 
 #include "core/runtime/GameMessageType.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/util/Utilities.h"
 #include "core/web/WebServiceClient.h"
+#include "lobby/rewards/RewardHooks.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
@@ -13,6 +15,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "presentation/PayoutCoinsControllerLobby.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
 #include "slotmath/data/DataManager.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr const char* kPlaySoundEvent = GameMessageType::GAME_MSG_PLAY_SOUND;
+constexpr float kPurchasedCoinsCountDelay = 0.5f;  // the balance counts up once the coins are under way
 
 Engine::Ref<LobbyManager>& Current() {
     static Engine::Ref<LobbyManager> current;
@@ -46,6 +50,7 @@ void LobbyManager::Awake() {
     _experience = Widget<UI::UISprite>(gameObject(), "expBar");
     _myNameLabel = Widget<UI::UILabel>(gameObject(), "myName");
     _jackpotLabel = Widget<UI::UILabel>(gameObject(), "jackpot");
+    buyCoins = Widget<PayoutCoinsControllerLobby>(gameObject(), "buyCoins");
     const Engine::Ref<LobbyManager> self(this);
     soundListener_ = Events::Messenger::AddListener<std::string, bool>(
         kPlaySoundEvent, [self](std::string name, bool rand) {
@@ -66,6 +71,7 @@ void LobbyManager::Awake() {
 void LobbyManager::Start() {
     // Binds the slot data facade (and with it the level table) to the data agent.
     Zeph::Data::GameManager::Instance();
+    if (const auto& initStore = RewardHooks::Get().initStore) initStore();
     DataStoreAgent* agent = DataStoreAgent::Instance();
     if (!agent) return;
     _lastMyCash = agent->getUserChip();
@@ -109,6 +115,23 @@ void LobbyManager::KeepJackpot() const {
 void LobbyManager::OnDestroy() {
     if (listening_) Events::Messenger::RemoveListener(kPlaySoundEvent, soundListener_);
     listening_ = false;
+}
+
+void LobbyManager::SendPurchasedCoins() {
+    if (buyCoins) buyCoins->SendFreeChips();
+    const Engine::Ref<LobbyManager> self(this);
+    StartCoroutine(Utilities::DelayAction(kPurchasedCoinsCountDelay, [self] {
+        if (LobbyManager* header = self.get()) header->TweenMyChip();
+    }));
+}
+
+void LobbyManager::FlyChipsTo(std::int64_t lastCoin, Engine::GameObject* from, Engine::GameObject* to,
+                              UI::UILabel* label) {
+    if (buyCoins) {
+        buyCoins->FlyChipsTo(lastCoin, from, to, label);
+        return;
+    }
+    TweenMyChip();
 }
 
 void LobbyManager::TweenMyChip() {

@@ -3,7 +3,8 @@
 // name, a rolling jackpot figure and the lobby's sounds. One per lobby scene, reached through
 // Instance() by every screen that changes the chips.
 //
-// Widgets (children): "myCash", "myExp", "expBar" (a filled sprite), "myName", "jackpot".
+// Widgets (children): "myCash", "myExp", "expBar" (a filled sprite), "myName", "jackpot", and
+// "buyCoins", the coin flight of purchases and invitation rewards.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ namespace UI {
 class UILabel;
 class UISprite;
 }  // namespace UI
+namespace Engine {
+class GameObject;
+}
+class PayoutCoinsControllerLobby;
 
 class LobbyManager : public Engine::Component {
   public:
@@ -34,6 +39,11 @@ class LobbyManager : public Engine::Component {
 
     void TweenMyChip();
     UI::UILabel* GetMyCashLabel() const { return _myCashLabel; }
+    // Coins fly to the balance, which counts up 0.5 s later.
+    void SendPurchasedCoins();
+    // Coins fly from `from` to `to` and `label` counts up from `lastCoin` (a purchase's row).
+    void FlyChipsTo(std::int64_t lastCoin, Engine::GameObject* from, Engine::GameObject* to,
+                    UI::UILabel* label);
     void UpdateMyName();
     void SetAudio(bool on);
     void PlayGameSound(const std::string& soundName, bool rand);
@@ -48,6 +58,7 @@ class LobbyManager : public Engine::Component {
     UI::UISprite* _experience = nullptr;
     UI::UILabel* _myNameLabel = nullptr;
     UI::UILabel* _jackpotLabel = nullptr;
+    PayoutCoinsControllerLobby* buyCoins = nullptr;
     std::int64_t _lastMyCash = 0;
     std::int32_t tmpLevelExp = 0, _newLevelExp = 0;
     float _startTime = 0;

@@ -9,6 +9,7 @@
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
 #include "core/store/StoreKeys.h"
+#include "core/ui/DrawOrder.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/LobbyItemCollect.h"
 #include "lobby/LobbyItemSlot.h"
@@ -69,6 +70,7 @@ LobbySceneCtrl::LobbySceneCtrl() {
     RegisterMessage("LeaderBoardOnClick", &LobbySceneCtrl::LeaderBoardOnClick);
     RegisterMessage("FriendsOnClick", &LobbySceneCtrl::FriendsOnClick);
     RegisterMessage("HandleMyInfoClick", &LobbySceneCtrl::HandleMyInfoClick);
+    RegisterMessage("GiftCodeOnClick", &LobbySceneCtrl::GiftCodeOnClick);
     RegisterMessage("ToutnamentOnClick", &LobbySceneCtrl::ToutnamentOnClick);
     RegisterMessage("BackFromToutnament", &LobbySceneCtrl::BackFromToutnament);
     RegisterMessage("JackpotNetOnClick", &LobbySceneCtrl::JackpotNetOnClick);
@@ -510,6 +512,16 @@ void LobbySceneCtrl::LeaderBoardOnClick() {
 
 void LobbySceneCtrl::FriendsOnClick() {
     Usage("clkFriend");
+}
+
+void LobbySceneCtrl::GiftCodeOnClick() {
+    UI::UIRoot* root = UI::UIRoot::Current();
+    if (!root) return;
+    Engine::GameObject* panel = root->gameObject()->FindChild(GIFT_CODE_PANEL);
+    if (!panel) panel = PrefebFactory::CreateInRoot(GIFT_CODE_PANEL, 1);
+    if (!panel) return;
+    panel->SetActive(true);
+    DrawOrder::RaiseDialog(panel);
 }
 
 void LobbySceneCtrl::HandleMyInfoClick() {

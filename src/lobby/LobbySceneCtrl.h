@@ -57,6 +57,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView, public ILobb
     static constexpr const char* COIN_IMAGE = "topUI/coin";
     static constexpr const char* WHEEL_BUTTON = "bottomUI/btnWheel";
     static constexpr const char* POP_COINS = "fxPopCoins";
+    static constexpr const char* GIFT_CODE_PANEL = "GiftCodePanel";
     static constexpr float POP_COINS_INTERVAL = 3.0f;
     static constexpr float POP_COINS_SCALE = 200.0f;
 
@@ -93,6 +94,8 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView, public ILobb
     void LeaderBoardOnClick();
     void FriendsOnClick();
     void HandleMyInfoClick();
+    // The gift-code panel, from the settings dialog.
+    void GiftCodeOnClick();
     void JackpotNetOnClick() {}
     // The achievement badge: the claimable rewards' count, hidden at 0.
     void UpdateAchStarCount();

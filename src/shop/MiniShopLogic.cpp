@@ -1,5 +1,7 @@
 #include "shop/MiniShopLogic.h"
 
+#include "platform/ui/tweens/Tweens.h"
+
 #include <cstdio>
 
 #include "core/facades/ZephAnalyticsKit.h"
@@ -106,6 +108,7 @@ void MiniShopLogic::Show(std::function<void()> onClose, float scaleTo) {
     Usage("MiniShopShow");
     const float scale = Engine::SceneManager::activeSceneName() == "WheelGame" ? scaleTo : 3.2f;
     gameObject()->transform().SetLocalScale({scale, scale, scale});
+    if (auto* open = gameObject()->GetComponent<UI::TweenScale>()) open->to = {scale, scale, scale};
     gameObject()->SetActive(true);
     if (Engine::GameObject* dlg = gameObject()->FindChild("dlg")) dlg->SetActive(true);
 }

@@ -1,5 +1,7 @@
 #include "shop/PurchaseDialogs.h"
 
+#include "platform/ui/tweens/Tweens.h"
+
 #include "core/store/DataStoreAgent.h"
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Engine.h"
@@ -45,8 +47,16 @@ bool PurchaseDialogBase::IsShowing() {
 
 void PurchaseDialogBase::Show(std::function<void()> onClose) {
     const float scale = Engine::SceneManager::activeSceneName() == "Lobby" ? 1.0f : 3.0f;
-    if (Engine::GameObject* dlg = gameObject()->FindChild("Dlg"))
-        dlg->transform().SetLocalScale({scale, scale, scale});
+    if (Engine::GameObject* dlg = gameObject()->FindChild("Dlg")) {
+        // The template's opening tween grows the dialog to this scene's size.
+        if (auto* open = dlg->GetComponent<UI::TweenScale>()) {
+            open->to = {scale, scale, scale};
+            open->ResetToBeginning();
+            open->PlayForward();
+        } else {
+            dlg->transform().SetLocalScale({scale, scale, scale});
+        }
+    }
     gameObject()->SetActive(true);
     closeActions_.push_back(std::move(onClose));
 }

@@ -13,11 +13,14 @@
 #include "platform/engine/Time.h"
 #include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/tweens/Tweens.h"
 #include "shop/IAP.h"
 #include "shop/PurchaseDialogs.h"
 #include "shop/VipLogic.h"
 
 namespace {
+
+constexpr float kTipSeconds = 3.0f;  // the busy tip stays and fades out over this
 
 void Usage(const std::string& line) {
     if (WebServiceClient* web = WebServiceClient::Instance()) web->SendUserAnalysisToServer(line);
@@ -190,9 +193,15 @@ void PurchaseManager::ShowOrHideTips(bool isShow) {
         TipLabel() = Engine::ComponentRef<UI::UILabel>(label);
     }
     if (!label) return;
+    // The toast's root carries the scale: the tip is three times larger over a machine.
+    if (Engine::GameObject* toast = label->gameObject()->parent())
+        toast->transform().SetLocalScale({scale, scale, scale});
     label->gameObject()->SetActive(true);
+    // Shown at full opacity, it fades out over the 3 s it stays.
+    label->SetAlpha(1);
+    UI::TweenAlpha::Begin(label->gameObject(), kTipSeconds, 0);
     Engine::Ref<PurchaseManager> self(this);
-    StartCoroutine(Utilities::DelayAction(3.0f, [self] {
+    StartCoroutine(Utilities::DelayAction(kTipSeconds, [self] {
         if (PurchaseManager* pm = self.get()) pm->buyOngoing = false;
         if (UI::UILabel* l = TipLabel().get()) l->gameObject()->SetActive(false);
     }));

@@ -134,11 +134,13 @@ void ShopItemLogic::buy() {
     if (ShopCtrl::hasInstance()) ShopCtrl::Instance()->SetBuyButtonsStatus(false);
     PurchaseManager* pm = PurchaseManager::Instance();
     if (!pm) return;
-    pm->Buy(id, [id](std::int64_t amount) {
+    pm->Buy(id, [id, row = Engine::ComponentRef<ShopItemLogic>(this)](std::int64_t amount) {
         Usage("ShopItemBuy2 " + id + " " + std::to_string(Chips()) + " " + std::to_string(amount));
         if (ShopCtrl::hasInstance()) ShopCtrl::Instance()->SetBuyButtonsStatus(true);
         if (amount < 0) return;
-        ShopBooking::AfterPurchase(id, amount);
+        // In the lobby the coins fly from the row's amount while the shop is still open.
+        ShopItemLogic* shown = ShopCtrl::hasInstance() ? row.get() : nullptr;
+        ShopBooking::AfterPurchase(id, amount, shown ? shown->gameObject()->FindChild("qian2") : nullptr);
         if (Engine::SceneManager::activeSceneName() == "Lobby" && ShopCtrl::hasInstance())
             ShopCtrl::Instance()->UpdateAfterBuying();
     });
@@ -147,7 +149,7 @@ void ShopItemLogic::buy() {
 
 namespace ShopBooking {
 
-void AfterPurchase(const std::string& skuId, std::int64_t amount) {
+void AfterPurchase(const std::string& skuId, std::int64_t amount, Engine::GameObject* flyFrom) {
     DataStoreAgent* agent = DataStoreAgent::Instance();
     PurchaseManager* pm = PurchaseManager::Instance();
     // The server paid the VIP extra with the pack; both count into the month's purchase total.
@@ -159,7 +161,13 @@ void AfterPurchase(const std::string& skuId, std::int64_t amount) {
     if (agent)
         agent->SetUserExtraConfLong("VDK", agent->GetUserExtraConfLong("VDK").value_or(0) + base + extra);
     if (Engine::SceneManager::activeSceneName() == "Lobby") {
-        if (LobbyManager* header = LobbyManager::Instance()) header->TweenMyChip();
+        LobbyManager* header = LobbyManager::Instance();
+        if (!header) return;
+        UI::UILabel* balance = header->GetMyCashLabel();
+        if (flyFrom && balance)
+            header->FlyChipsTo(agent ? agent->getUserChip() : 0, flyFrom, balance->gameObject(), balance);
+        else
+            header->TweenMyChip();
         return;
     }
     if (Zeph::Slot::SlotBase* slot = Zeph::Slot::SlotBase::Inst()) slot->SendPurchasedCoins();

@@ -94,5 +94,7 @@ REGISTER_COMPONENT(ShopClose);
 // What a shop does after the server credited a purchase: the purchase total "VDK" and the
 // balance shown (the lobby counts up, a machine screen adds the amount).
 namespace ShopBooking {
-void AfterPurchase(const std::string& skuId, std::int64_t amount);
-}
+// `flyFrom`: in the lobby, where the purchased coins start their flight to the balance (none: the
+// balance counts up at once).
+void AfterPurchase(const std::string& skuId, std::int64_t amount, Engine::GameObject* flyFrom = nullptr);
+}  // namespace ShopBooking

@@ -1,5 +1,7 @@
 #include "social/AchieveNotify.h"
 
+#include "core/ui/DrawOrder.h"
+#include "core/util/TextSplit.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -11,17 +13,6 @@
 #include "social/GameAchievementUI.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
 
 void SetText(Engine::GameObject* root, const char* path, const std::string& text) {
     Engine::GameObject* go = root->FindChild(path);
@@ -43,6 +34,9 @@ void GameAchievement::AchieveNotifyPlayer(const AchivementItem& entry, const Ach
     if (parent == nullptr) return;
     Engine::GameObject* popup = PrefebFactory::CreatePrefeb(AchieveNotify::kTemplate, parent, 1);
     if (popup == nullptr) return;
+    // Over a machine the info bar draws under the reels' panels: the notice draws above them, and
+    // leaves the screen under it tappable.
+    DrawOrder::RaiseTo(popup, DrawOrder::kDialog);
     AchieveNotify* notify = popup->GetComponentInChildren<AchieveNotify>();
     if (notify != nullptr) {
         notify->SetData(entry, item);
@@ -73,7 +67,7 @@ void AchieveNotify::SetData(const GameAchievement::AchivementItem& entry,
 }
 
 void AchieveNotify::Show() {
-    _coins = Split(_achItem.coins);
+    _coins = TextSplit::SplitCopies(_achItem.coins, ',');
     gameObject()->SetActive(true);
     SetText(gameObject(), "name", _achItem.name);
     const int i = _achStatItem.star - 1;

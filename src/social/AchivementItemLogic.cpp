@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/util/TextSplit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
@@ -13,17 +14,6 @@
 #include "social/GameAchievementUI.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) return out;
-        start = comma + 1;
-    }
-}
 
 std::optional<std::int64_t> Whole(const std::vector<std::string>& list, int i) {
     if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return std::nullopt;
@@ -101,9 +91,9 @@ void AchivementItemLogic::Show() {
         SetLabel(_nameLabel, entry->second.name);
         desc_ = entry->second.desc;
         SetLabel(_descLabel, desc_);
-        _conds = Split(entry->second.conds);
-        _coins = Split(entry->second.coins);
-        _freeSpins = Split(entry->second.free);
+        _conds = TextSplit::SplitCopies(entry->second.conds, ',');
+        _coins = TextSplit::SplitCopies(entry->second.coins, ',');
+        _freeSpins = TextSplit::SplitCopies(entry->second.free, ',');
     }
     int i = 0;
     const GameAchievement::Progress* progress = ach->UserAchieveList();

@@ -12,6 +12,7 @@
 #include "social/MessageItemLogic.h"
 #include "social/MessageManager.h"
 #include "social/MyDetailInfoCtrl.h"
+#include "social/MyInfo.h"
 #include "social/SetUserProfileUI.h"
 #include "social/SettingUI.h"
 #include "social/SocialDialogs.h"
@@ -34,6 +35,7 @@ void RegisterSocial() {
     ComponentRegistry::Register<::InviteFriends>("InviteFriends");
     ComponentRegistry::Register<::MyDetailInfoCtrl>("MyDetailInfoCtrl");
     ComponentRegistry::Register<::MyDetailInfoClose>("MyDetailInfoClose");
+    ComponentRegistry::Register<::MyInfo>("MyInfo");
     ComponentRegistry::Register<::SettingUI>("SettingUI");
     ComponentRegistry::Register<::SetUserProfileUI>("SetUserProfileUI");
 }

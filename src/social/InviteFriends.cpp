@@ -123,11 +123,15 @@ void InviteFriends::OnChecked(const std::string& code, const std::optional<std::
         return;
     }
     Engine::Log::Info("GetUserInput, invitedByCode: " + code);
+    CreditInvitation(code, *paid);
+}
+
+void InviteFriends::CreditInvitation(const std::string& code, std::int64_t paid) {
     DataStoreAgent* agent = DataStoreAgent::Instance();
     if (!agent) return;
     agent->SetUserExtraConfString(DataStatKey::DATA_KEY_INIVITED_BY, code);
     // What the server granted for this check; the change log carries it there.
-    agent->modifyUserChip(*paid, true);
+    agent->modifyUserChip(paid, true);
     // Only the lobby counts its header up; elsewhere the balance shows at the next count.
     if (Engine::SceneManager::activeSceneName() == "Lobby")
         if (LobbyManager* header = LobbyManager::Instance()) header->TweenMyChip();

@@ -26,6 +26,9 @@ class InviteFriends : public Engine::Component {
     static bool IsCheckableCode(const std::string& text);
     // The chips a check's reply says were granted; none for a refusal or an unreadable reply.
     static std::optional<std::int64_t> PaidBy(const std::optional<std::string>& reply);
+    // Keeps the accepted code as the player's inviter and credits what the server granted for it
+    // through the change log (the lobby counts its header up).
+    static void CreditInvitation(const std::string& code, std::int64_t paid);
 
     void Start() override;
     void Show(std::function<void()> onClose);

@@ -7,11 +7,13 @@
 #include "core/store/LocalStorageHelper.h"
 #include "core/util/DateTime.h"
 #include "core/util/JsonValue.h"
+#include "core/web/URLs.h"
 #include "core/web/WebServiceClient.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySceneCtrl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Log.h"
+#include "social/InviteFriends.h"
 #include "social/MessageCtrl.h"
 
 REGISTER_COMPONENT(MessageManager);
@@ -26,6 +28,8 @@ std::string LocalText(std::int64_t unixSeconds) {
     std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
     return buf;
 }
+
+constexpr const char* kInvitePrefix = "invite";
 
 std::string TextOf(const Json* v) {
     if (v == nullptr || v->is_null()) return "";
@@ -74,6 +78,63 @@ void MessageManager::ProcessZephMessage(const Json& list, bool clear) {
         }
         _msgFromServer.push_back(std::move(m));
     }
+}
+
+const std::vector<MessageDataI>& MessageManager::processMessageList(const Json& list) {
+    _listMessageDataI.emplace();
+    if (!list.is_array()) return *_listMessageDataI;
+    for (const Json& item : list) {
+        if (!item.is_object()) {
+            Engine::Log::Warning("social request that is no object skipped");
+            continue;
+        }
+        const Json* from = JsonValue::Member(item, "from");
+        const Json* app = JsonValue::Member(item, "application");
+        MessageDataI m;
+        m.fb_app_id = TextOf(app ? JsonValue::Member(*app, "id") : nullptr);
+        m.from_id = TextOf(from ? JsonValue::Member(*from, "id") : nullptr);
+        m.from_name = TextOf(from ? JsonValue::Member(*from, "name") : nullptr);
+        m.created_time = TextOf(JsonValue::Member(item, "created_time"));
+        m.fb_id = TextOf(JsonValue::Member(item, "id"));
+        m.message = TextOf(JsonValue::Member(item, "message"));
+        if (const Json* data = JsonValue::Member(item, "data"); data && !data->is_null()) {
+            const std::string text = TextOf(data);
+            if (text.starts_with(kInvitePrefix)) {
+                const std::string code = text.substr(std::string_view(kInvitePrefix).size());
+                invitedByCode = code;
+                Engine::Log::Info("Message, invitedByCode: " + code);
+                CheckInvitation(code, *m.fb_id, *m.from_name);
+            } else {
+                m.data = text;
+            }
+        }
+        Engine::Log::Info("Message, from_id: " + *m.from_id + " mdi.fb_id: " + *m.fb_id);
+        _listMessageDataI->push_back(std::move(m));
+    }
+    return *_listMessageDataI;
+}
+
+void MessageManager::CheckInvitation(const std::string& code, const std::string& fbId,
+                                     const std::string& fromName) {
+    WebServiceClient* web = WebServiceClient::Instance();
+    if (web == nullptr) return;
+    web->PostHttpRequest(
+        {{"code", code}}, URLs::CHK_USER_INVITE_CODE,
+        [code, fbId, fromName](bool ok, const std::optional<std::string>& reply) {
+            // Only the server's grant counts: a refused code pays nothing.
+            const auto paid = InviteFriends::PaidBy(ok ? reply : std::nullopt);
+            Engine::Log::Info(std::string("Message, CheckInviteCode: ") + (paid ? "True" : "False"));
+            if (!paid) return;
+            MessageManager* inbox = MessageManager::Instance();
+            if (inbox && inbox->_listMessageDataI)
+                for (MessageDataI& m : *inbox->_listMessageDataI)
+                    if (m.fb_id == fbId) {
+                        m.message = "You accept the invitation by " + fromName + ", claim " +
+                                    std::to_string(*paid) + " coins now.";
+                        m.data = JsonText::Dump(Json{{"c", *paid}});
+                    }
+            InviteFriends::CreditInvitation(code, *paid);
+        });
 }
 
 void MessageManager::DeleteMessageById(const std::string& id) {

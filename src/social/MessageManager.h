@@ -42,6 +42,11 @@ class MessageManager : public Engine::Component, public ILoginInbox, public IInb
     // is skipped.
     void ProcessZephMessage(const Json& list, bool clear) override;
     std::optional<std::string> GetInvititionCode() override { return invitedByCode; }
+    // Accepted social app requests become the second inbox list, which is returned. A request
+    // whose data is "invite" + code is the player's invitation: the code is checked with the
+    // server, and only the server's grant turns it into a reward (credited at once, as an
+    // entered code is).
+    const std::vector<MessageDataI>& processMessageList(const Json& list);
     // Removes the first server message with this id.
     void DeleteMessageById(const std::string& id);
 
@@ -67,4 +72,7 @@ class MessageManager : public Engine::Component, public ILoginInbox, public IInb
     std::optional<std::vector<MessageDataI>> _listMessageDataI;
     // Set when an invitation through the social kit is accepted.
     std::optional<std::string> invitedByCode;
+
+  private:
+    void CheckInvitation(const std::string& code, const std::string& fbId, const std::string& fromName);
 };

@@ -3,9 +3,9 @@
 // offscreen against their reference pictures.
 #include <gtest/gtest.h>
 
+#include "core/lobby/UserData.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
-#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"
@@ -19,7 +19,9 @@
 #include "platform/render/RenderList.h"
 
 #include "platform/store/LocalStore.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
+#include "platform/ui/UIRoot.h"
 #include "shop/IAP.h"
 #include "shop/MiniShopLogic.h"
 #include "shop/PurchaseDialogs.h"
@@ -28,7 +30,9 @@
 #include "support/EngineTest.h"
 #include "support/FramesUntil.h"
 #include "support/GoldenImage.h"
+#include "support/LogCapture.h"
 #include "support/OffscreenScreen.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -123,11 +127,53 @@ TEST_F(ShopScreens, TheMiniShopOffersTheFifthPack) {
     mini->SetData(4);
     mini->Show([] {}, 1);
     ASSERT_TRUE(FramesUntil([&] { return mini->data().has_value(); }));
-    Step(3, 1.0 / 30);
+    Step(10, 1.0 / 30);  // past its opening tween
     EXPECT_EQ(mini->data()->id, "coin4");
     EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/coins"), "1,300,000 COINS + 325,000 COINS");
     EXPECT_EQ(Text(mini->gameObject(), "dlg/mini_jinbi/money"), "$49.99");
     ExpectGolden("shop_mini_shop");
+}
+
+// A pack bought in the lobby's coin shop: the server's credit, and coins that fly from the row to
+// the balance, which then shows the server's balance.
+TEST_F(ShopScreens, ALobbyPurchaseFliesItsCoinsFromTheRowToTheBalance) {
+    server_->api().SetReceiptVerifier(
+        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
+    bool facebookBound = false;
+    const auto me = server_->store().LoginGuest("lobby-phone", &facebookBound);
+    ASSERT_TRUE(me);
+    DataStoreAgent* agent = DataStoreAgent::Instance();
+    agent->Uid = me->player.uidText();
+    agent->Skey = me->player.sessionKey;
+    UserData user;
+    user.id = agent->Uid;
+    user.chips = me->player.chips;
+    agent->UpdateUserData(user);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    ShopCtrl* shop = ShopCtrl::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->Show([] {}, "Lobby");
+    ASSERT_TRUE(FramesUntil([&] { return shop->Filled(); }));
+    Step(40, 1.0 / 30);
+    auto* row = shop->gameObject()->FindChild("dlg/shopItem1")->GetComponent<ShopItemLogic>();
+    ASSERT_NE(row, nullptr);
+    row->buy();
+    // The coins start at the row's amount, on their way to the balance.
+    const auto coinsInFlight = [] {
+        Render::RenderList list;
+        Render::Collect(list);
+        for (const auto& c : list)
+            if (c.path.find("shopItem1/qian2/") != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil(coinsInFlight));
+    const std::int64_t stored = *server_->store().Chips(me->player.uid);
+    EXPECT_GT(stored, me->player.chips);
+    ASSERT_TRUE(FramesUntil([&] {
+        return Text(UI::UIRoot::Current()->gameObject(), "topUI/myCash") == ::Text::Thousands(stored);
+    }));
+    EXPECT_EQ(agent->getUserChip(), stored);
 }
 
 TEST_F(ShopScreens, AMiniShopPurchaseIsCreditedFromTheServersCheckAndCloses) {
@@ -169,7 +215,12 @@ TEST_F(ShopScreens, TheFailedAndPendingDialogs) {
     ASSERT_NE(failed, nullptr);
     failed->Show([&] { closed.push_back(1); });
     failed->Show([&] { closed.push_back(2); });
-    Step(3, 1.0 / 30);
+    // The dialog grows open from a tenth of its size.
+    Engine::GameObject* dlg = failed->gameObject()->FindChild("Dlg");
+    Step(2, 1.0 / 30);
+    EXPECT_LT(dlg->transform().localScale().x, 1.f);
+    Step(10, 1.0 / 30);
+    EXPECT_FLOAT_EQ(dlg->transform().localScale().x, 1.f);
     ExpectGolden("shop_purchase_failed");
     failed->Close();
     Step(2, 1.0 / 30);
@@ -181,9 +232,56 @@ TEST_F(ShopScreens, TheFailedAndPendingDialogs) {
     EXPECT_EQ(Text(pending->gameObject(), "Dlg/text"), "Checking payment status...");
     pending->SetChecking(false);
     pending->Show([] {});
-    Step(3, 1.0 / 30);
+    Step(12, 1.0 / 30);
     EXPECT_TRUE(pending->gameObject()->FindChild("Dlg/yes")->activeSelf());
     ExpectGolden("shop_purchase_pending");
+}
+
+// The busy tip shows at full opacity, fades out over 3 s and then goes, and the purchase lock with
+// it; over a machine it is three times larger.
+TEST_F(ShopScreens, TheBusyTipFadesOutAndReleasesThePurchase) {
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    PurchaseManager* pm = PurchaseManager::Instance();
+    pm->buyOngoing = true;
+    pm->ShowOrHideTips(true);
+    Step(1, 1.0 / 30);
+    Engine::GameObject* tips = UI::UIRoot::Current()->gameObject()->FindChild("tips");
+    ASSERT_TRUE(tips);
+    auto* label = tips->FindChild("msg")->GetComponent<UI::UILabel>();
+    EXPECT_GT(label->alpha(), 0.9f);
+    EXPECT_FLOAT_EQ(tips->transform().localScale().x, 1.f);
+    Step(45, 1.0 / 30);
+    EXPECT_GT(label->alpha(), 0.f);
+    EXPECT_LT(label->alpha(), 0.9f);
+    EXPECT_TRUE(pm->buyOngoing);
+    Step(50, 1.0 / 30);
+    EXPECT_FALSE(pm->buyOngoing);
+    EXPECT_FALSE(label->gameObject()->activeSelf());
+}
+
+// The shop table from a server that cannot be reached: four more tries half a second apart, then
+// the cycle gives up; a later request starts a fresh cycle, which gets the table once the server
+// is back.
+TEST_F(ShopScreens, AShopTableThatCannotBeFetchedIsTriedFiveTimesAndAskedForAgainLater) {
+    TestSupport::LogCapture logs;
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
+    PurchaseManager* pm = PurchaseManager::Instance();
+    std::optional<bool> got;
+    pm->GetShopDataWithPrice([&](const ShopData* data) { got = data != nullptr; });
+    ASSERT_TRUE(FramesUntil([&] { return logs.Contains("fetch shop max retry exceed 5"); }));
+    int failures = 0;
+    for (const auto& line : logs.Lines())
+        if (line.text.rfind("fetch shop data error: ", 0) == 0) ++failures;
+    EXPECT_EQ(failures, 4);
+    EXPECT_FALSE(got.value_or(false));
+
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(server_->httpPort()));
+    got.reset();
+    pm->GetShopDataWithPrice([&](const ShopData* data) { got = data != nullptr; });
+    ASSERT_TRUE(FramesUntil([&] { return got.has_value(); }));
+    EXPECT_TRUE(*got);
+    ASSERT_NE(pm->getShopData(), nullptr);
 }
 
 }  // namespace

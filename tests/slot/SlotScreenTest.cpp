@@ -3,6 +3,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
 #include "slot/ScreenFixture.h"
 #include "slot/screen/ActivityProcessor.h"
 #include "slotmath/result/MiniGameResultType.h"
@@ -501,6 +502,36 @@ TEST_F(SlotScreen, BackKeyDuringASpinStopsAutoSpin) {
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 1 && Idle(); }, 6.0));
     Frames(60);
     EXPECT_EQ(server_.sent, 1u);
+}
+
+// While the coin shop shows, the back key closes it and leaves the player in the machine, and
+// the buy button does not open a second one.
+TEST_F(SlotScreen, BackKeyClosesTheCoinShopFirst) {
+    Build();
+    bool showing = false;
+    int opened = 0, closed = 0;
+    auto& services = screen_->Services();
+    services.openShop = [&] {
+        ++opened;
+        showing = true;
+    };
+    services.shopShowing = [&] { return showing; };
+    services.closeShop = [&] {
+        ++closed;
+        showing = false;
+    };
+    Frames(2);
+    screen_->DoBuy();
+    screen_->DoBuy();
+    EXPECT_EQ(opened, 1);
+    const std::string scene = Engine::SceneManager::activeSceneName();
+    Engine::Input::QueueKey(Engine::KeyCode::Escape);
+    Frames(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(showing);
+    Frames(60);
+    EXPECT_EQ(Engine::SceneManager::activeSceneName(), scene);
+    EXPECT_TRUE(GameObject::Find("Machine"));
 }
 
 TEST_F(SlotScreen, ClosingStoresTheDaysWinsAndReportsTheVisit) {

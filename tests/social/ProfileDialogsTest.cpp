@@ -7,17 +7,22 @@
 #include "core/facades/ZephSocialKitFacebook.h"
 #include "core/store/DataStoreAgent.h"
 #include "lobby/LobbySceneCtrl.h"
+#include "lobby/rewards/RewardHooks.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/social/FacebookClient.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/UIWidget.h"
 #include "presentation/SoundManager.h"
 #include "social/AchivementItemLogic.h"
 #include "social/LobbySession.h"
 #include "social/MyDetailInfoCtrl.h"
+#include "social/MyInfo.h"
 #include "social/SetUserProfileUI.h"
 #include "social/SettingUI.h"
 
@@ -78,6 +83,45 @@ TEST_F(ProfileDialogs, DetailsShowTheStoredFiguresAndRunEveryCloseCallbackOnce) 
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     EXPECT_FALSE(MyDetailInfoCtrl::hasInstance());
     EXPECT_FALSE(Child("MyDetailInfoSelf"));
+}
+
+// In a machine the player's picture on the bottom bar opens the details, three times the
+// lobby's size; a second tap while they show opens nothing more. The bar's VIP badge lights
+// once the player has a VIP level.
+TEST_F(ProfileDialogs, TheMachinePlayerButtonOpensTheDetailsOverTheMachine) {
+    LoginAndEnterLobby();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    Step(3, 1.0 / 60);
+    Engine::GameObject* head = Engine::GameObject::Find("RuzavEzirud/Bottom/MyInfo");
+    ASSERT_TRUE(head);
+    auto* info = head->GetComponent<MyInfo>();
+    ASSERT_TRUE(info);
+    auto* picture = head->GetComponent<UI::UIWidget>();
+    ASSERT_TRUE(picture);
+    const UI::Rect r = picture->worldRect();
+    const Engine::Vector2 at{(r.xMin + r.xMax) / 2, (r.yMin + r.yMax) / 2};
+    ASSERT_EQ(UI::UICamera::Raycast(at), head);
+    UI::UICamera::Press(at);
+    UI::UICamera::Release(at);
+    Step(3, 1.0 / 60);
+    ASSERT_TRUE(MyDetailInfoCtrl::hasInstance());
+    Engine::GameObject* dialog = MyDetailInfoCtrl::Instance()->gameObject();
+    EXPECT_FLOAT_EQ(dialog->transform().localScale().x, MyDetailInfoCtrl::kInGameScale);
+    info->MyInfoOnClick();
+    Step(1, 1.0 / 60);
+    EXPECT_EQ(MyDetailInfoCtrl::Instance()->gameObject(), dialog);
+    MyDetailInfoCtrl::Instance()->Close();
+    Step(2, 1.0 / 60);
+
+    Engine::GameObject* badge = head->FindChild("vip");
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->GetComponent<UI::UISprite>()->spriteName, "vip0a");
+    const auto vipLevel = RewardHooks::Get().vipLevel;
+    RewardHooks::Get().vipLevel = [] { return 2; };
+    Step(1, 1.0 / 60);
+    EXPECT_EQ(info->vipLevel(), 2);
+    EXPECT_EQ(badge->GetComponent<UI::UISprite>()->spriteName, MyInfo::kVipBadge);
+    RewardHooks::Get().vipLevel = vipLevel;
 }
 
 TEST_F(ProfileDialogs, BadgesFollowTheVipLevel) {
@@ -209,6 +253,31 @@ TEST_F(ProfileDialogs, TheServerRefusesABadFieldAndKeepsWhatWasLeftOut) {
     EXPECT_EQ(p->age, 31);
     EXPECT_EQ(p->picId, 2);
     EXPECT_EQ(p->mail, "c@y.z");
+}
+
+// The settings' gift-code button opens the gift-code panel over them, through the pointer; the
+// panel's close button takes it away again.
+TEST_F(ProfileDialogs, TheGiftCodePanelOpensFromTheSettingsAndCloses) {
+    LoginAndEnterLobby();
+    LobbySceneCtrl::Instance()->SettingOnClick();
+    Step(30, 1.0 / 60);
+    ASSERT_TRUE(SettingUI::IsShowing());
+    const auto tap = [&](Engine::GameObject* button) {
+        ASSERT_TRUE(button);
+        const Engine::Vector2 at = button->GetComponent<UI::UIWidget>()->worldRect().center();
+        ASSERT_EQ(UI::UICamera::Raycast(at), button) << button->name();
+        UI::UICamera::Tap(at);
+        Step(3, 1.0 / 60);
+    };
+    tap(Child("settingUI/MessageBox/btnGiftCode"));
+    Engine::GameObject* panel = Child("GiftCodePanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    Step(30, 1.0 / 60);
+    tap(Child("GiftCodePanel/btnClose"));
+    Step(2, 1.0 / 60);
+    EXPECT_FALSE(Child("GiftCodePanel"));
+    EXPECT_TRUE(SettingUI::IsShowing());
 }
 
 TEST_F(ProfileDialogs, SettingsSwitchTheSoundAndInviteLoggedInOrOut) {

@@ -19,6 +19,7 @@
 #include "social/InviteFriends.h"
 #include "social/LobbyItemSocial.h"
 #include "social/LobbySession.h"
+#include "social/MessageManager.h"
 
 namespace {
 
@@ -140,6 +141,48 @@ TEST_F(SocialConnect, AnInvitationCodeIsCheckedByTheServerAndPaysOnce) {
         TestSupport::FramesUntil([&] { return logs.Contains("invitation code " + code + " not accepted"); }));
     EXPECT_EQ(Paid(), before + 4000);
     EXPECT_EQ(server.Unclaimed(uid), owed);
+}
+
+// Accepted social requests become the inbox's second list; an invitation among them pays only
+// on the server's yes, once, and a second list replaces the first.
+TEST_F(SocialConnect, AcceptedRequestsListTheirMessagesAndAnInvitationPaysOnTheServersYes) {
+    const auto inviter = server.Login("phone-2");
+    ASSERT_TRUE(inviter);
+    const std::string code = std::to_string(100000 + std::stoll(inviter->cookies.at("uid")));
+    LoginAndEnterLobby();
+    const std::int64_t before = Paid();
+    const auto request = [](const std::string& id, const std::string& data) {
+        Json r = {{"from", {{"id", "f-" + id}, {"name", "Ada"}}},
+                  {"application", {{"id", "app"}}},
+                  {"created_time", "2026-12-30T01:02:03+0000"},
+                  {"id", id},
+                  {"message", "hello"}};
+        if (!data.empty()) r["data"] = data;
+        return r;
+    };
+    MessageManager* inbox = MessageManager::Instance();
+    const Json list =
+        Json::array({request("r1", "invite" + code), request("r2", "{\"c\":99}"), 7, request("r3", "")});
+    const auto& messages = inbox->processMessageList(list);
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].from_name, "Ada");
+    EXPECT_EQ(messages[0].created_time, "2026-12-30T01:02:03+0000");
+    EXPECT_FALSE(messages[0].data);  // until the server has said yes
+    EXPECT_EQ(messages[1].data, "{\"c\":99}");
+    EXPECT_FALSE(messages[2].data);
+    EXPECT_EQ(inbox->GetInvititionCode(), code);
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return logs.Contains("Message, CheckInviteCode: True"); }));
+    EXPECT_EQ(inbox->_listMessageDataI->at(0).message,
+              "You accept the invitation by Ada, claim 4000 coins now.");
+    EXPECT_EQ(inbox->_listMessageDataI->at(0).data, "{\"c\":4000}");
+    EXPECT_EQ(DataStoreAgent::Instance()->GetUserExtraConfString("Invited_by"), code);
+    EXPECT_EQ(Paid(), before + 4000);
+
+    // The same invitation again: the server refuses and nothing more is paid.
+    ASSERT_EQ(inbox->processMessageList(Json::array({request("r4", "invite" + code)})).size(), 1u);
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return logs.Contains("Message, CheckInviteCode: False"); }));
+    EXPECT_FALSE(inbox->_listMessageDataI->at(0).data);
+    EXPECT_EQ(Paid(), before + 4000);
 }
 
 TEST_F(SocialConnect, ACancelledLoginOrARefusedAccountLeavesNothingStored) {

@@ -15,7 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
+#include "platform/render/Collect.h"
+#include "platform/ui/UICamera.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UIWidget.h"
 #include "social/AchieveNotify.h"
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
@@ -91,6 +94,48 @@ TEST_F(SocialRoad, AStarReachedByPlayIsClaimedOnTheBoardAndPaidOnce) {
     ach->ClaimStar(1, GameAchievement::ClaimFrom::Board);
     Step(20);
     EXPECT_EQ(Paid(), credit + 3000);
+}
+
+// Over a machine the completion pop-up sits on the bottom bar's player button, draws above the
+// reel tiles and takes the tap on its claim button, which is paid once.
+TEST_F(SocialRoad, OverAMachineThePopupDrawsAboveTheReelsAndItsClaimPaysOnce) {
+    LoginAndEnterLobby();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("RuzavEzirud"));
+    Step(3, 1.0 / 60);
+    Report(8, 1);  // Mega Winner (id 2): one mega win reaches the first star
+    Engine::GameObject* popup = Engine::GameObject::Find("RuzavEzirud/Bottom/MyInfo/AchieveNotifyPanel");
+    ASSERT_TRUE(popup);
+    Step(20, 0.1);
+    Render::RenderList list;
+    Render::Collect(list);
+    const auto starts = [](const std::string& path, const std::string& prefix) {
+        return path.compare(0, prefix.size(), prefix) == 0;
+    };
+    std::size_t lastTile = 0, firstPopup = list.size();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (starts(list[i].path, "RuzavEzirud/mainbg/gameMain/reels/")) lastTile = i;
+        if (starts(list[i].path, "RuzavEzirud/Bottom/MyInfo/AchieveNotifyPanel/"))
+            firstPopup = std::min(firstPopup, i);
+    }
+    ASSERT_GT(lastTile, 0u);
+    ASSERT_LT(firstPopup, list.size());
+    EXPECT_GT(firstPopup, lastTile) << list[firstPopup].path;
+
+    Engine::GameObject* claim = popup->FindChild("Panel/btnClaim");
+    ASSERT_TRUE(claim);
+    const Engine::Vector2 at = claim->GetComponent<UI::UIWidget>()->worldRect().center();
+    ASSERT_EQ(UI::UICamera::Raycast(at), claim);
+    const int64_t credit = Paid();
+    const std::int64_t chips = DataStoreAgent::Instance()->getUserChip();
+    UI::UICamera::Tap(at);
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return DataStoreAgent::Instance()->getUserChip() > chips; }));
+    Step(5);
+    const std::int64_t reward = DataStoreAgent::Instance()->getUserChip() - chips;
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(Paid(), credit + reward);
+    GameAchievement::Instance()->ClaimStar(2, GameAchievement::ClaimFrom::Board);
+    Step(20);
+    EXPECT_EQ(Paid(), credit + reward);
 }
 
 TEST_F(SocialRoad, ThePopupClaimsOnceAndAFailedUploadGoesAgain) {

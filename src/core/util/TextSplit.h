@@ -1,5 +1,6 @@
 #pragma once
 // Splits stored record text at a separator; the parts view into `text`, empty parts kept.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,14 @@ inline std::vector<std::string_view> Split(std::string_view text, char sep) {
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
+}
+
+// The same parts as owned strings, for callers that keep them past the text.
+inline std::vector<std::string> SplitCopies(std::string_view text, char sep) {
+    std::vector<std::string> out;
+    for (const std::string_view part : Split(text, sep))
+        out.emplace_back(part);
+    return out;
 }
 
 }  // namespace TextSplit

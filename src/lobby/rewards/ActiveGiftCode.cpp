@@ -9,14 +9,20 @@
 #include "lobby/rewards/RewardHooks.h"
 #include "lobby/rewards/ScreenScale.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/host/Keyboard.h"
 
+void ActiveGiftCode::Close() {
+    Engine::Destroy(gameObject());
+}
+
 void ActiveGiftCode::Awake() {
     RegisterMessage("OnActiveGiftCode", &ActiveGiftCode::OnActiveGiftCode);
+    RegisterMessage("Close", &ActiveGiftCode::Close);
 }
 
 void ActiveGiftCode::Start() {

@@ -18,6 +18,8 @@ struct RewardHooks {
     std::function<void(std::int32_t packIndex, std::function<void()> onClose)> openMiniShop;
     // The VIP dialog.
     std::function<void()> openVipDialog;
+    // The app store's initialisation, which the lobby header runs each time the lobby starts.
+    std::function<void()> initStore;
     // The lobby's offers once its configuration is loaded (the seven-day promotion).
     std::function<void()> lobbyOffers;
     // Lobby.

@@ -38,8 +38,11 @@ namespace {
 constexpr const char* kMachineId = "s2";
 // Stand-ins for the lengths of the scene's clips: the cards' entry, the big card's turn and the
 // machine view's return.
-constexpr double kEntrySeconds = 0.5;
-constexpr float kIconEnterSeconds = 1.0f;  // the gathered bonus tile's own entry
+constexpr double kStartDelay = 0.5;        // from the cards' arrival to the game's start
+constexpr float kGatherSeconds = 1.5f;     // the bonus tiles' flight to the middle
+constexpr float kIconEnterSeconds = 1.0f;  // the gathered tile's entry without its clip
+constexpr double kSlotOutSeconds = 3.0;    // the machine view's slide out, before it is hidden
+constexpr const char* kIconEnterClip = "pexaEnterAnim";
 constexpr std::size_t kMaxIconCopies = 3;
 constexpr const char* kCheerEffect = "Vfx/lihua_paizi";
 constexpr float kCheerScale = 15;
@@ -111,6 +114,7 @@ const Engine::FieldTable& PexaMiniGame::Fields() {
         Ref("betValue", &PexaMiniGame::betValue),
         Ref("gameMain", &PexaMiniGame::gameMain),
         Ref("bottomRoot", &PexaMiniGame::bottomRoot),
+        Ref("bonusPrefeb", &PexaMiniGame::bonusPrefeb),
     });
     return table;
 }
@@ -126,6 +130,7 @@ bool PexaMiniGame::OnMiniGameResult(std::shared_ptr<Data::IMiniGameResult> resul
     if (!MiniGame::OnMiniGameResult(std::move(result), std::move(next))) return false;
     ending_ = false;
     exited_ = false;
+    entered_ = false;
     const std::size_t count = _result->ListData().size();
     if (count != static_cast<std::size_t>(Pexa::kCards)) {
         CannotPlay("needs 20 card values, got " + std::to_string(count));
@@ -363,6 +368,14 @@ void PexaMiniGame::GetMiniGameIconItemPos() {
             if (!tile || reels->GetTileType(tile) != kScatterPicture) continue;
             const auto centre = TileCentre(*reels, reel, p);
             if (!centre) continue;
+            if (Engine::GameObject* prefab = bonusPrefeb.get()) {
+                Engine::GameObject* copy = Engine::Instantiate(prefab, parent);
+                copy->SetActive(true);
+                copy->transform().SetLocalPosition({centre->x, centre->y, 0});
+                copy->transform().SetLocalScale({0.6f, 0.6f, 1});
+                _listReelItems.push_back(copy);
+                continue;
+            }
             Engine::GameObject* copy = Engine::Instantiate(reels->ReelItemPrefab(), parent);
             copy->transform().SetLocalPosition({centre->x, centre->y, 0});
             copy->transform().SetLocalScale({kIconScale.x * 0.6f, kIconScale.y * 0.6f, 1});
@@ -374,29 +387,44 @@ void PexaMiniGame::GetMiniGameIconItemPos() {
 }
 
 Engine::Routine PexaMiniGame::InitMiniGameAnim() {
-    if (!_listReelItems.empty()) {
-        // The bonus tiles gather at the middle and grow, then the first plays its entry.
-        Sound("StartPexaMiniGame");
-        for (Engine::GameObject* copy : _listReelItems) {
-            Tween::LocalMove(copy, {0, 0, 0}, 1.5f).SetEase(Tween::Ease::Linear);
-            Tween::Scale(copy, Engine::Vector3{kIconScale.x * 2, kIconScale.y * 2, 1}, 1.5f)
-                .SetEase(Tween::Ease::Linear);
-        }
-        co_await Engine::WaitForSeconds(1.5);
-        DisposeAllListReelItems();
-        Sound("20BrandAppear");
-        if (!_listReelItems.empty()) {
-            Engine::GameObject* first = _listReelItems.front();
+    if (_listReelItems.empty()) {
+        // No bonus tile in view: nothing to gather, the card table comes in at once.
+        MiniGameInit();
+        co_return;
+    }
+    // The bonus tiles gather at the middle and grow; the last one's arrival goes on.
+    Sound("StartPexaMiniGame");
+    const Engine::Vector3 gathered =
+        bonusPrefeb ? Engine::Vector3{2, 2, 1} : Engine::Vector3{kIconScale.x * 2, kIconScale.y * 2, 1};
+    for (Engine::GameObject* copy : _listReelItems) {
+        Tween::LocalMove(copy, {0, 0, 0}, kGatherSeconds).SetEase(Tween::Ease::Linear);
+        Tween::Scale(copy, gathered, kGatherSeconds).SetEase(Tween::Ease::Linear);
+    }
+    co_await Engine::WaitForSeconds(kGatherSeconds);
+    DisposeAllListReelItems();
+    // The first copy plays its entry; its end brings the card table in.
+    Engine::GameObject* first = _listReelItems.empty() ? nullptr : _listReelItems.front();
+    auto* clips = first ? first->GetComponent<Anim::Animation>() : nullptr;
+    if (clips) AnimEventListener::Get(first)->onEndAnim = [this](Engine::GameObject*) { MiniGameInit(); };
+    const bool entering = clips && clips->Play(kIconEnterClip);
+    Sound("20BrandAppear");
+    if (!entering) {
+        if (first) {
             const Engine::Vector3 big = first->transform().localScale();
             Tween::Scale(first, big * 1.3f, kIconEnterSeconds / 2).SetLoops(2, Tween::LoopType::Yoyo);
         }
-        // The machine's view goes out behind it.
-        co_await Engine::WaitForSeconds(0.5);
-        SetActive(bottomRoot.get(), false);
-        if (auto* clips = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr)
-            clips->Play(kSlotOut);
-        co_await Engine::WaitForSeconds(kIconEnterSeconds - 0.5);
+        StartCoroutine(MiniGameInitAfter(kIconEnterSeconds));
     }
+    // The machine's view goes out behind it, and is hidden once it is gone.
+    co_await Engine::WaitForSeconds(0.5);
+    SetActive(bottomRoot.get(), false);
+    if (auto* slot = gameMain ? gameMain->GetComponent<Anim::Animation>() : nullptr) slot->Play(kSlotOut);
+    co_await Engine::WaitForSeconds(kSlotOutSeconds);
+    if (!exited_) SetActive(gameMain.get(), false);
+}
+
+Engine::Routine PexaMiniGame::MiniGameInitAfter(double seconds) {
+    co_await Engine::WaitForSeconds(seconds);
     MiniGameInit();
 }
 
@@ -409,12 +437,27 @@ void PexaMiniGame::DisposeAllListReelItems() {
 }
 
 void PexaMiniGame::MiniGameInit() {
+    if (entered_) return;
+    entered_ = true;
     MiniGame::DisposeAllListReelItems();
     if (_gameRoot) _gameRoot->SetActive(true);
     Sync();
-    PlayState(boxesRoot.get(), true);
+    // The cards' entry ends with its end event; a table without that animation starts at once.
+    Engine::GameObject* boxes = boxesRoot.get();
+    if (boxes && boxes->GetComponent<Anim::Animator>()) {
+        AnimEventListener::Get(boxes)->onEndAnim = [this](Engine::GameObject*) { InitGame(); };
+        PlayState(boxes, true);
+    } else {
+        PlayState(boxes, true);
+        InitGame();
+    }
     SetActive(roundTips.get(), false);
     SetActive(_miniGameBG, false);
+}
+
+void PexaMiniGame::InitGame() {
+    // Later entries of the card table start nothing.
+    if (Engine::GameObject* boxes = boxesRoot.get()) AnimEventListener::Get(boxes)->onEndAnim = nullptr;
     StartCoroutine(GameStart());
 }
 
@@ -428,7 +471,7 @@ void PexaMiniGame::PlayState(Engine::GameObject* o, bool enter) {
 }
 
 Engine::Routine PexaMiniGame::GameStart() {
-    co_await Engine::WaitForSeconds(kEntrySeconds + 0.5);
+    co_await Engine::WaitForSeconds(kStartDelay);
     // The card table now covers the machine.
     SetActive(gameMain.get(), false);
     SetActive(bottomRoot.get(), false);

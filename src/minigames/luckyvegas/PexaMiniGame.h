@@ -55,6 +55,8 @@ class PexaMiniGame : public MiniGame {
     Engine::ObjectRef chooseBoxRoot, boxesRoot, dealTips, roundTips, detailWall, bankOfferDetail;
     Engine::ObjectRef dealOrNotBtns, dealYesBtns, brand3D, bankOfferDeal, betValue;
     Engine::ObjectRef gameMain, bottomRoot;  // the machine's main view and bottom bar, when set
+    // The bonus tile copy of the entry animation (its clip "pexaEnterAnim"); unset: the reel tile.
+    Engine::ObjectRef bonusPrefeb;
 
     // Where a removed card flies to, and its scale there.
     const Engine::Vector3 moveTo{0, 0, 0};
@@ -142,6 +144,9 @@ class PexaMiniGame : public MiniGame {
     Engine::GameObject* Card(std::int32_t n) const;
     void GetMiniGameIconItemPos();
     Engine::Routine InitMiniGameAnim();
+    // The end of the cards' entry: taps open, and the game starts half a second later.
+    void InitGame();
+    Engine::Routine MiniGameInitAfter(double seconds);
     void MiniGameInit();
     void PlayState(Engine::GameObject* o, bool enter);
     void InitCard();
@@ -197,6 +202,7 @@ class PexaMiniGame : public MiniGame {
 
     bool ending_ = false;
     bool exited_ = false;
+    bool entered_ = false;   // the card table came in for this result
     bool slidesIn_ = false;  // the machine view plays its slide back in
 };
 

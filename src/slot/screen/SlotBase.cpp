@@ -25,6 +25,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
+#include "platform/ui/tweens/Tweens.h"
 #include "presentation/PayoutCoinsControllerInGameShop.h"
 #include "presentation/SoundManager.h"
 #include "presentation/TweenExt.h"
@@ -43,6 +44,8 @@ using Msg = GameMessageType;
 constexpr const char* kAmount = "#,##0";
 constexpr float kWinCountSeconds = 0.5f;
 constexpr float kExpFillSeconds = 0.15f;
+constexpr double kBottomFadeDelay = 1.5;  // after the screen comes up
+constexpr float kBottomFadeTime = 1.5f;
 }  // namespace
 
 SlotBase::SlotBase() {
@@ -58,6 +61,7 @@ SlotBase::SlotBase() {
     RegisterMessage<SlotBase>("ExitFreeSpinGame", &SlotBase::ExitFreeSpinGame);
     RegisterMessage<SlotBase>("DoGoHome", &SlotBase::DoGoHome);
     RegisterMessage<SlotBase>("DoBuy", &SlotBase::DoBuy);
+    RegisterMessage<SlotBase>("DoMyInfo", &SlotBase::DoMyInfo);
 }
 
 SlotBase::~SlotBase() {
@@ -122,6 +126,22 @@ void SlotBase::Awake() {
             if (isAutoSpin_) AutoSpinTimesBtnClick(clicked);
         };
     }
+}
+
+void SlotBase::OnEnable() {
+    // The bottom bar fades in a moment after the screen comes up, on its own alpha tween.
+    if (!bottom_) return;
+    if (!bottom_->GetComponent<UI::TweenAlpha>()) bottom_->AddComponent<UI::TweenAlpha>()->SetEnabled(false);
+    Later(kBottomFadeDelay, [this] {
+        auto* fade = bottom_ ? bottom_->GetComponent<UI::TweenAlpha>() : nullptr;
+        if (!fade) return;
+        bottom_->SetActive(true);
+        fade->from = 0;
+        fade->to = 1;
+        fade->duration = kBottomFadeTime;
+        fade->ResetToBeginning();
+        fade->PlayForward();
+    });
 }
 
 void SlotBase::AddShopCoinFlight() {
@@ -235,6 +255,7 @@ void SlotBase::FindWidgets() {
     autoSpinStopLabel_ = label(bottom_, "BtnAutoSpin/autoSpinStop");
     autoSpinCntLabel_ = label(bottom_, "BtnAutoSpin/autoSpinCntLabel");
     myNameLabel_ = label(bottom_, "MyInfo/MyNameLabel");
+    myHead_ = under(bottom_, "MyInfo");
     payoutCoinImage_ = under(bottom_, "MyInfo/CoinImage");
     payoutCoinStartPos_ = under(bottom_, "MyInfo/CoinStarPos");
     if (waiting_) waiting_->SetActive(false);
@@ -281,6 +302,7 @@ void SlotBase::Start() {
     RefreshMyCash();
     SetLabel(winLabel_, "");
     if (services_.playerName) SetLabel(myNameLabel_, services_.playerName());
+    if (services_.playerPicture && myHead_) services_.playerPicture(myHead_);
     InitArena();
     // The scene load emptied the event bus: the achievement reports of this screen count again.
     if (IAchievementService* achievements = SocialServices::Achievements())
@@ -606,6 +628,10 @@ void SlotBase::KeepConnection() {
 }
 
 void SlotBase::HandleBackKey() {
+    if (services_.shopShowing && services_.shopShowing()) {
+        if (services_.closeShop) services_.closeShop();
+        return;
+    }
     if (!topShown_) return;
     if (spinButtonEnabled_) {
         DoGoHome();
@@ -629,9 +655,14 @@ void SlotBase::DoGoHome() {
     });
 }
 
+void SlotBase::DoMyInfo() {
+    if (services_.openMyInfo) services_.openMyInfo();
+}
+
 void SlotBase::DoBuy() {
     RemoveDrawnLines();
     Events::Messenger::Broadcast<std::string, bool>(Msg::GAME_MSG_PLAY_SOUND, "Click", false);
+    if (services_.shopShowing && services_.shopShowing()) return;
     _detaWins = slotData_._myCash - _enterCoin;
     if (services_.openShop) services_.openShop();
     if (auto* kit = ZephAnalyticsKitBase::Instace())

@@ -88,6 +88,7 @@ class SlotBase : public Engine::Component {
 
     // --- lifecycle ---------------------------------------------------------------------------
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
@@ -157,6 +158,7 @@ class SlotBase : public Engine::Component {
     // controls' limits: the unattended session's bet flags.
     void SetBet(std::int32_t lines, std::int32_t betPerLine);
     void DoBuy();
+    void DoMyInfo();
     void OnHelp();
     void OnCloseHelp();
     void StopAnimation();
@@ -305,6 +307,7 @@ class SlotBase : public Engine::Component {
     UI::UILabel* autoSpinStopLabel_ = nullptr;
     UI::UILabel* autoSpinCntLabel_ = nullptr;
     UI::UILabel* myNameLabel_ = nullptr;
+    Engine::GameObject* myHead_ = nullptr;  // the player's picture
     Engine::GameObject* payoutCoinImage_ = nullptr;
     Engine::GameObject* payoutCoinStartPos_ = nullptr;
     Engine::Ref<PayoutCoinsControllerInGameShop> payoutCtrlShop_;

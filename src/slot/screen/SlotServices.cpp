@@ -1,5 +1,7 @@
 #include "slot/screen/SlotServices.h"
 
+#include "core/lobby/SocialServices.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -29,6 +31,14 @@ std::function<void()>& MiniShopSlot() {
 std::function<void()>& ShopSlot() {
     static std::function<void()> open;
     return open;
+}
+std::function<bool()>& ShopShowingSlot() {
+    static std::function<bool()> showing;
+    return showing;
+}
+std::function<void()>& ShopCloseSlot() {
+    static std::function<void()> close;
+    return close;
 }
 using OfferFn = std::function<void(Engine::GameObject*, const std::string&, std::int32_t)>;
 OfferFn& OfferSlot() {
@@ -81,6 +91,13 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     s.openShop = [] {
         if (const auto& open = ShopSlot()) open();
     };
+    s.shopShowing = [] {
+        const auto& showing = ShopShowingSlot();
+        return showing && showing();
+    };
+    s.closeShop = [] {
+        if (const auto& close = ShopCloseSlot()) close();
+    };
     s.lobbyMachines = [] {
         std::vector<MachineTile> tiles;
         const auto* agent = DataStoreAgent::Instance();
@@ -116,6 +133,12 @@ SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     s.playerName = [] {
         const auto* agent = DataStoreAgent::Instance();
         return agent ? agent->nickName : std::string();
+    };
+    s.playerPicture = [](Engine::GameObject* head) {
+        if (auto* agent = DataStoreAgent::Instance()) agent->UpdateUserPic(head, agent->userPicID);
+    };
+    s.openMyInfo = [] {
+        if (ISocialDialogs* dialogs = SocialServices::Dialogs()) dialogs->ShowMyDetails(true);
     };
     s.winStats = [](std::int64_t weekly, std::int64_t biggest) {
         auto clamp = [](std::int64_t v) {
@@ -178,8 +201,10 @@ void SetDefaultMiniShop(std::function<void()> open) {
     MiniShopSlot() = std::move(open);
 }
 
-void SetDefaultShop(std::function<void()> open) {
+void SetDefaultShop(std::function<void()> open, std::function<bool()> showing, std::function<void()> close) {
     ShopSlot() = std::move(open);
+    ShopShowingSlot() = std::move(showing);
+    ShopCloseSlot() = std::move(close);
 }
 
 void SetDefaultMachineOffer(OfferFn offer) {

@@ -59,6 +59,8 @@ struct SlotServices {
     std::function<std::int64_t()> unsentChips;
     std::function<void()> openMiniShop;                   // the mini shop's pack 4, and its analytics event
     std::function<void()> openShop;                       // the coin shop of the buy button
+    std::function<bool()> shopShowing;                    // unset: never showing
+    std::function<void()> closeShop;                      // the back key's close
     std::function<void(std::int32_t code)> networkError;  // "MSG_ON_ERROR": the network error pop-up
     // The lobby's machines, and the offer of one of them over the screen's play area.
     std::function<std::vector<MachineTile>()> lobbyMachines;
@@ -71,6 +73,10 @@ struct SlotServices {
     // The table view may fill its seats: the scene is up.
     std::function<void()> sceneLoaded;
     std::function<std::string()> playerName;  // the stored player's nick
+    // The player's picture on the bottom bar's texture object.
+    std::function<void(Engine::GameObject* head)> playerPicture;
+    // The player's details over the machine.
+    std::function<void()> openMyInfo;
     // A paid-out win for the player's statistics: this week's total and the biggest win.
     std::function<void(std::int64_t weeklyWin, std::int64_t biggestWin)> winStats;
     // The rate request over `parent` (a jackpot or a mega win), and the request made due for
@@ -101,7 +107,9 @@ struct SlotServices {
 // new screen: they live in later libraries, and app/ sets the real ones at start-up.
 void SetDefaultMiniGameChain(std::shared_ptr<IMiniGameChain> chain);
 void SetDefaultMiniShop(std::function<void()> open);
-void SetDefaultShop(std::function<void()> open);
+// The coin shop: open it, whether it shows, close it.
+void SetDefaultShop(std::function<void()> open, std::function<bool()> showing = {},
+                    std::function<void()> close = {});
 void SetDefaultMachineOffer(
     std::function<void(Engine::GameObject* parent, const std::string& id, std::int32_t level)> offer);
 void SetDefaultRateDialog(std::function<void(Engine::GameObject* parent)> open);
