@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "SpinButtonPress.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -26,17 +28,44 @@ PressFlagOutcome ExtractPressFlag(const std::vector<std::string>& args) {
     return out;
 }
 
-void PressWhenReady(std::string path) {
-    // The hook removes itself after the press; its id is known only once it is added.
-    auto id = std::make_shared<Engine::HookId>(0);
-    *id = Engine::AddFrameHook(Engine::FramePhase::Input, [path = std::move(path), id] {
+void PressInOrder(std::vector<std::string> paths) {
+    if (paths.empty()) return;
+    // The hook removes itself after the last press; its id is known only once it is added. A
+    // button is clicked; anything else that takes the pointer (a lobby tile) is tapped through
+    // the frame's input, down in one frame and up in the next.
+    struct State {
+        std::vector<std::string> paths;
+        std::size_t next = 0;
+        ButtonPress tap;
+        bool tapping = false;
+        Engine::HookId id = 0;
+    };
+    auto state = std::make_shared<State>();
+    state->paths = std::move(paths);
+    state->id = Engine::AddFrameHook(Engine::FramePhase::Input, [state] {
+        const auto pressed = [&] {
+            if (++state->next == state->paths.size()) Engine::RemoveFrameHook(state->id);
+        };
+        if (state->tapping) {
+            if (state->tap.Tick()) return;
+            state->tapping = false;
+            pressed();
+            return;
+        }
+        const std::string& path = state->paths[state->next];
         Engine::GameObject* obj = Engine::GameObject::Find(path);
         if (!obj || !obj->activeInHierarchy()) return;
-        auto* button = obj->GetComponent<UI::UIButton>();
-        if (!button || !button->isEnabled()) return;
-        Engine::Log::Info("press: " + path);
-        Engine::RemoveFrameHook(*id);
-        button->OnClick();
+        if (auto* button = obj->GetComponent<UI::UIButton>()) {
+            if (!button->isEnabled()) return;
+            Engine::Log::Info("press: " + path);
+            pressed();
+            button->OnClick();
+            return;
+        }
+        if (state->tap.Start(obj, nullptr)) {
+            state->tapping = true;
+            Engine::Log::Info("press: " + path);
+        }
     });
 }
 

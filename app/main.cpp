@@ -85,8 +85,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    for (const std::string& path : press.paths)
-        App::PressWhenReady(path);
+    App::PressInOrder(press.paths);
     if (!unattended) {
         App::RunAndShutDown(settings);
         return 0;

@@ -1,8 +1,8 @@
 // The client's window on a private Xvfb display beside a minimal SDL2 program with the same
 // renderer, started together and measured over the same seconds: frames drawn per second and
 // the share of one core each takes, with the idle lobby on the client's screen (a fresh player
-// logged in as a guest, past the seven-day bonus, against the local game server). Every wait has
-// a deadline; every process is stopped at the end.
+// logged in as a guest, past the seven-day bonus, against the local game server) and with the
+// first machine mid-spin. Every wait has a deadline; every process is stopped at the end.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,6 +12,7 @@
 #include <fcntl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -111,7 +112,12 @@ struct Side {
     double fps = 0, cpuShare = 0;
 };
 
-void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
+// One run of the client beside the minimal program: the client gets `presses` (after the guest
+// login and the daily bonus) and is measured once the press `ready` was made and `settle` has
+// passed.
+void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::string>& presses,
+                             const std::string& ready, std::chrono::seconds settle,
+                             const std::vector<std::string>& serverFlags = {}) {
     const fs::path dir = fs::temp_directory_path() / ("bench-window-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const int number = 200 + ::getpid() % 300;
@@ -125,9 +131,10 @@ void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
             state.SkipWithError("Xvfb did not start");
             break;
         }
-        Child server(MARZELLE_SERVER_PROGRAM,
-                     {"--http-port", "0", "--socket-port", "0", "--db", (dir / "players.db").string()}, {},
-                     dir / "server.out", dir / "server.err");
+        std::vector<std::string> serverArgs{"--http-port", "0",    "--socket-port",
+                                            "0",           "--db", (dir / "players.db").string()};
+        serverArgs.insert(serverArgs.end(), serverFlags.begin(), serverFlags.end());
+        Child server(MARZELLE_SERVER_PROGRAM, serverArgs, {}, dir / "server.out", dir / "server.err");
         std::string ports;
         if (!Until(
                 [&] {
@@ -146,23 +153,28 @@ void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
         };
         const std::vector<std::string> env{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                                            "SDL_VIDEODRIVER=x11", "MARZELLE_FRAME_REPORT=1"};
-        Child window(MARZELLE_CLIENT_PROGRAM,
-                     {"--window-size", "1136x640", "--server", "127.0.0.1", "--http-port", portAfter("http"),
-                      "--socket-port", portAfter("socket"), "--data-dir", (dir / "client").string(),
-                      "--press", "UI Root/btnLater", "--press", "UI Root/DailyBonus/btnGet"},
-                     env, dir / "client.out", dir / "client.err");
+        std::vector<std::string> args{"--window-size", "1136x640",
+                                      "--server",      "127.0.0.1",
+                                      "--http-port",   portAfter("http"),
+                                      "--socket-port", portAfter("socket"),
+                                      "--data-dir",    (dir / "client").string(),
+                                      "--press",       "UI Root/btnLater",
+                                      "--press",       "UI Root/DailyBonus/btnGet"};
+        for (const std::string& p : presses) {
+            args.push_back("--press");
+            args.push_back(p);
+        }
+        Child window(MARZELLE_CLIENT_PROGRAM, args, env, dir / "client.out", dir / "client.err");
         Child reference(MARZELLE_MINIMAL_PROGRAM, {"60"}, env, dir / "minimal.out", dir / "minimal.err");
-        // The lobby stands once the bonus is taken and its screen has settled.
-        if (!Until(
-                [&] {
-                    return ReadFile(dir / "client.err").find("press: UI Root/DailyBonus/btnGet") !=
-                           std::string::npos;
-                },
-                kStartLimit)) {
-            state.SkipWithError("the client did not reach the lobby");
+        if (!Until([&] { return ReadFile(dir / "client.err").find("press: " + ready) != std::string::npos; },
+                   kStartLimit)) {
+            // What the client said, for the reason.
+            const std::string said = ReadFile(dir / "client.err");
+            std::fputs(said.substr(said.size() > 4000 ? said.size() - 4000 : 0).c_str(), stderr);
+            state.SkipWithError(("the client did not press " + ready).c_str());
             break;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(settle);
         const auto frames = [&] {
             return std::make_pair(LastCount(dir / "client.err", "I window: "),
                                   LastCount(dir / "minimal.out", "frames "));
@@ -187,6 +199,25 @@ void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
+
+// The lobby standing still once the bonus is taken and its screen has settled.
+void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
+    MeasureBesideMinimalSdl(state, {}, "UI Root/DailyBonus/btnGet", std::chrono::seconds(3));
+}
 BENCHMARK(BM_IdleLobbyBesideMinimalSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first machine mid-spin: the guest's profile prompt closed, the machine's tile tapped, a
+// spin once the spin button is open, then ten automatic spins from the auto-spin button (a player
+// of level 60, for whom automatic spins are open). The client draws at most the 30 frames a second
+// its start-up screen sets.
+void BM_MachineMidSpinBesideMinimalSdl(benchmark::State& state) {
+    const std::string autoSpin = "RuzavEzirud/Bottom/BtnAutoSpin";
+    MeasureBesideMinimalSdl(
+        state,
+        {"UI Root/setUserProfileUI/btnClose", "UI Root/menuView/grid/s1/BGSprite",
+         "RuzavEzirud/Bottom/BtnSpin", autoSpin, autoSpin + "/Panel/autoSpinTimesBtns/10"},
+        autoSpin + "/Panel/autoSpinTimesBtns/10", std::chrono::seconds(2), {"--new-player-level", "60"});
+}
+BENCHMARK(BM_MachineMidSpinBesideMinimalSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
