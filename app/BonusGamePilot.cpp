@@ -16,6 +16,7 @@
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/S10WheelGame.h"
 #include "minigames/wheels/WheelGameResult.h"
+#include "minigames/witch/OneIn3Game.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Ref.h"
@@ -85,7 +86,7 @@ bool BonusGamePilot::Tick() {
     if (press_.Tick()) return true;
     // The level-up screen comes at the end of any spin, bonus results or not.
     if (!CloseLevelUp() && busy_ && !PickTokens() && !PickBriefcases() && !PickForest() && !PickFindMe() &&
-        !SpinWheel())
+        !PickOneIn3() && !SpinWheel())
         PickGifts();
     if (busy_ && (Engine::Time::timeAsDouble() - startedAt_ > kLimitGameSeconds ||
                   SecondsBusy() > kLimitGameSeconds)) {
@@ -180,6 +181,22 @@ bool BonusGamePilot::PickFindMe() {
         if (!game->view.picking || game->m_items.empty()) continue;
         Engine::GameObject* item = game->m_items.front();
         return Click(item, "a find-me item", [game, item] { game->buttonClick(item); });
+    }
+    return false;
+}
+
+// The first card of a pick of three, then the dialog's return button.
+bool BonusGamePilot::PickOneIn3() {
+    for (auto* game : Games<Zeph::MiniGame::OneIn3Game>()) {
+        if (!game->_result) continue;
+        if (game->dialogShown)
+            return Click(game->_returnBtn, "the pick's return button",
+                         [game] { game->ReturnGameBtnsClick(game->_returnBtn); });
+        if (!game->isBonused && game->_gameRoot && game->_gameRoot->activeSelf() &&
+            !game->_listFreePlayButtons.empty()) {
+            Engine::GameObject* first = game->_listFreePlayButtons.front();
+            return Click(first, "a card of the pick", [game, first] { game->FreePlayBtnsClick(first); });
+        }
     }
     return false;
 }

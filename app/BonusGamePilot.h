@@ -3,9 +3,9 @@
 // its own end of spin; while it does, the pilot answers every game that waits for the player
 // with a press of the game's own control, as a person's click goes: the first token or gift
 // button, the envelope, the automatic choice for each briefcase round and the banker's first
-// offer, the forest's and the find-me game's items in order, the wheel's spin button, and each game's closing
-// button (the level-up screen's continue included). A control the pointer cannot reach is answered through
-// its handler, and logged.
+// offer, the forest's and the find-me game's items in order, the first card of a pick of three, the wheel's
+// spin button, and each game's closing button (the level-up screen's continue included). A control the
+// pointer cannot reach is answered through its handler, and logged.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,6 +54,7 @@ class BonusGamePilot {
     bool PickBriefcases();
     bool PickForest();
     bool PickFindMe();
+    bool PickOneIn3();
     bool PickGifts();
     bool CloseLevelUp();
     bool SpinWheel();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/lobby/OfferDialogs.h"
 #include "core/store/DataStoreAgent.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/rewards/RewardHooks.h"
@@ -10,8 +11,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/store/LocalStore.h"
+#include "shop/GiftModalLogic.h"
 #include "shop/IAP.h"
 #include "shop/MiniShopLogic.h"
+#include "shop/PromoModalLogic.h"
 #include "shop/PurchaseManager.h"
 #include "shop/SalesPromotionLogic.h"
 #include "shop/SalesPromotionUI.h"
@@ -97,6 +100,16 @@ void WireShop(const std::string& storeMode) {
                 if (SalesPromotionUI* dlg = SalesPromotionUI::Instance()) dlg->Show();
             });
         });
+    };
+    // The gift and special-offer dialogs the data agent opens (the lobby's gift box, the shop's close).
+    OfferDialogs::showGift = [](const GiftItemData& gift, OfferDialogs::CloseAction onClose) {
+        if (GiftModalLogic* dlg = GiftModalLogic::Inst()) dlg->Show(gift, std::move(onClose));
+    };
+    OfferDialogs::showPromo = [](const PromoItemData& offer, OfferDialogs::CloseAction onClose) {
+        PromoModalLogic* dlg = PromoModalLogic::Instance();
+        if (!dlg) return;
+        dlg->SetData(offer);
+        dlg->Show(std::move(onClose));
     };
     Zeph::Slot::SetDefaultShop([] { OpenShop("slot", [] {}); },
                                [] { return ShopCtrl::hasInstance() && ShopCtrl::Instance()->IsShowing(); },

@@ -12,6 +12,7 @@ if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
                 ${CMAKE_SOURCE_DIR}/data/art/social_art.py ${CMAKE_SOURCE_DIR}/data/art/profile_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/paint.py ${CMAKE_SOURCE_DIR}/data/art/symbols.py
                 ${CMAKE_SOURCE_DIR}/data/art/tiles.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
+                ${CMAKE_SOURCE_DIR}/data/art/offer_art.py
                 ${CMAKE_SOURCE_DIR}/data/art/classic7_art.py
         COMMENT "Drawing the picture atlases"
         VERBATIM)

@@ -398,6 +398,109 @@ def pirate_games(mid):
     ]
 
 
+# The Witch tray of ghosts and the pot bar stand left and right of the reel frame, in the play
+# area (they scale and move with it); the games reach them there.
+WITCH_GHOSTS = 10
+WITCH_TRAY = "mainbg/gameMain/ghostTray"
+WITCH_POT = "mainbg/gameMain/potPanel/potBar"
+
+
+def witch_reel_side(mid):
+    """The ghost tray (slots "Box1".."Box10", each a ghost over its empty "Box<k>_bg", and the
+    count label) and the cauldron's pot bar with its "Thumb", where the pot icons land."""
+    slots = []
+    for k in range(1, WITCH_GHOSTS + 1):
+        at = [-26 + 52 * ((k - 1) % 2), 96 - 48 * ((k - 1) // 2), 0]
+        slots.append(obj(f"Box{k}_bg", at, [sprite("witch_ghost_slot", 46, 46, 41)]))
+        slots.append(obj(f"Box{k}", at, [sprite("witch_ghost", 46, 46, 42)], active=False))
+    tray = obj("ghostTray", [-478, 0, 0], [sprite("witch_tray", 130, 330, 40, "Sliced")], [
+        obj("caption", [0, 140, 0], [label("GHOSTS", 18, 120, 24, 43, "#c39bd3")])] + slots + [
+        obj("ghostLabel", [0, -140, 0], [label(f"0/{WITCH_GHOSTS}", 22, 110, 28, 43, "#f4ecf7")])])
+    bar = obj("potBar", [0, -14, 0], [sprite("witch_pot_frame", 44, 220, 41, "Sliced"),
+                                     {"type": "UIProgressBar", "settings": {"value": 0, "foreground": "fill",
+                                                                            "fillDirection": "BottomToTop"}}], [
+        obj("fill", None, [dict(type="UISprite", settings=dict(
+            sprite("witch_pot_fill", 34, 210, 42, "Filled")["settings"], fillAmount=0, fillDirection="Vertical"))]),
+        obj("Thumb", [0, 122, 0], [sprite("witch_cauldron", 56, 56, 43)]),
+    ])
+    pot = obj("potPanel", [478, 0, 0], [sprite("witch_tray", 130, 330, 40, "Sliced")], [
+        bar, obj("caption", [0, -146, 0], [label("POT", 20, 120, 26, 43, "#58d68d")])])
+    return [tray, pot]
+
+
+def witch_card_states():
+    """A card turns when tapped ("isClicked"): edge-on at the middle, its turn's end event
+    reveals the values; it stays turned until the game sets the bool back."""
+    turn = {"name": "turn", "length": 0.5, "wrap": "clampForever",
+            "tracks": [{"property": "scale.x", "keys": [[0, 1], [0.25, 0], [0.5, 1]]},
+                       {"property": "scale.y", "keys": [[0, 1], [0.25, 1.1], [0.5, 1]]}],
+            "events": [{"time": 0.5, "function": "OnEndAnim"}]}
+    return {"type": "Animator", "settings": {
+        "parameters": {"isClicked": False},
+        "states": [{"name": "idle"}, {"name": "turn", "clip": turn}],
+        "default": "idle",
+        "transitions": [{"from": "idle", "to": "turn", "when": {"isClicked": True}},
+                        {"from": "turn", "to": "idle", "when": {"isClicked": False}}]}}
+
+
+def witch_games(mid):
+    """The Witch games: random wilds flying from the spin button, ghosts flying into the tray,
+    pot icons flying to the bar, the pick of three cards that pays the full pot, and the tray
+    emptying into the spin button as free play begins."""
+    tray, bar = f"{ROOT}/{WITCH_TRAY}", f"{ROOT}/{WITCH_POT}"
+    cards = [obj(f"freePlay{i}", [-200 + 200 * (i - 1), -20, 0],
+                 [sprite("witch_card_back", 140, 190, 86), witch_card_states(), {"type": "AnimEventListener"}],
+                 # The card's picture lies at depth 1000 (the game sets it); its value is drawn
+                 # in a panel of its own over it.
+                 [obj("OrderPanel", None, [{"type": "UIPanel", "settings": {"overrideSorting": True,
+                                                                            "sortingOrder": MINI_GAME_ORDER + 1}}], [
+                     obj("betLabel", None, [label("", 54, 130, 70, 88, "#4a235a")],
+                         [obj("face", None, [sprite("witch_card_face", 140, 190, 87)])], active=False)])],
+                 active=False) for i in range(1, 4)]
+    pick = obj("pickRoot", None, [sprite("witch_panel", 760, 340, 84, "Sliced")],
+               [obj("title", [0, 135, 0], [label("PICK A CARD TO MULTIPLY THE POT", 26, 700, 36, 86, "#58d68d")])] + cards,
+               active=False)
+    grow = {"type": "TweenScale", "enabled": False, "settings": {"from": [0.2, 0.2, 1], "to": [1, 1, 1], "duration": 0.3,
+                                                               "method": "EaseOut"}}
+    rise = {"type": "TweenPosition", "enabled": False, "settings": {"from": [0, -160, 0], "to": [0, 0, 0], "duration": 0.3,
+                                                                  "method": "EaseOut"}}
+    dialog = obj("resultDlg", None, [{"type": "UIPanel", "settings": {"modal": True}}, sprite("witch_panel", 560, 300, 90, "Sliced"), grow, rise], [
+        obj("title", [0, 96, 0], [label("THE POT IS YOURS!", 30, 500, 40, 91, "#58d68d")]),
+        obj("resultLabel", [0, 16, 0], [label("", 40, 520, 56, 91, "#f4d03f")]),
+        obj("returnBtn", [0, -90, 0], [sprite("btn_green", 220, 64, 92), {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
+            [obj("caption", None, [label("COLLECT", 24, 200, 40, 93)])]),
+    ], active=False)
+    veil = obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.05, 0.02, 0.1, 1]),
+                            {"type": "TweenAlpha", "enabled": False, "settings": {"from": 0, "to": 0.8, "duration": 0.3}}], active=False)
+
+    def flyer(name, picture, scale, seconds=None, spin=False):
+        # An effect under the effect camera, over everything; one that ends itself plays its curve.
+        comps = [{"type": "SpriteRenderer", "settings": {"picture": picture, "sortingOrder": EFFECT_ORDER}}]
+        if seconds:
+            curve = {"duration": seconds, "destroyOnEnd": True, "scale": [[0, 1], [0.8, 1], [1, 0.2]]}
+            if spin:
+                curve["rotation"] = [[0, 0], [1, 540]]
+            comps.append({"type": "CurveAnimation", "settings": curve})
+        return obj(name, None, comps, active=False, scale=scale)
+    return [
+        game("WitchRandomWildGame", {"_fxObject": ref("magicFx"), "_fxEndObject": ref("landFx"),
+                                     "_spinButton": ref(f"{ROOT}/Bottom/BtnSpin")},
+             [flyer("magicFx", "witch_magic", [70, 70, 1], 1.25, True), fx_template("landFx", "Fx/ExpShine")]),
+        game("WitchFlyGosht", {"_gameRoot": ref(tray), "_progressLabel": ref(f"{tray}/ghostLabel"),
+                               "_fxObject": ref("ghostFx"), "_fxScale": 56},
+             [flyer("ghostFx", "witch_wisp", [12, 12, 1])]),
+        game("WitchPrizePotGame", {"_progressBarUISlider": ref(bar), "_fxObject": ref("potFx")},
+             [flyer("potFx", "witch_cauldron", [60, 60, 1])]),
+        game("WitchOneIn3Game", {"_gameRoot": ref("pickRoot"), "_miniGameBG": ref("bg"), "_resultDlg": ref("resultDlg"),
+                                 "_resultLabel": ref("resultDlg/resultLabel"), "_returnBtn": ref("resultDlg/returnBtn"),
+                                 "_progressBarUISlider": ref(bar)},
+             [veil, pick, dialog]),
+        game("WitchFreeMiniGame", dict(free_play_fields(), _gameRoot=ref(tray), _spinButton=ref(f"{ROOT}/Bottom/BtnSpin"),
+                                       _itemsLabel=ref(f"{tray}/ghostLabel"), _fxObject=ref("wispFx")),
+             [flyer("wispFx", "witch_wisp", [44, 44, 1])]),
+    ]
+
+
 def envelope_clip():
     """The envelope opens: it swells, flattens and ends with its end event, where the prize shows."""
     return clips({"name": "open", "length": 0.6, "wrap": "once",
@@ -574,7 +677,7 @@ def classic7_games(mid):
 
 
 MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s3": pirate_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
-                 "s8": zerirev_games, "s10": gift_games, "s6": classic7_games}
+                 "s8": zerirev_games, "s9": witch_games, "s10": gift_games, "s6": classic7_games}
 
 
 # Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.
@@ -783,6 +886,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         # The bonus-icon game's icons, over the reel window's tiles (as a tile raised for a game).
         obj("bonusIcons", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": RAISED_TILE_ORDER}}])
         if mid == "s2" else None,
+        *(witch_reel_side(mid) if mid == "s9" else []),
         obj("WinInfo", [0, -232, 0], [sprite("panel_bg", 300, 40, 30, "Sliced")], [obj("WinLabel", None, [label("", 26, 280, 34, 31)])]),
         # Shown over the reels while the connection comes back.
         obj("waiting", None, [{"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": MINI_GAME_ORDER}},
@@ -844,6 +948,10 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         game_main_kids += [obj("projectRect", [-WINDOW_W / 2, -WINDOW_H / 2, 0]),
                            obj("blueRoseLabel", [420, 235, 0], [label("0/9", 22, 80, 28, 41)], active=False),
                            obj("tokenLabel", [420, 200, 0], [label("0", 22, 120, 28, 41)], active=False)]
+    if mid == "s9":
+        # The Witch games carry a tile into the effect layer through the projection rectangle and
+        # the render camera: the two stand on one point, so a tile's effect lands over the tile.
+        game_main_kids.append(obj("projectRect", [-WINDOW_W / 2, -DIAMOND_WINDOW_H / 2, 0]))
     camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, game_main_kids)])
     # "FxFreeGame" is the free-spin effect the free-play games show at their end.
     effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
@@ -851,6 +959,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     root["children"] += [camera, effects, flights()]
     if mid == "s8":
         root["children"].append(obj("renderCamera"))
+    if mid == "s9":
+        root["children"].append(obj("renderCamera", [-WINDOW_W / 2, GAME_MAIN_AT[1] - DIAMOND_WINDOW_H / 2, 0]))
     if mid in MACHINE_SOUNDS:
         # The machine's own clips, ahead of the built-in lists.
         sound_clips = [f"Sounds/{MACHINE_SOUNDS[mid]}/{key}" for key in machine_sound_keys(MACHINE_SOUNDS[mid])]

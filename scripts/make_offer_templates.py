@@ -6,7 +6,12 @@
   current-level marker "flag"), the idle bonus of levels 1 to 5, the close, buy and more buttons;
 - Lobby/Prefabs/HuoDongPrefabRoot and SalePromotionItem: the seven-day promotion dialog (dates,
   three tab buttons with red points, three contents, close) and its day row (text, reward and
-  the four state buttons "stat0" to "stat3").
+  the four state buttons "stat0" to "stat3");
+- Prefabs/GiftModal: the gift dialog: its background picture "bgSprite", one group per gift id the
+  server sends (GIFT_IDS) with its coins label "LabelCoins", the countdown, buy, spinner and close;
+- Prefabs/PromoModal: the special-offer dialog: its picture "bgSprite", the countdown, buy and close;
+- Prefabs/LobbyPromoView: the lobby's offer carousel: PROMO_PAGES cards "page0".. (each a
+  PromoModalInLobbyItem with its countdown), their indicators "points/point0".. and the arrows.
 
 Change the layout here and re-run:
     python3 scripts/make_offer_templates.py
@@ -101,7 +106,78 @@ def promotion_row():
     ] + buttons)
 
 
+# The gift dialog: the picture's dark box on the right holds the coins, the countdown and the buy
+# button stand below it, the present on the left.
+GIFT_IDS = [10001, 10003]
+GIFT_RIGHT_X = 136
+
+
+def texture(name, w, h, depth):
+    return {"type": "UITexture", "settings": {"mainTexture": name, "width": w, "height": h, "depth": depth}}
+
+
+def countdown(pos, depth):
+    return obj("downCountLabel", pos, [label("", 30, 250, 40, depth, "#fdfefe")],
+               [obj("caption", [0, 28, 0], [label("ENDS IN", 18, 200, 24, depth, "#f9e79f")])])
+
+
+def gift_dialog():
+    groups = [obj(str(gid), [GIFT_RIGHT_X, 40, 0], None,
+                  [obj("LabelCoins", [0, 0, 0], [label("", 34, 264, 56, 5, "#f4d03f")])], active=False)
+              for gid in GIFT_IDS]
+    dlg = obj("dlg", [0, 0, 0], None, [
+        obj("bgSprite", [0, 0, 0], [texture("Lobby/activity_10003", 600, 400, 1)]),
+        *groups,
+        countdown([GIFT_RIGHT_X, -58, 0], 5),
+        button("buy", [GIFT_RIGHT_X, -140, 0], "btn_green", 240, 70, "BUY", "Buy", 6),
+        obj("loading", [GIFT_RIGHT_X, -140, 0], [sprite("loading", 48, 48, 9)], active=False),
+        button("close", [272, 172, 0], "btn_close", 56, 56, "", "Close", 7),
+    ])
+    return obj("GiftModal", None, [{"type": "UIPanel", "settings": {"depth": 600, "modal": True}},
+                                  {"type": "GiftModalLogic"}], [dlg])
+
+
+def promo_dialog():
+    dlg = obj("dlg", [0, 0, 0], None, [
+        obj("bgSprite", [0, 0, 0], [{"type": "UI2DSprite", "settings": {"sprite2D": "Lobby/huodong/Promotion_d",
+                                                                         "width": 600, "height": 400, "depth": 1}}]),
+        countdown([-180, -150, 0], 5),
+        button("buy", [150, -150, 0], "btn_green", 240, 70, "BUY", "Buy", 6),
+        button("close", [272, 172, 0], "btn_close", 56, 56, "", "Close", 7),
+    ])
+    return obj("PromoModal", None, [{"type": "UIPanel", "settings": {"depth": 600, "modal": True}},
+                                   {"type": "PromoModalLogic"}], [dlg])
+
+
+PROMO_PAGES = 3
+PAGE_W, PAGE_H = 88, 185
+
+
+def promo_carousel():
+    pages = [obj(f"page{n}", [0, 0, 0],
+                 [{"type": "UI2DSprite", "settings": {"sprite2D": f"Lobby/huodong/{name}_x", "width": PAGE_W,
+                                                       "height": PAGE_H, "depth": 3, "raycastTarget": True}},
+                  {"type": "PromoModalInLobbyItem"}],
+                 [obj("downCountLabel", [0, -75, 0], [label("", 15, 80, 22, 5, "#fdfefe")])], active=n == 0)
+             for n, name in enumerate(["Promotion", "Promotion1", "Promotion2"][:PROMO_PAGES])]
+    dots = [obj(f"point{n}", [(n - (PROMO_PAGES - 1) / 2) * 14, 0, 0], [sprite("normal", 12, 12, 4)])
+            for n in range(PROMO_PAGES)]
+
+    def arrow(name, x, caption, on_click):
+        face = sprite("btn_blue", 20, 22, 4, "Sliced")
+        face["settings"]["raycastTarget"] = True
+        return obj(name, [x, -108, 0], [face, {"type": "UIButton", "settings": {"onClick": on_click}}],
+                   [obj("label", [0, 0, 0], [label(caption, 14, 20, 20, 5)])])
+    return obj("LobbyPromoView", None, [{"type": "UIPanel", "settings": {"depth": 2}}, {"type": "PromoModalInLobbyView"},
+                                       {"type": "PosAdapter"}],
+               pages + [obj("points", [0, -108, 0], None, dots),
+                        arrow("btnPrevious", -32, "<", "PromoPrevious"), arrow("btnNext", 32, ">", "PromoLogic")])
+
+
 if __name__ == "__main__":
     write_json(os.path.join(PREFABS, "NewVIPDetailInfo.json"), vip_dialog())
     write_json(os.path.join(RESOURCES, "Lobby", "Prefabs", "HuoDongPrefabRoot.json"), promotion_dialog())
     write_json(os.path.join(RESOURCES, "Lobby", "Prefabs", "SalePromotionItem.json"), promotion_row())
+    write_json(os.path.join(PREFABS, "GiftModal.json"), gift_dialog())
+    write_json(os.path.join(PREFABS, "PromoModal.json"), promo_dialog())
+    write_json(os.path.join(PREFABS, "LobbyPromoView.json"), promo_carousel())

@@ -239,6 +239,63 @@ def pirate_pictures():
     return pics
 
 
+def witch_pictures():
+    """The Witch machine's games: the ghost tray (a ghost and its empty slot on a purple board),
+    the cauldron's pot bar (frame, green brew fill, the cauldron it boils in), the pick-of-three
+    cards (a moon-and-stars back and a parchment face), the flying magic of the random wilds and
+    the wisp a ghost flies as."""
+    pics = {}
+    ghost = ('<path d="M64,10 q44,0 44,46 v58 l-11,-10 l-11,12 l-11,-12 l-11,12 l-11,-12 l-11,12 l-11,-12 l-11,10 v-58 q0,-46 44,-46z" '
+             'fill="url(#gghost)" stroke="#8e7cc3" stroke-width="4"/>'
+             '<ellipse cx="48" cy="52" rx="9" ry="12" fill="#2c1a4d"/><ellipse cx="80" cy="52" rx="9" ry="12" fill="#2c1a4d"/>'
+             '<circle cx="51" cy="48" r="3" fill="#fff"/><circle cx="83" cy="48" r="3" fill="#fff"/>'
+             '<ellipse cx="64" cy="80" rx="8" ry="10" fill="#2c1a4d"/>')
+    pics["witch_ghost"] = (128, 128, ghost, [0, 0, 0, 0], _gradient("gghost", "#ffffff", "#c9b8ef"))
+    pics["witch_ghost_slot"] = (128, 128, '<circle cx="64" cy="64" r="54" fill="#12071f" stroke="#7b3fa0" stroke-width="5" stroke-dasharray="10 7"/>'
+                                          '<path d="M64,30 q26,0 26,28 v34 l-7,-6 l-6,7 l-7,-7 l-6,7 l-6,-7 l-7,7 l-6,-7 l-7,6 v-34 q0,-28 26,-28z" fill="#3a2360" opacity="0.7"/>',
+                                [0, 0, 0, 0])
+    # The wisp a ghost flies as: a glowing ghost with a tail of mist.
+    pics["witch_wisp"] = (128, 128, '<circle cx="64" cy="64" r="60" fill="url(#gwisp)"/>' + ghost.replace("url(#gghost)", "#f4ecf7"),
+                          [0, 0, 0, 0], '<radialGradient id="gwisp"><stop offset="0" stop-color="#58d68d" stop-opacity="0.8"/>'
+                                        '<stop offset="1" stop-color="#58d68d" stop-opacity="0"/></radialGradient>')
+    pics["witch_tray"] = (160, 160, '<rect x="4" y="4" width="152" height="152" rx="22" fill="url(#gwtray)" stroke="#58d68d" stroke-width="5"/>'
+                                    '<rect x="16" y="16" width="128" height="128" rx="14" fill="none" stroke="#c39bd3" stroke-width="2" opacity="0.5"/>',
+                          [40, 40, 40, 40], _gradient("gwtray", "#4a235a", "#1e0f33"))
+    pics["witch_pot_frame"] = (60, 200, '<rect x="4" y="4" width="52" height="192" rx="24" fill="#0c0515" stroke="#58d68d" stroke-width="5"/>'
+                                        + "".join(f'<path d="M10,{y} h40" stroke="#6c3483" stroke-width="2" opacity="0.7"/>' for y in range(44, 196, 40)),
+                               [26, 26, 26, 26])
+    pics["witch_pot_fill"] = (60, 200, '<rect x="0" y="0" width="60" height="200" rx="22" fill="url(#gwbrew)"/>'
+                                       + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#d5f5e3" opacity="0.55"/>'
+                                                 for x, y, r in ((18, 40, 5), (40, 80, 4), (24, 130, 6), (42, 168, 4))),
+                              [24, 24, 24, 24], _gradient("gwbrew", "#82e0aa", "#1d8348"))
+    pics["witch_cauldron"] = (96, 96, '<ellipse cx="48" cy="30" rx="36" ry="10" fill="#58d68d" stroke="#145a32" stroke-width="3"/>'
+                                      + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#abebc6" stroke="#1d8348" stroke-width="2"/>'
+                                                for x, y, r in ((34, 20, 7), (56, 14, 9), (66, 24, 5)))
+                                      + '<path d="M12,32 q-2,44 36,50 q38,-6 36,-50z" fill="#2c2c34" stroke="#111" stroke-width="4"/>'
+                                      '<path d="M22,84 l-6,10 M74,84 l6,10" stroke="#111" stroke-width="6" stroke-linecap="round"/>'
+                                      '<path d="M24,46 q24,10 48,0" fill="none" stroke="#58d68d" stroke-width="3" opacity="0.6"/>',
+                              [0, 0, 0, 0])
+    stars = "".join(f'<polygon points="{_star(x, y, r, r * 0.45)}" fill="#f4d03f"/>' for x, y, r in ((40, 44, 9), (104, 56, 7), (96, 148, 8), (34, 150, 6)))
+    pics["witch_card_back"] = (140, 190, '<rect x="5" y="5" width="130" height="180" rx="16" fill="url(#gwcard)" stroke="#58d68d" stroke-width="5"/>'
+                                         '<rect x="16" y="16" width="108" height="158" rx="10" fill="none" stroke="#c39bd3" stroke-width="2" opacity="0.6"/>'
+                                         '<circle cx="70" cy="95" r="34" fill="#fff176"/><circle cx="84" cy="84" r="30" fill="url(#gwcard)"/>' + stars
+                                         + _text(70, 162, "?", 26, fill="#f4ecf7"),
+                               [0, 0, 0, 0], _gradient("gwcard", "#6c3483", "#1e0f33"))
+    pics["witch_card_face"] = (140, 190, '<rect x="5" y="5" width="130" height="180" rx="16" fill="url(#gwface)" stroke="#f4d03f" stroke-width="5"/>'
+                                         '<path d="M20,36 h100 M20,154 h100" stroke="#a04000" stroke-width="3" opacity="0.5"/>'
+                                         + _text(70, 58, "x", 30, fill="#6c3483"),
+                               [0, 0, 0, 0], _gradient("gwface", "#fdf2e9", "#f0c27a"))
+    pics["witch_magic"] = (128, 128, '<circle cx="64" cy="64" r="58" fill="url(#gwmagic)"/>'
+                                     f'<polygon points="{_star(64, 64, 44, 14, 4)}" fill="#e8f8f5" stroke="#58d68d" stroke-width="3"/>'
+                                     f'<polygon points="{_star(64, 64, 22, 8, 4)}" fill="#58d68d" transform="rotate(45 64 64)"/>',
+                           [0, 0, 0, 0], '<radialGradient id="gwmagic"><stop offset="0" stop-color="#abebc6" stop-opacity="0.9"/>'
+                                         '<stop offset="1" stop-color="#6c3483" stop-opacity="0"/></radialGradient>')
+    pics["witch_panel"] = (160, 160, '<rect x="4" y="4" width="152" height="152" rx="26" fill="url(#gwpanel2)" stroke="#58d68d" stroke-width="6"/>'
+                                     '<rect x="18" y="18" width="124" height="124" rx="18" fill="none" stroke="#f4ecf7" stroke-width="2" opacity="0.4"/>',
+                           [40, 40, 40, 40], _gradient("gwpanel2", "#512e5f", "#1e0f33"))
+    return pics
+
+
 def gift_pictures():
     """The envelope game of RuzavEzirud and s10: a sealed red envelope with a gold seal, and the
     card its prize is counted up on."""
@@ -299,6 +356,7 @@ def bonus_pictures():
     pics.update(gift_pictures())
     pics.update(greece_pictures())
     pics.update(pirate_pictures())
+    pics.update(witch_pictures())
     pics.update(forest_pictures())
     pics.update(candy_pictures())
     return pics

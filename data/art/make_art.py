@@ -22,6 +22,7 @@ from xml.sax.saxutils import escape
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bonus_art import bonus_pictures, wheel_pictures  # noqa: E402
 from social_art import social_pictures  # noqa: E402
+from offer_art import offer_pictures  # noqa: E402
 from profile_art import profile_pictures  # noqa: E402
 from paint import shade, star_points  # noqa: E402
 from tiles import lobby_emblem, machine_tiles  # noqa: E402
@@ -288,6 +289,7 @@ def run(themes_path, out, svg_only):
     groups["wheels"] = wheel_pictures()
     groups["social"] = social_pictures()
     groups["profile"] = profile_pictures()
+    groups["offers"] = offer_pictures()
     for mid, theme in themes["machines"].items():
         groups[mid] = machine_pictures(mid, theme)
     index = {"atlases": {}, "pictures": {}}

@@ -1,8 +1,10 @@
 #include "shop/ComponentClasses.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "shop/GiftModalLogic.h"
 #include "shop/IAP.h"
 #include "shop/MiniShopLogic.h"
+#include "shop/PromoModalLogic.h"
 #include "shop/PurchaseDialogs.h"
 #include "shop/PurchaseManager.h"
 #include "shop/SalesPromotionLogic.h"
@@ -29,6 +31,11 @@ void RegisterShop() {
     ComponentRegistry::Register<::SalesPromotionUI>("SalesPromotionUI");
     ComponentRegistry::Register<::SalesPromotionItemUI>("SalesPromotionItemUI");
     ComponentRegistry::Register<::VipItemUILogic>("VipItemUILogic");
+    ComponentRegistry::Register<::GiftModalLogic>("GiftModalLogic");
+    ComponentRegistry::Register<::GiftsCtrl>("GiftsCtrl");
+    ComponentRegistry::Register<::PromoModalLogic>("PromoModalLogic");
+    ComponentRegistry::Register<::PromoModalInLobbyItem>("PromoModalInLobbyItem");
+    ComponentRegistry::Register<::PromoModalInLobbyView>("PromoModalInLobbyView");
 }
 
 }  // namespace ComponentClasses

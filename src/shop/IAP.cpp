@@ -43,12 +43,14 @@ const std::vector<AppStore::ProductDefinition>& IAP::Catalogue() {
     return kProducts;
 }
 
-std::string IAP::PayloadFor(const std::string& productId, const std::string& utcStamp) {
+std::string IAP::PayloadFor(const std::string& productId, const std::string& utcStamp,
+                            const std::string& offer) {
     Json payload = Json::object();
     payload["signature"] = "Quillon";
     payload["purchase"] = "payload";
     payload["buyTime"] = utcStamp;
     payload["productId"] = productId;
+    if (!offer.empty()) payload["offer"] = offer;
     return JsonText::Dump(payload);
 }
 
@@ -56,10 +58,11 @@ void IAP::Init() {
     AppStore::LocalStore::Instance().Initialize(Catalogue(), this);
 }
 
-void IAP::pay(const std::string& order, PayCallback callback) {
+void IAP::pay(const std::string& order, PayCallback callback, const std::string& offer) {
     payCallback_ = std::move(callback);
     currentOrder_ = order;
-    const std::string payload = PayloadFor(order, DateTime::UtcNow().Format("yyyyMMddHHmmss"));
+    currentOffer_ = offer;
+    const std::string payload = PayloadFor(order, DateTime::UtcNow().Format("yyyyMMddHHmmss"), offer);
     if (!initialized_) {
         Engine::Log::Info("m_Controller null\xEF\xBC\x8C reInit");
         Init();
@@ -99,7 +102,8 @@ void IAP::OnInitialized(const std::vector<AppStore::Product>& products) {
     // A purchase asked for before the store was ready starts now.
     if (first && payCallback_ && !currentOrder_.empty())
         AppStore::LocalStore::Instance().Purchase(
-            currentOrder_, PayloadFor(currentOrder_, DateTime::UtcNow().Format("yyyyMMddHHmmss")));
+            currentOrder_,
+            PayloadFor(currentOrder_, DateTime::UtcNow().Format("yyyyMMddHHmmss"), currentOffer_));
 }
 
 void IAP::OnInitializeFailed(AppStore::FailureReason reason) {

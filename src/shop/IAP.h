@@ -21,12 +21,14 @@ class IAP : public Engine::Component, public AppStore::Listener {
 
     static IAP* getInstance();
     static const std::vector<AppStore::ProductDefinition>& Catalogue();
-    // The developer payload of a purchase: {"signature", "purchase", "buyTime", "productId"}.
-    static std::string PayloadFor(const std::string& productId, const std::string& utcStamp);
+    // The developer payload of a purchase: {"signature", "purchase", "buyTime", "productId"}, and
+    // "offer" when it buys a gift or special offer ("gift:10001"), which the server pays.
+    static std::string PayloadFor(const std::string& productId, const std::string& utcStamp,
+                                  const std::string& offer = {});
 
     void Init();
     // callback gets the pay data, or the empty text when the store failed or declined.
-    void pay(const std::string& order, PayCallback callback);
+    void pay(const std::string& order, PayCallback callback, const std::string& offer = {});
     void getItemList(const std::string& jsonList,
                      std::function<void(const std::optional<std::string>&)> callback);
     void onUserID(const std::string& id);
@@ -58,6 +60,7 @@ class IAP : public Engine::Component, public AppStore::Listener {
 
     PayCallback payCallback_;
     std::string currentOrder_;
+    std::string currentOffer_;
     std::function<void(const std::optional<std::string>&)> priceCallback_;
     std::vector<AppStore::Product> products_;
     std::string userId_;

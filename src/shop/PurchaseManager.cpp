@@ -77,8 +77,8 @@ void PurchaseManager::OnDestroy() {
     if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->ProofQueue().SetAnswered(nullptr);
 }
 
-void PurchaseManager::Buy(const std::string& skuId, Finish onFinish,
-                          std::optional<std::vector<std::int64_t>>) {
+void PurchaseManager::Buy(const std::string& skuId, Finish onFinish, std::optional<std::vector<std::int64_t>>,
+                          const std::string& offer) {
     if (buyOngoing) {
         Engine::Ref<PurchaseManager> self(this);
         StartCoroutine(Utilities::DelayAction(0.5f, [self] {
@@ -100,18 +100,21 @@ void PurchaseManager::Buy(const std::string& skuId, Finish onFinish,
     buyOngoing = true;
     currentFinish_ = onFinish;
     Engine::Ref<PurchaseManager> self(this);
-    iap->pay(skuId, [self, skuId, onFinish](const std::string& payData) {
-        PurchaseManager* pm = self.get();
-        if (!pm) return;
-        pm->buyOngoing = false;
-        pm->currentFinish_ = nullptr;
-        if (payData.empty()) {
-            Engine::Log::Error("got null or empty paydata");
-            pm->procEndBuyFailed(onFinish);
-            return;
-        }
-        pm->Queue(payData, Waiting{skuId, onFinish});
-    });
+    iap->pay(
+        skuId,
+        [self, skuId, onFinish](const std::string& payData) {
+            PurchaseManager* pm = self.get();
+            if (!pm) return;
+            pm->buyOngoing = false;
+            pm->currentFinish_ = nullptr;
+            if (payData.empty()) {
+                Engine::Log::Error("got null or empty paydata");
+                pm->procEndBuyFailed(onFinish);
+                return;
+            }
+            pm->Queue(payData, Waiting{skuId, onFinish});
+        },
+        offer);
 }
 
 void PurchaseManager::Queue(const std::string& payData, std::optional<Waiting> waiting) {

@@ -28,9 +28,11 @@ class PurchaseManager : public Engine::Component {
 
     static PurchaseManager* Instance();
 
-    // onFinish: the chips the server credited (the pack, without the VIP extra), or -1.
+    // onFinish: the chips the server credited (the pack, without the VIP extra), or -1. offer
+    // names a gift or special offer ("gift:10001", "promo:2002"): the server pays that offer's
+    // coins (a gift's first bonus amount) and refuses a purchase past its limit.
     void Buy(const std::string& skuId, Finish onFinish,
-             std::optional<std::vector<std::int64_t>> bonusList = {});
+             std::optional<std::vector<std::int64_t>> bonusList = {}, const std::string& offer = {});
     static bool parsePayData(const std::string& payData, std::optional<std::string>& purchase,
                              std::optional<std::string>& sig);
     void ShowOrHideTips(bool isShow);

@@ -88,6 +88,23 @@ TEST(BonusRules, EveryMachineHasUsableRulesAndBadFilesAreRefused) {
              "steps run 1 to 100"},
          Case{R"({"rules": [{"game": "prize", "resultId": 9, "whenKey": "e", "values": [1]}]})",
               "whenKey needs whenAtLeast"},
+         Case{
+             R"({"rules": [{"game": "wildCells", "resultId": 9, "perMille": 5, "values": [1], "cells": [[5, 0]]}]})",
+             "cells"},
+         Case{
+             R"({"rules": [{"game": "wildCells", "resultId": 9, "perMille": 5, "values": [1], "cells": [[1]]}]})",
+             "cells"},
+         Case{
+             R"({"rules": [{"game": "wildCells", "resultId": 9, "perMille": 5, "values": [2], "cells": [[1, 0]]}]})",
+             "wildCells values count 1 to the cells"},
+         Case{R"({"rules": [{"game": "potPick3", "resultId": 9, "perMille": 5, "values": [1, 2, 3]}]})",
+              "potPick3 needs potKey"},
+         Case{
+             R"({"rules": [{"game": "barPot", "resultId": 9, "perMille": 5, "key": "p", "values": [1], "steps": [10]}]})",
+             "barPot needs"},
+         Case{
+             R"({"rules": [{"game": "counter", "resultId": 9, "perMille": 5, "key": "k", "max": 3, "countIn": "TotalPayout", "award": 5, "keepsFull": true}]})",
+             "keepsFull goes with a counter without award"},
          Case{R"([1, 2])", "no \"rules\""}}) {
         std::ofstream(dir / "s2.json") << c.text;
         std::string error;
@@ -501,9 +518,9 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
         bool adds;
     };
     EngineSpinnerFactory factory(kMachineData, 77, kBonusDir);
-    for (const Want& w :
-         {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s3", 301, false}, Want{"s4", 101, false},
-          Want{"s6", 2, true}, Want{"s7", 551, false}, Want{"s8", 501, false}, Want{"s10", 611, false}}) {
+    for (const Want& w : {Want{"s1", 151, false}, Want{"s2", 2, true}, Want{"s3", 301, false},
+                          Want{"s4", 101, false}, Want{"s6", 2, true}, Want{"s7", 551, false},
+                          Want{"s8", 501, false}, Want{"s9", 601, false}, Want{"s10", 611, false}}) {
         SCOPED_TRACE(w.machine);
         auto spinner = factory.Open(w.machine);
         ASSERT_TRUE(spinner);
@@ -531,6 +548,119 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
         }
         EXPECT_EQ(wins, 3) << "free spins too rare";
     }
+}
+
+// The Witch rules: two bonus symbols grow the hidden pot and the bar, and the spin that fills
+// the bar deals the pick of three, which pays pot x picked and empties both; two ghosts count the
+// tray up to 10, where it waits until the free-play start empties it; random wilds name distinct
+// cells off the pay lines and pay nothing.
+SpinOutcome WitchWindow(int symbol, int n) {
+    SpinOutcome out;
+    out.matrix.assign(5, std::vector<int>(5, 1));
+    for (int i = 0; i < n; ++i)
+        out.matrix[0][static_cast<size_t>(i)] = symbol;
+    return out;
+}
+
+TEST(BonusRules, TheWitchBarFillsThenThePickPaysThePotTimesThePickedMultiplier) {
+    MachineBonusRules rules = Rules("s9");
+    rules.machineLines = 25;
+    Zeph::Data::RandomGenerator rng(5);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::parse(R"({"s9_Pot": "x", "s9_Percent": -3})");
+    int picks = 0;
+    int64_t percent = 0;
+    for (int spin = 0; spin < 300; ++spin) {
+        const int64_t potBefore =
+            persist["s9_Pot"].is_number_integer() ? persist["s9_Pot"].get<int64_t>() : 0;
+        SpinOutcome out = WitchWindow(11, 2);
+        DecideBonus(rules, 25, 4, rng, persist, out);
+        const auto find = [&out](int id) {
+            return std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                [id](const BonusOutcome& b) { return b.resultId == id; });
+        };
+        const auto bar = find(604);
+        ASSERT_NE(bar, out.bonusResults.end());
+        EXPECT_EQ(bar->resultType, "PRIZEPOT");
+        EXPECT_GT(bar->totalPayout, percent);
+        EXPECT_LE(bar->totalPayout, 100);
+        percent = bar->totalPayout;
+        const auto pick = find(603);
+        if (percent < 100) {
+            EXPECT_EQ(pick, out.bonusResults.end());
+            EXPECT_EQ(out.totalMiniGamePayout, 0) << "the bar is no chips";
+            EXPECT_EQ(persist["s9_Percent"], percent);
+            continue;
+        }
+        ASSERT_NE(pick, out.bonusResults.end());
+        ++picks;
+        const int64_t pot = pick->multiplier;
+        EXPECT_GE(pot, potBefore);
+        EXPECT_LE(pot, potBefore + 4) << "one value of at most one line's bet added";
+        ASSERT_EQ(pick->listData.size(), 2u);
+        std::vector<int> dealt{pick->bonusPayout, pick->listData[0], pick->listData[1]};
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(dealt, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(pick->totalPayout, pot * pick->bonusPayout);
+        EXPECT_EQ(out.totalMiniGamePayout, pick->totalPayout);
+        EXPECT_EQ(persist["s9_Pot"], 0);
+        EXPECT_EQ(persist["s9_Percent"], 0);
+        percent = 0;
+    }
+    EXPECT_GE(picks, 20);
+}
+
+TEST(BonusRules, TheWitchTrayWaitsFullUntilFreePlayEmptiesIt) {
+    MachineBonusRules rules = Rules("s9");
+    Zeph::Data::RandomGenerator rng(9);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    for (const int want : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}) {
+        SpinOutcome out = WitchWindow(10, 2);
+        DecideBonus(rules, 25, 4, rng, persist, out);
+        const auto ghost = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                        [](const BonusOutcome& b) { return b.resultId == 605; });
+        ASSERT_NE(ghost, out.bonusResults.end());
+        EXPECT_EQ(ghost->totalPayout, want);
+        EXPECT_EQ(out.totalMiniGamePayout, 0);
+    }
+    SpinOutcome freeSpins = WitchWindow(10, 4);
+    freeSpins.freeSpinsWon = 8;
+    DecideBonus(rules, 25, 4, rng, persist, freeSpins);
+    ASSERT_FALSE(freeSpins.bonusResults.empty());
+    EXPECT_EQ(freeSpins.bonusResults.back().resultId, 601) << "the tray flies after the ghosts land";
+    EXPECT_EQ(freeSpins.bonusResults.back().bonusPayout, 8);
+    EXPECT_EQ(persist["s9_Count"], 0);
+    SpinOutcome next = WitchWindow(10, 2);
+    DecideBonus(rules, 25, 4, rng, persist, next);
+    const auto again = std::find_if(next.bonusResults.begin(), next.bonusResults.end(),
+                                    [](const BonusOutcome& b) { return b.resultId == 605; });
+    ASSERT_NE(again, next.bonusResults.end());
+    EXPECT_EQ(again->totalPayout, 1);
+}
+
+TEST(BonusRules, TheWitchWildsNameDistinctCellsNoLineCrosses) {
+    MachineBonusRules rules = Rules("s9");
+    auto wild = std::find_if(rules.rules.begin(), rules.rules.end(),
+                             [](const BonusRule& r) { return r.resultId == 606; });
+    ASSERT_NE(wild, rules.rules.end());
+    wild->perMille = 1000;
+    Zeph::Data::RandomGenerator rng(11);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    // The cells below row 2 of the taller reels: no pay line uses them.
+    const std::set<int> offLines{(3 << 16) | 1, (3 << 16) | 2, (4 << 16) | 2, (3 << 16) | 3};
+    std::set<size_t> counts;
+    for (int spin = 0; spin < 100; ++spin) {
+        SpinOutcome out = WitchWindow(1, 0);
+        DecideBonus(rules, 25, 4, rng, persist, out);
+        ASSERT_FALSE(out.bonusResults.empty());
+        const BonusOutcome& b = out.bonusResults.front();
+        ASSERT_EQ(b.resultId, 606);
+        counts.insert(b.listData.size());
+        EXPECT_EQ(std::set<int>(b.listData.begin(), b.listData.end()).size(), b.listData.size());
+        for (int cell : b.listData)
+            EXPECT_TRUE(offLines.count(cell)) << cell;
+        EXPECT_EQ(out.totalMiniGamePayout, 0);
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
 }
 
 // The designed returns of data/machines/README.md ("| id | line % | bonus % | total % |" rows of

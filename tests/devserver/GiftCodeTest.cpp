@@ -34,7 +34,7 @@ class GiftCodeTest : public ::testing::Test {
                 if (signature != "good" || !data.is_object() || !data.contains("productId"))
                     return std::optional<VerifiedReceipt>();
                 return std::optional<VerifiedReceipt>(
-                    VerifiedReceipt{data["productId"].get<std::string>(), data.value("orderId", "")});
+                    VerifiedReceipt{data["productId"].get<std::string>(), data.value("orderId", ""), {}});
             });
     }
 

@@ -212,3 +212,83 @@ TEST(StoreKeys, AKeyPairIsMadeOnceAndTheServerNeedsOnlyThePublicHalf) {
 
 }  // namespace
 }  // namespace Devserver
+
+namespace Devserver {
+namespace {
+
+// Purchases made for a gift or special offer (named in the signed developer payload): each pays
+// the offer's coins from the server's tables, without VIP extra or points, at most its maxBuy
+// times; an offer the server does not run pays the plain pack.
+class OfferVerifyTest : public ShopVerifyTest {
+  protected:
+    static std::string OfferPurchase(const std::string& product, const std::string& order,
+                                     const std::string& offer) {
+        return json{{"orderId", order},
+                    {"productId", product},
+                    {"purchaseTime", 1},
+                    {"developerPayload", json{{"productId", product}, {"offer", offer}}.dump()}}
+            .dump();
+    }
+};
+
+TEST_F(OfferVerifyTest, OffersPayTheirOwnCoinsUpToTheirLimit) {
+    struct Road {
+        const char* name;
+        const char* product;
+        const char* offer;
+        int code;
+        int64_t paid;
+        int points;  // VIP points gained
+    };
+    const Road roads[] = {
+        {"the novice gift", "coin0", "gift:10001", 0, 50000, 0},
+        {"the novice gift past its limit", "coin0", "gift:10001", 403, 0, 0},
+        {"the lucky gift", "coin1", "gift:10003", 0, 300000, 0},
+        {"the lucky gift again", "coin1", "gift:10003", 0, 300000, 0},
+        {"the lucky gift past its limit", "coin1", "gift:10003", 403, 0, 0},
+        {"a gift bought as another product", "coin2", "gift:10003", 0, PackChipsWithVipExtra("coin2", 0),
+         PackVipPoints("coin2")},
+        {"a special offer", "coin1", "promo:2002", 0, 110000 + 200000, 0},
+        {"the special offer past its limit", "coin1", "promo:2002", 403, 0, 0},
+        {"an offer the server does not run", "coin1", "promo:77", 0, PackChipsWithVipExtra("coin1", 0),
+         PackVipPoints("coin1")},
+    };
+    int order = 0;
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        const int64_t before = Chips(me);
+        const int pointsBefore = Points(me);
+        const std::string purchase = OfferPurchase(r.product, "LS.O" + std::to_string(++order), r.offer);
+        const json reply = Verify(purchase, Sign(purchase), me);
+        EXPECT_EQ(reply.value("code", -1), r.code);
+        EXPECT_EQ(Chips(me), before + r.paid);
+        EXPECT_EQ(Points(me), pointsBefore + r.points);
+        if (r.code == 0) {
+            EXPECT_EQ(reply["data"].value("credit", int64_t{-1}), r.paid);
+        }
+    }
+    EXPECT_EQ(server->store().OfferPurchases(std::stoll(me.uid), "gift:10003"), 2);
+}
+
+// The lobby reply lists the gifts with their ends; the shop reply lists the special offers.
+TEST_F(OfferVerifyTest, TheLobbyAndShopRepliesCarryTheOffers) {
+    auto client = DevserverTest::HttpClient(server->httpPort());
+    const auto lobby = client.Get("/api/lobby");
+    ASSERT_TRUE(lobby);
+    const json gifts = json::parse(lobby->body)["data"]["gifts_config"];
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_EQ(gifts[0]["id"], 10001);
+    EXPECT_EQ(gifts[0]["bonus"][0], 50000);
+    EXPECT_EQ(gifts[0]["maxBuy"], 1);
+    EXPECT_EQ(gifts[0]["endTime"].get<std::string>().size(), 19u);  // "yyyy-MM-dd HH:mm:ss"
+    const auto shop = client.Get("/api/shop?platform=android");
+    ASSERT_TRUE(shop);
+    const json promos = json::parse(shop->body)["data"]["promos"];
+    ASSERT_TRUE(promos.contains("2002"));
+    EXPECT_EQ(promos["2002"]["lifeTimeLimit"], 1);
+    EXPECT_GT(promos["2002"]["expireTimeS"].get<int64_t>(), 0);
+    EXPECT_LE(promos["2002"]["expireTimeS"].get<int64_t>(), 86400);
+}
+
+}  // namespace
+}  // namespace Devserver

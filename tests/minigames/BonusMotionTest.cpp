@@ -31,6 +31,9 @@
 #include "minigames/wheels/Classic7WheelTable.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/WheelPayTable.h"
+#include "minigames/witch/OneIn3Game.h"
+#include "minigames/witch/WitchFlyGosht.h"
+#include "minigames/witch/WitchPrizePotGame.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
@@ -42,6 +45,7 @@
 #include "platform/render/Collect.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UICamera.h"
+#include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIWidget.h"
 #include "slot/ScreenFixture.h"
 #include "slot/screen/SlotWitch.h"
@@ -636,6 +640,190 @@ TEST_F(PirateGames, ResultsTheGamesCannotPlayEndAtOnce) {
         Raise(c.id, c.values, 1, 100);
         EXPECT_EQ(done, ++ended);
         EXPECT_FALSE(game->view.picking);
+    }
+}
+
+// The Witch games in their scene on the fixed clock: the pick of three tapped through hit
+// testing (what the cards and the dialog show, against the server's amounts, and the pot
+// emptied on return), the random wilds, the ghosts flying into the tray, the pot icons, the tray
+// emptying into free play, and results they cannot play ending at once.
+class WitchGames : public FindMeGames {
+  protected:
+    static constexpr const char* kPick = "miniGame/games/WitchOneIn3Game/";
+    static constexpr const char* kTray = "mainbg/gameMain/ghostTray/";
+    static constexpr const char* kBar = "mainbg/gameMain/potPanel/potBar";
+    void SetUp() override {
+        FindMeGames::SetUp();
+        auto& data = Zeph::Data::DataManager::Instance();
+        data.setGameDataLong = [this](const std::string& key, std::int64_t v) { stored[key] = v; };
+        screen = Load(Motion{"", "s9", "Witch", 0, {}, 0, 0, {}, 0, ""});
+        ASSERT_NE(screen, nullptr);
+        reels = Zeph::MiniGame::MachineReels();
+        ASSERT_NE(reels, nullptr);
+        Plain();
+    }
+    void TearDown() override {
+        Zeph::Data::DataManager::Instance().setGameDataLong = nullptr;
+        FindMeGames::TearDown();
+    }
+    // Paying symbols in every visible cell (reels of 3, 4, 5, 4 and 3 rows from position 2).
+    void Plain() {
+        for (std::int32_t reel = 0; reel < 5; ++reel)
+            for (std::int32_t p = 2; p <= 6; ++p)
+                if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, (reel + p) % 8);
+        Frames(1);
+    }
+    float Bar() const {
+        Engine::GameObject* o = Find(kBar);
+        auto* bar = o ? o->GetComponent<UI::UIProgressBar>() : nullptr;
+        return bar ? bar->value() : -1;
+    }
+    bool Shown(const std::string& path) const {
+        Engine::GameObject* o = Find(path);
+        return o && o->activeInHierarchy();
+    }
+    Zeph::MiniGame::OneIn3Game* Pick() const {
+        return Find(std::string(kPick).substr(0, std::string(kPick).size() - 1))
+            ->GetComponent<Zeph::MiniGame::OneIn3Game>();
+    }
+    std::map<std::string, std::int64_t> stored;
+};
+
+TEST_F(WitchGames, TheTappedCardShowsItsMultiplierThenTheOthersThenTheDialogAndReturnEmptiesThePot) {
+    const std::string cards = std::string(kPick) + "pickRoot/";
+    Raise(603, {5, 2}, 12500, 50000, 4);
+    ASSERT_TRUE(Shown(cards + "freePlay2"));
+    Frames(10);  // the veil fades in
+    Tap(cards + "freePlay2");
+    Tap(cards + "freePlay1");  // only the first tap counts
+    Tap(cards + "freePlay3");
+    EXPECT_EQ(Text(cards + "freePlay1/OrderPanel/betLabel"), "");
+    ASSERT_TRUE(Until([this] { return !Pick()->shown[1].empty(); }, 1)) << "the turn's end shows the pick";
+    EXPECT_EQ(Text(cards + "freePlay2/OrderPanel/betLabel"), "4");
+    EXPECT_FALSE(Shown(cards + "freePlay1/OrderPanel/betLabel"));
+    Frames(static_cast<int>(0.9 / kFrame));
+    EXPECT_TRUE(Pick()->shown[0].empty()) << "the others wait 1 s";
+    Frames(static_cast<int>(0.2 / kFrame));
+    EXPECT_EQ(Text(cards + "freePlay1/OrderPanel/betLabel"), "5");
+    EXPECT_EQ(Text(cards + "freePlay3/OrderPanel/betLabel"), "2");
+    EXPECT_TRUE(result->ListData().empty()) << "the values are taken off the list as they show";
+    const auto frame = screen_.Draw();
+    ASSERT_TRUE(frame);
+    const auto shot = TestSupport::CompareWithGolden("bonus_s9_pick", frame.get());
+    EXPECT_TRUE(shot.matches) << shot.message;
+    ASSERT_TRUE(Until([this] { return Pick()->dialogShown; }, 2.5));
+    EXPECT_FALSE(Shown(cards + "freePlay1"));
+    Frames(12);  // the dialog grows and rises in
+    // The prize the dialog reports is the server's TotalPayout, with the pot and the multiplier.
+    EXPECT_EQ(Text(std::string(kPick) + "resultDlg/resultLabel"), "12,500 x 4 = 50,000");
+    Find(kBar)->GetComponent<UI::UIProgressBar>()->SetValue(1);
+    Tap(std::string(kPick) + "resultDlg/returnBtn");
+    Frames(static_cast<int>(0.3 / kFrame));
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 0.2));
+    EXPECT_FLOAT_EQ(Bar(), 0);
+    EXPECT_EQ(stored["s9_p"], 0);
+    EXPECT_EQ(stored["s9_pe"], 0);
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(Shown(std::string(kPick) + "resultDlg"));
+    EXPECT_FALSE(Shown(std::string(kPick) + "bg"));
+    EXPECT_EQ(Text(cards + "freePlay2/OrderPanel/betLabel"), "");
+}
+
+TEST_F(WitchGames, NamedCellsTurnWildWhenTheirMagicLands) {
+    // Row 1 of the middle reel (position 5), the top cell of reel 0 (position 4), and a cell named twice.
+    Raise(606, {65538, 0, 65538}, 1, 0);
+    Frames(static_cast<int>(1.1 / kFrame));
+    EXPECT_NE(reels->GetTileType(reels->Tile(2, 5)), 11);
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 0.2));
+    EXPECT_EQ(reels->GetTileType(reels->Tile(2, 5)), 11);
+    EXPECT_EQ(reels->GetTileType(reels->Tile(0, 4)), 11);
+    EXPECT_NE(reels->GetTileType(reels->Tile(0, 3)), 11) << "only the named cells change";
+}
+
+TEST_F(WitchGames, GhostsFlyIntoTheSlotOfTheServersCount) {
+    // Two ghosts on reel 0 give one flight, from the lower.
+    for (const auto& [reel, p] : std::vector<std::pair<int, int>>{{0, 2}, {0, 4}, {2, 5}, {4, 3}})
+        reels->SetTileType(reels->Tile(reel, p), 9);
+    Frames(1);
+    auto* tray = Find("miniGame/games/WitchFlyGosht")->GetComponent<Zeph::MiniGame::WitchFlyGosht>();
+    ASSERT_EQ(tray->_listItems.size(), 10u);
+    Raise(605, {}, 1, 7);
+    EXPECT_EQ(tray->_itemGOs.size(), 3u);
+    Frames(static_cast<int>(2.2 / kFrame));
+    EXPECT_FALSE(Shown(std::string(kTray) + "Box7"));
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 0.2));
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box7"));
+    EXPECT_FALSE(Drawn(std::string(kTray) + "Box6")) << "the slots before it stay as they were";
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box6_bg"));
+    EXPECT_EQ(Text(std::string(kTray) + "ghostLabel"), "7/10");
+    // A count past the slots fills the last one.
+    Raise(605, {}, 1, 12);
+    ASSERT_TRUE(Until([this] { return done == 2; }, 2.5));
+    EXPECT_EQ(result->TotalPayout(), 10);
+    EXPECT_EQ(Text(std::string(kTray) + "ghostLabel"), "10/10");
+    // Free play: the tray empties into the spin button, one slot every 0.15 s.
+    Raise(601, {}, 1, 0, 8);
+    Frames(static_cast<int>(2.3 / kFrame));
+    EXPECT_EQ(Text(std::string(kTray) + "ghostLabel"), "10/10");
+    EXPECT_FALSE(Drawn(std::string(kTray) + "Box10"));
+    EXPECT_TRUE(Drawn(std::string(kTray) + "Box10_bg"));
+    ASSERT_TRUE(Until([this] { return Text(std::string(kTray) + "ghostLabel") == "0/10"; }, 0.2));
+    EXPECT_TRUE(screen->freePlayData().isFreePlay);
+    EXPECT_EQ(done, 2);
+    ASSERT_TRUE(Until([this] { return done == 3; }, 2.1));
+}
+
+TEST_F(WitchGames, PotIconsFlyToTheBarWhichThenShowsTheServersPercent) {
+    reels->SetTileType(reels->Tile(1, 3), 10);
+    reels->SetTileType(reels->Tile(1, 4), 10);  // one icon per reel
+    reels->SetTileType(reels->Tile(3, 2), 10);
+    Frames(1);
+    auto* pot = Find("miniGame/games/WitchPrizePotGame")->GetComponent<Zeph::MiniGame::WitchPrizePotGame>();
+    const float before = Bar();
+    Raise(604, {}, 1, 60);
+    EXPECT_EQ(pot->_itemGOs.size(), 2u);
+    Frames(static_cast<int>(1.4 / kFrame));
+    EXPECT_FLOAT_EQ(Bar(), before);
+    Frames(static_cast<int>(0.2 / kFrame));
+    EXPECT_FLOAT_EQ(Bar(), 0.6f);
+    EXPECT_EQ(done, 0);
+    ASSERT_TRUE(Until([this] { return done == 1; }, 0.6));
+}
+
+TEST_F(WitchGames, ResultsTheGamesCannotPlayEndAtOnce) {
+    struct Case {
+        const char* what;
+        std::int32_t id;
+        std::int32_t tileType;  // put in every visible cell; 0: plain symbols
+        std::vector<std::int32_t> values;
+        std::int32_t total;
+    };
+    const Case cases[] = {
+        {"no ghost in view", 605, 0, {}, 3},
+        {"a ghost count of 0", 605, 9, {}, 0},
+        {"a negative ghost count", 605, 9, {}, -4},
+        {"a list shorter than the cards", 603, 0, {5}, 100},
+        {"an empty list", 603, 0, {}, 100},
+        {"no bonus tile in view", 604, 0, {}, 60},
+        {"no cell named", 606, 0, {}, 0},
+        {"cells outside the window", 606, 0, {7, (9 << 16) | 0, -1}, 0},
+    };
+    int ended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plain();
+        if (c.tileType)
+            for (std::int32_t reel = 0; reel < 5; ++reel)
+                for (std::int32_t p = 2; p <= 6; ++p)
+                    if (Engine::GameObject* tile = reels->Tile(reel, p)) reels->SetTileType(tile, c.tileType);
+        const float bar = Bar();
+        Raise(c.id, c.values, 1, c.total, 2);
+        EXPECT_EQ(done, ++ended);
+        EXPECT_FALSE(Pick()->dialogShown);
+        EXPECT_FLOAT_EQ(Bar(), bar);
     }
 }
 

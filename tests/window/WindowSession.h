@@ -16,6 +16,7 @@
 #include "Boot.h"
 #include "FrontEnd.h"
 #include "UiView.h"
+#include "core/util/DeviceClock.h"
 #include "e2e/Process.h"
 #include "e2e/SessionText.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -50,6 +51,10 @@ class WindowSession : public ::testing::Test {
         }
         width_ = width;
         height_ = height;
+        // The device's wall clock stands at the session's start, so the lobby's offer countdowns
+        // show the same time in every picture.
+        const auto start = DeviceClock::Now();
+        DeviceClock::SetSourceForTesting([start] { return start; });
         std::vector<std::string> args = {"--http-port", "0",    "--socket-port",
                                          "0",           "--db", dir_.File("players.db")};
         args.insert(args.end(), serverArgs.begin(), serverArgs.end());
@@ -73,6 +78,7 @@ class WindowSession : public ::testing::Test {
     }
     void TearDown() override {
         front_.reset();
+        DeviceClock::SetSourceForTesting({});
         Zeph::Net::StarmoorCasinoSDK::CloseSocket();
         Engine::Reset();
         if (server_) {

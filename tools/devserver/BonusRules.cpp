@@ -10,8 +10,10 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa", "icons",     "pick3",    "forest", "prize", "counter",
-                                      "pot",  "energyPot", "freePlay", "findMe", "wheel", "betWheel"};
+const std::vector<std::string> kGames{"pexa",    "icons",  "pick3",     "forest",    "prize",
+                                      "counter", "pot",    "energyPot", "freePlay",  "findMe",
+                                      "wheel",   "barPot", "potPick3",  "wildCells", "betWheel"};
+constexpr int kMatrixSide = 5;   // wildCells: rows and reels of the window's matrix
 constexpr int kFullMeter = 100;  // energyPot: the percent at which the meter is full
 constexpr int kFindMeItems = 5;
 constexpr int kFindMePicks = 3;
@@ -61,13 +63,28 @@ bool Valid(const BonusRule& r, std::string* why) {
          (r.countIn != "TotalPayout" && r.countIn != "BonusPayout" && r.countIn != "Multiplier")))
         return *why = "counter needs key, max and countIn", false;
     if (r.game == "pot" && r.key.empty()) return *why = "pot needs key", false;
+    if (r.keepsFull && (r.game != "counter" || r.award > 0))
+        return *why = "keepsFull goes with a counter without award", false;
     if (r.game == "energyPot" &&
         (r.key.empty() || r.energyKey.empty() || r.values.empty() || r.steps.empty()))
         return *why = "energyPot needs key, energyKey, values and steps", false;
     for (int step : r.steps)
         if (step < 1 || step > kFullMeter) return *why = "steps run 1 to 100", false;
-    if (!r.potKey.empty() && r.game != "prize") return *why = "potKey goes with prize", false;
-    if (!r.resets.empty() && r.game != "prize") return *why = "resets goes with prize", false;
+    if (r.game == "barPot" && (r.key.empty() || r.energyKey.empty() || r.values.empty() || r.steps.empty()))
+        return *why = "barPot needs key, energyKey, values and steps", false;
+    if (r.game == "potPick3" && (r.potKey.empty() || r.values.size() < 3))
+        return *why = "potPick3 needs potKey and 3 values", false;
+    if (r.game == "wildCells" && (r.cells.empty() || r.values.empty()))
+        return *why = "wildCells needs cells and values", false;
+    for (const auto& [row, reel] : r.cells)
+        if (row < 0 || row >= kMatrixSide || reel < 0 || reel >= kMatrixSide) return *why = "cells", false;
+    for (int v : r.values)
+        if (r.game == "wildCells" && (v < 1 || v > static_cast<int>(r.cells.size())))
+            return *why = "wildCells values count 1 to the cells", false;
+    if (!r.potKey.empty() && r.game != "prize" && r.game != "potPick3")
+        return *why = "potKey goes with prize or potPick3", false;
+    if (!r.resets.empty() && r.game != "prize" && r.game != "potPick3" && r.game != "freePlay")
+        return *why = "resets goes with prize, potPick3 or freePlay", false;
     for (int v : r.values)
         if (v < 0) return *why = "negative value", false;
     return true;
@@ -169,6 +186,40 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.multiplier = now > was ? 1 : 0;
         b.bonusPayout = static_cast<int32_t>(now);
         persist[r.energyKey] = now;
+    } else if (r.game == "barPot") {
+        // A pot kept out of sight and the bar of percents beside it: the pot grows by one value
+        // at the spin's bet, the bar by one step (kept at 100 once full); the bar's new percent
+        // in TotalPayout, which is no chips (the pot is paid by the pick that empties the bar).
+        const int64_t before = StoredAmount(persist, r.key);
+        persist[r.key] = Clamp32(before + stake.Chips(Draw(rng, r.values)));
+        const int64_t was = std::min<int64_t>(StoredAmount(persist, r.energyKey), kFullMeter);
+        const int64_t now = std::min<int64_t>(was + Draw(rng, r.steps), kFullMeter);
+        persist[r.energyKey] = now;
+        b.totalPayout = now;
+    } else if (r.game == "potPick3") {
+        // Three face-down multipliers: the pot in Multiplier, the picked one in BonusPayout, the
+        // two others in ListData; the prize, pot x picked, in TotalPayout. The pot is emptied.
+        std::vector<int> v = r.values;
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[rng.Below(static_cast<uint32_t>(i))]);
+        const int32_t pot = Clamp32(StoredAmount(persist, r.potKey));
+        b.multiplier = pot;
+        b.bonusPayout = v[0];
+        b.listData = {v[1], v[2]};
+        b.totalPayout = Clamp32(int64_t{pot} * v[0]);
+        persist[r.potKey] = 0;
+        for (const std::string& key : r.resets)
+            persist[key] = 0;
+    } else if (r.game == "wildCells") {
+        // One of `values` distinct cells of the list, each as (row << 16) | reel.
+        std::vector<std::pair<int, int>> cells = r.cells;
+        for (size_t i = cells.size(); i > 1; --i)
+            std::swap(cells[i - 1], cells[rng.Below(static_cast<uint32_t>(i))]);
+        const int n = std::min(Draw(rng, r.values), static_cast<int>(cells.size()));
+        for (int i = 0; i < n; ++i) {
+            const auto& [row, reel] = cells[static_cast<size_t>(i)];
+            b.listData.push_back((row << 16) | reel);
+        }
     } else if (r.game == "findMe") {
         // Five values in reveal order: the three picks first, then the items left closed. The
         // first largest value holds the figure: found among the picks, the whole board is won
@@ -198,13 +249,19 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.totalPayout =
             stake.totalBet > 0 ? Clamp32(tenths * stake.totalBet / (int64_t{10} * stake.lines)) : 0;
     } else if (r.game == "freePlay") {
-        // The free spins the machine's own rule gave: the game presents them.
+        // The free spins the machine's own rule gave: the game presents them. A collection its
+        // start empties (resets) starts again from nothing.
         b.bonusPayout = freeSpinsWon;
+        for (const std::string& key : r.resets)
+            persist[key] = 0;
     } else if (r.game == "counter") {
         const auto it = persist.find(r.key);
         int count = it != persist.end() && it->is_number_integer() ? it->get<int>() : 0;
-        if (count < 0 || count >= r.max) count = 0;  // a full or damaged counter starts again
-        ++count;
+        if (count < 0 || (count >= r.max && !r.keepsFull))
+            count = 0;  // a full or damaged counter starts again
+        // A counter kept full waits at its top for the game that empties it (its resets).
+        if (count < r.max) ++count;
+        count = std::min(count, r.max);
         persist[r.key] = count;
         // The bets of the spins that filled the counter so far: what it pays when full is the
         // award at their average, so a fill cannot be finished with a larger bet than it began.
@@ -265,6 +322,11 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
             r.whenAtLeast = j.value("whenAtLeast", 0);
             r.energyKey = j.value("energyKey", "");
             r.steps = j.value("steps", std::vector<int>{});
+            r.keepsFull = j.value("keepsFull", false);
+            for (const auto& cell : j.value("cells", std::vector<std::vector<int>>{})) {
+                // A cell that is not [row, reel] is refused by the checks below.
+                r.cells.emplace_back(cell.size() == 2 ? cell[0] : -1, cell.size() == 2 ? cell[1] : -1);
+            }
         } catch (const nlohmann::ordered_json::exception& e) {
             if (error) *error = machineId + ": bonus rule " + r.name + ": " + e.what();
             return std::nullopt;

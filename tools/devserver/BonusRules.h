@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ namespace Devserver {
 struct BonusRule {
     std::string name;
     // How the values are made: pexa, icons, pick3, forest, prize, counter, pot, energyPot, freePlay,
-    // findMe, wheel, betWheel.
+    // findMe, wheel, barPot, potPick3, wildCells, betWheel.
     std::string game;
     std::string resultType;  // a MiniGameResultType name
     int resultId = 0;
@@ -37,13 +38,15 @@ struct BonusRule {
     std::string key;                  // counter, pot: its name in the machine data
     int max = 0;                      // counter: the count that fills it (then it starts again at 1)
     std::string countIn;              // counter: "TotalPayout", "BonusPayout" or "Multiplier"
+    bool keepsFull = false;           // counter: stays at `max` until another rule's resets empty it
     int award = 0;                    // counter: multiple of the bet paid when it fills
     std::string potKey;               // prize: the pot (a pot rule's key) paid with the prize and emptied
     std::vector<int> multipliers;     // findMe: the factors a find multiplies the board by
                                       // (betWheel: ten times its bets)
     std::vector<std::string> resets;  // prize: the counters it empties
     std::string energyKey;            // energyPot: the meter (a percent) that fills beside the pot
-    std::vector<int> steps;           // energyPot: the percents the meter moves by
+    std::vector<int> steps;           // energyPot, barPot: the percents the meter moves by
+    std::vector<std::pair<int, int>> cells;  // wildCells: the (row, reel) cells that may turn wild
 };
 
 struct MachineBonusRules {

@@ -16,6 +16,7 @@
 #include "devserver/BonusRules.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
+#include "devserver/OfferTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/SocialApi.h"
 #include "devserver/TaskPurchase.h"
@@ -35,6 +36,10 @@ constexpr size_t kMaxFormBytes = 1 << 20;  // the largest form body taken
 void Send(httplib::Response& res, const std::string& body) {
     res.status = 200;
     res.set_content(body, kJson);
+}
+
+std::string UtcRoundTrip(int64_t seconds) {
+    return DateTime::FromUnixSeconds(seconds).ToRoundTripString();
 }
 
 std::string Trim(std::string_view text) {
@@ -476,8 +481,13 @@ void HttpApi::Register(httplib::Server& server) {
     });
 
     // Configuration tables.
-    server.Get("/api/lobby", [lobby = OkReply(LobbyTable(lobby_))](
-                                 const httplib::Request&, httplib::Response& res) { Send(res, lobby); });
+    // The lobby's gift packs end at times of the server's clock; the rest of the table is fixed.
+    server.Get("/api/lobby",
+               [&store, lobby = LobbyTable(lobby_)](const httplib::Request&, httplib::Response& res) {
+                   ojson data = lobby;
+                   data["gifts_config"] = GiftsTable(store.Now());
+                   Send(res, OkReply(std::move(data)));
+               });
     const auto refresh = [](ojson (*table)()) {
         return [table](const httplib::Request& req, httplib::Response& res) {
             Send(res, OkReply(Refresh(table(), req.get_param_value("clientVer"))));
@@ -571,10 +581,24 @@ void HttpApi::Register(httplib::Server& server) {
              });
 
     // Shop, purchases, VIP.
-    server.Get("/api/shop",
-               [](const httplib::Request&, httplib::Response& res) { Send(res, OkReply(ShopTable())); });
+    server.Get("/api/shop", [&store](const httplib::Request&, httplib::Response& res) {
+        ojson shop = ShopTable();
+        shop["promos"] = PromosTable(store.Now());
+        Send(res, OkReply(std::move(shop)));
+    });
     server.Get(R"(/api/shop/special/.*)", [&store](const httplib::Request& req, httplib::Response& res) {
-        if (Session(store, req, res)) Send(res, OkReply());  // no special offer running
+        // The special offer of the offer dialog: the first one running, with its end in UTC.
+        if (!Session(store, req, res)) return;
+        const ojson promos = PromosTable(store.Now());
+        if (promos.empty()) {
+            Send(res, OkReply());
+            return;
+        }
+        const ojson& first = promos.begin().value();
+        ojson offer = first;
+        offer.erase("expireTimeS");
+        offer["expireTime"] = UtcRoundTrip(store.Now() + first["expireTimeS"].get<int64_t>());
+        Send(res, OkReply(std::move(offer)));
     });
     PostForm(server, "/api/shop/verify", [this, &store](const httplib::Request& req, httplib::Response& res) {
         // The player is the session's, never a form field. Only a receipt the store's verifier
@@ -598,12 +622,31 @@ void HttpApi::Register(httplib::Server& server) {
             Send(res, ErrorReply(ApiCode::kRefused, "receipt not verified"));
             return;
         }
-        const auto paid =
-            store.PayVerifiedPurchase(player->uid, receipt->transactionId, [&](const Player& p) {
+        // A gift or special offer pays its own coins, without VIP extra or points, at most its
+        // maxBuy times; one this server does not run (or of another product) pays the plain pack.
+        std::optional<OfferTerms> terms;
+        if (!receipt->offer.empty()) {
+            terms = OfferTermsOf(receipt->offer, receipt->productId, store.Now());
+            if (!terms)
+                Engine::Log::Warning("purchase of uid " + player->uidText() + " names no running offer " +
+                                     receipt->offer + ": paid as its pack");
+        }
+        const OfferLimit limit{terms ? terms->ref : "", terms ? terms->maxBuy : 0};
+        const auto paid = store.PayVerifiedPurchase(
+            player->uid, receipt->transactionId,
+            [&](const Player& p) {
+                if (terms) return VerifiedPack{terms->chips, 0, 0, PackCents(receipt->productId)};
                 const int64_t chips = PackChipsWithVipExtra(receipt->productId, p.vipPoints);
                 return VerifiedPack{chips, chips - PackChips(receipt->productId),
                                     PackVipPoints(receipt->productId), PackCents(receipt->productId)};
-            });
+            },
+            terms ? &limit : nullptr);
+        if (paid.status == PurchaseStatus::OverLimit) {
+            Engine::Log::Warning("purchase of uid " + player->uidText() + " past the limit of " + limit.ref +
+                                 ": refused, nothing paid");
+            Send(res, ErrorReply(ApiCode::kRefused, "offer bought up"));
+            return;
+        }
         if (paid.status == PurchaseStatus::StorageError || paid.status == PurchaseStatus::UnknownPlayer) {
             Send(res, ErrorReply(ApiCode::kStorage, "purchase could not be stored"));
             return;

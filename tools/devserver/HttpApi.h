@@ -21,10 +21,12 @@ namespace Devserver {
 
 class PlayerStore;
 
-// What a genuine receipt names: the product bought and the store's transaction.
+// What a genuine receipt names: the product bought and the store's transaction, and the offer
+// the purchase was made for (the developer payload's "offer"; empty for a plain pack).
 struct VerifiedReceipt {
     std::string productId;
     std::string transactionId;
+    std::string offer;
 };
 // Checks a purchase proof with the store that issued it: what a genuine receipt names, else
 // nullopt. Without one no proof counts as verified.

@@ -76,6 +76,8 @@ CREATE TABLE IF NOT EXISTS inbox_claims(uid INTEGER NOT NULL, msg_id TEXT NOT NU
 CREATE TABLE IF NOT EXISTS purchase_days(ref TEXT PRIMARY KEY, uid INTEGER NOT NULL, day INTEGER NOT NULL,
     cents INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS purchase_days_player ON purchase_days(uid, day);
+CREATE TABLE IF NOT EXISTS offer_purchases(ref TEXT PRIMARY KEY, uid INTEGER NOT NULL, offer TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS offer_purchases_player ON offer_purchases(uid, offer);
 CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
     at INTEGER NOT NULL);
 )sql";

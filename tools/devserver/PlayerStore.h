@@ -74,7 +74,13 @@ struct TaskClaimOutcome {
 
 // A verified purchase paid once per store transaction. AlreadyPaid: the transaction was paid
 // before (nothing changes; the balance is told). OtherPlayer: another player's transaction.
-enum class PurchaseStatus { Paid, AlreadyPaid, OtherPlayer, UnknownPlayer, StorageError };
+// OverLimit: the purchase names an offer the player has bought its most times; nothing is paid.
+enum class PurchaseStatus { Paid, AlreadyPaid, OtherPlayer, OverLimit, UnknownPlayer, StorageError };
+// An offer a purchase is of: the purchases of each ref are counted per player, at most maxBuy paid.
+struct OfferLimit {
+    std::string ref;
+    int maxBuy = 1;
+};
 struct PurchaseOutcome {
     PurchaseStatus status = PurchaseStatus::StorageError;
     int64_t packChips = 0;  // the pack without the VIP extra
@@ -262,8 +268,12 @@ class PlayerStore {
     // the pack (pack(player): the server's own table, the VIP extra of the buyer's level) onto
     // the balance, its VIP points, and its part of the month's purchases behind next month's VIP
     // bonus. The credit ledger records it as granted and carried, so no change line carries it.
+    // With an offer, a purchase past its maxBuy is OverLimit and pays nothing.
     PurchaseOutcome PayVerifiedPurchase(int64_t uid, const std::string& transactionId,
-                                        const std::function<VerifiedPack(const Player&)>& pack);
+                                        const std::function<VerifiedPack(const Player&)>& pack,
+                                        const OfferLimit* offer = nullptr);
+    // The paid purchases of an offer by the player.
+    int OfferPurchases(int64_t uid, const std::string& ref);
     // The cents of the player's verified purchases on each of `days` days from `firstDay` (days
     // since the epoch, UTC).
     std::vector<int64_t> PurchaseCentsByDay(int64_t uid, int64_t firstDay, int days);

@@ -75,8 +75,16 @@ std::optional<int64_t> PlayerStore::UnclaimedCredit(int64_t uid) {
     return ledger->granted - std::min(ledger->granted, ledger->credited);
 }
 
+int PlayerStore::OfferPurchases(int64_t uid, const std::string& ref) {
+    const auto lock = LockStore();
+    auto n = statements_.Use("SELECT COUNT(*) FROM offer_purchases WHERE uid = ?1 AND offer = ?2");
+    n->Bind(1, uid).Bind(2, ref);
+    return n->Step() ? static_cast<int>(n->Int(0)) : 0;
+}
+
 PurchaseOutcome PlayerStore::PayVerifiedPurchase(int64_t uid, const std::string& transactionId,
-                                                 const std::function<VerifiedPack(const Player&)>& pack) {
+                                                 const std::function<VerifiedPack(const Player&)>& pack,
+                                                 const OfferLimit* offer) {
     const auto lock = LockStore();
     SqliteTransaction tx(db_);
     const auto player = FindLocked(uid);
@@ -89,6 +97,13 @@ PurchaseOutcome PlayerStore::PayVerifiedPurchase(int64_t uid, const std::string&
             return {mine ? PurchaseStatus::AlreadyPaid : PurchaseStatus::OtherPlayer, 0, 0, player->chips,
                     player->vipPoints};
         }
+    }
+    if (offer) {
+        auto n = statements_.Use("SELECT COUNT(*) FROM offer_purchases WHERE uid = ?1 AND offer = ?2");
+        n->Bind(1, uid).Bind(2, offer->ref);
+        if (!n->Step()) return {PurchaseStatus::StorageError};
+        if (n->Int(0) >= offer->maxBuy)
+            return {PurchaseStatus::OverLimit, 0, 0, player->chips, player->vipPoints};
     }
     const VerifiedPack bought = pack(*player);
     const int64_t amount = std::max<int64_t>(0, bought.chips);
@@ -113,8 +128,13 @@ PurchaseOutcome PlayerStore::PayVerifiedPurchase(int64_t uid, const std::string&
     // The day and price of the purchase, which the seven-day purchase promotion counts.
     auto d = statements_.Use("INSERT INTO purchase_days(ref, uid, day, cents) VALUES(?1, ?2, ?3, ?4)");
     d->Bind(1, transactionId).Bind(2, uid).Bind(3, Today()).Bind(4, std::max<int64_t>(0, bought.cents));
-    if (!g->Run() || !l->Run() || !u->Run() || !p->Run() || !d->Run() || !tx.Commit())
-        return {PurchaseStatus::StorageError};
+    if (!g->Run() || !l->Run() || !u->Run() || !p->Run() || !d->Run()) return {PurchaseStatus::StorageError};
+    if (offer) {
+        auto o = statements_.Use("INSERT INTO offer_purchases(ref, uid, offer) VALUES(?1, ?2, ?3)");
+        o->Bind(1, transactionId).Bind(2, uid).Bind(3, offer->ref);
+        if (!o->Run()) return {PurchaseStatus::StorageError};
+    }
+    if (!tx.Commit()) return {PurchaseStatus::StorageError};
     const int64_t extra = std::clamp<int64_t>(bought.vipExtra, 0, amount);
     return {PurchaseStatus::Paid, amount - extra, extra, chips, points};
 }

@@ -19,8 +19,16 @@ ReceiptVerifier StoreReceiptVerifier(const std::string& publicKeyPemPath) {
         const auto order = data.find("orderId");
         if (product == data.end() || !product->is_string() || order == data.end() || !order->is_string())
             return std::nullopt;
-        VerifiedReceipt receipt{product->get<std::string>(), order->get<std::string>()};
+        VerifiedReceipt receipt{product->get<std::string>(), order->get<std::string>(), {}};
         if (receipt.productId.empty() || receipt.transactionId.empty()) return std::nullopt;
+        // The payload is the game's own text, signed with the rest: a gift or offer names itself.
+        if (const auto payload = data.find("developerPayload");
+            payload != data.end() && payload->is_string()) {
+            const auto fields = nlohmann::json::parse(payload->get<std::string>(), nullptr, false);
+            if (fields.is_object())
+                if (const auto offer = fields.find("offer"); offer != fields.end() && offer->is_string())
+                    receipt.offer = offer->get<std::string>();
+        }
         return receipt;
     };
 }

@@ -2,6 +2,7 @@
 // on a fixed clock and compared with their reference pictures (`make golden` rewrites them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "UiView.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "lobby/LobbyComponents.h"
 #include "platform/engine/Application.h"
@@ -36,6 +38,9 @@ class LobbyScreens : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // 2026-12-29 07:00 UTC: the lobby's offer countdown shows the same time on every run.
+        DeviceClock::SetSourceForTesting(
+            [] { return DeviceClock::TimePoint(std::chrono::seconds(1798527600)); });
         LocalStorageHelper::SetRootDirectory(dataDir().string());
         // A server that refuses every connection: start-up stays at its retry state.
         URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
@@ -45,6 +50,7 @@ class LobbyScreens : public TestSupport::EngineTest {
     void TearDown() override {
         screen_.Close();
         EngineTest::TearDown();
+        DeviceClock::SetSourceForTesting({});
         LocalStorageHelper::SetRootDirectory("");
     }
     Render::SurfacePtr Draw() { return screen_.Draw(); }
@@ -161,6 +167,26 @@ TEST_F(LobbyScreens, LobbyFitsFourThreeAndWideWindows) {
         const Render::Command* header = list.Find("UI Root/topBar");
         ASSERT_NE(header, nullptr);
         EXPECT_NEAR(header->bounds().width(), width, 1.5f);
+        // The gift box and the offer carousel stand in the strip left of the tiles, between the
+        // bars, and on the window.
+        float tilesLeft = half;
+        for (const auto& c : list)
+            if (c.path.find("/menuView/grid/") != std::string::npos)
+                tilesLeft = std::min(tilesLeft, c.bounds().xMin);
+        const Render::Command* bottom = list.Find("UI Root/bottomUI/btnShop");
+        ASSERT_NE(bottom, nullptr);
+        for (const char* side :
+             {"GiftsBtnPrefab", "promoView/page0", "promoView/btnPrevious", "promoView/btnNext"}) {
+            const Render::Command* c = list.Find(std::string("UI Root/") + side);
+            ASSERT_NE(c, nullptr) << side;
+            EXPECT_GE(c->bounds().xMin, -half) << side;
+            EXPECT_LE(c->bounds().xMax, tilesLeft) << side << " covers a tile";
+            EXPECT_LE(c->bounds().yMax, header->bounds().yMin) << side << " covers the header";
+            EXPECT_GE(c->bounds().yMin, bottom->bounds().yMax) << side << " covers the bottom bar";
+        }
+        const Render::Command* gift = list.Find("UI Root/GiftsBtnPrefab");
+        const Render::Command* card = list.Find("UI Root/promoView/page0");
+        EXPECT_GE(gift->bounds().yMin, card->bounds().yMax) << "the gift box covers the offer card";
         const auto frame = Draw();
         ASSERT_TRUE(frame);
         const auto result = TestSupport::CompareWithGolden(golden, frame.get());
