@@ -11,6 +11,8 @@
 #include "minigames/mythsofgreece/MythsOfGreeceFindMeGame.h"
 #include "minigames/ruzavezirud/EnvelopeGame.h"
 #include "minigames/ruzavezirud/FreePlayPickGame.h"
+#include "minigames/wheels/Classic7DragWheel.h"
+#include "minigames/wheels/Classic7WheelGame.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/S10WheelGame.h"
 #include "minigames/wheels/WheelGameResult.h"
@@ -230,6 +232,22 @@ bool BonusGamePilot::SpinWheel() {
         if (wheel && wheel->_result && !wheel->_spinedWhell && !wheel->_exitGaming)
             return Click(game->_btnSpin, "the wheel's spin button",
                          [] { Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN); });
+    }
+    // The Classic7 bet wheel: spun once its spin button is back, its result view closed.
+    for (auto* game : Games<Zeph::MiniGame::Classic7WheelGame>()) {
+        if (!game->playing()) continue;
+        if (game->leaving()) return true;  // the view scales out and the slot view returns
+        if (game->showingResult())
+            return Click(game->_bakcGameBtn, "the bet wheel's back button",
+                         [game] { game->ExitWheelGame(); });
+        auto* wheel =
+            game->_wheelObj ? game->_wheelObj->GetComponent<Zeph::MiniGame::Classic7DragWheel>() : nullptr;
+        // The spin button comes back with the wheel's entrance; until then there is nothing to press.
+        if (!wheel || !wheel->_result || wheel->_spinning || wheel->_exitGaming || !game->_btnSpin ||
+            !game->_btnSpin->activeInHierarchy())
+            return true;
+        return Click(game->_btnSpin, "the bet wheel's spin button",
+                     [] { Events::Messenger::Broadcast(GameMessageType::GAME_MSG_DO_SPIN); });
     }
     return false;
 }

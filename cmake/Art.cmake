@@ -13,6 +13,7 @@ if(Python3_Interpreter_FOUND AND RSVG_CONVERT)
                 ${CMAKE_SOURCE_DIR}/data/art/paint.py ${CMAKE_SOURCE_DIR}/data/art/symbols.py
                 ${CMAKE_SOURCE_DIR}/data/art/tiles.py ${CMAKE_SOURCE_DIR}/data/art/themes.json
                 ${CMAKE_SOURCE_DIR}/data/art/offer_art.py
+                ${CMAKE_SOURCE_DIR}/data/art/classic7_art.py
         COMMENT "Drawing the picture atlases"
         VERBATIM)
     add_custom_target(marzelle_art ALL DEPENDS ${MARZELLE_ART_DIR}/pictures.json)

@@ -56,6 +56,9 @@ def effect_panel():
     """The panel of an effect placed under the effect root, which draws with the scene's own order."""
     return {"type": "UIPanel", "settings": {"overrideSorting": True, "sortingOrder": EFFECT_ORDER}}
 
+# Machines whose slot view raises its end event when it has moved out (the Classic7 wheel enters then).
+SLOT_OUT_ENDS = ("s6",)
+
 
 def clips(*items):
     return {"type": "Animation", "settings": {"playAutomatically": False, "clips": list(items)}}
@@ -552,8 +555,129 @@ def fragment(name):
         return json.load(f)
 
 
+# --- the Classic7 (s6) bet wheel ------------------------------------------------------------------
+# The wheel template (data/resources/Games/Classic7/Classic7Wheel.json): the turning face under
+# "wheelMain", the six bet buttons under "blackButton" with the arrow that runs over them, their
+# lit looks under "yellowButton". Bet i sits at C7_BET_Y[i]; the arrow's run crosses them at the
+# times of its bet events, down the column and back up, and loops.
+C7_WHEEL_AT = [170, 0, 0]
+C7_BUTTONS_X = -290
+C7_BET_Y = [185, 111, 37, -37, -111, -185]
+C7_BET_EVENTS = ["OnOneBetAnim", "OnOneDot5BetAnim", "OnTwoBetAnim", "OnTwoDot5BetAnim", "OnThreeBetAnim",
+                 "OnFiveBetAnim"]
+C7_ARROW_STEP = 0.15  # seconds from one button to the next
+
+
+def c7_states(states, default, params=None, transitions=None):
+    s = {"states": states, "default": default}
+    if params:
+        s["parameters"] = params
+    if transitions:
+        s["transitions"] = transitions
+    return {"type": "Animator", "settings": s}
+
+
+def c7_scale_clip(name, keys, length, wrap="clampForever", extra=None):
+    tracks = [{"property": "scale.x", "keys": keys}, {"property": "scale.y", "keys": keys}] + (extra or [])
+    return {"name": name, "length": length, "wrap": wrap, "tracks": tracks}
+
+
+def c7_arrow_run():
+    """Down the column and back up at one speed, looping; an event as the arrow reaches each button."""
+    step = C7_ARROW_STEP
+    speed = (C7_BET_Y[0] - C7_BET_Y[1]) / step
+    order = list(range(6)) + list(range(4, 0, -1))  # 0..5 down, 4..1 up, then 0 again
+    lead = 0.1
+    keys, events = [], []
+    for n, i in enumerate(order):
+        t = round(lead + step * n, 3)
+        keys.append([t, C7_BET_Y[i]])
+        events.append({"time": t, "function": C7_BET_EVENTS[i]})
+    length = round(lead + step * len(order) - lead, 3)
+    # Rising towards the first button at the start and at the loop's end.
+    y_loop = round(C7_BET_Y[0] - speed * lead, 2)
+    keys = [[0, y_loop]] + keys + [[length, y_loop]]
+    return {"name": "arrowSigle_run", "length": length, "wrap": "loop",
+            "tracks": [{"property": "position.y", "keys": keys}], "events": events}
+
+
+def c7_bet_button(i, lit):
+    pic = f"c7_bet_lit_{i}" if lit else f"c7_bet_{i}"
+    if lit:
+        states = c7_states([{"name": "idle"}, {"name": "yellow_on_scale", "clip": c7_scale_clip(
+            "yellow_on_scale", [[0, 1], [0.3, 1.12], [0.6, 1]], 0.6, "loop")}], "idle")
+        return obj(f"bet{i}", [0, C7_BET_Y[i], 0], [sprite(pic, 200, 64, 87), states], active=False)
+    dim = [{"property": "UISprite.color.a", "keys": [[0, 1], [0.25, 0.5]]}]
+    states = c7_states(
+        [{"name": "idle"},
+         {"name": "down", "clip": c7_scale_clip("down", [[0, 1], [0.25, 0.86]], 0.25, extra=dim)},
+         {"name": "up", "clip": c7_scale_clip("up", [[0, 1], [0.25, 0.86]], 0.25, extra=dim)}],
+        "idle", {"isBtnDown": False, "isBtnUp": False},
+        [{"from": "idle", "to": "down", "when": {"isBtnDown": True}},
+         {"from": "idle", "to": "up", "when": {"isBtnUp": True}}])
+    return obj(f"bet{i}", [0, C7_BET_Y[i], 0], [sprite(pic, 200, 64, 86), states])
+
+
+def classic7_wheel_template():
+    curve = [[0, 0, 0, 2.4], [1, 1, 0, 0]]  # fast at first, easing into the stop
+    wheel_main = obj("wheelMain", C7_WHEEL_AT, [c7_states(
+        [{"name": "idle"}, {"name": "whellMainStart", "clip": c7_scale_clip(
+            "whellMainStart", [[0, 0.2], [0.35, 1.06], [0.5, 1]], 0.5)}], "idle")], [
+        obj("wheel", None, [sprite("c7_wheel_face", 420, 420, 86)]),
+        obj("pointer", [0, 214, 0], [sprite("c7_wheel_pointer", 48, 70, 88)]),
+    ], active=False)
+    slide = [{"property": "position.x", "keys": [[0, -900], [0.4, C7_BUTTONS_X + 20], [0.55, C7_BUTTONS_X]]}]
+    off = [{"property": "position.x", "keys": [[0, -900]]}]
+    arrow = obj("arrowSigle", [-150, C7_BET_Y[0], 0], [
+        sprite("c7_arrow", 64, 46, 89),
+        c7_states([{"name": "idle"}, {"name": "arrowSigle_run", "clip": c7_arrow_run()}], "idle"),
+        {"type": "AnimEventListener"}])
+    black = obj("blackButton", [C7_BUTTONS_X, 0, 0], [c7_states(
+        [{"name": "waiting", "clip": {"name": "waiting", "length": 0.01, "wrap": "clampForever", "tracks": off}},
+         {"name": "buttonLeft_start", "clip": {"name": "buttonLeft_start", "length": 0.55, "wrap": "clampForever",
+                                               "tracks": slide}}], "waiting")],
+        [c7_bet_button(i, False) for i in range(6)] + [arrow], active=False)
+    yellow = obj("yellowButton", [C7_BUTTONS_X, 0, 0], None, [c7_bet_button(i, True) for i in range(6)])
+    tip = obj("wheelTip", [C7_WHEEL_AT[0], -236, 0], [label("PRESS SPIN: THE ARROW PICKS YOUR BET", 20, 520, 28, 89, "#fff3b0")])
+    return obj("Classic7Wheel", [0, -8, 0], [{"type": "Classic7DragWheel", "settings": {
+        "_wheelGameObj": ref("wheelMain/wheel"), "_arrowSigle": ref("blackButton/arrowSigle"),
+        "moveWheelAnimCurve": curve}}], [wheel_main, black, yellow, tip])
+
+
+def classic7_games(mid):
+    """The Classic7 wheel bonus (result 451): the stage behind the wheel, its glow and the result
+    view under "wheelRoot"; the wheel itself is built there from its template for every bonus."""
+    at = "wheelRoot/wheelResult"
+    result = obj("wheelResult", [0, 0, 0], [c7_states(
+        [{"name": "idle"},
+         {"name": "scaleTo1", "clip": c7_scale_clip("scaleTo1", [[0, 0.3], [0.25, 1.06], [0.35, 1]], 0.35)},
+         {"name": "scaleTo0", "clip": c7_scale_clip("scaleTo0", [[0, 1], [0.3, 0]], 0.3)}], "idle"),
+        {"type": "UIPanel", "settings": {"modal": True}}], [
+        obj("panel", None, [sprite("c7_result_panel", 560, 320, 90, "Sliced")]),
+        obj("title", [0, 112, 0], [label("WHEEL WIN", 30, 500, 38, 91, "#f4d03f")]),
+        obj("resultLabel", [0, 50, 0], [label("", 34, 500, 42, 91, "#ffffff")]),
+        obj("totalWin", [0, -22, 0], [label("", 58, 500, 70, 91, "#ffe680")]),
+        obj("backGameBtn", [0, -108, 0], [sprite("btn_green", 200, 56, 92), {"type": "UIButton", "settings": {"disabledSprite": "btn_grey"}}],
+            [obj("caption", None, [label("COLLECT", 24, 200, 56, 93, "#ffffff")])]),
+    ], active=False)
+    root = obj("wheelRoot", None, None, [
+        # The veil stops at the bottom bar, whose spin button turns the wheel.
+        obj("bg", [0, 210, 0], [sprite("white", 2400, 860, 80, color=[0.12, 0.02, 0.02, 0.88])]),
+        obj("wheelCamera", None, None, [obj("stage", [C7_WHEEL_AT[0] - 230, -8, 0], [sprite("c7_wheel_stage", 1000, 520, 81, "Sliced")])],
+            active=False),
+        obj("light", [C7_WHEEL_AT[0], -8, 0], [sprite("c7_wheel_light", 600, 600, 82)], active=False),
+        result,
+    ], active=False)
+    return [game("Classic7WheelGame", {
+        "_gameRoot": ref("wheelRoot"), "_bottom": ref(f"{ROOT}/Bottom"), "_gameMain": ref(f"{ROOT}/mainbg/gameMain"),
+        "_btnSpin": ref(f"{ROOT}/Bottom/BtnSpin"), "mainCamera": ref(f"{ROOT}/mainCamera/GameMain"),
+        "wheelPrefab": "Games/Classic7/Classic7Wheel", "_wheelCamera": ref("wheelRoot/wheelCamera"),
+        "_light": ref("wheelRoot/light"), "_gameResult": ref(at), "_bakcGameBtn": ref(f"{at}/backGameBtn"),
+        "_resultLabel": ref(f"{at}/resultLabel"), "_totalWinLabel": ref(f"{at}/totalWin")}, [root])]
+
+
 MACHINE_GAMES = {"s1": gift_games, "s2": vegas_games, "s3": pirate_games, "s4": candy_games, "s5": forest_games, "s7": greece_games,
-                 "s8": zerirev_games, "s9": witch_games, "s10": gift_games}
+                 "s8": zerirev_games, "s9": witch_games, "s10": gift_games, "s6": classic7_games}
 
 
 # Machines with clips of their own: machine id -> the folder of data/art/sounds/<folder>.json.
@@ -752,7 +876,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
                                               "clipSize": [WINDOW_W, window_h, 0]}}
     adaptor = {"type": "GameMainAdaptor", "settings": {"acceptableUIAspectMin": ACCEPTABLE_ASPECT,
                                                         "relatedTransform": ref("../../mainCamera/GameMain")}}
-    game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(SLOT_OUT, SLOT_IN), {"type": "AnimEventListener"}], [c for c in [
+    slot_out = dict(SLOT_OUT, events=[{"time": SLOT_OUT["length"], "function": "OnEndAnim"}]) if mid in SLOT_OUT_ENDS else SLOT_OUT
+    game_main = obj("gameMain", GAME_MAIN_AT, [adaptor, clips(slot_out, SLOT_IN), {"type": "AnimEventListener"}], [c for c in [
         obj("frame", None, [sprite(f"{mid}/frame", 780, window_h + 36, 2, "Sliced")]),
         # The reel window's backdrop, behind the tiles.
         obj("projectRect", [-WINDOW_W / 2, -window_h / 2, 0], [{"type": "UITexture", "settings": {
@@ -870,6 +995,7 @@ def main():
         folder = os.path.join(DATA, "scenes") if mid in BUILT_IN else os.path.join(DATA, "bundles", mid, "scenes")
         write_json(os.path.join(folder, f"{name}.json"), scene(mid, name, game, line, rows, screen))
     write_json(os.path.join(DATA, "scenes", "Dev_SlotItemPosTest.json"), slot_item_pos_test())
+    write_json(os.path.join(DATA, "resources", "Games", "Classic7", "Classic7Wheel.json"), classic7_wheel_template())
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 // The s10 bonus wheel mid-turn: one fixed physics step (the wheel's forces, then the world), and
-// one whole frame of the wheel and its pin with their pictures, render list collected.
+// one whole frame of the wheel and its pin with their pictures, render list collected. The
+// Classic7 bet wheel mid-turn: one whole frame of its template, render list collected.
 #include <benchmark/benchmark.h>
 
 #include "core/runtime/GameMessageType.h"
+#include "minigames/wheels/Classic7DragWheel.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/WheelView.h"
 #include "platform/engine/Application.h"
@@ -88,5 +90,46 @@ void BM_WheelFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WheelFrame);
+
+// The bet wheel built from its template, armed and spun; spun again from its rest whenever its
+// 5 s turn is over, so every frame measured is one of the turn.
+void BM_Classic7WheelFrame(benchmark::State& state) {
+    Engine::Reset();
+    Events::Messenger::Cleanup();
+    Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
+    Engine::Random::InitState(11);
+    Engine::GameObject* root = Engine::GameObject::Create("wheelRoot");
+    Engine::GameObject* o = Engine::Resources::Instantiate("Games/Classic7/Classic7Wheel", root);
+    auto* wheel = o ? o->GetComponent<Zeph::MiniGame::Classic7DragWheel>() : nullptr;
+    if (!wheel) {
+        state.SkipWithError("no bet wheel template");
+        return;
+    }
+    for (const char* part : {"wheelMain", "blackButton"})
+        if (Engine::GameObject* p = o->FindChild(part)) p->SetActive(true);
+    auto result = std::make_shared<Zeph::Data::MiniGameResult>("Classic7_Wheel",
+                                                               Zeph::Data::MiniGameResultId::Classic7_Wheel);
+    result->BonusPayout(120);
+    result->Multiplier(15);
+    constexpr double kFrame = 1.0 / 30.0;
+    constexpr int kTurnFrames = 140;  // under the 5 s turn
+    Render::RenderList list;
+    int frame = kTurnFrames;
+    for (auto _ : state) {
+        if (frame++ >= kTurnFrames) {
+            state.PauseTiming();
+            wheel->StopAllCoroutines();
+            wheel->OnWheelGameInit(result, nullptr);
+            wheel->DoSpin();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        Engine::RunFrames(1, kFrame);
+        list.Clear();
+        Render::Collect(list);
+        benchmark::DoNotOptimize(list);
+    }
+}
+BENCHMARK(BM_Classic7WheelFrame);
 
 }  // namespace

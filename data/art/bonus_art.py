@@ -315,6 +315,7 @@ def gift_pictures():
 
 
 def wheel_pictures():
+    from classic7_art import classic7_wheel_pictures  # it draws with the helpers above
     """The s10 bonus wheel: a disc of 18 sectors with the multiples of its pay table, its pin and the
     result panel. Row k of the table (multiple m, angle t) is read under the pin while the wheel is
     turned clockwise by t + 5 to t + 10 degrees, so its sector is centred at 97.5 + t degrees
@@ -344,6 +345,7 @@ def wheel_pictures():
     pics["s10_wheel_disc"] = (480, 480, body, [0, 0, 0, 0])
     pics["s10_wheel_pin"] = (48, 96, '<polygon points="24,92 44,14 24,4 4,14" fill="#ecf0f1" stroke="#1b1b1b" stroke-width="4"/>'
                                      '<circle cx="24" cy="16" r="7" fill="#c0392b"/>', [0, 0, 0, 0])
+    pics.update(classic7_wheel_pictures())
     pics["s10_wheel_panel"] = (420, 220, '<rect x="6" y="6" width="408" height="208" rx="28" fill="url(#gwpanel)" stroke="#f1c40f" stroke-width="6"/>',
                                [40, 40, 40, 40], _gradient("gwpanel", "#1a5276", "#0b2233"))
     return pics

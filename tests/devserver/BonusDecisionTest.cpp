@@ -17,6 +17,7 @@
 #include "devserver/BonusRules.h"
 #include "devserver/EngineSpinner.h"
 #include "devserver/GameTables.h"
+#include "minigames/wheels/Classic7WheelTable.h"
 #include "slotmath/engine/Random.h"
 #include "slotmath/minigame/PexaDeal.h"
 
@@ -191,6 +192,54 @@ TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     DecideBonus(s10, 25, 40, rng, persist, three);
     EXPECT_TRUE(std::none_of(three.bonusResults.begin(), three.bonusResults.end(),
                              [](const BonusOutcome& b) { return b.resultId == 613; }));
+}
+
+// The Classic7 bet wheel: three bonus symbols start it; its value is one a sector carries, its
+// Multiplier ten times one of the six bets, and it pays value x bet bets of one line, rounded down,
+// whatever the lines bet.
+TEST(BonusRules, TheBetWheelPaysItsValueTimesItsBetInBetsOfOneLine) {
+    namespace C7 = Zeph::MiniGame::Classic7Wheel;
+    Zeph::Data::RandomGenerator rng(11);
+    nlohmann::ordered_json persist = nlohmann::ordered_json::object();
+    auto s6 = Rules("s6");
+    s6.machineLines = 15;
+    const auto rule =
+        std::find_if(s6.rules.begin(), s6.rules.end(), [](const BonusRule& r) { return r.resultId == 451; });
+    ASSERT_NE(rule, s6.rules.end());
+    for (int v : rule->values)
+        EXPECT_NE(std::find(C7::kSectorValues.begin(), C7::kSectorValues.end(), v), C7::kSectorValues.end())
+            << v;
+    for (int m : rule->multipliers)
+        EXPECT_NE(std::find(C7::kBetTenths.begin(), C7::kBetTenths.end(), m), C7::kBetTenths.end()) << m;
+    struct Case {
+        int lines, betPerLine;
+    };
+    for (const Case c : {Case{15, 40}, Case{7, 40}, Case{1, 7}}) {
+        SCOPED_TRACE(c.lines);
+        std::set<int> values, bets;
+        for (int spin = 0; spin < 800; ++spin) {
+            SpinOutcome out = Window(11, 3);
+            DecideBonus(s6, c.lines, c.betPerLine, rng, persist, out);
+            const auto wheel = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
+                                            [](const BonusOutcome& b) { return b.resultId == 451; });
+            ASSERT_NE(wheel, out.bonusResults.end());
+            EXPECT_EQ(wheel->resultType, "BONUS");
+            EXPECT_EQ(wheel->lineNum, c.lines);
+            const int64_t chips =
+                int64_t{wheel->bonusPayout} * wheel->multiplier * c.lines * c.betPerLine / (10 * 15);
+            EXPECT_EQ(wheel->totalPayout, chips);
+            EXPECT_EQ(out.totalMiniGamePayout, wheel->totalPayout) << "paid with the spin";
+            values.insert(wheel->bonusPayout);
+            bets.insert(wheel->multiplier);
+        }
+        EXPECT_EQ(values, std::set<int>(rule->values.begin(), rule->values.end())) << "every value comes";
+        EXPECT_EQ(bets, std::set<int>(rule->multipliers.begin(), rule->multipliers.end()))
+            << "every bet comes";
+    }
+    SpinOutcome two = Window(11, 2);
+    DecideBonus(s6, 15, 40, rng, persist, two);
+    EXPECT_TRUE(std::none_of(two.bonusResults.begin(), two.bonusResults.end(),
+                             [](const BonusOutcome& b) { return b.resultId == 451; }));
 }
 
 // The find-me board: five values in reveal order; a find among the three picks wins the board

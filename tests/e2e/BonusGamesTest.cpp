@@ -36,14 +36,14 @@ struct Case {
 
 // Every machine, each with a seeded run that deals these games and free spins: the generic free
 // game (2), or the machine's own free-play game (151 on s1, 301 on s3, 101 on s4, 551 on s7, 501 on s8, 601 on s9, 611
-// on s10), and the s10 wheel (613).
+// on s10), the s10 wheel (613) and the Classic7 bet wheel (451 on s6).
 const std::vector<Case> kCases = {
     {"s1", "9", {151, 152, 153, 154}},
     {"s2", "1", {2, 201, 202, 203}},
     {"s3", "1", {301, 302, 303, 304}},
     {"s4", "1", {101, 102, 103}},
     {"s5", "2", {2, 402}},
-    {"s6", "3", {2}},
+    {"s6", "1", {2, 451}},
     {"s7", "1", {551, 552}},
     {"s8", "1", {501, 502, 503, 504, 505}},
     {"s9", "1", {601, 603, 604, 605, 606}},

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,17 +26,24 @@
 #include "minigames/ruzavezirud/EnvelopeGame.h"
 #include "minigames/ruzavezirud/FreePlayPickGame.h"
 #include "minigames/ruzavezirud/GiftBoxGame.h"
+#include "minigames/wheels/Classic7DragWheel.h"
+#include "minigames/wheels/Classic7WheelGame.h"
+#include "minigames/wheels/Classic7WheelTable.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/WheelPayTable.h"
 #include "minigames/witch/OneIn3Game.h"
 #include "minigames/witch/WitchFlyGosht.h"
 #include "minigames/witch/WitchPrizePotGame.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
 #include "platform/lines/LineLibrary.h"
 #include "platform/render/Collect.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/UICamera.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIWidget.h"
@@ -1108,6 +1116,258 @@ TEST_P(WheelGames, MultiplesTheWheelCannotShowEndTheGameAtOnce) {
         EXPECT_EQ(done, ++ended);
     }
 }
+
+// The Classic7 wheel bonus in its scene: the spin button, pressed through hit testing, turns the
+// wheel onto a sector of the server's value on the fixed clock; the arrow stops on the server's
+// bet, the result view shows the record's factors and total, and the back button ends the game.
+const GiftMachine kClassic7{"s6", "Classic7", 0, 0, 0, "", "", ""};
+constexpr const char* kC7Root = "miniGame/games/Classic7WheelGame/wheelRoot/";
+
+// The screen's bonus results played through the scene's controller, as the client wires them.
+class ControllerChain final : public Zeph::Slot::IMiniGameChain {
+  public:
+    void ProcessMiniGame(const Zeph::Data::MiniGameResultList& results, std::function<void()> done) override {
+        Zeph::MiniGame::MiniGameController::Instance()->ProcessMiniGame(results, std::move(done));
+    }
+};
+
+class Classic7Wheels : public GiftGames {
+  protected:
+    void SetUp() override {
+        GiftGames::SetUp();
+        if (HasFatalFailure()) return;
+        auto services = screen->Services();
+        services.miniGames = std::make_shared<ControllerChain>();
+        screen->SetServices(std::move(services));
+        Events::Messenger::AddListener<std::string, bool>(
+            GameMessageType::GAME_MSG_PLAY_SOUND, [this](std::string name, bool) { sounds.push_back(name); });
+    }
+    bool Heard(const std::string& name) const {
+        return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+    }
+    std::vector<std::string> sounds;
+    Zeph::MiniGame::Classic7WheelGame* Game() const {
+        Engine::GameObject* o = Find("miniGame/games/Classic7WheelGame");
+        return o ? o->GetComponent<Zeph::MiniGame::Classic7WheelGame>() : nullptr;
+    }
+    Zeph::MiniGame::Classic7DragWheel* Wheel() const {
+        auto* game = Game();
+        return game && game->_wheelObj ? game->_wheelObj->GetComponent<Zeph::MiniGame::Classic7DragWheel>()
+                                       : nullptr;
+    }
+    void RaiseWheel(std::int32_t value, std::int32_t tenths, std::int32_t lines, std::int32_t total) {
+        Raise(451, value, total, tenths);
+        result->LineNum(lines);
+    }
+    Anim::Animator* States(const std::string& path) const {
+        Engine::GameObject* o = Find(std::string(kC7Root) + "Classic7Wheel/" + path);
+        return o ? o->GetComponent<Anim::Animator>() : nullptr;
+    }
+    // A wheel of the template standing on its own in the scene, armed with `value` and `tenths`.
+    Zeph::MiniGame::Classic7DragWheel* LoneWheel(std::int32_t value, std::int32_t tenths) {
+        Engine::GameObject* o =
+            Engine::Resources::Instantiate("Games/Classic7/Classic7Wheel", screen->gameObject());
+        if (!o) return nullptr;
+        auto record = std::make_shared<MiniGameResult>("wheel", 451);
+        record->BonusPayout(value);
+        record->Multiplier(tenths);
+        auto* wheel = o->GetComponent<Zeph::MiniGame::Classic7DragWheel>();
+        if (wheel) wheel->OnWheelGameInit(record, [] {});
+        return wheel;
+    }
+};
+
+// Where in its sector a rotation lies: (sector value, degrees past the sector's start edge).
+std::pair<std::int32_t, float> Landing(float degrees) {
+    const float w = Zeph::MiniGame::Classic7Wheel::kSectorDegrees;
+    return {Zeph::MiniGame::Classic7Wheel::ValueAt(degrees), degrees - w * std::floor(degrees / w)};
+}
+
+// The whole road: the player's spin brings the server's reply with three bonus symbols and the
+// wheel's result; the spin button, pressed again, turns the wheel and never the reels.
+TEST_P(Classic7Wheels, APressedSpinLandsOnTheServersValueAndTheArrowStopsOnItsBet) {
+    // The reply carries the balance before the spin; the server's after it is 300,000 - 250 + 27,000.
+    const std::int64_t serverAfter = 300'000 - 250 + 27'000;
+    SlotSpinAck reply = Reply(300'000, 250);
+    reply.set_matrix("[[11,2,3,4,5],[6,11,8,1,11],[3,4,5,11,7]]");
+    reply.set_totalminigamepayout(27'000);
+    auto* wheelResult = reply.add_gameresults();
+    wheelResult->set_name("wheel");
+    wheelResult->set_resulttype("BONUS");
+    wheelResult->set_resultid(451);
+    wheelResult->set_bonuspayout(120);
+    wheelResult->set_multiplier(15);
+    wheelResult->set_linenum(15);
+    wheelResult->set_totalpayout(27'000);
+    wheelResult->set_listdata("null");
+    server_.script.push_back({reply, 0.5});
+    const std::size_t spinListeners = Events::Messenger::ListenerCount(GameMessageType::GAME_MSG_DO_SPIN);
+    Tap("Bottom/BtnSpin");
+    ASSERT_TRUE(Until([&] { return Game() && Game()->playing(); }, 8.0))
+        << "the reply's result reaches the game";
+    auto* game = Game();
+    EXPECT_EQ(game->_betUnit, 120 / 15);
+    EXPECT_EQ(game->_listReelItems.size(), 3u) << "the first three bonus tiles fly";
+    ASSERT_TRUE(Until([&] { return Wheel() != nullptr && Drawn("Bottom/BtnSpin"); }, 5.0));
+    auto* wheel = Wheel();
+    EXPECT_TRUE(Drawn(std::string(kC7Root) + "Classic7Wheel/wheelMain/wheel"));
+    EXPECT_TRUE(Drawn(std::string(kC7Root) + "Classic7Wheel/blackButton/bet5"));
+    Tap("Bottom/BtnSpin");
+    EXPECT_TRUE(wheel->_spinning) << "the press turns the wheel";
+    EXPECT_EQ(server_.sent, 1u) << "and spins no reels";
+    Frames(int(2.5 / kFrame));
+    Picture("bonus_s6_wheel_turning");
+    Frames(int(2.7 / kFrame));  // the turn takes 5 s
+    const float rest = wheel->WheelDegree();
+    EXPECT_NEAR(wheel->_bonusWheelDegree, 1800 + rest, 1e-3) << "five turns and the target";
+    const auto [value, into] = Landing(rest);
+    EXPECT_EQ(value, 120);
+    EXPECT_GE(into, 3 - 1e-3);
+    EXPECT_LE(into, 14.4 - 3 + 1e-3);
+    EXPECT_FALSE(wheel->_arrowStopped);
+    ASSERT_TRUE(Until([&] { return wheel->_arrowStopped; }, 4.5));
+    Engine::GameObject* arrow = Find(std::string(kC7Root) + "Classic7Wheel/blackButton/arrowSigle");
+    EXPECT_NEAR(arrow->transform().localPosition().y, 111, 20) << "beside the button of 1.5";
+    Frames(int(0.3 / kFrame));
+    EXPECT_TRUE(States("blackButton/bet0")->GetBool("isBtnDown"));
+    EXPECT_FALSE(Drawn(std::string(kC7Root) + "Classic7Wheel/blackButton/bet1"));
+    EXPECT_EQ(States("yellowButton/bet1")->currentState(), "yellow_on_scale");
+    for (int i = 2; i < 6; ++i)
+        EXPECT_TRUE(States("blackButton/bet" + std::to_string(i))->GetBool("isBtnUp")) << i;
+    const std::string at = std::string(kC7Root) + "wheelResult/";
+    ASSERT_TRUE(Until([&] { return Text(at + "resultLabel") == "1.5 x 120 x 15"; }, 3.5));
+    EXPECT_EQ(Text(at + "totalWin"), "") << "the total starts empty";
+    EXPECT_FALSE(Drawn(std::string(kC7Root) + "Classic7Wheel/wheelMain/wheel"));
+    wheel->OnSpin();  // refused once the result is announced
+    Frames(2);
+    EXPECT_EQ(wheel->WheelDegree(), rest);
+    ASSERT_TRUE(Until([&] { return Text(at + "totalWin") == "27,000"; }, 1.5));
+    Frames(int(0.3 / kFrame));
+    Picture("bonus_s6_wheel_result");
+    EXPECT_EQ(game->_result->TotalPayout(), 27'000) << "the record keeps the server's total";
+    Tap(at + "backGameBtn");
+    ASSERT_TRUE(Until([&] { return !game->playing(); }, 4.0));
+    Frames(int(3.0 / kFrame));
+    EXPECT_TRUE(std::none_of(achievements.begin(), achievements.end(), [](const auto& a) {
+        return a.first == 15;
+    })) << "1.5 x 120 is below 200";
+    EXPECT_EQ(Text("Bottom/MyInfo/MyCashLabel"), ::Text::FormatInteger(serverAfter, "#,##0"))
+        << "the server's balance";
+    EXPECT_EQ(server_.sent, 1u);
+    EXPECT_TRUE(Drawn("Bottom/BtnSpin"));
+    EXPECT_EQ(Wheel(), nullptr);
+    for (const char* sound : {"StartWheelMiniGame", "RollWheel", "WheelMiniGameBigwin"})
+        EXPECT_TRUE(Heard(sound)) << sound;
+    EXPECT_EQ(Events::Messenger::ListenerCount(GameMessageType::GAME_MSG_DO_SPIN), spinListeners)
+        << "the wheel took only its own listeners with it";
+}
+
+TEST_P(Classic7Wheels, ABigEnoughBetTimesValueCountsForTheAchievementAndABetOfOneReadsOne) {
+    // Raised straight to the games, with the screen idle: the wheel is spun on its own.
+    RaiseWheel(100, 20, 25, 2'147'000'000);
+    ASSERT_TRUE(Until([&] { return Wheel() != nullptr && Drawn("Bottom/BtnSpin"); }, 5.0));
+    Wheel()->OnSpin();
+    const std::string at = std::string(kC7Root) + "wheelResult/";
+    ASSERT_TRUE(Until([&] { return Text(at + "resultLabel") == "2 x 100 x 25"; }, 14));
+    ASSERT_TRUE(Until([&] { return Text(at + "totalWin") == "2,147,000,000"; }, 1.5)) << "counted in 64 bits";
+    Tap(at + "backGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1 && !achievements.empty(); }, 4.0));
+    EXPECT_EQ(achievements.back(), (std::pair<std::int32_t, std::int64_t>{15, 1}));
+
+    RaiseWheel(400, 10, 1, 400);
+    ASSERT_TRUE(Until([&] { return Wheel() != nullptr && Drawn("Bottom/BtnSpin"); }, 5.0));
+    Wheel()->OnSpin();
+    ASSERT_TRUE(Until([&] { return Text(at + "resultLabel") == "1 x 400 x 1"; }, 14));
+    ASSERT_NE(Wheel(), nullptr);
+    EXPECT_EQ(Landing(Wheel()->WheelDegree()).first, 400);
+    for (int i = 1; i < 6; ++i)
+        EXPECT_TRUE(States("blackButton/bet" + std::to_string(i))->GetBool("isBtnUp")) << i;
+    EXPECT_FALSE(States("blackButton/bet0")->GetBool("isBtnDown")) << "no bet below 1";
+    Tap(at + "backGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 2; }, 4.0));
+}
+
+TEST_P(Classic7Wheels, EverySectorValueComesToRestInsideItsSectorOnTheFixedClock) {
+    for (const std::int32_t value : {20, 30, 50, 75, 100, 120, 180, 400}) {
+        SCOPED_TRACE(value);
+        const std::vector<int> sectors = Zeph::MiniGame::Classic7Wheel::SectorsOf(value);
+        ASSERT_FALSE(sectors.empty());
+        auto* wheel = LoneWheel(value, 10);
+        ASSERT_NE(wheel, nullptr);
+        // Each sector of the value is chosen alike, the landing kept 3 degrees from its edges.
+        std::map<int, int> chosen;
+        constexpr int kDraws = 1500;
+        for (int i = 0; i < kDraws; ++i) {
+            const auto target = wheel->GetDstRotationDegree();
+            ASSERT_TRUE(target);
+            const int sector = static_cast<int>(*target / 14.4f);
+            chosen[sector]++;
+            const auto [v, into] = Landing(*target);
+            EXPECT_EQ(v, value);
+            EXPECT_GE(into, 3 - 1e-3);
+            EXPECT_LE(into, 11.4 + 1e-3);
+        }
+        EXPECT_EQ(chosen.size(), sectors.size());
+        for (const auto& [sector, n] : chosen)
+            EXPECT_NEAR(n, kDraws / static_cast<double>(sectors.size()), 0.25 * kDraws / sectors.size())
+                << sector;
+        // One whole turn on the fixed clock ends on the chosen angle, in the sector.
+        wheel->DoSpin();
+        Frames(int(5.2 / kFrame));
+        EXPECT_NEAR(std::fmod(wheel->_bonusWheelDegree, 360.0f), wheel->WheelDegree(), 1e-3);
+        EXPECT_EQ(Landing(wheel->WheelDegree()).first, value);
+        Engine::DestroyImmediate(wheel->gameObject());
+    }
+}
+
+TEST_P(Classic7Wheels, ResultsTheWheelCannotShowEndTheGameAtOnce) {
+    struct Case {
+        const char* what;
+        std::int32_t value, tenths;
+    };
+    const Case cases[] = {
+        {"a value no sector carries", 60, 20}, {"no value", 0, 20},
+        {"a negative value", -30, 20},         {"a bet of nothing", 30, 0},
+        {"a bet not among six", 30, 12},       {"a negative bet", 30, -15},
+    };
+    int ended = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RaiseWheel(c.value, c.tenths, 15, 1000);
+        EXPECT_EQ(done, ++ended);
+        EXPECT_EQ(Wheel(), nullptr);
+    }
+    // A record the wheel cannot show reaching a wheel directly: logged and announced at once.
+    auto* wheel = LoneWheel(60, 15);
+    ASSERT_NE(wheel, nullptr);
+    wheel->DoSpin();
+    EXPECT_TRUE(wheel->_exitGaming);
+    EXPECT_FALSE(wheel->_spinning);
+}
+
+TEST_P(Classic7Wheels, AContinuePlaysOnlyATurnTheServerDecided) {
+    RaiseWheel(50, 25, 15, 1875);
+    ASSERT_TRUE(Until([&] { return Wheel() != nullptr && Drawn("Bottom/BtnSpin"); }, 5.0));
+    Engine::GameObject* before = Game()->_wheelObj;
+    Events::Messenger::Broadcast<std::function<void()>>("CONTINUE_WHEEL_GAME", [] {});
+    Frames(2);
+    EXPECT_EQ(Game()->_wheelObj, before) << "no turn in the record: nothing is built";
+    EXPECT_EQ(result->BonusPayout(), 50);
+    result->ListData({180});
+    Events::Messenger::Broadcast<std::function<void()>>("CONTINUE_WHEEL_GAME", [] {});
+    ASSERT_TRUE(Until([&] { return Wheel() != nullptr && Game()->_wheelObj != before; }, 1.0));
+    EXPECT_EQ(result->BonusPayout(), 180);
+    EXPECT_EQ(result->TotalPayout(), 1875) << "the server's total, never added to";
+    Wheel()->DoSpin();
+    const std::string at = std::string(kC7Root) + "wheelResult/";
+    ASSERT_TRUE(Until([&] { return Text(at + "resultLabel") == "2.5 x 180 x 15"; }, 14));
+    EXPECT_EQ(Landing(Wheel()->WheelDegree()).first, 180);
+    Tap(at + "backGameBtn");
+    ASSERT_TRUE(Until([this] { return done == 1; }, 4.0));
+}
+
+INSTANTIATE_TEST_SUITE_P(S6, Classic7Wheels, ::testing::Values(kClassic7),
+                         [](const auto& info) { return std::string(info.param.machine); });
 
 INSTANTIATE_TEST_SUITE_P(S10, WheelGames, ::testing::Values(kGiftMachines[1]),
                          [](const auto& info) { return std::string(info.param.machine); });

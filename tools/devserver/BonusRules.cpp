@@ -10,9 +10,9 @@ namespace Devserver {
 
 namespace {
 
-const std::vector<std::string> kGames{"pexa",    "icons",  "pick3",     "forest",   "prize",
-                                      "counter", "pot",    "energyPot", "freePlay", "findMe",
-                                      "wheel",   "barPot", "potPick3",  "wildCells"};
+const std::vector<std::string> kGames{"pexa",    "icons",  "pick3",     "forest",    "prize",
+                                      "counter", "pot",    "energyPot", "freePlay",  "findMe",
+                                      "wheel",   "barPot", "potPick3",  "wildCells", "betWheel"};
 constexpr int kMatrixSide = 5;   // wildCells: rows and reels of the window's matrix
 constexpr int kFullMeter = 100;  // energyPot: the percent at which the meter is full
 constexpr int kFindMeItems = 5;
@@ -25,6 +25,7 @@ constexpr int kPexaCards = 20;
 struct Stake {
     int64_t totalBet = 0;
     int lines = 1;
+    int betLines = 0;  // the lines the spin bet
     int32_t Chips(int64_t multiple) const {
         const int64_t chips = multiple > 0 && totalBet > 0 ? multiple * totalBet / lines : 0;
         return static_cast<int32_t>(std::clamp<int64_t>(chips, 0, std::numeric_limits<int32_t>::max()));
@@ -52,8 +53,8 @@ bool Valid(const BonusRule& r, std::string* why) {
          r.game == "pot" || r.game == "wheel") &&
         r.values.empty())
         return *why = "values", false;
-    if (r.game == "findMe" && (r.values.empty() || r.multipliers.empty()))
-        return *why = "findMe needs values and multipliers", false;
+    if ((r.game == "findMe" || r.game == "betWheel") && (r.values.empty() || r.multipliers.empty()))
+        return *why = r.game + " needs values and multipliers", false;
     for (int m : r.multipliers)
         if (m < 1) return *why = "multipliers start at 1", false;
     if (r.game == "pick3" && r.values.size() < 3) return *why = "pick3 needs 3 values", false;
@@ -237,6 +238,16 @@ BonusOutcome Play(const BonusRule& r, int symbolsInView, const Stake& stake, int
         b.multiplier = Draw(rng, r.values);
         b.bonusPayout = Clamp32(int64_t{stake.Unit()} * b.multiplier);
         b.totalPayout = b.bonusPayout;
+    } else if (r.game == "betWheel") {
+        // The bet wheel: the sector value it lands on in BonusPayout, ten times the bet its
+        // arrow picks in Multiplier, the spin's lines in LineNum; it pays value x bet bets of one
+        // line (value x Multiplier / 10, rounded down to whole chips).
+        b.bonusPayout = Draw(rng, r.values);
+        b.multiplier = Draw(rng, r.multipliers);
+        b.lineNum = stake.betLines;
+        const int64_t tenths = int64_t{b.bonusPayout} * b.multiplier;
+        b.totalPayout =
+            stake.totalBet > 0 ? Clamp32(tenths * stake.totalBet / (int64_t{10} * stake.lines)) : 0;
     } else if (r.game == "freePlay") {
         // The free spins the machine's own rule gave: the game presents them. A collection its
         // start empties (resets) starts again from nothing.
@@ -333,7 +344,8 @@ void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
                  Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out) {
     if (!persist.is_object()) persist = nlohmann::ordered_json::object();
     const Stake stake{int64_t{std::max(0, betLines)} * std::max(0, betPerLine),
-                      std::max(1, rules.machineLines > 0 ? rules.machineLines : betLines)};
+                      std::max(1, rules.machineLines > 0 ? rules.machineLines : betLines),
+                      std::max(0, betLines)};
     for (const BonusRule& r : rules.rules) {
         int inView = 0;
         if (r.onFreeSpinsWon) {

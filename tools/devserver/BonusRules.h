@@ -22,7 +22,7 @@ namespace Devserver {
 struct BonusRule {
     std::string name;
     // How the values are made: pexa, icons, pick3, forest, prize, counter, pot, energyPot, freePlay,
-    // findMe, wheel, barPot, potPick3, wildCells.
+    // findMe, wheel, barPot, potPick3, wildCells, betWheel.
     std::string game;
     std::string resultType;  // a MiniGameResultType name
     int resultId = 0;
@@ -42,6 +42,7 @@ struct BonusRule {
     int award = 0;                    // counter: multiple of the bet paid when it fills
     std::string potKey;               // prize: the pot (a pot rule's key) paid with the prize and emptied
     std::vector<int> multipliers;     // findMe: the factors a find multiplies the board by
+                                      // (betWheel: ten times its bets)
     std::vector<std::string> resets;  // prize: the counters it empties
     std::string energyKey;            // energyPot: the meter (a percent) that fills beside the pot
     std::vector<int> steps;           // energyPot, barPot: the percents the meter moves by

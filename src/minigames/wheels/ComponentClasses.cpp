@@ -1,5 +1,7 @@
 #include "minigames/wheels/ComponentClasses.h"
 
+#include "minigames/wheels/Classic7DragWheel.h"
+#include "minigames/wheels/Classic7WheelGame.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/S10WheelGame.h"
 #include "minigames/wheels/WheelGameResult.h"
@@ -18,6 +20,8 @@ void RegisterWheels() {
     ComponentRegistry::Register<S10WheelGame>("S10WheelGame");
     ComponentRegistry::Register<S10WheelGameResult>("S10WheelGameResult");
     ComponentRegistry::Register<WheelGameResult>("WheelGameResult");
+    ComponentRegistry::Register<Classic7DragWheel>("Classic7DragWheel");
+    ComponentRegistry::Register<Classic7WheelGame>("Classic7WheelGame");
 }
 
 }  // namespace ComponentClasses

@@ -1,5 +1,6 @@
 // The field tables of the wheel components.
 #include "minigames/framework/GameFields.h"
+#include "minigames/wheels/Classic7DragWheel.h"
 #include "minigames/wheels/DragWheel.h"
 #include "minigames/wheels/WheelView.h"
 
@@ -53,6 +54,24 @@ const Engine::FieldTable& WheelView::Fields() {
         ObjectField("body", &V::body),
         Member("bodyCentre", &V::bodyCentre),
         Member("unitsPerMetre", &V::unitsPerMetre),
+    });
+    return table;
+}
+
+const Engine::FieldTable& Classic7DragWheel::Fields() {
+    using W = Classic7DragWheel;
+    using Engine::Member;
+    static const auto table = Engine::FieldTable::Make<W>({
+        ObjectField("_wheelGameObj", &W::_wheelGameObj),
+        ObjectField("_arrowSigle", &W::_arrowSigle),
+        Member("exitDelay", &W::exitDelay),
+        Member("during", &W::during),
+        Member("betDelay", &W::betDelay),
+        Member("rotationDegree", &W::rotationDegree),
+        Member("moveWheelAnimCurve", &W::moveWheelAnimCurve),
+        Member("_degreePrecision", &W::_degreePrecision),
+        Member("_arrowAnimName", &W::_arrowAnimName),
+        Member("tmpVec3", &W::tmpVec3),
     });
     return table;
 }
