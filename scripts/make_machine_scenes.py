@@ -379,6 +379,10 @@ def pirate_games(mid):
                                     {"type": "CurveAnimation", "settings": {"duration": 5.4, "destroyOnEnd": True,
                                                                             "scale": [[0, 0.3], [0.05, 1.1], [0.1, 1], [0.93, 1], [1, 0]]}}],
                [obj("plate", None, [sprite("panel_bg", 480, 110, 60, "Sliced")])], active=False)
+    # The pot stands beside the reel frame: on a narrower screen it is scaled towards the middle as
+    # the frame is, so the two never overlap.
+    pot_game = game("PriatePrizePotGame", pot_fields, [pot])
+    pot_game["components"].append({"type": "GameMainAdaptor", "settings": {"acceptableUIAspectMin": ACCEPTABLE_ASPECT}})
     return [
         game("PriateFreePlayGame", dict(free_play_fields(), _bonusPrefeb=ref("scatterTemplate")),
              [obj("scatterTemplate", None, [scatter], active=False)]),
@@ -391,7 +395,7 @@ def pirate_games(mid):
                  obj("bg", None, [sprite("white", 2400, 1000, 80, color=[0.02, 0.1, 0.14, 0.82])], active=False),
                  panel, me, dialog]), obj("bonusTemplate", None, [tile], active=False),
               fx_template("clickFx", "Fx/effectClick"), fx_template("splashFx", "Fx/ExpShine")]),
-        game("PriatePrizePotGame", pot_fields, [pot]),
+        pot_game,
         game("PriateBonusPrizeGame", dict(shared_pot, _fxCamera=ref(f"{ROOT}/effectCamera"), _prefabBox=ref("boxFx"),
                                           _prfabGoldNumber=ref("goldNumber")),
              [fx_template("boxFx", "Fx/TreasureBox"), gold]),

@@ -3,6 +3,8 @@
 // the reels roll, and the help window opened from "i", paged and closed.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -41,8 +43,8 @@ class MachineWidgets : public ScreenFixture<Zeph::Slot::SlotMachine> {
         ScreenFixture::TearDown();
     }
 
-    // The built-in machine "s1" in a window `width` x 640, with the scripted server.
-    SlotBase* Load(int width) {
+    // A built-in machine ("s1" unless named) in a window `width` x 640, with the scripted server.
+    SlotBase* Load(int width, const char* scene = "RuzavEzirud") {
         Lines::LineLibrary::Reset();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
         std::string error;
@@ -50,7 +52,7 @@ class MachineWidgets : public ScreenFixture<Zeph::Slot::SlotMachine> {
             ADD_FAILURE() << error;
             return nullptr;
         }
-        if (!Engine::SceneManager::LoadScene("RuzavEzirud")) return nullptr;
+        if (!Engine::SceneManager::LoadScene(scene)) return nullptr;
         SlotBase* screen = SlotBase::Inst();
         if (!screen) return nullptr;
         server_.script.push_back({Reply(300'000, 250), 0.5});
@@ -122,6 +124,27 @@ TEST_F(MachineWidgets, ScreenFitsFourThreeAndWideWindows) {
         EXPECT_TRUE(result.matches) << result.message;
         screen_.Close();
     }
+}
+
+// The Pirate's pot beside the reel frame on a 4:3 screen: both on the screen, apart.
+TEST_F(MachineWidgets, ThePirateFrameAndPotStayApartAtFourThree) {
+    ASSERT_NE(Load(kFourThree, "Pirate"), nullptr);
+    const auto& list = List();
+    const auto boundsOf = [&](const std::string& path) -> std::optional<Render::Rect> {
+        const Render::Command* c = list.Find(path);
+        if (!c) return std::nullopt;
+        return c->bounds();
+    };
+    const auto frameBox = boundsOf(Find("mainbg/gameMain/frame")->path());
+    const auto potBox = boundsOf(Find("miniGame/games/PriatePrizePotGame/pot")->path());
+    ASSERT_TRUE(frameBox && potBox);
+    const float half = static_cast<float>(kFourThree) / 2 + 1;
+    EXPECT_GE(potBox->xMin, -half);
+    EXPECT_LE(potBox->xMax, frameBox->xMin) << "the pot covers the reel frame";
+    const auto frame = screen_.Draw();
+    ASSERT_TRUE(frame);
+    const auto result = TestSupport::CompareWithGolden("machine_s3_4x3", frame.get());
+    EXPECT_TRUE(result.matches) << result.message;
 }
 
 // At the layout's own shape nothing moves.
