@@ -12,7 +12,9 @@
 #include "ContentFolders.h"
 #include "Links.h"
 #include "ShopLinks.h"
+#include "core/log/ExceptionMon.h"
 #include "core/runtime/Dispatcher.h"
+#include "core/runtime/GameSingleton.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/web/URLs.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -114,6 +116,8 @@ bool Boot(const LaunchSettings& settings, bool startScene) {
     if (!Dispatcher::main()) return false;
     // The data agent ticks the socket session every frame, whatever screen is shown.
     if (!DataStoreAgent::Instance()) return false;
+    // Crash reports from the first frame on; the machine screens hook it up as they open.
+    GameSingleton::GetInstance<ExceptionMon>("ExceptionMon");
     if (!startScene) return true;
     if (Engine::SceneManager::HasScene(kStartScene)) {
         Engine::SceneManager::LoadScene(kStartScene);

@@ -920,6 +920,7 @@ def scene(mid, scene_name, game_name, line, rows, screen):
     ])
     root = obj(scene_name, None, [
         {"type": "UIRoot", "settings": {"manualHeight": 640}},
+        {"type": "uiRootCtrl", "settings": {"showFPS": False}},
         {"type": "HUD"},
         {"type": "UIPanel", "settings": {"depth": 0}},
         {"type": screen, "settings": {
@@ -956,7 +957,8 @@ def scene(mid, scene_name, game_name, line, rows, screen):
         # The Witch games carry a tile into the effect layer through the projection rectangle and
         # the render camera: the two stand on one point, so a tile's effect lands over the tile.
         game_main_kids.append(obj("projectRect", [-WINDOW_W / 2, -DIAMOND_WINDOW_H / 2, 0]))
-    camera = obj("mainCamera", None, None, [obj("GameMain", GAME_MAIN_AT, None, game_main_kids)])
+    # The pay lines are drawn for this camera; leaving the machine lets go of it and its end caps.
+    camera = obj("mainCamera", None, [{"type": "LineCamera"}], [obj("GameMain", GAME_MAIN_AT, None, game_main_kids)])
     # "FxFreeGame" is the free-spin effect the free-play games show at their end.
     effects = obj("effectCamera", None, [celebration], banners + [obj("FxFreeGame", None, None, active=False)])
     # Under the UI root, where the pay-line drawer looks for them.

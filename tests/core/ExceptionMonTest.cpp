@@ -11,7 +11,7 @@ namespace {
 class ExceptionMonTest : public TestSupport::EngineTest {};
 
 TEST_F(ExceptionMonTest, HooksPassErrorsAndExceptionsOncePerSubscription) {
-    EXPECT_EQ(ExceptionMon::main(), nullptr);  // nothing creates it
+    EXPECT_EQ(ExceptionMon::main(), nullptr);  // none before start-up makes one
     TestSupport::LogCapture quiet;             // keep the lines below off standard error
     auto* mon = Engine::GameObject::Create("mon")->AddComponent<ExceptionMon>();
     EXPECT_EQ(ExceptionMon::main(), mon);

@@ -201,6 +201,39 @@ TEST_F(TableViewTest, ChatLinesBecomeBubblesOnTheSpeakersSide) {
     }
 }
 
+TEST_F(TableViewTest, ThePhraseButtonsBadgeCountsTheLinesStillWaiting) {
+    Join(0, {{0, "me-1", "Me", 1}, {4, "u4", "Bob", 1}});
+    Loaded();
+    view().UpdateNetNTF();
+    Step(12);  // the button comes up; the badge's first look finds nothing waiting
+    Engine::GameObject* button = view().phraseButton();
+    ASSERT_TRUE(button && button->activeSelf());
+    Engine::GameObject* badge = button->FindChild("badge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->activeSelf());
+
+    // While the scene is away the lines wait, and the badge counts them at its next look.
+    view().SetSceneLoadedFlag(false);
+    for (const char* line : {"one", "two", "three"})
+        ChatProtoHandler::ChatPublicNtf(1020, Body(ChatLine("u4", line)));
+    Step(11);
+    ASSERT_TRUE(badge->activeSelf());
+    EXPECT_EQ(badge->FindChild("count")->GetComponent<UI::UILabel>()->text(), "3");
+    // Drawn over the button.
+    const auto* count = badge->FindChild("count")->GetComponent<UI::UILabel>();
+    Render::RenderList list;
+    Render::Collect(list);
+    bool drawn = false;
+    for (const Render::Command& c : list)
+        drawn = drawn || (c.source == count && !c.text.lines.empty() && c.text.lines[0].text == "3");
+    EXPECT_TRUE(drawn);
+
+    Loaded();
+    Step(11);  // drained one a frame, then gone from the badge at its next look
+    EXPECT_EQ(ChatProtoHandler::GetChatMessageCount(), 0);
+    EXPECT_FALSE(badge->activeSelf());
+}
+
 TEST_F(TableViewTest, QuitHidesTheSeatButKeepsItsName) {
     Join(0, {{0, "me-1", "Me", 1}, {3, "u3", "Cid", 700}});
     Loaded();

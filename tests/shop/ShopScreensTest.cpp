@@ -3,6 +3,9 @@
 // offscreen against their reference pictures.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include "core/lobby/UserData.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
@@ -117,6 +120,32 @@ TEST_F(ShopScreens, TheCoinShopShowsTheServersPacksWithTheirPrices) {
     shop->Close();
     Step(2, 1.0 / 30);
     EXPECT_FALSE(ShopCtrl::hasInstance());
+}
+
+TEST_F(ShopScreens, TheSpinnerTurnsWhileTheShopWaitsForItsTable) {
+    TestSupport::LogCapture quiet;
+    URLs::SetUrlPrefix("http://127.0.0.1:" + std::to_string(TestSupport::RefusingPort()));
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(3, 1.0 / 30);
+    ShopCtrl* shop = ShopCtrl::Instance();
+    ASSERT_NE(shop, nullptr);
+    shop->Show([] {}, "Lobby");
+    Step(2, 1.0 / 30);
+    const char* spinner = "UI Root/ShopPrefab/dlg/loadingSprite";
+    // The spinner's turn in the drawn frame, in degrees.
+    const auto turn = [&]() -> std::optional<double> {
+        Render::RenderList list;
+        Render::Collect(list);
+        const Render::Command* c = list.Find(spinner);
+        if (!c) return std::nullopt;
+        return std::atan2(c->transform.b, c->transform.a) * 180.0 / 3.14159265358979;
+    };
+    const auto before = turn();
+    ASSERT_TRUE(before) << "the spinner is not drawn while the table is fetched";
+    Step(3, 1.0 / 12);  // a quarter of a second: a quarter turn clockwise
+    const auto after = turn();
+    ASSERT_TRUE(after);
+    EXPECT_NEAR(std::remainder(*after - *before, 360.0), -90.0, 1.0);
 }
 
 TEST_F(ShopScreens, TheMiniShopOffersTheFifthPack) {

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/log/ExceptionMon.h"
+#include "core/runtime/GameSingleton.h"
+#include "core/ui/uiRootCtrl.h"
 #include "lobby/rewards/ComePlayNewSlot.h"
 #include "platform/anim/CurveAnimation.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/lines/LineLibrary.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "presentation/FxEnablePlay.h"
@@ -87,6 +91,26 @@ TEST_F(MachineShell, StartRemembersTheMachineShowsTheNameAndOpensTheTableASecond
     ASSERT_TRUE(RunUntil([&] { return sceneLoaded_ == 1; }, 1.2));
     Frames(60);
     EXPECT_EQ(sceneLoaded_, 1);
+}
+
+TEST_F(MachineShell, TheCrashMonitorTheUIRootAndTheLineCameraComeUpWithTheMachine) {
+    EXPECT_EQ(uiRootCtrl::getActiveUIAspect(), 0.0f);
+    // Start-up makes the monitor among the services; each machine screen that opens hooks it up.
+    auto* monitor = GameSingleton::GetInstance<ExceptionMon>("ExceptionMon");
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_FALSE(monitor->isExceptionHandlingSetup());
+    Enter();
+    EXPECT_TRUE(monitor->isExceptionHandlingSetup());
+    EXPECT_EQ(monitor->logHooks(), 1);
+    // The UI root's companion reports the root's size to the dialogs that scale by it.
+    EXPECT_GT(uiRootCtrl::getActiveUIHeight(), 0);
+    EXPECT_GT(uiRootCtrl::getActiveUIAspect(), 1.0f);
+    // The pay lines are drawn for the machine's camera until the machine is left.
+    EXPECT_EQ(Lines::LineLibrary::Current().camera(), GameObject::Find("Pirate/mainCamera"));
+    Engine::SceneManager::RegisterScene("Empty", [] {});
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Empty"));
+    Frames(2);
+    EXPECT_EQ(Lines::LineLibrary::Current().camera(), nullptr);
 }
 
 TEST_F(MachineShell, EveryPaidOutSpinCountsInTheWeeksWinsAndTheBiggestWin) {

@@ -1,6 +1,6 @@
 #pragma once
 // Hooks on the engine's log messages and on exceptions nothing caught, handing errors to the
-// crash-report routine. Exists only where a scene places it.
+// crash-report routine. Start-up creates one among the services; the machine screens hook it up.
 #include <atomic>
 #include <string_view>
 #include <vector>

@@ -16,13 +16,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/host/Keyboard.h"
 
-void ActiveGiftCode::Close() {
-    Engine::Destroy(gameObject());
-}
-
 void ActiveGiftCode::Awake() {
     RegisterMessage("OnActiveGiftCode", &ActiveGiftCode::OnActiveGiftCode);
-    RegisterMessage("Close", &ActiveGiftCode::Close);
 }
 
 void ActiveGiftCode::Start() {

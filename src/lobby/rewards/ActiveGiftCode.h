@@ -15,8 +15,6 @@ class ActiveGiftCode : public Engine::Component {
     void Awake() override;
     void Start() override;
     void OnActiveGiftCode();
-    // The panel's close button: without it a refused code would leave the modal panel open.
-    void Close();
     // The server's answer for the entered code (also the request's callback).
     void OnServerAnswer(const std::string& code, bool ok, const std::optional<std::string>& text);
 

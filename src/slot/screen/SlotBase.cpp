@@ -5,6 +5,7 @@
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/SocialServices.h"
+#include "core/log/ExceptionMon.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/runtime/GameSingleton.h"
 #include "core/ui/DrawOrder.h"
@@ -112,6 +113,7 @@ void SlotBase::SetServices(SlotServices services) {
 void SlotBase::Awake() {
     g_inst = this;
     SlotMachineInstance::Inst().Type = 1;
+    if (ExceptionMon* monitor = ExceptionMon::main()) monitor->SetupExceptionHandling();
     Listen();
     FindWidgets();
     if (freeSpinsObject_) freeSpinsObject_->SetActive(false);

@@ -27,16 +27,15 @@ const std::map<std::string, std::string> kUnusedByDesign = {
     {"FyberHelper",
      "stands beside the client's services: no code creates or calls it, nothing reads its token"},
     {"UIPositionToTransform", "a small base that no code of the system uses"},
+    {"DialogBase",
+     "a stand-alone dialog that no code creates or calls; the dialogs use their own show and hide"},
     {"MoreBonusEffectTest", "a developer aid beside the celebration that no player-facing screen reaches"},
 };
 
 // Classes built but not yet placed in a scene or template: each goes once its screen carries it.
 const std::map<std::string, std::string> kNotYetPlaced = {
-    {"DialogBase", "the dialogs' punch and fade"},
     {"CustomSlider", "the small widgets where their screens use them"},
     {"EnableOrDisable", "the small widgets where their screens use them"},
-    {"GeneralClose", "the small widgets where their screens use them"},
-    {"LoadingCircle", "the small widgets where their screens use them"},
     {"ScrollDotsCtrl", "the small widgets where their screens use them"},
     {"FxActave", "the effect players of the bonus games that name them"},
     {"FxFillAmountPlayer", "the effect players of the bonus games that name them"},
@@ -47,11 +46,7 @@ const std::map<std::string, std::string> kNotYetPlaced = {
     {"LineFlow", "the path movers of the bonus games that name them"},
     {"PathFlow", "the path movers of the bonus games that name them"},
     {"selfFlyOnPath", "the path movers of the bonus games that name them"},
-    {"LineCamera", "the pay lines' own camera in the machine scenes"},
     {"TournamentUIItem", "the tournament list's second row layout"},
-    {"ChatMessageCount", "the table chat's badge of waiting lines"},
-    {"ExceptionMon", "the crash-report hooks at start-up"},
-    {"uiRootCtrl", "the UI root's companion with its frame-rate label"},
 };
 
 std::string Read(const fs::path& file) {
