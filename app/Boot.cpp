@@ -46,7 +46,7 @@ Engine::Log::Channel ChannelOf(const std::string& level) {
 }
 
 // The local friends: the file the section's "friendsFile" names, else the content's own.
-void ReadFacebookFriends(const nlohmann::ordered_json& section, Social::ClientSettings& fb) {
+void ReadFacebookFriends(const nlohmann::ordered_json& section, Social::FacebookStandInSettings& fb) {
     const auto file = section.is_object() ? section.find("friendsFile") : section.end();
     std::optional<std::string> text;
     std::string from = kDefaultFriends;
@@ -65,7 +65,7 @@ void ReadFacebookFriends(const nlohmann::ordered_json& section, Social::ClientSe
 // The local Facebook client: the settings' section, or a test user of this data folder (one per
 // folder, so two local players are two Facebook accounts).
 void ConfigureFacebook(const nlohmann::ordered_json& section) {
-    Social::ClientSettings fb = Social::ClientSettings::FromJson(section);
+    Social::FacebookStandInSettings fb = Social::FacebookStandInSettings::FromJson(section);
     ReadFacebookFriends(section, fb);
     if (fb.userId.empty()) {
         const auto tag =

@@ -117,7 +117,7 @@ class FriendsDialog : public SocialTest::LobbySession {
                                            std::string(FacebookOpenGraph::strInvitableFriendsQuery)));
     }
 
-    Social::ClientSettings settings;
+    Social::FacebookStandInSettings settings;
     std::vector<std::int64_t> invited;
     Events::ListenerId achievement_{};
 };

@@ -282,7 +282,7 @@ TEST_F(ProfileDialogs, TheGiftCodePanelOpensFromTheSettingsAndCloses) {
 
 TEST_F(ProfileDialogs, SettingsSwitchTheSoundAndInviteLoggedInOrOut) {
     LoginAndEnterLobby();
-    Social::ClientSettings fb;
+    Social::FacebookStandInSettings fb;
     fb.userId = "fb-1";
     fb.userName = "Fay";
     fb.accessToken = "token-1";

@@ -107,7 +107,7 @@ class SharePanel : public SocialTest::LobbySession {
         ASSERT_TRUE(row && !row->empty() && (*row)[0] == level);
     }
 
-    Social::ClientSettings settings;
+    Social::FacebookStandInSettings settings;
     std::vector<std::int64_t> invited;
     Events::ListenerId achievements_ = 0;
 };
@@ -165,7 +165,7 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
     for (const auto& c : cases) {
         settings.appRequest = c.outcome;
         settings.requestRecipients = c.recipients;
-        Social::ClientSettings s = settings;
+        Social::FacebookStandInSettings s = settings;
         const bool loggedIn = Client().IsLoggedIn();
         Client().Configure(s);
         if (loggedIn) Client().LogInWithReadPermissions({}, nullptr);

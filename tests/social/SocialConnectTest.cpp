@@ -26,7 +26,7 @@ namespace {
 class SocialConnect : public SocialTest::LobbySession {
   protected:
     void UseFacebook(Social::Outcome login, const std::string& userId = "fb-7") {
-        Social::ClientSettings fb;
+        Social::FacebookStandInSettings fb;
         fb.userId = userId;
         fb.userName = "Fay Book";
         fb.accessToken = "secret-token-7";

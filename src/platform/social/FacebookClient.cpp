@@ -32,8 +32,8 @@ void ReadText(const nlohmann::ordered_json& object, const char* key, std::string
 
 }  // namespace
 
-ClientSettings ClientSettings::FromJson(const nlohmann::ordered_json& section) {
-    ClientSettings s;
+FacebookStandInSettings FacebookStandInSettings::FromJson(const nlohmann::ordered_json& section) {
+    FacebookStandInSettings s;
     if (!section.is_object()) return s;
     ReadText(section, "appId", s.appId);
     if (const auto user = section.find("user"); user != section.end() && user->is_object()) {
@@ -66,7 +66,7 @@ ClientSettings ClientSettings::FromJson(const nlohmann::ordered_json& section) {
     return s;
 }
 
-bool ClientSettings::ReadFriends(const std::string& fileText) {
+bool FacebookStandInSettings::ReadFriends(const std::string& fileText) {
     const auto parsed = nlohmann::ordered_json::parse(fileText, nullptr, false);
     if (!parsed.is_object()) return false;
     const auto list = parsed.find("friends");
@@ -117,7 +117,7 @@ FacebookClient& FacebookClient::Instance() {
     return client;
 }
 
-void FacebookClient::Configure(ClientSettings settings) {
+void FacebookClient::Configure(FacebookStandInSettings settings) {
     *this = FacebookClient();
     settings_ = std::move(settings);
 }

@@ -17,7 +17,9 @@ namespace Social {
 // What a call does when it is answered.
 enum class Outcome { Succeed, Cancel, Fail };
 
-struct ClientSettings {
+// What the local stand-in of the Facebook client answers: its test user, the outcome of each
+// call, the graph replies and the local friends.
+struct FacebookStandInSettings {
     std::string appId;
     // The test user that a successful login signs in as.
     std::string userId;
@@ -48,7 +50,7 @@ struct ClientSettings {
     // "token"}, "login"/"share"/"appRequest": "succeed"|"cancel"|"fail", "recipients": [...],
     // "graph": {query: raw text or {"error": text}}, "holdInit": bool, "pictureBase": text,
     // "friendsQuery": "succeed"|"fail"}. Unknown or mistyped members keep their defaults.
-    static ClientSettings FromJson(const nlohmann::ordered_json& section);
+    static FacebookStandInSettings FromJson(const nlohmann::ordered_json& section);
     // Takes the "friends" list of a friends file's text; false (nothing changed) when the text is
     // no JSON object with such a list.
     bool ReadFriends(const std::string& fileText);
@@ -88,8 +90,8 @@ class FacebookClient {
 
     // Replaces the settings and returns the client to its first state (not initialised, logged
     // out, nothing recorded, no held initialisation).
-    void Configure(ClientSettings settings);
-    const ClientSettings& settings() const { return settings_; }
+    void Configure(FacebookStandInSettings settings);
+    const FacebookStandInSettings& settings() const { return settings_; }
 
     void Init(std::function<void()> onInitComplete);
     // Reports a held initialisation; false when none waits.
@@ -122,7 +124,7 @@ class FacebookClient {
   private:
     std::optional<std::string> FriendsReply(const std::string& query) const;
     std::optional<std::string> PictureReply(const std::string& query) const;
-    ClientSettings settings_;
+    FacebookStandInSettings settings_;
     bool initialized_ = false;
     bool loggedIn_ = false;
     std::vector<std::function<void()>> heldInits_;

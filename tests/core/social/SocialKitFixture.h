@@ -46,7 +46,7 @@ class SocialKit : public SocialFixture {
         return done();
     }
 
-    Social::ClientSettings settings;
+    Social::FacebookStandInSettings settings;
 };
 
 }  // namespace TestSupport

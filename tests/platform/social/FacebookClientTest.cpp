@@ -4,8 +4,8 @@
 
 namespace {
 
-using Social::ClientSettings;
 using Social::FacebookClient;
+using Social::FacebookStandInSettings;
 using Social::Outcome;
 
 class FacebookClientStandIn : public ::testing::Test {
@@ -14,7 +14,7 @@ class FacebookClientStandIn : public ::testing::Test {
 };
 
 TEST_F(FacebookClientStandIn, SettingsFileSectionIsReadLeniently) {
-    const auto s = ClientSettings::FromJson(nlohmann::ordered_json::parse(R"({
+    const auto s = FacebookStandInSettings::FromJson(nlohmann::ordered_json::parse(R"({
         "appId": "777", "user": {"id": "42", "name": "Ann", "token": "t"},
         "login": "cancel", "share": "fail", "appRequest": "bogus",
         "recipients": ["a", 5, "b"], "holdInit": true,
@@ -31,11 +31,11 @@ TEST_F(FacebookClientStandIn, SettingsFileSectionIsReadLeniently) {
     EXPECT_EQ(s.graphReplies.at("/y"), R"({"data":[]})");
     EXPECT_EQ(s.graphErrors.at("/x"), "down");
     EXPECT_FALSE(s.graphReplies.contains("/z"));
-    EXPECT_EQ(ClientSettings::FromJson(nlohmann::ordered_json::array()).login, Outcome::Succeed);
+    EXPECT_EQ(FacebookStandInSettings::FromJson(nlohmann::ordered_json::array()).login, Outcome::Succeed);
 }
 
 TEST_F(FacebookClientStandIn, HeldInitialisationCompletesEveryWaiterOnce) {
-    ClientSettings s;
+    FacebookStandInSettings s;
     s.holdInit = true;
     FacebookClient& client = FacebookClient::Instance();
     client.Configure(s);
@@ -51,7 +51,7 @@ TEST_F(FacebookClientStandIn, HeldInitialisationCompletesEveryWaiterOnce) {
 }
 
 TEST_F(FacebookClientStandIn, LoginGivesTheTokenUntilLogout) {
-    ClientSettings s;
+    FacebookStandInSettings s;
     s.userId = "42";
     s.accessToken = "t";
     FacebookClient& client = FacebookClient::Instance();
@@ -65,7 +65,7 @@ TEST_F(FacebookClientStandIn, LoginGivesTheTokenUntilLogout) {
 }
 
 TEST_F(FacebookClientStandIn, GraphAndRequestAnswersFollowTheSettings) {
-    ClientSettings s;
+    FacebookStandInSettings s;
     s.graphReplies["/ok"] = "{}";
     s.graphErrors["/bad"] = "down";
     s.requestRecipients = {"a", "b", "c"};
@@ -105,7 +105,7 @@ namespace {
 // The friends file: who is offered to an invitation query (those who do not play, up to the
 // query's limit), whose pictures are answered, and whom a request without recipients reaches.
 TEST_F(FacebookClientStandIn, FriendsFileAnswersQueriesPicturesAndRequests) {
-    ClientSettings s;
+    FacebookStandInSettings s;
     EXPECT_FALSE(s.ReadFriends("not json"));
     EXPECT_FALSE(s.ReadFriends(R"({"friends":{}})"));
     ASSERT_TRUE(s.ReadFriends(R"({"friends":[
