@@ -79,6 +79,23 @@ class ShopScreens : public TestSupport::EngineTest {
         if (server_) server_->Stop();
     }
     bool FramesUntil(const std::function<bool()>& done) { return TestSupport::FramesUntil(done, 1.0 / 30); }
+    // A guest of the server whose receipts the server checks; the client keeps the server's
+    // session and balance.
+    std::optional<Devserver::LoginOutcome> BuyingGuest(const std::string& device) {
+        server_->api().SetReceiptVerifier(
+            Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
+        bool facebookBound = false;
+        auto me = server_->store().LoginGuest(device, &facebookBound);
+        if (!me) return me;
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        agent->Uid = me->player.uidText();
+        agent->Skey = me->player.sessionKey;
+        UserData user;
+        user.id = agent->Uid;
+        user.chips = me->player.chips;
+        agent->UpdateUserData(user);
+        return me;
+    }
     static std::string Text(Engine::GameObject* root, const std::string& path) {
         Engine::GameObject* go = root->FindChild(path);
         UI::UILabel* label = go ? go->GetComponent<UI::UILabel>() : nullptr;
@@ -166,18 +183,9 @@ TEST_F(ShopScreens, TheMiniShopOffersTheFifthPack) {
 // A pack bought in the lobby's coin shop: the server's credit, and coins that fly from the row to
 // the balance, which then shows the server's balance.
 TEST_F(ShopScreens, ALobbyPurchaseFliesItsCoinsFromTheRowToTheBalance) {
-    server_->api().SetReceiptVerifier(
-        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
-    bool facebookBound = false;
-    const auto me = server_->store().LoginGuest("lobby-phone", &facebookBound);
+    const auto me = BuyingGuest("lobby-phone");
     ASSERT_TRUE(me);
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    agent->Uid = me->player.uidText();
-    agent->Skey = me->player.sessionKey;
-    UserData user;
-    user.id = agent->Uid;
-    user.chips = me->player.chips;
-    agent->UpdateUserData(user);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
     Step(3, 1.0 / 30);
     ShopCtrl* shop = ShopCtrl::Instance();
@@ -206,19 +214,9 @@ TEST_F(ShopScreens, ALobbyPurchaseFliesItsCoinsFromTheRowToTheBalance) {
 }
 
 TEST_F(ShopScreens, AMiniShopPurchaseIsCreditedFromTheServersCheckAndCloses) {
-    server_->api().SetReceiptVerifier(
-        Devserver::StoreReceiptVerifier(AppStore::LocalStore::Instance().PublicKeyPath()));
-    // A guest of the server; the client keeps the server's balance.
-    bool facebookBound = false;
-    const auto me = server_->store().LoginGuest("mini-phone", &facebookBound);
+    const auto me = BuyingGuest("mini-phone");
     ASSERT_TRUE(me);
     DataStoreAgent* agent = DataStoreAgent::Instance();
-    agent->Uid = me->player.uidText();
-    agent->Skey = me->player.sessionKey;
-    UserData user;
-    user.id = agent->Uid;
-    user.chips = me->player.chips;
-    agent->UpdateUserData(user);
     ASSERT_TRUE(Engine::SceneManager::LoadScene("WheelGame"));
     Step(3, 1.0 / 30);
     MiniShopLogic* mini = MiniShopLogic::Instance();
