@@ -1,6 +1,7 @@
 #include "shop/GiftModalLogic.h"
 
 #include <algorithm>
+#include "shop/ShopDialogs.h"
 
 #include "core/store/DataStoreAgent.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -25,11 +26,7 @@ namespace {
 Engine::ComponentRef<GiftModalLogic> instance_;
 Engine::ComponentRef<GiftsCtrl> button_;
 
-template <class T>
-T* At(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using ShopDialogs::At;
 
 std::string Describe(const GiftItemData& g) {
     return g.name.value_or("") + " " + g.sku.value_or("") + " " + std::to_string(g.maxBuy) + " " +
@@ -41,14 +38,7 @@ std::string Describe(const GiftItemData& g) {
 // --- the dialog -------------------------------------------------------------------------------
 
 GiftModalLogic* GiftModalLogic::Inst() {
-    if (GiftModalLogic* open = instance_.get()) return open;
-    Engine::GameObject* go = PrefebFactory::CreateInRoot(kTemplate, 1);
-    if (!go) return nullptr;
-    go->SetName(kTemplate);
-    GiftModalLogic* dlg = go->GetComponent<GiftModalLogic>();
-    if (!dlg) dlg = go->AddComponent<GiftModalLogic>();
-    instance_ = Engine::ComponentRef<GiftModalLogic>(dlg);
-    return dlg;
+    return ShopDialogs::Single(instance_, kTemplate);
 }
 
 bool GiftModalLogic::hasInstance() {

@@ -14,16 +14,13 @@
 #include "shop/OfferCountdown.h"
 #include "shop/OfferText.h"
 #include "shop/PurchaseManager.h"
+#include "shop/ShopDialogs.h"
 
 namespace {
 
 Engine::ComponentRef<PromoModalLogic> instance_;
 
-template <class T>
-T* At(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using ShopDialogs::At;
 
 // The offer's time left, or none once it has ended.
 std::optional<std::string> Countdown(const PromoItemData& offer) {
@@ -40,14 +37,7 @@ std::string OfferRef(const PromoItemData& offer) {
 // --- the offer dialog ----------------------------------------------------------------------------
 
 PromoModalLogic* PromoModalLogic::Instance() {
-    if (PromoModalLogic* open = instance_.get()) return open;
-    Engine::GameObject* go = PrefebFactory::CreateInRoot(kTemplate, 1);
-    if (!go) return nullptr;
-    go->SetName(kTemplate);
-    PromoModalLogic* dlg = go->GetComponent<PromoModalLogic>();
-    if (!dlg) dlg = go->AddComponent<PromoModalLogic>();
-    instance_ = Engine::ComponentRef<PromoModalLogic>(dlg);
-    return dlg;
+    return ShopDialogs::Single(instance_, kTemplate);
 }
 
 bool PromoModalLogic::hasInstance() {

@@ -1,6 +1,7 @@
 #include "shop/SalesPromotionUI.h"
 
 #include <algorithm>
+#include "shop/ShopDialogs.h"
 
 #include "core/store/DataStoreAgent.h"
 #include "core/util/Utilities.h"
@@ -26,11 +27,7 @@ namespace {
 
 Engine::ComponentRef<SalesPromotionUI> instance_;
 
-template <class T>
-T* At(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using ShopDialogs::At;
 
 Engine::GameObject* FromTemplate(const std::string& path, Engine::GameObject* parent) {
     const auto resource = Engine::Resources::Load(path);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include "shop/ShopDialogs.h"
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/runtime/GameMessageType.h"
@@ -38,11 +39,7 @@ std::int64_t Chips() {
     return agent ? agent->getUserChip() : 0;
 }
 
-template <class T>
-T* At(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using ShopDialogs::At;
 
 void SetText(Engine::GameObject* root, const std::string& path, const std::string& text) {
     if (UI::UILabel* label = At<UI::UILabel>(root, path)) label->SetText(text);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "shop/ShopDialogs.h"
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/store/DataStoreAgent.h"
@@ -21,11 +22,7 @@ namespace {
 
 Engine::ComponentRef<VIPDialogUI> instance_;
 
-template <class T>
-T* At(Engine::GameObject* root, const std::string& path) {
-    Engine::GameObject* go = root ? root->FindChild(path) : nullptr;
-    return go ? go->GetComponent<T>() : nullptr;
-}
+using ShopDialogs::At;
 
 void SetText(UI::UILabel* label, const std::string& text) {
     if (label) label->SetText(text);

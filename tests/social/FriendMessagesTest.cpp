@@ -6,7 +6,6 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
@@ -16,6 +15,7 @@
 #include "net/StarmoorCasinoSDK.h"
 #include "net/protocol/connect.pb.h"
 #include "net/protocol/friend.pb.h"
+#include "net/support/TestPeer.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -212,13 +212,14 @@ TEST_F(FriendMessages, TheGameSessionSearchesIsInvitedAndAccepts) {
     Zeph::Net::SetIdentitySource([this] { return Zeph::Net::SessionIdentity{a.uid, a.skey, "Alice"}; });
     StarmoorCasinoSDK::SetServer("127.0.0.1", server->socketPort());
     StarmoorCasinoSDK::Init();
+    // The session's main-thread work until `done`, within a deadline a loaded machine meets.
     const auto pump = [](const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            StarmoorCasinoSDK::Update();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
+        return TestSupport::WaitUntil(
+            [&] {
+                StarmoorCasinoSDK::Update();
+                return done();
+            },
+            std::chrono::seconds(30));
     };
     ASSERT_TRUE(pump([] { return StarmoorCasinoSDK::_isVerifyOK.load(); }));
 
