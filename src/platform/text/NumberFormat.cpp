@@ -354,6 +354,10 @@ std::string FormatInteger(std::int64_t value, std::string_view format) {
     return FormatCustom(FromInteger(value), format);
 }
 
+// An alignment this wide or wider is a malformed placeholder, as in the composite format the
+// texts were written for; without the bound one text could ask for gigabytes of padding.
+constexpr int kWidthLimit = 1'000'000;
+
 std::string FormatComposite(std::string_view pattern, std::initializer_list<FormatArg> args) {
     const std::vector<FormatArg> list(args);
     std::string out;
@@ -395,7 +399,8 @@ std::string FormatComposite(std::string_view pattern, std::initializer_list<Form
             while (!widthText.empty() && widthText.front() == ' ')
                 widthText.remove_prefix(1);
             const auto w = std::from_chars(widthText.data(), widthText.data() + widthText.size(), width);
-            ok = w.ec == std::errc() && w.ptr == widthText.data() + widthText.size();
+            ok = w.ec == std::errc() && w.ptr == widthText.data() + widthText.size() &&
+                 width > -kWidthLimit && width < kWidthLimit;
         }
         if (!ok) {
             out += pattern.substr(i, close - i + 1);

@@ -94,6 +94,10 @@ TEST(NumberFormat, CompositeFillsPlacesWithTheirFormats) {
     EXPECT_EQ(Text::FormatComposite("{0:F2}", {2.0}), "2.00");
     // A place without an argument, or not a place at all, stays as written.
     EXPECT_EQ(Text::FormatComposite("{3} {x} {", {std::int64_t{1}}), "{3} {x} {");
+    // So does one whose alignment is a million or wider: a text cannot ask for gigabytes.
+    EXPECT_EQ(Text::FormatComposite("{0,1111111111}|{0,-2147483648}", {std::int64_t{1}}),
+              "{0,1111111111}|{0,-2147483648}");
+    EXPECT_EQ(Text::FormatComposite("{0,999999}", {std::int64_t{1}}).size(), 999999u);
 }
 
 }  // namespace
