@@ -48,7 +48,8 @@ class IdentitySnapshot {
     SessionIdentity seen_;
 };
 
-// The functions below act on the current session's snapshot (SocketSession::Current).
+// The identity functions below act on the current session's snapshot (SocketSession::Current);
+// the clock is the process's.
 // Main thread. Setting a source also takes a snapshot from it; none empties the snapshot until
 // the next refresh reads the data agent.
 void SetIdentitySource(IdentitySource source);
