@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <mutex>
 
 #include "devserver/GameRules.h"
 #include "devserver/PlayerStore.h"
@@ -109,6 +110,15 @@ TEST_F(TwoSessions, JoinAndSpinIndependently) {
     EXPECT_EQ(Spin(a, b), Devserver::Rules::kStartChips - 2 * (cost - win));
     EXPECT_EQ(a.Slots().LastSpinId(), 3);
     EXPECT_EQ(b.Slots().LastSpinId(), 1);
+    // The table tells each of the other's spins, on the other's own queue.
+    const auto seatOf = [](SocketSession& s) {
+        std::lock_guard lock(s.Slots().SpinResultNtfs().mutex);
+        const auto& items = s.Slots().SpinResultNtfs().items;
+        return items.empty() ? -1 : items.front()->seatno();
+    };
+    EXPECT_TRUE(Pump(a, b, [&] { return seatOf(a) >= 0 && seatOf(b) >= 0; }));
+    EXPECT_EQ(seatOf(a), b.Slots().SeatNo());
+    EXPECT_EQ(seatOf(b), a.Slots().SeatNo());
     EXPECT_EQ(server_->store().Find(std::stoll(alice.uid))->chips,
               Devserver::Rules::kStartChips - 3 * (cost - win));
     EXPECT_EQ(server_->store().Find(std::stoll(bob.uid))->chips,
