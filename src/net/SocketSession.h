@@ -1,8 +1,8 @@
 #pragma once
 // One client session with the game server: its connection, the login session it verifies with,
-// its session flags and its seat at a slot table. The static session facade and the slot-table
-// handlers act on the current session, so two sessions can live in one process (a test, a
-// bench) and each keeps its own seat, spin counter and acknowledgements.
+// its session flags, its seat at a slot table and the notices its connection brought in. The static session
+// facade and the slot-table handlers act on the current session, so two sessions can live in one process (a
+// test, a bench) and each keeps its own seat, spin counter and acknowledgements.
 //
 // Which session is current: on a receive thread, the one whose frame or notice is being handled;
 // everywhere else the front session, one default instance that a test may replace.
@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 
+#include "net/SessionNotices.h"
 #include "net/SessionSource.h"
 #include "net/SlotTable.h"
 #include "net/SocketClient.h"
@@ -53,6 +54,7 @@ class SocketSession {
     SessionFlags& Flags() { return flags_; }
     SlotTable& Slots() { return slots_; }
     const SlotTable& Slots() const { return slots_; }
+    SessionNotices& Notices() { return notices_; }
 
     // Opens the connection (a second call replaces it). Main thread.
     void Init();
@@ -96,6 +98,7 @@ class SocketSession {
     IdentitySnapshot identity_;
     SessionFlags flags_;
     SlotTable slots_{*this};
+    SessionNotices notices_;
 };
 
 }  // namespace Zeph::Net

@@ -1,6 +1,6 @@
 // Two client sessions in one process against the local game server: each verifies with its own
-// login, takes its own seat and counts its own spins, while the static facade's front session
-// stays untouched; and the front itself can be replaced.
+// login, takes its own seat, counts its own spins and queues what the table tells it, while the
+// static facade's front session stays untouched; and the front itself can be replaced.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include "devserver/GameRules.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
+#include "net/ChatProtoHandler.h"
 #include "net/SlotProtoHandler.h"
 #include "net/SocketSession.h"
 #include "net/StarmoorCasinoSDK.h"
@@ -97,8 +98,9 @@ TEST_F(TwoSessions, JoinAndSpinIndependently) {
     }
     EXPECT_EQ(a.Slots().TableId(), b.Slots().TableId());
     EXPECT_NE(a.Slots().SeatNo(), b.Slots().SeatNo());
-    EXPECT_TRUE(Pump(a, b, [&] { return a.Slots().GetUsersInRoom(0)->Size() == 2; }));
-    EXPECT_EQ(b.Slots().GetUsersInRoom(0)->Size(), 2u);
+    EXPECT_TRUE(Pump(a, b, [&] {
+        return a.Slots().GetUsersInRoom(0)->Size() == 2 && b.Slots().GetUsersInRoom(0)->Size() == 2;
+    }));
 
     // Alice spins three times, Bob once in between: each counts its own spins, and each reply
     // starts from its own player's balance.
@@ -119,6 +121,21 @@ TEST_F(TwoSessions, JoinAndSpinIndependently) {
     EXPECT_TRUE(Pump(a, b, [&] { return seatOf(a) >= 0 && seatOf(b) >= 0; }));
     EXPECT_EQ(seatOf(a), b.Slots().SeatNo());
     EXPECT_EQ(seatOf(b), a.Slots().SeatNo());
+    // A line Alice says at the table through the facade, with her session as its front, reaches
+    // Bob's queue only.
+    const auto frontChat = Zeph::Net::ChatProtoHandler::GetChatMessageCount();
+    SocketSession::SetFront(&a);
+    Zeph::Net::ChatProtoHandler::ChatPublicReq(alice.uid, 1, "hello table");
+    SocketSession::SetFront(nullptr);
+    ASSERT_TRUE(Pump(a, b, [&] { return b.Notices().chatPublic.Size() == 1; }));
+    {
+        std::lock_guard lock(b.Notices().chatPublic.mutex);
+        EXPECT_EQ(b.Notices().chatPublic.items.front()->fromuserid(), alice.uid);
+        EXPECT_EQ(b.Notices().chatPublic.items.front()->chatinfo().content(), "hello table");
+    }
+    EXPECT_EQ(a.Notices().chatPublic.Size(), 0u);
+    EXPECT_EQ(Zeph::Net::ChatProtoHandler::GetChatMessageCount(), frontChat);
+
     EXPECT_EQ(server_->store().Find(std::stoll(alice.uid))->chips,
               Devserver::Rules::kStartChips - 3 * (cost - win));
     EXPECT_EQ(server_->store().Find(std::stoll(bob.uid))->chips,
