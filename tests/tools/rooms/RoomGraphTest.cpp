@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,6 +126,27 @@ std::vector<std::string> CircleThrough(const Graph& graph, const std::string& st
     };
     walk(walk, start);
     return found;
+}
+
+// The circle finder itself, on graphs drawn by hand.
+TEST(RoomGraph, CirclesAreFoundThroughAnyLength) {
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> arrows;
+        std::string start;
+        std::vector<std::string> circle;
+    };
+    const std::vector<Case> cases = {
+        {{{"a", "b"}, {"b", "a"}}, "a", {"a", "b", "a"}},
+        {{{"a", "b"}, {"b", "c"}, {"c", "a"}}, "b", {"b", "c", "a", "b"}},
+        {{{"a", "b"}, {"b", "c"}, {"a", "c"}}, "a", {}},
+        {{{"a", "b"}, {"b", "c"}, {"c", "b"}}, "a", {}},
+    };
+    for (const auto& c : cases) {
+        Graph graph;
+        for (const auto& [from, to] : c.arrows)
+            graph[from][to].push_back(from + " -> " + to);
+        EXPECT_EQ(CircleThrough(graph, c.start), c.circle) << "from " << c.start;
+    }
 }
 
 TEST(RoomGraph, LibrariesIncludeEachOtherOneWayOnly) {
