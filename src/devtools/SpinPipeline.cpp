@@ -37,7 +37,6 @@ std::int64_t SpinPipeline::CountOf(std::size_t b) const {
 }
 
 bool SpinPipeline::Run() {
-    std::jthread writer([this] { Write(); });
     {
         std::vector<std::jthread> workers;
         workers.reserve(_plan.engines.size());
@@ -45,7 +44,6 @@ bool SpinPipeline::Run() {
             workers.emplace_back([this, t] { Work(*_plan.engines[t]); });
         Work(*_plan.engines[0]);
     }
-    writer.join();
     _totals.cash = _cash;
     return !_stopped;
 }
@@ -66,11 +64,13 @@ void SpinPipeline::Work(Zeph::Data::SlotEngine& engine) {
             break;
         }
         const bool textFree = !_freeTexts.empty() || _textsMade < _textLimit;
-        if (_nextFormat < _settled && textFree) {
+        if (!_writing && _written < _blocks.size() && _blocks[_written].formatted) {
+            WriteNext(lock);
+        } else if (_nextFormat < _settled && textFree) {
             FormatAt(lock, _nextFormat++);
         } else if (_nextPlay < _blocks.size() && _nextPlay < _written + _aheadLimit) {
             PlayAt(lock, engine, mine, _nextPlay++);
-        } else if (_formatted == _blocks.size()) {
+        } else if (_written == _blocks.size()) {
             break;
         } else if (const auto late = textFree ? LateFormat(Clock::now()) : std::nullopt) {
             FormatAt(lock, *late);
@@ -208,25 +208,22 @@ SpinPipeline::Clock::duration SpinPipeline::IdleWait() const {
                                        std::chrono::milliseconds(10));
 }
 
-void SpinPipeline::Write() {
-    std::unique_lock lock(_mutex);
-    while (_written < _blocks.size()) {
-        _changed.wait(lock, [&] { return _stopped || _blocks[_written].formatted; });
-        if (_stopped) return;
-        Text text = std::move(_blocks[_written].text);
-        lock.unlock();
-        _out.write(text.data.get(), static_cast<std::streamsize>(text.size));
-        const bool ok = static_cast<bool>(_out);
-        lock.lock();
-        _freeTexts.push_back(std::move(text));
-        ++_written;
-        if (!ok) {
-            _writeFailed = true;
-            Stop();
-            return;
-        }
-        _changed.notify_all();
+void SpinPipeline::WriteNext(std::unique_lock<std::mutex>& lock) {
+    _writing = true;
+    Text text = std::move(_blocks[_written].text);
+    lock.unlock();
+    _out.write(text.data.get(), static_cast<std::streamsize>(text.size));
+    const bool ok = static_cast<bool>(_out);
+    lock.lock();
+    _freeTexts.push_back(std::move(text));
+    ++_written;
+    _writing = false;
+    if (!ok) {
+        _writeFailed = true;
+        Stop();
+        return;
     }
+    _changed.notify_all();
 }
 
 }  // namespace DevTools

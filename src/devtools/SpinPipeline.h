@@ -1,12 +1,14 @@
 #pragma once
 // A spin run on a fixed set of threads, one engine each. A thread takes, in this order of
-// preference: the next settled block to format (when a text buffer is free), the next block to
+// preference: the writing of the next formatted block to the file (when no other thread is
+// writing), the next settled block to format (when a text buffer is free), the next block to
 // play, or a block that is late: one whose thread has held it much longer than a block takes,
 // as happens when a loaded machine puts that thread aside. Blocks are played the same by any
 // engine, so a late block is played (or formatted) again by an idle thread and the first result
 // counts. Blocks are settled in order: a block played with other owed free spins than the block
-// before it left is played again, and its balance follows from the one before it. A writer
-// thread writes the formatted blocks in order while the next ones are played. Records and text
+// before it left is played again, and its balance follows from the one before it. Writing comes
+// first because the file takes one writer at a time: a thread of its own for it would get no
+// more than its share of a loaded machine and hold the whole run back. Records and text
 // buffers go back to pools and are reused, so the steady state allocates nothing, and the
 // blocks played ahead of the writer are bounded.
 #include <chrono>
@@ -64,7 +66,7 @@ class SpinPipeline {
     std::optional<std::size_t> LateFormat(Clock::time_point now) const;
     Clock::duration IdleWait() const;
     void TakeRecords(PlayedBlock& mine);
-    void Write();
+    void WriteNext(std::unique_lock<std::mutex>& lock);
 
     SpinRunPlan& _plan;
     const SpinRunOptions& _options;
@@ -83,6 +85,7 @@ class SpinPipeline {
     std::size_t _written = 0;
     std::size_t _aheadLimit = 0;  // blocks played beyond the writer at most
     bool _settling = false;
+    bool _writing = false;  // one thread writes at a time, the blocks in order
     bool _stopped = false;
     bool _writeFailed = false;
     std::int64_t _cash = 0;  // the balance after the settled blocks
