@@ -25,9 +25,13 @@ SpinPipeline::SpinPipeline(SpinRunPlan& plan, const SpinRunOptions& options, std
     _blocks.resize(static_cast<std::size_t>((spins + options.blockSpins - 1) / options.blockSpins));
     _textCapacity = static_cast<std::size_t>(options.blockSpins) * kSpinLineMax;
     const std::size_t threads = plan.engines.size();
-    // One buffer formatting on each thread, one writing and one spare.
+    // One buffer formatting on each thread, one writing and one spare; and one more on each
+    // thread for formatting a late block again, which would otherwise find every buffer held
+    // by the blocks formatted after the late one.
     _textLimit = threads + 2;
-    _aheadLimit = 4 * threads + 4;
+    _lateTextLimit = _textLimit + threads;
+    // Room to play on past a held-up block; the records of a block take 32 bytes a spin.
+    _aheadLimit = 8 * threads + 8;
     _cash = options.startCash;
 }
 
@@ -72,7 +76,9 @@ void SpinPipeline::Work(Zeph::Data::SlotEngine& engine) {
             PlayAt(lock, engine, mine, _nextPlay++);
         } else if (_written == _blocks.size()) {
             break;
-        } else if (const auto late = textFree ? LateFormat(Clock::now()) : std::nullopt) {
+        } else if (const auto late = !_freeTexts.empty() || _textsMade < _lateTextLimit
+                                         ? LateFormat(Clock::now())
+                                         : std::nullopt) {
             FormatAt(lock, *late);
         } else if (const auto latePlay = LatePlay(Clock::now())) {
             PlayAt(lock, engine, mine, *latePlay);

@@ -95,6 +95,7 @@ class SpinPipeline {
     std::vector<Text> _freeTexts;
     std::size_t _textsMade = 0;
     std::size_t _textLimit = 0;
+    std::size_t _lateTextLimit = 0;
     std::size_t _textCapacity = 0;
 };
 
