@@ -309,6 +309,86 @@ TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
     }
 }
 
+// Pixels of a row that lie between the black background and the white drawn on it: the
+// smoothing of the edges the row crosses (a picture blown up from fewer pixels has twice as many).
+int SmoothedPixels(SDL_Surface* s, int y, int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        if (const int v = PixelAt(s, x, y).g; v > 24 && v < 231) ++n;
+    return n;
+}
+// From the first lit pixel of the row to the last (none: 0).
+int LitSpan(SDL_Surface* s, int y, int x0, int x1) {
+    int first = -1, last = -1;
+    for (int x = x0; x < x1; ++x)
+        if (PixelAt(s, x, y).g >= 128) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A frame of twice the pixels (a window of 2272 x 1280) sets text at twice the size and draws
+// pictures from the atlases drawn at twice the size: edges as sharp as at 1136 x 640, in the same
+// places.
+TEST_F(SdlBackendTest, AFrameOfTwiceThePixelsDrawsTextAndPicturesSharpAtItsOwnSize) {
+    auto* label = Child(root(), "label", {-200, 0, 0})->AddComponent<UI::UILabel>();
+    label->width = 300;
+    label->height = 80;
+    label->fontSize = 48;
+    label->SetText("IIII");
+    // A white disc of 28 pixels (the line cap) at its own size, and four times it.
+    AddWidget(Child(root(), "cap", {150, 0, 0}), 32, 32, 1)->spriteName = "line_cap";
+    AddWidget(Child(root(), "big", {350, 0, 0}), 128, 128, 1)->spriteName = "line_cap";
+    const auto one = Draw();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(backend_->atlasDensity(), 1);
+
+    std::string error;
+    const auto video = Render::SdlVideo::Open({.offscreen = true, .pixelScale = 2}, &error);
+    ASSERT_TRUE(video) << error;
+    EXPECT_EQ(video->frameWidth(), 1136);
+    EXPECT_EQ(video->pixelWidth(), 2272);
+    EXPECT_EQ(video->pixelHeight(), 1280);
+    auto backend = std::make_shared<Render::SdlBackend>(*video, Render::RenderContext::Current().pictures);
+    EXPECT_EQ(backend->atlasDensity(), 2);
+    {
+        Render::FrameDraw frames(backend, Render::FrameDraw::When::OnRequest);
+        frames.Draw();
+    }
+    const auto two = video->ReadFrame();
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->w, 2272);
+
+    struct Edge {
+        const char* what;
+        int x0, x1;  // design pixels across
+    };
+    // The rows from 3 to 10 above the middle (y 320): the discs' edges cross them aslant.
+    constexpr int kTop = 310, kRows = 8;
+    for (const Edge& e :
+         {Edge{"text", 218, 518}, Edge{"picture", 700, 740}, Edge{"large picture", 850, 990}}) {
+        SCOPED_TRACE(e.what);
+        int lit1 = 0, lit2 = 0, smooth1 = 0, smooth2 = 0;
+        for (int y = kTop; y < kTop + kRows; ++y) {
+            lit1 += LitSpan(one.get(), y, e.x0, e.x1);
+            smooth1 += SmoothedPixels(one.get(), y, e.x0, e.x1);
+        }
+        for (int y = 2 * kTop; y < 2 * (kTop + kRows); ++y) {
+            lit2 += LitSpan(two.get(), y, 2 * e.x0, 2 * e.x1);
+            smooth2 += SmoothedPixels(two.get(), y, 2 * e.x0, 2 * e.x1);
+        }
+        ASSERT_GT(lit1, 0);
+        ASSERT_GT(smooth1, 0);
+        // Twice as wide on twice the rows (the glyphs' hinting moves their edges by a pixel)...
+        EXPECT_NEAR(lit2, 4 * lit1, 8 * kRows) << "lit at 1x " << lit1 << ", at 2x " << lit2;
+        // ...with edges as sharp, a row of 2x having about the smoothed pixels of a row of 1x:
+        // drawn for these pixels, not blown up from half as many (which doubles them).
+        EXPECT_LE(smooth2, 2 * smooth1 + smooth1 / 2 + kRows)
+            << "smoothed pixels at 1x " << smooth1 << ", at 2x " << smooth2;
+    }
+}
+
 TEST_F(SdlBackendTest, AClickAtAButtonsDrawnPlaceReachesItInEveryWindowSize) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0);
     auto* button = Child(root(), "button", {250, -120, 0});
