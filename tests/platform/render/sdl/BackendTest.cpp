@@ -152,7 +152,7 @@ TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgrou
 
 // A window's frame drawn in part, where only part changed, is the frame drawn whole: pictures
 // over and under the change, text, a clipped panel and turned and scaled pictures, through moves,
-// recolouring, new text and hiding.
+// recolouring, new text and hiding; at the design size and at twice its pixels.
 TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     auto* under = AddWidget(Child(root(), "under"), 1136, 640);
     under->spriteName = "s3/tile_03";
@@ -174,13 +174,6 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     auto* bar = AddWidget(Child(panelObject, "bar"), 400, 40);
     bar->color = {0, 1, 0, 0.5f};
 
-    backend_->SetPartialFrames(true);
-    std::string error;
-    const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true}, &error);
-    ASSERT_TRUE(wholeVideo) << error;
-    // The reference draws every frame whole, making the same choices of kept copies.
-    Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
-    whole.SetPartialFrames(true);
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"coin moved",
@@ -203,31 +196,52 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
         {"coin hidden", [&] { coin->gameObject()->SetActive(false); }},
         {"coin shown", [&] { coin->gameObject()->SetActive(true); }},
     };
-    std::vector<int> areas;
-    for (const auto& [what, step] : steps) {
-        step();
-        const auto part = Draw();
-        whole.RedrawWhole();
-        whole.BeginFrame();
-        whole.Submit(frames_->list());
-        whole.EndFrame();
-        const auto full = wholeVideo->ReadFrame();
-        ASSERT_TRUE(part && full) << what;
-        int differing = 0;
-        for (int y = 0; y < 640; ++y)
-            for (int x = 0; x < 1136; ++x) {
-                const Rgba a = PixelAt(part.get(), x, y), b = PixelAt(full.get(), x, y);
-                differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            }
-        EXPECT_EQ(differing, 0) << what;
-        const SDL_Rect drawn = backend_->lastDrawnPart();
-        areas.push_back(drawn.w * drawn.h);
-    }
-    // The first frame is drawn whole; the moves and the new text only in part.
-    EXPECT_EQ(areas[0], 1136 * 640);
-    for (const std::size_t step : {1, 2, 3}) {
-        EXPECT_LT(areas[step], 1136 * 640 / 4) << steps[step].first;
-        EXPECT_GT(areas[step], 0) << steps[step].first;
+    // At the design size, and in a frame of twice its pixels (a window of 2272 x 1280).
+    for (const float scale : {1.f, 2.f}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        coin->transform().SetLocalPosition({-100, 50, 0});
+        tileObject->transform().SetLocalEulerAngles({0, 0, 30});
+        label->SetText("[ffff00]1,000[-]");
+        bar->color = {0, 1, 0, 0.5f};
+        std::string error;
+        const auto partVideo = Render::SdlVideo::Open({.offscreen = true, .pixelScale = scale}, &error);
+        const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true, .pixelScale = scale}, &error);
+        ASSERT_TRUE(partVideo && wholeVideo) << error;
+        auto partBackend =
+            std::make_shared<Render::SdlBackend>(*partVideo, Render::RenderContext::Current().pictures);
+        partBackend->SetPartialFrames(true);
+        Render::FrameDraw partFrames(partBackend, Render::FrameDraw::When::OnRequest);
+        // The reference draws every frame whole, making the same choices of kept copies.
+        Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
+        whole.SetPartialFrames(true);
+        const int width = partVideo->pixelWidth(), height = partVideo->pixelHeight();
+        std::vector<int> areas;
+        for (const auto& [what, step] : steps) {
+            step();
+            partFrames.Draw();
+            const auto part = partVideo->ReadFrame();
+            whole.RedrawWhole();
+            whole.BeginFrame();
+            whole.Submit(partFrames.list());
+            whole.EndFrame();
+            const auto full = wholeVideo->ReadFrame();
+            ASSERT_TRUE(part && full) << what;
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const Rgba a = PixelAt(part.get(), x, y), b = PixelAt(full.get(), x, y);
+                    differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                }
+            EXPECT_EQ(differing, 0) << what;
+            const SDL_Rect drawn = partBackend->lastDrawnPart();
+            areas.push_back(drawn.w * drawn.h);
+        }
+        // The first frame is drawn whole; the moves and the new text only in part.
+        EXPECT_EQ(areas[0], width * height);
+        for (const std::size_t step : {1, 2, 3}) {
+            EXPECT_LT(areas[step], width * height / 4) << steps[step].first;
+            EXPECT_GT(areas[step], 0) << steps[step].first;
+        }
     }
 }
 
