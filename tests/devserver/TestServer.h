@@ -232,4 +232,15 @@ inline std::optional<Zeph::Protocol::slot::SlotJoinTableAck> SitDown(SocketClien
     return c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK, timeoutMs);
 }
 
+// One spin at the table the client sits at: its reply, or none within the time.
+inline std::optional<Zeph::Protocol::slot::SlotSpinAck> SpinOnce(SocketClient& c, int lines, int unit,
+                                                                 int timeoutMs = 3000) {
+    namespace ps = Zeph::Protocol::slot;
+    ps::SlotSpinReq req;
+    req.set_betlines(lines);
+    req.set_betunit(unit);
+    c.Send(ps::MSGID_SPIN_REQ, &req);
+    return c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, timeoutMs);
+}
+
 }  // namespace DevserverTest

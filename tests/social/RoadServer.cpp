@@ -12,7 +12,8 @@ struct RoadServer::Impl {
 };
 
 RoadServer::RoadServer() : impl_(std::make_unique<Impl>()) {
-    impl_->server = DevserverTest::StartServer(impl_->dir.File("players.db"), impl_->dir.File("static"));
+    impl_->server = DevserverTest::StartServer(impl_->dir.File("players.db"), impl_->dir.File("static"),
+                                               {Devserver::ScriptedSpin{kBetsPerLineWon}});
 }
 
 RoadServer::~RoadServer() = default;
@@ -80,6 +81,15 @@ std::pair<int, std::string> RoadServer::Post(const std::string& path, const std:
         client.Post(path, httplib::Headers{{"Cookie", cookie}}, form, "application/x-www-form-urlencoded");
     if (!res) return {0, {}};
     return {res->status, res->body};
+}
+
+std::optional<std::int64_t> RoadServer::Spin(const std::string& uid, const std::string& skey,
+                                             const std::string& machine, int lines, int unit) {
+    DevserverTest::SocketClient c(impl_->server->socketPort());
+    if (!DevserverTest::SitDown(c, DevserverTest::Session{uid, skey}, machine)) return std::nullopt;
+    const auto ack = DevserverTest::SpinOnce(c, lines, unit);
+    if (!ack || ack->result() != 0) return std::nullopt;
+    return ack->totallinepayout() + ack->totalminigamepayout();
 }
 
 }  // namespace SocialTest

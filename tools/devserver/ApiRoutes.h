@@ -116,11 +116,16 @@ DEVSERVER_ROUTE(TaskPurchaseProgress);
 DEVSERVER_ROUTE(TaskPurchaseRecv);
 }  // namespace ShopRoutes
 
-// Achievements, the inbox and invitation codes (SocialApi.cpp).
+// Achievements, the inbox and invitation codes (SocialApi.cpp), and the rewards of invitations
+// sent to friends (InviteRewardRoutes.cpp): "/api/user/invitereward" with "kind" "share" (after
+// the big win "win" the server settled) or "friends", the recipients "to" (a JSON list of ids) and
+// "quota", the friends the client may still claim today. The reply's "paid" is granted to the
+// change log, which then carries it; "left" is the day's friends still paid for.
 namespace SocialRoutes {
 DEVSERVER_ROUTE(UpdAch);
 DEVSERVER_ROUTE(ClaimMsg);
 DEVSERVER_ROUTE(ChkInv);
+DEVSERVER_ROUTE(InviteReward);
 }  // namespace SocialRoutes
 
 // The leader boards.

@@ -78,6 +78,11 @@ CREATE TABLE IF NOT EXISTS purchase_days(ref TEXT PRIMARY KEY, uid INTEGER NOT N
 CREATE INDEX IF NOT EXISTS purchase_days_player ON purchase_days(uid, day);
 CREATE TABLE IF NOT EXISTS offer_purchases(ref TEXT PRIMARY KEY, uid INTEGER NOT NULL, offer TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS offer_purchases_player ON offer_purchases(uid, offer);
+CREATE TABLE IF NOT EXISTS big_wins(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, machine TEXT NOT NULL,
+    win INTEGER NOT NULL, line_win INTEGER NOT NULL, at INTEGER NOT NULL, shared INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS big_wins_uid ON big_wins(uid, shared);
+CREATE TABLE IF NOT EXISTS invited_friends(uid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL,
+    friend TEXT NOT NULL, PRIMARY KEY(uid, kind, day, friend));
 CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
     at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS friend_invites(uid INTEGER NOT NULL, from_uid INTEGER NOT NULL, at INTEGER NOT NULL,

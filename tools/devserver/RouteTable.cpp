@@ -27,6 +27,7 @@ const std::vector<Route>& ApiRouteTable() {
         {K::Form, "/api/user/updach", &SocialRoutes::UpdAch},
         {K::Form, "/api/user/claimmsg", &SocialRoutes::ClaimMsg},
         {K::Form, "/api/user/chkinv", &SocialRoutes::ChkInv},
+        {K::Form, "/api/user/invitereward", &SocialRoutes::InviteReward},
         // Session.
         {K::Form, "/api/version/check", &UserRoutes::VersionCheck},
         {K::Form, "/api/user/login", &UserRoutes::Login},
