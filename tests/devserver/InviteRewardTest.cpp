@@ -77,7 +77,7 @@ class InviteRewardTest : public ::testing::Test {
     }
 
     DevserverTest::TempDir dir;
-    std::atomic<int64_t> now{1798588800};  // 2026-12-29T16:00:00Z
+    std::atomic<int64_t> now{1798588800};  // 2026-12-30T00:00:00Z
     std::unique_ptr<Server> server;
     Session me;
 };

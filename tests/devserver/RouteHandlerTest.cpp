@@ -49,7 +49,7 @@ class RouteHandlers : public ::testing::Test {
     }
 
     DevserverTest::TempDir dir;
-    int64_t now = 1798531200;  // 2026-12-29T00:00:00Z
+    int64_t now = 1798531200;  // 2026-12-29T08:00:00Z
     PlayerStore store{dir.File("players.db"), [this] { return now; }};
     HttpApi api{store, dir.File("static"), {}};
     httplib::Response last;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -49,8 +50,10 @@ class TempDir {
 
 inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, const std::string& staticDir,
                                                       std::unique_ptr<Devserver::SpinnerFactory> spinners,
-                                                      int idleTimeoutMs = 60000) {
+                                                      int idleTimeoutMs = 60000,
+                                                      std::function<int64_t()> clock = {}) {
     Devserver::Settings settings;
+    settings.clock = std::move(clock);
     settings.idleTimeoutMs = idleTimeoutMs;
     settings.httpPort = 0;
     settings.socketPort = 0;

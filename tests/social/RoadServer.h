@@ -47,6 +47,9 @@ class RoadServer {
     std::optional<std::int64_t> Spin(const std::string& uid, const std::string& skey,
                                      const std::string& machine, int lines, int unit);
     static constexpr std::int64_t kBetsPerLineWon = 90;
+    // Moves the server's clock on to the first hour of next week (Monday, UTC), so that what was
+    // won before is last week's.
+    void StartNextWeek();
     // A form posted with the session cookie: the status and the body.
     std::pair<int, std::string> Post(const std::string& path, const std::string& cookie,
                                      const std::string& form);

@@ -201,6 +201,9 @@ enum class FriendStatus {
     StorageError
 };
 
+// The calendar periods whose spin winnings the leader boards rank, by the server's clock (UTC).
+enum class WinPeriod { Week, Month };
+
 struct RankRow {
     std::string uid;
     std::string nick;
@@ -373,9 +376,11 @@ class PlayerStore {
     // The player's friends in the order they became friends; none when the store fails.
     std::optional<std::vector<Player>> Friends(int64_t uid);
 
-    std::vector<RankRow> TopByChips(int rows);
     std::vector<RankRow> TopByVipPoints(int rows);
     std::vector<RankRow> TopDailyWins(int rows);
+    // The players' spin winnings in the week or month `back` periods before the current one (0:
+    // the current one, 1: the one before), best first; a new period starts every tally at 0.
+    std::vector<RankRow> TopPeriodWins(WinPeriod period, int back, int rows);
 
   private:
     std::optional<Player> FindLocked(int64_t uid);

@@ -24,12 +24,16 @@ ojson RankItems(const std::vector<RankRow>& rows, const char* valueKey) {
 
 }  // namespace
 
+// Last week's spin winnings, the week the board's rewards are for (weeks Monday to Sunday, UTC).
 void Weekly(ApiContext& ctx, const httplib::Request&, httplib::Response& res) {
-    Send(res, OkReply({{"items", RankItems(ctx.store.TopByChips(Rules::kRankRows), "chips")}}));
+    Send(res, OkReply({{"items",
+                        RankItems(ctx.store.TopPeriodWins(WinPeriod::Week, 1, Rules::kRankRows), "chips")}}));
 }
 
+// This month's spin winnings so far.
 void Monthly(ApiContext& ctx, const httplib::Request&, httplib::Response& res) {
-    Send(res, OkReply({{"items", RankItems(ctx.store.TopByChips(Rules::kRankRows), "chips")}}));
+    Send(res, OkReply({{"items", RankItems(ctx.store.TopPeriodWins(WinPeriod::Month, 0, Rules::kRankRows),
+                                           "chips")}}));
 }
 
 void VipPoints(ApiContext& ctx, const httplib::Request&, httplib::Response& res) {
