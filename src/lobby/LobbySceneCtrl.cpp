@@ -40,8 +40,8 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
-#include "presentation/CoinFlightTargets.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/flights/CoinFlightTargets.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
 
