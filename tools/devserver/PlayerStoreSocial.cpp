@@ -208,6 +208,12 @@ InviteRewardOutcome PlayerStore::PayInviteReward(int64_t uid, const InviteReward
         if (!u->Run()) return {InviteRewardStatus::StorageError};
         ref = "bigwin:" + std::to_string(id);
     }
+    {
+        // Only today's friends count: earlier days' are forgotten.
+        auto old = statements_.Use("DELETE FROM invited_friends WHERE uid = ?1 AND kind = ?2 AND day < ?3");
+        old->Bind(1, uid).Bind(2, rule.kind).Bind(3, today);
+        if (!old->Run()) return {InviteRewardStatus::StorageError};
+    }
     int64_t used = 0;
     {
         auto n =
