@@ -30,7 +30,6 @@ void VipLogic::Init() {
             return;
         }
         for (const auto& [name, row] : group.items()) {
-            VipConfigItem item;
             const auto level = JsonValue::Member(row, "level"), exp = JsonValue::Member(row, "exp"),
                        mul = JsonValue::Member(row, "mul"), dfs = JsonValue::Member(row, "dfs"),
                        fcb = JsonValue::Member(row, "fcb"), evpr = JsonValue::Member(row, "evpr");

@@ -99,7 +99,7 @@ RigidBody2D* PhysicsScene::BodyOf(std::uint64_t userData) const {
 void PhysicsScene::Step(float dt) {
     if (bodies_.empty() && !world_) return;
     // Bodies in the order they were enabled, so that the same scene steps the same way.
-    bodies_.ForEach([this](Engine::ComponentRef<RigidBody2D>& b) {
+    bodies_.ForEach([](Engine::ComponentRef<RigidBody2D>& b) {
         RigidBody2D* body = b.get();
         if (!body) return;
         body->body();
