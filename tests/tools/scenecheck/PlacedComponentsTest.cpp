@@ -35,8 +35,6 @@ const std::map<std::string, std::string> kUnusedByDesign = {
 // Classes built but not yet placed in a scene or template: each goes once its screen carries it.
 const std::map<std::string, std::string> kNotYetPlaced = {
     {"CustomSlider", "the small widgets where their screens use them"},
-    {"EnableOrDisable", "the small widgets where their screens use them"},
-    {"ScrollDotsCtrl", "the small widgets where their screens use them"},
     {"FxActave", "the effect players of the bonus games that name them"},
     {"FxFillAmountPlayer", "the effect players of the bonus games that name them"},
     {"FxFollowMove", "the effect players of the bonus games that name them"},
