@@ -9,8 +9,8 @@
 #include "lobby/AgentMachineEntry.h"
 #include "lobby/MachineEntry.h"
 #include "net/StarmoorCasinoSDK.h"
-#include "presentation/DialogAnimationLink.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/tweens/DialogAnimationLink.h"
 
 namespace App {
 namespace {

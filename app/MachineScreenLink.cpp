@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "presentation/PayoutCoinsController.h"
+#include "presentation/flights/PayoutCoinsController.h"
 #include "slot/effects/MoreBonusEffect.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotBase.h"

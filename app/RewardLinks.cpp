@@ -6,7 +6,7 @@
 #include "lobby/LobbySceneCtrl.h"
 #include "lobby/rewards/RewardHooks.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/PayoutCoinsControllerLobby.h"
+#include "presentation/flights/PayoutCoinsControllerLobby.h"
 
 namespace App {
 

@@ -4,10 +4,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/EffectManager.h"
-#include "presentation/FxTemplates.h"
-#include "presentation/GameClock.h"
-#include "presentation/TweenExt.h"
+#include "presentation/clock/GameClock.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/FxTemplates.h"
+#include "presentation/tweens/TweenExt.h"
 
 namespace DevTools {
 

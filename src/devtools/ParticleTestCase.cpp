@@ -8,9 +8,9 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/EffectManager.h"
-#include "presentation/FxTemplates.h"
-#include "presentation/TweenExt.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/effects/FxTemplates.h"
+#include "presentation/tweens/TweenExt.h"
 
 namespace DevTools {
 

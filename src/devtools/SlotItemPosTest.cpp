@@ -9,7 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/tween/KeyTween.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/GameClock.h"
+#include "presentation/clock/GameClock.h"
 
 namespace DevTools {
 

@@ -8,6 +8,6 @@
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbySceneCtrl.h"
 // The screen-shape adaptors the scenes carry.
-#include "presentation/AspectAdaptors.h"
-#include "presentation/BottomAdaptors.h"
-#include "presentation/HUD.h"
+#include "presentation/adaptors/AspectAdaptors.h"
+#include "presentation/adaptors/BottomAdaptors.h"
+#include "presentation/adaptors/HUD.h"

@@ -11,7 +11,8 @@
 std::optional<std::string> LobbyItemPromo::FormatRemaining(std::int64_t seconds) {
     if (seconds < 0) return std::nullopt;
     if (seconds > MAX_SHOWN_SECONDS) return std::string("99+:59:59");
-    char text[32];
+    // Wide enough for three 64-bit fields, so the release build's truncation check passes.
+    char text[72];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     return std::string(text);

@@ -15,9 +15,9 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/PayoutCoinsControllerLobby.h"
-#include "presentation/SoundManager.h"
-#include "presentation/TweenExt.h"
+#include "presentation/flights/PayoutCoinsControllerLobby.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
 

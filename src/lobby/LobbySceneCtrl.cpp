@@ -41,9 +41,9 @@
 #include "platform/ui/UIScrollView.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
-#include "presentation/CoinFlightTargets.h"
-#include "presentation/PrefebFactory.h"
-#include "presentation/ScrollDots.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/flights/CoinFlightTargets.h"
+#include "presentation/widgets/ScrollDots.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
 

@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 
 #include "core/util/DeviceClock.h"
+#include "lobby/LobbyItemPromo.h"
 
 namespace OfferCountdown {
 namespace {
@@ -27,13 +27,7 @@ std::optional<int> Digits(std::string_view text, std::size_t at, std::size_t n) 
 }  // namespace
 
 std::optional<std::string> Text(std::int64_t secondsLeft) {
-    if (secondsLeft < 0) return std::nullopt;
-    if (secondsLeft > kCapSeconds) return std::string(kCapText);
-    // Wide enough for three 64-bit fields, so the release build's truncation check passes.
-    char text[72];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(secondsLeft / 3600),
-                  static_cast<long long>(secondsLeft / 60 % 60), static_cast<long long>(secondsLeft % 60));
-    return std::string(text);
+    return LobbyItemPromo::FormatRemaining(secondsLeft);
 }
 
 std::optional<std::int64_t> SecondsUntilLocal(std::string_view endTime, std::string* error) {

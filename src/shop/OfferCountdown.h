@@ -8,11 +8,10 @@
 
 namespace OfferCountdown {
 
-inline constexpr std::int64_t kCapSeconds = 100 * 3600;
 inline constexpr const char* kCapText = "99+:59:59";
 
-// "05:07:09" for 5 h 7 min 9 s (the hours at least two digits, "100:00:00" at exactly 100 h),
-// kCapText above 100 h; none below 0.
+// "05:07:09" for 5 h 7 min 9 s, kCapText above 100 h, none below 0: the lobby's offer tiles'
+// countdown, so every offer counts down alike.
 std::optional<std::string> Text(std::int64_t secondsLeft);
 
 // The seconds from the device clock's now to `endTime`, read exactly as "yyyy-MM-dd HH:mm:ss" in

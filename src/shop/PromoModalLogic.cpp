@@ -10,7 +10,7 @@
 #include "platform/ui/UI2DSprite.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 #include "shop/OfferCountdown.h"
 #include "shop/OfferText.h"
 #include "shop/PurchaseManager.h"

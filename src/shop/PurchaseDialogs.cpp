@@ -10,7 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 
 namespace {
 

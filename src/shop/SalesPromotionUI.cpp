@@ -18,9 +18,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/HUD.h"
-#include "presentation/Strings.h"
-#include "presentation/TweenExt.h"
+#include "presentation/adaptors/HUD.h"
+#include "presentation/tweens/TweenExt.h"
+#include "presentation/util/Strings.h"
 #include "shop/SalesPromotionLogic.h"
 
 namespace {

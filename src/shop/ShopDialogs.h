@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 
 namespace ShopDialogs {
 

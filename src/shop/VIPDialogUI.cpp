@@ -14,8 +14,8 @@
 #include "platform/host/Keyboard.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
-#include "presentation/PrefebFactory.h"
-#include "presentation/Strings.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/util/Strings.h"
 #include "shop/ShopCtrl.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/social/FacebookClient.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIScrollView.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 #include "social/FacebookOpenGraph.h"
 #include "social/FriendsItemUI.h"
 

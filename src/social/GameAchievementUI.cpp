@@ -10,8 +10,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIGrid.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/PayoutCoinsControllerLobby.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/flights/PayoutCoinsControllerLobby.h"
 #include "social/AchivementItemLogic.h"
 #include "social/GameAchievement.h"
 

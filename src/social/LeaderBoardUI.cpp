@@ -14,7 +14,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UITexture.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 #include "social/AchivementItemLogic.h"
 
 namespace {

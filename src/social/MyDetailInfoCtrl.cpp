@@ -11,7 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 #include "slotmath/config/ConfigDataTag.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"

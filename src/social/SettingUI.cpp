@@ -13,8 +13,8 @@
 #include "platform/host/Keyboard.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/PrefebFactory.h"
-#include "presentation/SoundManager.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/sound/SoundManager.h"
 #include "social/OpenInvitation.h"
 
 namespace {

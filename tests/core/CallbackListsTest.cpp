@@ -24,7 +24,7 @@
 #include "platform/events/Messenger.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/EventDelegate.h"
-#include "presentation/GameClock.h"
+#include "presentation/clock/GameClock.h"
 
 namespace {
 

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "e2e/Process.h"
@@ -35,8 +37,8 @@ struct Case {
 };
 
 // Every machine, each with a seeded run that deals these games and free spins: the generic free
-// game (2), or the machine's own free-play game (151 on s1, 301 on s3, 101 on s4, 551 on s7, 501 on s8, 601 on s9, 611
-// on s10), the s10 wheel (613) and the Classic7 bet wheel (451 on s6).
+// game (2), or the machine's own free-play game (151 on s1, 301 on s3, 101 on s4, 551 on s7, 501 on s8, 601
+// on s9, 611 on s10), the s10 wheel (613) and the Classic7 bet wheel (451 on s6).
 const std::vector<Case> kCases = {
     {"s1", "9", {151, 152, 153, 154}},
     {"s2", "1", {2, 201, 202, 203}},
@@ -136,6 +138,55 @@ TEST(BonusGamesE2e, SeededSpinsReachEachMachinesGamesAndTheBalancesAgree) {
             dealt += p;
         EXPECT_EQ(dealt, games);
     }
+}
+
+// The ghost counts the Witch tray showed, in order ("ghost tray 3/10" lines).
+std::vector<int> TrayCounts(const std::string& log) {
+    std::vector<int> counts;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);) {
+        const auto at = line.find("ghost tray ");
+        if (at != std::string::npos) counts.push_back(std::stoi(line.substr(at + 11)));
+    }
+    return counts;
+}
+
+// A player who leaves s9 with the tray part filled finds it as the server stored it: on the same
+// device, and on a device that holds nothing of the machine (so the count can only be the server's).
+TEST(BonusGamesE2e, AReconnectInTheMiddleOfACollectionKeepsItsCount) {
+    TempDir dir;
+    auto server = E2eTest::StartServer(MARZELLE_SERVER_PROGRAM, dir.File("s9.db"),
+                                       {"--seed", "1", "--new-player-chips", "100000000"},
+                                       dir.File("server.out"), dir.File("server.err"), kStartMs);
+    ASSERT_TRUE(server.ports) << server.process->Err();
+    const auto play = [&](const std::string& data, const std::string& spins) {
+        Process client(
+            MARZELLE_CLIENT_PROGRAM,
+            {"--headless", "--server", "127.0.0.1", "--http-port", std::to_string(server.ports->http),
+             "--socket-port", std::to_string(server.ports->socket), "--data-dir", dir.File(data),
+             "--log-level", "info", "--fast", "--autoplay", spins, "--machine", "s9"},
+            dir.File(data + spins + ".out"), dir.File(data + spins + ".err"));
+        const auto status = client.Wait(kSessionMs);
+        EXPECT_TRUE(status && *status == 0) << client.Err();
+        return TrayCounts(client.Err() + client.Out());
+    };
+    // 40 spins of this seed collect three ghosts and start no free play that would empty the tray.
+    const auto first = play("home", "40");
+    ASSERT_FALSE(first.empty());
+    const int kept = first.back();
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(kept, 10);
+
+    std::filesystem::create_directories(dir.File("other"));
+    std::filesystem::copy_file(dir.File("home") + "/device-id", dir.File("other") + "/device-id");
+    const auto elsewhere = play("other", "1");
+    ASSERT_FALSE(elsewhere.empty());
+    EXPECT_EQ(elsewhere.front(), kept);
+
+    const auto again = play("home", "1");
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front(), kept);
+    EXPECT_EQ(server.process->Wait(kStartMs, SIGTERM), 0);
 }
 
 }  // namespace

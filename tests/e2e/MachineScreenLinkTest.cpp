@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "presentation/PayoutCoinsController.h"
+#include "presentation/flights/PayoutCoinsController.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotMachine.h"
 #include "slot/screen/SlotServices.h"

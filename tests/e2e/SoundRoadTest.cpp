@@ -15,7 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/UIButton.h"
-#include "presentation/PayoutCoinsControllerLobby.h"
+#include "presentation/flights/PayoutCoinsControllerLobby.h"
 #include "slot/ScreenFixture.h"
 #include "slot/screen/SlotServices.h"
 

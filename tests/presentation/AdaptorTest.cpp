@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/AspectAdaptors.h"
-#include "presentation/HUD.h"
+#include "presentation/adaptors/AspectAdaptors.h"
+#include "presentation/adaptors/HUD.h"
 #include "support/EngineTest.h"
 
 namespace {

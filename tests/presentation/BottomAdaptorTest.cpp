@@ -1,4 +1,4 @@
-#include "presentation/BottomAdaptors.h"
+#include "presentation/adaptors/BottomAdaptors.h"
 
 #include <gtest/gtest.h>
 

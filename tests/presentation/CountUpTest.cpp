@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ease/Ease.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ease/Ease.h"
-#include "presentation/PauseTween.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/PauseTween.h"
+#include "presentation/tweens/TweenExt.h"
 #include "support/EngineTest.h"
 
 namespace {

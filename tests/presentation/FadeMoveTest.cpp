@@ -9,7 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "platform/render/sdl/SdlBackend.h"
 #include "platform/render/sdl/SdlVideo.h"
 #include "platform/ui/Toolkit.h"
-#include "presentation/AnimationUtil.h"
-#include "presentation/GameClock.h"
-#include "presentation/PrefebFactory.h"
-#include "presentation/UserExpEffects.h"
+#include "presentation/clock/GameClock.h"
+#include "presentation/effects/PrefebFactory.h"
+#include "presentation/flights/UserExpEffects.h"
+#include "presentation/tweens/AnimationUtil.h"
 #include "support/EngineTest.h"
 #include "support/GoldenImage.h"
 #include "support/OffscreenScreen.h"
@@ -45,9 +45,7 @@ class FxGolden : public TestSupport::EngineTest {
         screen_.Close();
         EngineTest::TearDown();
     }
-    Render::SurfacePtr Draw() {
-        return screen_.Draw();
-    }
+    Render::SurfacePtr Draw() { return screen_.Draw(); }
     TestSupport::OffscreenScreen screen_;
 };
 

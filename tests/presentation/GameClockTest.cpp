@@ -1,4 +1,4 @@
-#include "presentation/GameClock.h"
+#include "presentation/clock/GameClock.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "presentation/CircleItem.h"
-#include "presentation/Extensions.h"
+#include "presentation/util/Extensions.h"
+#include "presentation/widgets/CircleItem.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordingDevice.h"
 #include "platform/engine/Application.h"
-#include "presentation/ConfigDict.h"
-#include "presentation/SoundManager.h"
-#include "presentation/Strings.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/util/ConfigDict.h"
+#include "presentation/util/Strings.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
 
 #include <gtest/gtest.h>
 

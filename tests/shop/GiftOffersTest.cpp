@@ -34,7 +34,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/Strings.h"
+#include "presentation/util/Strings.h"
 #include "shop/GiftModalLogic.h"
 #include "shop/OfferCountdown.h"
 #include "shop/PromoModalLogic.h"

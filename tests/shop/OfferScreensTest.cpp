@@ -8,9 +8,9 @@
 #include <ctime>
 
 #include "ShopLinks.h"
+#include "core/lobby/UserData.h"
 #include "core/store/DataStoreAgent.h"
 #include "core/store/LocalStorageHelper.h"
-#include "core/lobby/UserData.h"
 #include "core/util/DeviceClock.h"
 #include "core/web/URLs.h"
 #include "devserver/FixedSpinner.h"
@@ -32,7 +32,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/Strings.h"
+#include "presentation/util/Strings.h"
 #include "shop/IAP.h"
 #include "shop/PurchaseManager.h"
 #include "shop/SalesPromotionLogic.h"

@@ -29,7 +29,7 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/PrefebFactory.h"
+#include "presentation/effects/PrefebFactory.h"
 #include "slot/ScreenFixture.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/BackLobbyUI.h"

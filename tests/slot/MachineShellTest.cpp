@@ -16,9 +16,9 @@
 #include "platform/lines/LineLibrary.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/FxEnablePlay.h"
-#include "presentation/PayoutCoinsController.h"
-#include "presentation/UserExpEffects.h"
+#include "presentation/effects/FxEnablePlay.h"
+#include "presentation/flights/PayoutCoinsController.h"
+#include "presentation/flights/UserExpEffects.h"
 #include "slot/ScreenFixture.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "social/AchivementItemLogic.h"
 #include "social/LobbySession.h"
 #include "social/MyDetailInfoCtrl.h"

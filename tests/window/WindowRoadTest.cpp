@@ -27,7 +27,7 @@
 #include "platform/render/sdl/SdlHandles.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/HelpPager.h"
+#include "presentation/widgets/HelpPager.h"
 #include "slot/reels/Reel.h"
 #include "slot/reels/ReelItem.h"
 #include "slot/screen/SlotBase.h"

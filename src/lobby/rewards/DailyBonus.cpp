@@ -13,7 +13,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 
 void DailyBonus::Awake() {
     RegisterMessage("OnClickGetIt", &DailyBonus::OnClickGetIt);

@@ -11,7 +11,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 
 namespace {
 void EnterMachine(const std::string& slotId) {

@@ -20,9 +20,9 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
-#include "presentation/FlyCoinsEffect.h"
-#include "presentation/SoundManager.h"
-#include "presentation/TweenExt.h"
+#include "presentation/flights/FlyCoinsEffect.h"
+#include "presentation/sound/SoundManager.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/data/DataManager.h"
 
 namespace {

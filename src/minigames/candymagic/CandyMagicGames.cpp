@@ -19,7 +19,7 @@
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/AnimEventListener.h"
+#include "presentation/tweens/AnimEventListener.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 

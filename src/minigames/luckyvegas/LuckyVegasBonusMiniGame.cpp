@@ -15,8 +15,8 @@
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UI2DSprite.h"
-#include "presentation/EffectManager.h"
-#include "presentation/TweenExt.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 #include "slotmath/result/SymbolCode.h"
 

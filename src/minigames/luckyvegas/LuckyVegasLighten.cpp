@@ -14,8 +14,8 @@
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/tween/ObjectTweens.h"
-#include "presentation/EffectManager.h"
-#include "presentation/TweenExt.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 

@@ -27,8 +27,8 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
-#include "presentation/AnimEventListener.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/AnimEventListener.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

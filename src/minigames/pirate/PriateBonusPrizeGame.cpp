@@ -3,7 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 

@@ -13,8 +13,8 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/AnimEventListener.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/AnimEventListener.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -14,7 +14,7 @@
 #include "platform/ui/UISprite.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/AnimEventListener.h"
+#include "presentation/tweens/AnimEventListener.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -11,7 +11,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "presentation/AnimEventListener.h"
+#include "presentation/tweens/AnimEventListener.h"
 
 namespace Zeph::MiniGame {
 

@@ -21,8 +21,8 @@
 #include "platform/tween/ObjectTweens.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/AnimEventListener.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/AnimEventListener.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -20,7 +20,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/events/Messenger.h"
 #include "platform/tween/ObjectTweens.h"
-#include "presentation/AnimEventListener.h"
+#include "presentation/tweens/AnimEventListener.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -12,7 +12,7 @@
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/tweens/Tweens.h"
-#include "presentation/AnimEventListener.h"
+#include "presentation/tweens/AnimEventListener.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 

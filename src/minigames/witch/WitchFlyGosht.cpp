@@ -8,6 +8,7 @@
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Ref.h"
 #include "platform/tween/ObjectTweens.h"
@@ -49,6 +50,8 @@ void WitchFlyGosht::Start() {
 }
 
 void WitchFlyGosht::ShowCount(std::int32_t count) {
+    // The operator's trace of the collection, as a reconnect must carry it on.
+    Engine::Log::Info("ghost tray " + std::to_string(count) + "/" + std::to_string(Slots()));
     if (_progressLabel) _progressLabel->SetText(std::to_string(count) + "/" + std::to_string(Slots()));
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/EffectManager.h"
-#include "presentation/TweenExt.h"
+#include "presentation/effects/EffectManager.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

@@ -2,7 +2,7 @@
 
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/text/NumberFormat.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slotmath/result/MiniGameResultId.h"
 
 namespace Zeph::MiniGame {

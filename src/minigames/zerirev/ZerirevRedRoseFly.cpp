@@ -5,7 +5,7 @@
 #include "minigames/reels/PersistedCounters.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "presentation/EffectManager.h"
+#include "presentation/effects/EffectManager.h"
 #include "slotmath/data/GameManager.h"
 #include "slotmath/result/MiniGameResultId.h"
 

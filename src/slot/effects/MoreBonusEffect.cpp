@@ -8,7 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 
 namespace Zeph::Slot {
 

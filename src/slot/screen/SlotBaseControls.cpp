@@ -9,7 +9,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UIEventListener.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/TweenExt.h"
+#include "presentation/tweens/TweenExt.h"
 #include "slot/lines/SlotLineManager.h"
 #include "slot/screen/SlotBase.h"
 

@@ -9,7 +9,7 @@
 #include "platform/events/Messenger.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
-#include "presentation/FxTemplates.h"
+#include "presentation/effects/FxTemplates.h"
 #include "slot/screen/SlotBase.h"
 #include "slot/screen/SlotEvents.h"
 

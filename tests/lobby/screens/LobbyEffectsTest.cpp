@@ -15,7 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Collect.h"
 #include "platform/ui/UIRoot.h"
-#include "presentation/PayoutCoinsControllerLobby.h"
+#include "presentation/flights/PayoutCoinsControllerLobby.h"
 #include "support/EngineTest.h"
 
 namespace {
