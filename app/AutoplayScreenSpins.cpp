@@ -74,7 +74,7 @@ void AutoplaySession::PlayOnScreen() {
     const double waited = std::chrono::duration<double>(Clock::now() - progressAt_).count();
     if (!bonus_.Busy() && waited > kStepLimitSeconds)
         return Fail("waited " + std::to_string(static_cast<int>(waited)) + " s for " + waitingFor_);
-    if (bonus_.Busy()) NoteLongWait(bonus_.SecondsBusy(), bonus_.WaitingFor());
+    if (bonus_.Busy()) NoteLongWait(bonus_.SecondsBusy(), [this] { return bonus_.WaitingFor(); });
 
     if (const auto& result = screen->result(); result && result != settled_) SettleScreenResult(result);
     if (step_ != Step::Spin) return;

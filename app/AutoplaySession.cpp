@@ -137,11 +137,11 @@ const char* AutoplaySession::StepWaitsFor(Step step) {
     return "the server";
 }
 
-void AutoplaySession::NoteLongWait(double seconds, const std::string& what) {
+void AutoplaySession::NoteLongWait(double seconds, const std::function<std::string()>& what) {
     constexpr double kNoteEverySeconds = 30;
     if (seconds < kNoteEverySeconds || SecondsSince(notedAt_) < kNoteEverySeconds) return;
     notedAt_ = Clock::now();
-    Engine::Log::Warning("autoplay: still waiting for " + what + " after " +
+    Engine::Log::Warning("autoplay: still waiting for " + what() + " after " +
                          std::to_string(static_cast<int>(seconds)) + " s");
 }
 

@@ -7,6 +7,7 @@
 // with an error instead of a hang.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +62,8 @@ class AutoplaySession {
     // What the step waits for, as the message of a wait that runs out names it.
     static const char* StepWaitsFor(Step step);
     // Says on the log, every so often, what a long wait is still waiting for.
-    void NoteLongWait(double seconds, const std::string& what);
+    // `what` is only asked when the note is written: it may walk every object.
+    void NoteLongWait(double seconds, const std::function<std::string()>& what);
     // With --fast, keeps a frame at least one game step long in wall time while the machine
     // screen awaits its spin reply: that wait counts on the game clock.
     void PaceNetworkFrame();

@@ -159,7 +159,7 @@ std::optional<ZephSocialKitFacebook::ScreenPixels> FrontEnd::ReadScreen() {
     if (!options_.window) DrawIfStale();
     auto rgb = video_->ReadRgb();
     if (rgb.empty()) return std::nullopt;
-    return ZephSocialKitFacebook::ScreenPixels{video_->frameWidth(), video_->frameHeight(), std::move(rgb)};
+    return ZephSocialKitFacebook::ScreenPixels{video_->pixelWidth(), video_->pixelHeight(), std::move(rgb)};
 }
 
 void FrontEnd::SaveShot(const std::string& label) {

@@ -1,5 +1,6 @@
 # The pictures: SVG written from data/art by its script, packed into atlases and rasterised with
-# rsvg-convert into <generated data>/art (atlas_*.png, pictures.json, contact_sheet.png).
+# rsvg-convert into <generated data>/art (atlas_*.png and atlas_*@2x.png at twice the size,
+# pictures.json, contact_sheet.png).
 find_package(Python3 COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert)
 set(MARZELLE_ART_DIR ${MARZELLE_GENERATED_DATA_DIR}/art)

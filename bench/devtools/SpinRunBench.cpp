@@ -1,13 +1,20 @@
-// The spin simulator's runs per second, on one core and on every core, beside the engine alone
+// The spin simulator's spins per second on one core and on every core, beside the engine alone
 // on as many threads (seeded engines, one per thread, the same spins without the records, the
-// free-spin replays and the report file). Counters: the simulator's and the engine's spins per
-// second, the simulator's share of the engine's rate, and its share of linear scaling. The
-// report has a line per spin (about 110 MB for a million), so the all-core run is measured once
-// more with the report going to /dev/null.
+// free-spin replays and the report file). The machines these run on are shared: every figure of
+// one benchmark comes from the same iterations, measured in turn, so their ratios are taken under
+// the same load (reported as load_avg). Linear shares: 1 is perfectly linear, the all-core rate
+// over the cores times the one-core rate; the simulator's share over the engine's tells how much
+// of what the machine gives the engine the simulator keeps.
+//
+// The report has a line per spin (about 104 MB for a million), written by one thread at a time,
+// so a run at the simulator's default count is measured to disk and to /dev/null. A million
+// spins are a few tens of milliseconds of work on every core, so a longer run (to /dev/null)
+// shows the steady state without the start and the tail.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,9 +42,19 @@ double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-// Wall time of `spins` simulator spins on `threads` threads, report file included.
+unsigned Cores() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+double LoadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1;
+}
+
+// Wall time of `spins` simulator spins on `threads` threads, the run's planning and report
+// included; the report goes to a temporary file (removed afterwards, untimed) or to /dev/null.
 double SimulatorSeconds(const std::shared_ptr<Zeph::Data::ConfigData>& config, unsigned threads,
-                        std::int64_t spins, bool toDisk = true) {
+                        std::int64_t spins, bool toDisk) {
     DevTools::SpinRunOptions options;
     options.spins = spins;
     options.threads = threads;
@@ -87,34 +104,76 @@ double EngineSeconds(const std::shared_ptr<Zeph::Data::ConfigData>& config, unsi
     return Seconds(Clock::now() - t0);
 }
 
+// Sums of wall times over the iterations, each figure measured once per iteration.
+struct Sums {
+    double sim1 = 0, simAll = 0, engine1 = 0, engineAll = 0, load = 0;
+};
+
+void Report(benchmark::State& state, const Sums& s, std::int64_t spins, const char* kind) {
+    const double cores = Cores();
+    const double n = static_cast<double>(state.iterations()) * static_cast<double>(spins);
+    const double simShare = s.sim1 / s.simAll / cores;
+    const double engineShare = s.engine1 / s.engineAll / cores;
+    state.counters["cores"] = cores;
+    state.counters["load_avg"] = s.load / static_cast<double>(state.iterations());
+    state.counters[std::string("sim_1core_") + kind + "_Mspin_s"] = n / s.sim1 / 1e6;
+    state.counters[std::string("sim_all_") + kind + "_Mspin_s"] = n / s.simAll / 1e6;
+    state.counters["engine_1core_Mspin_s"] = n / s.engine1 / 1e6;
+    state.counters["engine_all_Mspin_s"] = n / s.engineAll / 1e6;
+    state.counters["sim_linear_share"] = simShare;
+    state.counters["engine_linear_share"] = engineShare;
+    state.counters["sim_share_of_engine_scaling"] = simShare / engineShare;
+    state.counters["sim_vs_engine_all"] = s.engineAll / s.simAll;
+}
+
+// The simulator's default run: a million spins with the report on disk, and again with it
+// going to /dev/null (what the disk costs).
 void SimulatorAgainstEngine(benchmark::State& state) {
     const auto config = Pirate();
     if (!config) {
         state.SkipWithError("machine does not load");
         return;
     }
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const std::int64_t spins = 1000000;
-    double sim1 = 0, simAll = 0, engine1 = 0, engineAll = 0, simAllNoDisk = 0;
+    Sums disk, null;
     for (auto _ : state) {
-        sim1 += SimulatorSeconds(config, 1, spins);
-        engine1 += EngineSeconds(config, 1, spins);
-        simAll += SimulatorSeconds(config, cores, spins);
-        engineAll += EngineSeconds(config, cores, spins);
-        simAllNoDisk += SimulatorSeconds(config, cores, spins, false);
+        disk.load += LoadAverage();
+        disk.sim1 += SimulatorSeconds(config, 1, spins, true);
+        disk.engine1 += EngineSeconds(config, 1, spins);
+        disk.simAll += SimulatorSeconds(config, Cores(), spins, true);
+        disk.engineAll += EngineSeconds(config, Cores(), spins);
+        null.sim1 += SimulatorSeconds(config, 1, spins, false);
+        null.simAll += SimulatorSeconds(config, Cores(), spins, false);
     }
+    null.engine1 = disk.engine1;
+    null.engineAll = disk.engineAll;
+    null.load = disk.load;
+    Report(state, disk, spins, "disk");
     const double n = static_cast<double>(state.iterations()) * static_cast<double>(spins);
-    state.counters["cores"] = cores;
-    state.counters["sim_1core_Mspin_s"] = n / sim1 / 1e6;
-    state.counters["engine_1core_Mspin_s"] = n / engine1 / 1e6;
-    state.counters["sim_all_Mspin_s"] = n / simAll / 1e6;
-    state.counters["engine_all_Mspin_s"] = n / engineAll / 1e6;
-    state.counters["sim_vs_engine_all"] = engineAll / simAll;
-    // The same run with its 110 MB report written to /dev/null: what the disk costs.
-    state.counters["sim_all_no_disk_Mspin_s"] = n / simAllNoDisk / 1e6;
-    // 1 is perfectly linear: the all-core rate over the cores times the one-core rate.
-    state.counters["sim_linear_share"] = sim1 / simAll / cores;
+    state.counters["sim_1core_no_disk_Mspin_s"] = n / null.sim1 / 1e6;
+    state.counters["sim_all_no_disk_Mspin_s"] = n / null.simAll / 1e6;
+    state.counters["sim_no_disk_linear_share"] = null.sim1 / null.simAll / Cores();
 }
-BENCHMARK(SimulatorAgainstEngine)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SimulatorAgainstEngine)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Eight million spins, the report to /dev/null: the steady state once the threads run.
+void SimulatorSteadyState(benchmark::State& state) {
+    const auto config = Pirate();
+    if (!config) {
+        state.SkipWithError("machine does not load");
+        return;
+    }
+    const std::int64_t spins = 8000000;
+    Sums s;
+    for (auto _ : state) {
+        s.load += LoadAverage();
+        s.sim1 += SimulatorSeconds(config, 1, spins, false);
+        s.engine1 += EngineSeconds(config, 1, spins);
+        s.simAll += SimulatorSeconds(config, Cores(), spins, false);
+        s.engineAll += EngineSeconds(config, Cores(), spins);
+    }
+    Report(state, s, spins, "no_disk");
+}
+BENCHMARK(SimulatorSteadyState)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

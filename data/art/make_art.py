@@ -7,6 +7,8 @@ Usage: make_art.py THEMES_JSON OUT_DIR [--svg-only]
 OUT_DIR receives:
   svg/<name>.svg        one picture each (name "s3/tile_11" is written as svg/s3/tile_11.svg)
   atlas_<group>.png     the atlases ("ui" and one per machine)
+  atlas_<group>@2x.png  the same atlases drawn at twice the size, for windows of twice the pixels
+                        (same packing: every region and border at twice its numbers)
   pictures.json         {"atlases": {group: file}, "pictures": {name: {"atlas", "x", "y", "w", "h",
                         "border": [left, bottom, right, top], "pivot": [x, y]}}}
   contact_sheet.png     every picture with its name, for review
@@ -318,6 +320,7 @@ def run(themes_path, out, svg_only):
         index["atlases"][group] = f"atlas_{group}.png"
         if not svg_only:
             jobs.append(["rsvg-convert", "-o", os.path.join(out, f"atlas_{group}.png"), atlas_svg])
+            jobs.append(["rsvg-convert", "--zoom", "2", "-o", os.path.join(out, f"atlas_{group}@2x.png"), atlas_svg])
     # The lobby names a machine's tile picture by its number ("003_x" small, "003_d" big): the
     # same region as the machine's own "sN/lobby_tile".
     for mid in themes["machines"]:

@@ -6,6 +6,7 @@
 #include "core/log/ExceptionMon.h"
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/store/KitLocalDataStore.h"
 #include "core/store/StatGameData.h"
 #include "core/store/WebLocalDataStore.h"
 #include "core/ui/DialogBase.h"
@@ -36,6 +37,8 @@ void RegisterCore() {
     // The web client reads and keeps its local data through the store; every program that
     // links core registers it here, so no caller has to remember the link.
     SetWebLocalData(std::make_shared<WebLocalDataStore>());
+    // Likewise the platform kits, which sit below the store.
+    SetKitLocalData(std::make_shared<KitLocalDataStore>());
 }
 
 }  // namespace ComponentClasses

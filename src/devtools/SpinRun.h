@@ -2,11 +2,12 @@
 // The spin simulator's run: a number of test spins of the Pirate machine at a fixed bet, counted
 // against a simulated balance, every spin and a closing summary written to a statistics file.
 //
-// The spins are split into blocks of a fixed size; each block is played by a seeded engine of its
-// own thread from the block's own generator seed, with the free spins the block before it left
-// owed, so the file is the same for one seed and block size whatever the number of threads. The
-// engines read and write nothing of the player: each runs in its check-data mode on a private,
-// unbound data facade (no present spins, no credit, no stored value).
+// The spins are split into blocks of a fixed size; each block is played by one of the run's
+// seeded engines (one per thread, SpinPipeline.h) from the block's own generator seed, with the
+// free spins the block before it left owed, so the file is the same for one seed and block size
+// whatever the number of threads. The engines read and write nothing of the player: each runs in
+// its check-data mode on a private, unbound data facade (no present spins, no credit, no stored
+// value).
 #include <atomic>
 #include <cstdint>
 #include <filesystem>

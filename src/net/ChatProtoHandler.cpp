@@ -2,6 +2,7 @@
 
 #include "net/FriendsProtoHandler.h"
 #include "net/ProtoHandler.h"
+#include "net/SocketSession.h"
 #include "net/protocol/friend.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "platform/engine/Log.h"
@@ -12,8 +13,7 @@ namespace {
 using namespace Zeph::Protocol;
 
 ChatPublicList& publicLines() {
-    static ChatPublicList list;
-    return list;
+    return SocketSession::Current().Notices().chatPublic;
 }
 
 std::size_t CodePoints(const std::string& text) {

@@ -32,7 +32,7 @@ class ChatProtoHandler {
     // Tells the session facade to run InitProtoHandler when it fills its dispatch table.
     static bool SetUpWithSession();
 
-    // The public-chat queue itself, oldest first; the list is also its lock.
+    // The current session's public-chat queue, oldest first; the list is also its lock.
     static ChatPublicList& GetChatPublicNtfMsgList();
     static std::int32_t GetChatMessageCount();
 

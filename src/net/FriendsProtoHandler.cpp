@@ -1,6 +1,7 @@
 #include "net/FriendsProtoHandler.h"
 
 #include "net/ProtoHandler.h"
+#include "net/SocketSession.h"
 #include "platform/engine/Log.h"
 
 namespace Zeph::Net {
@@ -27,8 +28,7 @@ void FriendsProtoHandler::InitProtoHandler() {
 }
 
 FriendMessageList& FriendsProtoHandler::_friendMsgNtfList() {
-    static FriendMessageList list;
-    return list;
+    return SocketSession::Current().Notices().friendMessages;
 }
 
 void FriendsProtoHandler::FriendMessageNtf(std::uint32_t, const std::string& body) {

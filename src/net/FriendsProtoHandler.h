@@ -1,7 +1,7 @@
 #pragma once
 // The server's answers to friend requests and its friend notices (1102 to 1112, 1141), decoded
-// on the socket's receive thread. Notices are kept, oldest first, in a list that is its own lock;
-// a body that does not decode is dropped without a word.
+// on the socket's receive thread. Notices are kept, oldest first, in the current session's list,
+// which is its own lock; a body that does not decode is dropped without a word.
 #include <cstddef>
 #include <cstdint>
 #include <string>

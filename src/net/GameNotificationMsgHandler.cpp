@@ -1,6 +1,7 @@
 #include "net/GameNotificationMsgHandler.h"
 
 #include "net/ProtoHandler.h"
+#include "net/SocketSession.h"
 #include "platform/engine/Log.h"
 
 namespace Zeph::Net {
@@ -9,13 +10,11 @@ namespace {
 using namespace Zeph::Protocol::sysmsg;
 
 LockedList<SysUserWinLargeChipsNtf>& bigWins() {
-    static LockedList<SysUserWinLargeChipsNtf> list;
-    return list;
+    return SocketSession::Current().Notices().bigWins;
 }
 
 LockedList<Protocol::sysmsg::SysPopupMessageNtf>& popups() {
-    static LockedList<Protocol::sysmsg::SysPopupMessageNtf> list;
-    return list;
+    return SocketSession::Current().Notices().popups;
 }
 
 }  // namespace

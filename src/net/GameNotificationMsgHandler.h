@@ -1,5 +1,6 @@
 #pragma once
-// System notifications: big wins for the banner and pop-up texts, queued on the receive thread.
+// System notifications: big wins for the banner and pop-up texts, queued on the receive thread in
+// the current session's notices.
 #include <cstdint>
 #include <string>
 

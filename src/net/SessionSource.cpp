@@ -3,28 +3,19 @@
 #include <mutex>
 
 #include "core/store/DataStoreAgent.h"
+#include "net/SocketSession.h"
 #include "platform/engine/Time.h"
 
 namespace Zeph::Net {
 namespace {
 
-std::mutex g_mutex;  // guards the three below
-IdentitySource g_identity;
+std::mutex g_clockMutex;
 ClockSource g_clock;
-SessionIdentity g_snapshot;
 
-// Main thread only: what the last refresh saw, so that an unchanged session costs a comparison.
-SessionIdentity g_seen;
-
-IdentitySource Source() {
-    std::lock_guard lock(g_mutex);
-    return g_identity;
-}
-
-bool SameAsSeen(const DataStoreAgent& agent) {
+bool SameAsSeen(const SessionIdentity& seen, const DataStoreAgent& agent) {
     const bool hasUid = !agent.Uid.empty();
-    return g_seen.uid.has_value() == hasUid && (!hasUid || *g_seen.uid == agent.Uid) &&
-           g_seen.sessionKey == agent.Skey && g_seen.nickName == agent.nickName;
+    return seen.uid.has_value() == hasUid && (!hasUid || *seen.uid == agent.Uid) &&
+           seen.sessionKey == agent.Skey && seen.nickName == agent.nickName;
 }
 
 SessionIdentity FromAgent(const DataStoreAgent* agent) {
@@ -38,55 +29,76 @@ SessionIdentity FromAgent(const DataStoreAgent* agent) {
 
 }  // namespace
 
-void SetIdentitySource(IdentitySource source) {
+IdentitySource IdentitySnapshot::Source() const {
+    std::lock_guard lock(mutex_);
+    return source_;
+}
+
+void IdentitySnapshot::SetSource(IdentitySource source) {
     const bool set = static_cast<bool>(source);
     {
-        std::lock_guard lock(g_mutex);
-        g_identity = std::move(source);
+        std::lock_guard lock(mutex_);
+        source_ = std::move(source);
         // Back to the data agent: its session is read at the next refresh.
-        if (!set) g_snapshot = {};
+        if (!set) snapshot_ = {};
     }
-    g_seen = {};
-    if (set) RefreshIdentitySnapshot();
+    seen_ = {};
+    if (set) Refresh();
+}
+
+bool IdentitySnapshot::Refresh() {
+    SessionIdentity now;
+    if (const auto source = Source()) {
+        now = source();
+        if (now == seen_) return false;
+    } else {
+        // The login session kept by the data agent, written on this thread.
+        const auto* agent = DataStoreAgent::Instance();
+        if (agent && SameAsSeen(seen_, *agent)) return false;
+        now = FromAgent(agent);
+        if (!agent && now == seen_) return false;
+    }
+    seen_ = now;
+    std::lock_guard lock(mutex_);
+    snapshot_ = std::move(now);
+    return true;
+}
+
+SessionIdentity IdentitySnapshot::Get() const {
+    std::lock_guard lock(mutex_);
+    return snapshot_;
+}
+
+std::string IdentitySnapshot::Uid() const {
+    std::lock_guard lock(mutex_);
+    return snapshot_.uid.value_or("");
+}
+
+void SetIdentitySource(IdentitySource source) {
+    SocketSession::Current().Identity().SetSource(std::move(source));
 }
 
 void SetClockSource(ClockSource source) {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_clockMutex);
     g_clock = std::move(source);
 }
 
 bool RefreshIdentitySnapshot() {
-    SessionIdentity now;
-    if (const auto source = Source()) {
-        now = source();
-        if (now == g_seen) return false;
-    } else {
-        // The login session kept by the data agent, written on this thread.
-        const auto* agent = DataStoreAgent::Instance();
-        if (agent && SameAsSeen(*agent)) return false;
-        now = FromAgent(agent);
-        if (!agent && now == g_seen) return false;
-    }
-    g_seen = now;
-    std::lock_guard lock(g_mutex);
-    g_snapshot = std::move(now);
-    return true;
+    return SocketSession::Current().Identity().Refresh();
 }
 
 SessionIdentity CurrentIdentity() {
-    std::lock_guard lock(g_mutex);
-    return g_snapshot;
+    return SocketSession::Current().Identity().Get();
 }
 
 std::string CurrentUid() {
-    std::lock_guard lock(g_mutex);
-    return g_snapshot.uid.value_or("");
+    return SocketSession::Current().Identity().Uid();
 }
 
 double EngineTimeNow() {
     ClockSource source;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_clockMutex);
         source = g_clock;
     }
     return source ? source() : Engine::Time::timeAsDouble();

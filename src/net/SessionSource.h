@@ -8,6 +8,7 @@
 // (by the handlers): those readers get a snapshot, taken on the main thread when the session
 // starts and whenever the login session has changed, and handed over under a lock.
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,31 @@ struct SessionIdentity {
 using IdentitySource = std::function<SessionIdentity()>;
 using ClockSource = std::function<double()>;  // engine time in seconds
 
+// One session's snapshot of the login session and where it is read from.
+class IdentitySnapshot {
+  public:
+    // Main thread. Setting a source also takes a snapshot from it; none empties the snapshot
+    // until the next refresh reads the data agent.
+    void SetSource(IdentitySource source);
+    // Main thread: a new snapshot when the login session differs from the last one seen.
+    // Allocates nothing while nothing changed. True when it changed.
+    bool Refresh();
+    // Any thread.
+    SessionIdentity Get() const;
+    std::string Uid() const;
+
+  private:
+    IdentitySource Source() const;
+
+    mutable std::mutex mutex_;  // guards the source and the snapshot
+    IdentitySource source_;
+    SessionIdentity snapshot_;
+    // Main thread only: what the last refresh saw, so that an unchanged session costs a comparison.
+    SessionIdentity seen_;
+};
+
+// The identity functions below act on the current session's snapshot (SocketSession::Current);
+// the clock is the process's.
 // Main thread. Setting a source also takes a snapshot from it; none empties the snapshot until
 // the next refresh reads the data agent.
 void SetIdentitySource(IdentitySource source);

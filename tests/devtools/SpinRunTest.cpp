@@ -53,7 +53,9 @@ TEST_F(SpinRun, ASeededRunWritesTheSameFileWithAnyNumberOfThreads) {
     SpinRunTotals first;
     options.threads = 1;
     const std::string one = Run(options, first);
-    for (const unsigned threads : {2u, 5u, 16u}) {
+    // More threads than blocks, and many threads on small blocks, where threads take over
+    // each other's late blocks.
+    for (const unsigned threads : {2u, 5u, 16u, 64u}) {
         SCOPED_TRACE(threads);
         options.threads = threads;
         SpinRunTotals totals;
@@ -123,6 +125,27 @@ TEST_F(SpinRun, AFileThatCannotBeCreatedEndsTheRunBeforeItsFirstSpin) {
     EXPECT_NE(error.find("cannot create"), std::string::npos);
     EXPECT_EQ(progress.spinsDone.load(), 0);
     EXPECT_FALSE(RunSpins(nullptr, options, dataDir() / "x", progress, totals, error));
+}
+
+TEST_F(SpinRun, AFailedWriteOrACancelEndsTheRunWithItsReason) {
+    SpinRunOptions options;
+    options.spins = 2000000;
+    options.threads = 4;
+    SpinRunProgress progress;
+    SpinRunTotals totals;
+    std::string error;
+    // A full disk: the run stops at the first block it cannot write, instead of playing on.
+    if (std::filesystem::exists("/dev/full")) {
+        EXPECT_FALSE(RunSpins(Pirate(), options, "/dev/full", progress, totals, error));
+        EXPECT_NE(error.find("cannot write /dev/full"), std::string::npos) << error;
+        EXPECT_LT(progress.spinsDone.load(), options.spins);
+    }
+    // Cancelled before it starts (as when the screen closes): nothing is played.
+    progress.cancel = true;
+    error.clear();
+    EXPECT_FALSE(RunSpins(Pirate(), options, dataDir() / "PIRATE_user", progress, totals, error));
+    EXPECT_EQ(error, "cancelled");
+    EXPECT_EQ(progress.spinsDone.load(), 0);
 }
 
 TEST_F(SpinRun, TheSummaryPercentagesWithoutBalanceOrBets) {

@@ -1,10 +1,13 @@
 // A real window on the program's own X display: a pointer click sent through SDL's event queue at
 // a button's drawn place reaches that button only, in windows that are not the design size and
-// after the window is resized.
+// after the window is resized, also when the window is twice the design size and its frame is
+// drawn at the window's own pixels.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,15 +55,24 @@ TEST_F(WindowClick, AClickInTheWindowReachesTheButtonUnderIt) {
     ASSERT_TRUE(window);
 
     // A window taller than the design screen (bars above and below), then one wider (bars left
-    // and right): each click goes where its button is drawn now.
+    // and right), then one of twice its pixels: each click goes where its button is drawn now.
     struct Size {
         int width, height;
     };
-    for (const Size size : {Size{900, 700}, Size{1400, 500}}) {
+    for (const Size size : {Size{900, 700}, Size{1400, 500}, Size{2272, 1280}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         SDL_SetWindowSize(window, size.width, size.height);
         ASSERT_NO_FATAL_FAILURE(WindowTest::AwaitWindowSize(*video, size.width, size.height));
         frames.Draw();
+        // Frame pixels a unit: the window's own, never under 1 (2 for the window of 2272 x 1280,
+        // the frame's shape being the first window's).
+        const float scale = std::max(1.f, std::min(static_cast<float>(size.width) / video->frameWidth(),
+                                                   static_cast<float>(size.height) / 640));
+        EXPECT_FLOAT_EQ(video->scale(), scale);
+        EXPECT_EQ(video->pixelHeight(), static_cast<int>(std::lround(640 * scale)));
+        if (size.width == 2272) {
+            EXPECT_EQ(video->pixelHeight(), 1280);
+        }
         const Render::Letterbox box = video->letterbox();
         const auto click = [&](Engine::Vector2 design) {
             const auto at = box.ToWindow(design);

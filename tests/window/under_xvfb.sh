@@ -36,7 +36,8 @@ timeout 120 xvfb-run -a -s "-screen 0 1280x800x24" "$client" --frames 60 --windo
     { echo "the windowed client failed"; cat "$work/client.out"; exit 1; }
 grep -q "screenshot .*Loading.png" "$work/client.out" || { echo "no start-up screenshot"; cat "$work/client.out"; exit 1; }
 
-# Every picture is 640 high and as wide as the window's shape asks: 823 x 640 for 900 x 700.
+# Every picture is the frame the window's shape asks for (823 x 640 units for 900 x 700), drawn
+# at the window's own pixels: 900 x 700.
 count=0
 for png in "$work"/shots/*.png; do
     [[ -e "$png" ]] || break
@@ -44,8 +45,8 @@ for png in "$work"/shots/*.png; do
 d=open(sys.argv[1],"rb").read(24)
 assert d[:8]==b"\x89PNG\r\n\x1a\n" and d[12:16]==b"IHDR"
 print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png") || { echo "$png is not a PNG"; exit 1; }
-    [[ "$size" == 823x640 ]] || { echo "$png is $size, not 823x640"; exit 1; }
+    [[ "$size" == 900x700 ]] || { echo "$png is $size, not 900x700"; exit 1; }
     count=$((count + 1))
 done
 ((count > 0)) || { echo "no screenshots written"; exit 1; }
-echo "$count screenshot(s) of 823x640"
+echo "$count screenshot(s) of 900x700"

@@ -1,7 +1,7 @@
 #include "core/facades/GameBeginSDK.h"
 
+#include "core/facades/KitLocalData.h"
 #include "core/runtime/GameSingleton.h"
-#include "core/store/DataStoreAgent.h"
 #include "platform/engine/Log.h"
 #include "platform/host/HostActivity.h"
 
@@ -67,7 +67,7 @@ FyberHelper::FyberHelper() {
 }
 
 void FyberHelper::Start() {
-    DataStoreAgent::Instance();
+    KitLocalData().Start();
 }
 
 void FyberHelper::OnNativeExceptionReceivedFromSDK(std::string message) {

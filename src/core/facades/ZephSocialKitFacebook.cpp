@@ -1,10 +1,8 @@
 #include "core/facades/ZephSocialKitFacebook.h"
 
+#include "core/facades/KitLocalData.h"
 #include "core/runtime/GameMessageType.h"
 #include "core/runtime/GameSingleton.h"
-#include "core/store/DataStoreAgent.h"
-#include "core/store/LocalStorageHelper.h"
-#include "core/store/StoreKeys.h"
 #include "core/ui/UiUtils.h"
 #include "core/util/Json.h"
 #include "core/util/Utilities.h"
@@ -224,11 +222,12 @@ void ZephSocialKitFacebook::DownloadPicture(std::string address,
 }
 
 void ZephSocialKitFacebook::FeedShare(GraphCallback callback) {
+    KitShareTexts texts = KitLocalData().ShareTexts();
     Social::ShareRequest share;
-    share.title = StoreKeys::linkName;
-    share.caption = StoreKeys::linkCaption;
-    share.description = StoreKeys::linkDescription;
-    share.picture = StoreKeys::picUrl;
+    share.title = std::move(texts.title);
+    share.caption = std::move(texts.caption);
+    share.description = std::move(texts.description);
+    share.picture = std::move(texts.picture);
     Engine::ComponentRef<ZephSocialKitFacebook> self(this);
     Client().FeedShare(share, [self, callback = std::move(callback)](const Social::Result& result) {
         if (self) self->OnFeedShareResult(result);
@@ -246,7 +245,7 @@ void ZephSocialKitFacebook::OnFeedShareResult(const Social::Result& result) {
     const int steps = drawRewardSteps ? drawRewardSteps() : DefaultRewardSteps();
     const std::int64_t reward =
         static_cast<std::int64_t>(std::clamp(steps, kRewardMinSteps, kRewardMaxSteps)) * kRewardStep;
-    if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->modifyUserChip(reward, true);
+    KitLocalData().AddChips(reward);
     UiUtils::CreateTextLabel({0, 0, 0}, "Thanks, you are rewarded with " + std::to_string(reward) + " coins.",
                              kToastSeconds, kToastName, kRewardToastScale);
     Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
@@ -313,8 +312,7 @@ void ZephSocialKitFacebook::InteractiveInvite(std::function<void(int)> cb) {
             return;
         }
         // Without a stored allowance nothing is paid: the start-up screen writes one each day.
-        const std::int32_t allowance =
-            LocalStorageHelper::GetMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES).value_or(0);
+        const std::int32_t allowance = KitLocalData().InviteAllowance().value_or(0);
         if (allowance <= 0) {
             cb(0);
             return;
@@ -322,10 +320,9 @@ void ZephSocialKitFacebook::InteractiveInvite(std::function<void(int)> cb) {
         const auto recipients = FBUtil::DeserializeRequestToID(result.rawResult);
         const auto n = static_cast<std::int64_t>(recipients.size());
         const std::int64_t rewarded = std::min<std::int64_t>(n, allowance);
-        LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES,
-                                              static_cast<std::int32_t>(allowance - rewarded));
+        KitLocalData().SetInviteAllowance(static_cast<std::int32_t>(allowance - rewarded));
         const std::int64_t amount = rewarded * kInviteReward;
-        if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->modifyUserChip(amount, true);
+        KitLocalData().AddChips(amount);
         if (amount >= 1 && playLobbyCoinFlight) playLobbyCoinFlight();
         Events::Messenger::Broadcast<std::int32_t, std::int64_t>(kAchievementEvent, 0, n);
         cb(0);

@@ -36,9 +36,19 @@ Engine::Color Modulate(const Engine::Color& a, const Engine::Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-SDL_Vertex FrameVertex(const Affine2D& toFrame, Engine::Vector2 local, SDL_Color color, float u, float v) {
+// `toFrame` maps to frame pixels with y up; the frame's rows run down from `height`.
+SDL_Vertex FrameVertex(const Affine2D& toFrame, float height, Engine::Vector2 local, SDL_Color color, float u,
+                       float v) {
     const auto p = toFrame.Apply(local);
-    return {{p.x, static_cast<float>(SdlVideo::kDesignHeight) - p.y}, color, {u, v}};
+    return {{p.x, height - p.y}, color, {u, v}};
+}
+
+// The atlas drawn at twice the size, beside the one drawn at one pixel a unit.
+std::string DoubleAtlasPath(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + "@2x";
+    return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
 // Mirrors a 32-bit surface in place.
@@ -89,6 +99,40 @@ SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
     view_ = [w = video_.frameWidth()](int) {
         return Affine2D::Translation(static_cast<float>(w) / 2.f, SdlVideo::kDesignHeight / 2.f);
     };
+    SetScale(video_.scale());
+}
+
+void SdlBackend::SetScale(float scale) {
+    scale_ = scale;
+    // The atlases drawn nearest the frame's pixels: twice the size from a scale of 1.5 on.
+    density_ = scale >= 1.5f ? 2 : 1;
+}
+
+void SdlBackend::DropTextures() {
+    texts_.clear();
+    scaled_.clear();
+    scaledPixels_ = 0;
+    sizes_.clear();
+    opaque_.clear();
+    atlases_.clear();
+}
+
+void SdlBackend::FollowWindow() {
+    const float wanted = video_.WantedScale();
+    if (wanted == video_.scale() && wanted == scale_) return;
+    // The renderer may be made anew with the frame: nothing made with the old one may outlive it.
+    DropTextures();
+    std::string error;
+    if (!video_.Rescale(wanted, &error)) Engine::Log::Warning("the frame keeps its scale: " + error);
+    SetScale(video_.scale());
+    wholeNext_ = true;
+    drawn_.clear();
+}
+
+Affine2D SdlBackend::ToFrame(int camera) const {
+    const Affine2D view = view_(camera);
+    if (scale_ == 1) return view;
+    return Affine2D{scale_, 0, 0, scale_, 0, 0} * view;
 }
 
 SdlBackend::~SdlBackend() {
@@ -100,6 +144,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::BeginFrame() {
+    FollowWindow();
     if (!partial_) {
         video_.BeginFrame();
         return;
@@ -121,14 +166,17 @@ SDL_Rect SdlBackend::FrameBox(const Command& c) const {
             world = world.Union(c.transform.Bounds(Rect{line.x - pad, line.top - c.text.lineHeight - 2 * pad,
                                                         line.x + line.width + 2 * pad, line.top + pad}));
     }
-    Rect box = view_(c.key.camera).Bounds(world);
-    if (c.clipped) box = box.Intersect(view_(c.key.camera).Bounds(c.clip));
+    const Affine2D view = ToFrame(c.key.camera);
+    Rect box = view.Bounds(world);
+    if (c.clipped) box = box.Intersect(view.Bounds(c.clip));
     if (box.width() <= 0 || box.height() <= 0) return {};
-    const int x0 = static_cast<int>(std::floor(box.xMin)) - kBoxMargin;
-    const int x1 = static_cast<int>(std::ceil(box.xMax)) + kBoxMargin;
-    const int y0 = SdlVideo::kDesignHeight - static_cast<int>(std::ceil(box.yMax)) - kBoxMargin;
-    const int y1 = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin)) + kBoxMargin;
-    return Cut({x0, y0, x1 - x0, y1 - y0}, {0, 0, video_.frameWidth(), video_.frameHeight()});
+    const int margin = static_cast<int>(std::ceil(kBoxMargin * scale_));
+    const int height = video_.pixelHeight();
+    const int x0 = static_cast<int>(std::floor(box.xMin)) - margin;
+    const int x1 = static_cast<int>(std::ceil(box.xMax)) + margin;
+    const int y0 = height - static_cast<int>(std::ceil(box.yMax)) - margin;
+    const int y1 = height - static_cast<int>(std::floor(box.yMin)) + margin;
+    return Cut({x0, y0, x1 - x0, y1 - y0}, {0, 0, video_.pixelWidth(), height});
 }
 
 bool SdlBackend::Damage(const RenderList& list, SDL_Rect& part) {
@@ -142,7 +190,7 @@ bool SdlBackend::Damage(const RenderList& list, SDL_Rect& part) {
             part = Join(part, Join(drawn_[i].box, drawing_[i].box));
     drawn_.swap(drawing_);
     wholeNext_ = false;
-    const double frame = static_cast<double>(video_.frameWidth()) * video_.frameHeight();
+    const double frame = static_cast<double>(video_.pixelWidth()) * video_.pixelHeight();
     return !whole && static_cast<double>(part.w) * part.h <= kMostPartOfFrame * frame;
 }
 
@@ -157,7 +205,7 @@ void SdlBackend::Submit(const RenderList& list) {
         } else {
             video_.BeginFrame();
         }
-        lastPart_ = part_ ? *part_ : SDL_Rect{0, 0, video_.frameWidth(), video_.frameHeight()};
+        lastPart_ = part_ ? *part_ : SDL_Rect{0, 0, video_.pixelWidth(), video_.pixelHeight()};
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         // In part, only what lies over the part is drawn.
@@ -177,7 +225,7 @@ void SdlBackend::Submit(const RenderList& list) {
 }
 
 void SdlBackend::Draw(const Command& c) {
-    const Affine2D toFrame = view_(c.key.camera) * c.transform;
+    const Affine2D toFrame = ToFrame(c.key.camera) * c.transform;
     SetClip(c, toFrame);
     switch (c.kind) {
         case CommandKind::Text:
@@ -201,11 +249,11 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
         return;
     }
     // The clip is in world space: only the view applies.
-    const Rect box = view_(c.key.camera).Bounds(c.clip);
+    const Rect box = ToFrame(c.key.camera).Bounds(c.clip);
     (void)toFrame;
     const int x0 = static_cast<int>(std::floor(box.xMin)), x1 = static_cast<int>(std::ceil(box.xMax));
-    const int yTop = SdlVideo::kDesignHeight - static_cast<int>(std::ceil(box.yMax));
-    const int yBottom = SdlVideo::kDesignHeight - static_cast<int>(std::floor(box.yMin));
+    const int yTop = video_.pixelHeight() - static_cast<int>(std::ceil(box.yMax));
+    const int yBottom = video_.pixelHeight() - static_cast<int>(std::floor(box.yMin));
     SDL_Rect rect{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
     if (part_) rect = Cut(rect, *part_);
     // An empty clip would mean none to SDL: a clip outside the frame cuts everything.
@@ -218,7 +266,14 @@ const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
     auto it = atlases_.find(path);
     if (it == atlases_.end()) {
         AtlasTexture atlas;
-        if (const SurfacePtr loaded{IMG_Load(path.c_str())}) {
+        SurfacePtr loaded;
+        if (density_ == 2) {
+            // Drawn for a frame of twice the pixels or more; the build may have left it out.
+            loaded.reset(IMG_Load(DoubleAtlasPath(path).c_str()));
+            if (loaded) atlas.density = 2;
+        }
+        if (!loaded) loaded.reset(IMG_Load(path.c_str()));
+        if (loaded) {
             atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded.get()));
             atlas.width = loaded->w;
             atlas.height = loaded->h;
@@ -272,7 +327,8 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
         if (!steady) return nullptr;
     }
     const std::int64_t pixels = std::int64_t{width} * height;
-    if (!atlas.pixels || scaledPixels_ + pixels > kScaledBudgetPixels) return nullptr;
+    if (!atlas.pixels || static_cast<double>(scaledPixels_ + pixels) > kScaledBudgetPixels * scale_ * scale_)
+        return nullptr;
     SurfacePtr made{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, atlas.pixels->format->format)};
     if (!made) return nullptr;
     SDL_Rect to{0, 0, width, height};
@@ -353,7 +409,8 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
             flip = SDL_FLIP_NONE;
         }
     SDL_FRect drawn = dst;
-    if (software_ && static_cast<double>(dst.w) * dst.h > kHugeDrawPixels && !CutToView(src, drawn, flip))
+    if (software_ && static_cast<double>(dst.w) * dst.h > kHugeDrawPixels * scale_ * scale_ &&
+        !CutToView(src, drawn, flip))
         return true;
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
@@ -392,7 +449,7 @@ bool SdlBackend::CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const {
     // The software renderer scales through a copy of the whole destination: a picture blown up
     // far past the frame would cost a copy of that size. Only what can be seen is drawn, from
     // the whole source pixels under it.
-    SDL_Rect view{0, 0, video_.frameWidth(), video_.frameHeight()};
+    SDL_Rect view{0, 0, video_.pixelWidth(), video_.pixelHeight()};
     if (clipped_) view = Cut(view, clip_);
     const float vx0 = std::max(dst.x, static_cast<float>(view.x)),
                 vy0 = std::max(dst.y, static_cast<float>(view.y));
@@ -458,7 +515,8 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
     const AtlasTexture* atlas = picture && !picture->atlas.empty() ? Atlas(picture->atlas) : nullptr;
     SDL_Texture* texture = atlas ? atlas->texture.get() : nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    const int atlasW = atlas ? atlas->width : 1, atlasH = atlas ? atlas->height : 1;
+    // Regions and borders are in the pixels of the atlas drawn at one pixel a unit.
+    const float atlasW = atlas ? atlas->unitsWide() : 1, atlasH = atlas ? atlas->unitsHigh() : 1;
     SDL_Color color = ToSdl(drawn);
     if (texture) {
         u0 = picture->region.xMin / atlasW;
@@ -479,7 +537,7 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
         return rect.height() != 0 ? v1 - (v1 - v0) * (y - c.rect.yMin) / c.rect.height() : v0;
     };
     const auto add = [&](float x, float y) {
-        vertices_.push_back(FrameVertex(toFrame, {x, y}, color, lerpU(x), lerpV(y)));
+        vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {x, y}, color, lerpU(x), lerpV(y)));
     };
 
     const Fill& fill = c.fill;
@@ -549,7 +607,7 @@ void SdlBackend::DrawPicture(const Command& c, const Affine2D& toFrame) {
         const float vs[4] = {v1, v1 - picture->border.yMin / atlasH, v0 + picture->border.yMax / atlasH, v0};
         for (int j = 0; j < 4; ++j)
             for (int i = 0; i < 4; ++i)
-                vertices_.push_back(FrameVertex(toFrame, {xs[i], ys[j]}, color, us[i], vs[j]));
+                vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {xs[i], ys[j]}, color, us[i], vs[j]));
         if (software_ && DrawSlicesAligned(*atlas)) return;
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
@@ -619,18 +677,22 @@ void SdlBackend::DrawText(const Command& c, const Affine2D& toFrame) {
         float x = line.x;
         for (const TextRun& run : line.runs) {
             if (run.text.empty()) continue;
-            const TextTexture* t = Text(block.font, block.fontSize, run.text);
+            // Set at the frame's own pixel size, then drawn over the run's laid-out place.
+            const int size = std::max(1, static_cast<int>(std::lround(block.fontSize * scale_)));
+            const float pixelsPerUnit = static_cast<float>(size) / static_cast<float>(block.fontSize);
+            const TextTexture* t = Text(block.font, size, run.text);
             if (!t) continue;
             Engine::Color runColor = Modulate(run.color, c.color);
             if (c.material) runColor = c.material->Apply(runColor);
             const SDL_Color color = ToSdl(runColor);
             vertices_.clear();
             indices_.clear();
-            const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
-            vertices_.push_back(FrameVertex(toFrame, {x, line.top - h}, color, 0, 1));
-            vertices_.push_back(FrameVertex(toFrame, {x + w, line.top - h}, color, 1, 1));
-            vertices_.push_back(FrameVertex(toFrame, {x + w, line.top}, color, 1, 0));
-            vertices_.push_back(FrameVertex(toFrame, {x, line.top}, color, 0, 0));
+            const float w = static_cast<float>(t->width) / pixelsPerUnit,
+                        h = static_cast<float>(t->height) / pixelsPerUnit;
+            vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {x, line.top - h}, color, 0, 1));
+            vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {x + w, line.top - h}, color, 1, 1));
+            vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {x + w, line.top}, color, 1, 0));
+            vertices_.push_back(FrameVertex(toFrame, FrameHeight(), {x, line.top}, color, 0, 0));
             AddQuadIndices(indices_, 0);
             Geometry(t->texture.get(), vertices_, indices_);
             x += w;
@@ -640,11 +702,11 @@ void SdlBackend::DrawText(const Command& c, const Affine2D& toFrame) {
 
 void SdlBackend::DrawMesh(const Command& c, const Affine2D& /*toFrame*/) {
     // Mesh vertices are already in world space: only the view applies.
-    const Affine2D view = view_(c.key.camera);
+    const Affine2D view = ToFrame(c.key.camera);
     const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
     const AtlasTexture* atlas = picture && !picture->atlas.empty() ? Atlas(picture->atlas) : nullptr;
     SDL_Texture* texture = atlas ? atlas->texture.get() : nullptr;
-    const int atlasW = atlas ? atlas->width : 1, atlasH = atlas ? atlas->height : 1;
+    const float atlasW = atlas ? atlas->unitsWide() : 1, atlasH = atlas ? atlas->unitsHigh() : 1;
     vertices_.clear();
     indices_.clear();
     for (const auto& v : c.mesh.vertices) {
@@ -655,7 +717,7 @@ void SdlBackend::DrawMesh(const Command& c, const Affine2D& /*toFrame*/) {
             u = (picture->region.xMin + v.uv.x * picture->region.width()) / atlasW;
             w = (picture->region.yMax - v.uv.y * picture->region.height()) / atlasH;
         }
-        vertices_.push_back(FrameVertex(view, v.position, ToSdl(col), u, w));
+        vertices_.push_back(FrameVertex(view, FrameHeight(), v.position, ToSdl(col), u, w));
     }
     for (const auto i : c.mesh.indices)
         if (i < vertices_.size()) indices_.push_back(static_cast<int>(i));

@@ -1,8 +1,11 @@
 #pragma once
-// Draws a sorted render list with SDL2 into the design-size frame of an SdlVideo: pictures from
+// Draws a sorted render list with SDL2 into the frame of an SdlVideo, at the frame's own pixels
+// (design units times its scale, which follows the window's size): pictures from
 // their atlases (quads, nine-slices, filled quads, meshes, all as geometry so rotation and skew
 // hold), text runs set with SDL2_ttf in DejaVu, clip rectangles, and the material's colour
-// transform. A picture with no entry in the registry draws as a magenta placeholder.
+// transform. A picture with no entry in the registry draws as a magenta placeholder. Text is set
+// at the frame's pixel size; pictures come from the atlases drawn nearest it (one or two pixels a
+// unit, "atlas_x.png" and "atlas_x@2x.png"), so a large window is sharp, not blown up.
 //
 // On the software renderer a picture is kept at the size and mirroring it is drawn at while it
 // is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
@@ -38,7 +41,8 @@ class SdlBackend final : public Backend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // The video's design-size frame: cleared first, shown in the window after.
+    // The video's frame: cleared first, shown in the window after. A window resized to another
+    // scale has its frame made anew first, and is drawn whole.
     void BeginFrame() override;
     void EndFrame() override;
     void Submit(const RenderList& list) override;
@@ -57,6 +61,8 @@ class SdlBackend final : public Backend {
     std::size_t cachedTexts() const { return texts_.size(); }
     // Pictures kept at the size and mirroring they are drawn at (software renderer only).
     std::size_t cachedScaled() const { return scaled_.size(); }
+    // Pixels a unit of the atlases drawn from (1 or 2).
+    int atlasDensity() const { return density_; }
 
   private:
     struct TextTexture {
@@ -69,6 +75,9 @@ class SdlBackend final : public Backend {
         TexturePtr texture;
         SurfacePtr pixels;  // the atlas in the texture's format: scaled copies are made from it
         int width = 0, height = 0;
+        int density = 1;  // pixels a unit
+        float unitsWide() const { return static_cast<float>(width) / static_cast<float>(density); }
+        float unitsHigh() const { return static_cast<float>(height) / static_cast<float>(density); }
     };
     // An atlas region at one drawn size, mirrored or not, as a texture or a surface.
     using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, bool>;
@@ -83,6 +92,13 @@ class SdlBackend final : public Backend {
         std::uint64_t signature = 0;
         SDL_Rect box{};  // the frame pixels it may touch
     };
+    void SetScale(float scale);
+    void DropTextures();
+    // Remakes the frame when the window asks for another scale.
+    void FollowWindow();
+    // World to frame pixels (y up) for the camera: its view, times the frame's scale.
+    Affine2D ToFrame(int camera) const;
+    float FrameHeight() const { return static_cast<float>(video_.pixelHeight()); }
     SDL_Rect FrameBox(const Command& c) const;
     // The part to draw again, from the last frame's commands to these; false: the whole frame.
     bool Damage(const RenderList& list, SDL_Rect& part);
@@ -111,6 +127,8 @@ class SdlBackend final : public Backend {
     View view_;
     std::uint64_t frame_ = 0;
     bool software_ = false;  // scaling and mirroring cost a copy per draw: keep them made
+    float scale_ = 1;        // frame pixels a unit
+    int density_ = 1;        // pixels a unit of the atlases drawn from
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
     std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;

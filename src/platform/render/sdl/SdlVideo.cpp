@@ -56,19 +56,17 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
                      std::to_string(kMinFrameWidth) + ".." + std::to_string(kMaxFrameWidth);
         return nullptr;
     }
+    if (!(options.pixelScale >= 0 && options.pixelScale <= kMaxPixelScale) ||
+        (options.pixelScale > 0 && options.pixelScale < 1)) {
+        if (error) *error = "pixel scale " + std::to_string(options.pixelScale) + " outside 1..4";
+        return nullptr;
+    }
+    video->fixedScale_ = options.pixelScale;
     if (options.offscreen) {
         video->frameWidth_ = options.frameWidth ? options.frameWidth : kDesignWidth;
-        video->surface_.reset(
-            SDL_CreateRGBSurfaceWithFormat(0, video->frameWidth_, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
-        if (!video->surface_) {
-            if (error) *error = SdlError("offscreen surface");
-            return nullptr;
-        }
-        video->renderer_.reset(SDL_CreateSoftwareRenderer(video->surface_.get()));
-        if (!video->renderer_) {
-            if (error) *error = SdlError("software renderer");
-            return nullptr;
-        }
+        video->scale_ = options.pixelScale > 0 ? options.pixelScale : 1;
+        video->inSurface_ = true;
+        if (!video->MakeFrame(error)) return nullptr;
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             if (error) *error = SdlError("video");
@@ -97,15 +95,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
                 return nullptr;
             }
             video->frameWidth_ = options.frameWidth ? options.frameWidth : FrameWidthFor(shown->w, shown->h);
-            video->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, video->frameWidth_, kDesignHeight, 32,
-                                                                 shown->format->format));
-            if (video->surface_) video->renderer_.reset(SDL_CreateSoftwareRenderer(video->surface_.get()));
-            if (!video->renderer_) {
-                if (error) *error = SdlError("software renderer");
-                return nullptr;
-            }
-            SDL_SetSurfaceBlendMode(video->surface_.get(), SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawBlendMode(video->renderer_.get(), SDL_BLENDMODE_BLEND);
+            video->surfaceFormat_ = shown->format->format;
+            video->inSurface_ = true;
+            video->scale_ = video->WantedScale();
+            if (!video->MakeFrame(error)) return nullptr;
             return video;
         }
         video->renderer_.reset(SDL_CreateRenderer(video->window_.get(), -1, SDL_RENDERER_TARGETTEXTURE));
@@ -116,15 +109,56 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoOptions& options, std::strin
         int outW = options.windowWidth, outH = options.windowHeight;
         SDL_GetRendererOutputSize(video->renderer_.get(), &outW, &outH);
         video->frameWidth_ = options.frameWidth ? options.frameWidth : FrameWidthFor(outW, outH);
-        video->frame_.reset(SDL_CreateTexture(video->renderer_.get(), SDL_PIXELFORMAT_RGBA32,
-                                              SDL_TEXTUREACCESS_TARGET, video->frameWidth_, kDesignHeight));
-        if (!video->frame_) {
-            if (error) *error = SdlError("frame target");
-            return nullptr;
-        }
+        video->scale_ = video->WantedScale();
+        if (!video->MakeFrame(error)) return nullptr;
     }
     SDL_SetRenderDrawBlendMode(video->renderer_.get(), SDL_BLENDMODE_BLEND);
     return video;
+}
+
+bool SdlVideo::MakeFrame(std::string* error) {
+    pixelWidth_ = static_cast<int>(std::lround(frameWidth_ * scale_));
+    pixelHeight_ = static_cast<int>(std::lround(kDesignHeight * scale_));
+    if (!inSurface_) {
+        frame_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       pixelWidth_, pixelHeight_));
+        if (!frame_) {
+            if (error) *error = SdlError("frame target");
+            return false;
+        }
+        return true;
+    }
+    // The software renderer draws into the surface it was made for: both are made anew.
+    renderer_.reset();
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth_, pixelHeight_, 32, surfaceFormat_));
+    if (!surface_) {
+        if (error) *error = SdlError(window_ ? "frame surface" : "offscreen surface");
+        return false;
+    }
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) {
+        if (error) *error = SdlError("software renderer");
+        return false;
+    }
+    if (window_) SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    presentedTo_ = nullptr;  // the next present is whole
+    return true;
+}
+
+float SdlVideo::WantedScale() const {
+    if (fixedScale_ > 0 || !window_) return fixedScale_ > 0 ? fixedScale_ : 1;
+    return std::clamp(letterbox().scale(), 1.f, kMaxPixelScale);
+}
+
+bool SdlVideo::Rescale(float scale, std::string* error) {
+    if (!(scale >= 1 && scale <= kMaxPixelScale)) {
+        if (error) *error = "pixel scale " + std::to_string(scale) + " outside 1..4";
+        return false;
+    }
+    if (scale == scale_ && (surface_ || frame_)) return true;
+    scale_ = scale;
+    return MakeFrame(error);
 }
 
 SdlVideo::~SdlVideo() {
@@ -213,7 +247,7 @@ Letterbox SdlVideo::letterbox() const {
 }
 
 SurfacePtr SdlVideo::ReadFrame() const {
-    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, frameWidth_, kDesignHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, pixelWidth_, pixelHeight_, 32, SDL_PIXELFORMAT_RGBA32));
     if (!out) return nullptr;
     if (surface_) {
         SDL_BlitSurface(surface_.get(), nullptr, out.get(), nullptr);

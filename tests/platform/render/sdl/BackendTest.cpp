@@ -152,7 +152,7 @@ TEST_F(SdlBackendTest, ScaledAndMirroredPicturesDrawTheirPixelsAndLetTheBackgrou
 
 // A window's frame drawn in part, where only part changed, is the frame drawn whole: pictures
 // over and under the change, text, a clipped panel and turned and scaled pictures, through moves,
-// recolouring, new text and hiding.
+// recolouring, new text and hiding; at the design size and at twice its pixels.
 TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     auto* under = AddWidget(Child(root(), "under"), 1136, 640);
     under->spriteName = "s3/tile_03";
@@ -174,13 +174,6 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
     auto* bar = AddWidget(Child(panelObject, "bar"), 400, 40);
     bar->color = {0, 1, 0, 0.5f};
 
-    backend_->SetPartialFrames(true);
-    std::string error;
-    const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true}, &error);
-    ASSERT_TRUE(wholeVideo) << error;
-    // The reference draws every frame whole, making the same choices of kept copies.
-    Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
-    whole.SetPartialFrames(true);
     const std::vector<std::pair<const char*, std::function<void()>>> steps = {
         {"first frame", [] {}},
         {"coin moved",
@@ -203,31 +196,52 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
         {"coin hidden", [&] { coin->gameObject()->SetActive(false); }},
         {"coin shown", [&] { coin->gameObject()->SetActive(true); }},
     };
-    std::vector<int> areas;
-    for (const auto& [what, step] : steps) {
-        step();
-        const auto part = Draw();
-        whole.RedrawWhole();
-        whole.BeginFrame();
-        whole.Submit(frames_->list());
-        whole.EndFrame();
-        const auto full = wholeVideo->ReadFrame();
-        ASSERT_TRUE(part && full) << what;
-        int differing = 0;
-        for (int y = 0; y < 640; ++y)
-            for (int x = 0; x < 1136; ++x) {
-                const Rgba a = PixelAt(part.get(), x, y), b = PixelAt(full.get(), x, y);
-                differing += a.r != b.r || a.g != b.g || a.b != b.b;
-            }
-        EXPECT_EQ(differing, 0) << what;
-        const SDL_Rect drawn = backend_->lastDrawnPart();
-        areas.push_back(drawn.w * drawn.h);
-    }
-    // The first frame is drawn whole; the moves and the new text only in part.
-    EXPECT_EQ(areas[0], 1136 * 640);
-    for (const std::size_t step : {1, 2, 3}) {
-        EXPECT_LT(areas[step], 1136 * 640 / 4) << steps[step].first;
-        EXPECT_GT(areas[step], 0) << steps[step].first;
+    // At the design size, and in a frame of twice its pixels (a window of 2272 x 1280).
+    for (const float scale : {1.f, 2.f}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        coin->transform().SetLocalPosition({-100, 50, 0});
+        tileObject->transform().SetLocalEulerAngles({0, 0, 30});
+        label->SetText("[ffff00]1,000[-]");
+        bar->color = {0, 1, 0, 0.5f};
+        std::string error;
+        const auto partVideo = Render::SdlVideo::Open({.offscreen = true, .pixelScale = scale}, &error);
+        const auto wholeVideo = Render::SdlVideo::Open({.offscreen = true, .pixelScale = scale}, &error);
+        ASSERT_TRUE(partVideo && wholeVideo) << error;
+        auto partBackend =
+            std::make_shared<Render::SdlBackend>(*partVideo, Render::RenderContext::Current().pictures);
+        partBackend->SetPartialFrames(true);
+        Render::FrameDraw partFrames(partBackend, Render::FrameDraw::When::OnRequest);
+        // The reference draws every frame whole, making the same choices of kept copies.
+        Render::SdlBackend whole(*wholeVideo, Render::RenderContext::Current().pictures);
+        whole.SetPartialFrames(true);
+        const int width = partVideo->pixelWidth(), height = partVideo->pixelHeight();
+        std::vector<int> areas;
+        for (const auto& [what, step] : steps) {
+            step();
+            partFrames.Draw();
+            const auto part = partVideo->ReadFrame();
+            whole.RedrawWhole();
+            whole.BeginFrame();
+            whole.Submit(partFrames.list());
+            whole.EndFrame();
+            const auto full = wholeVideo->ReadFrame();
+            ASSERT_TRUE(part && full) << what;
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const Rgba a = PixelAt(part.get(), x, y), b = PixelAt(full.get(), x, y);
+                    differing += a.r != b.r || a.g != b.g || a.b != b.b;
+                }
+            EXPECT_EQ(differing, 0) << what;
+            const SDL_Rect drawn = partBackend->lastDrawnPart();
+            areas.push_back(drawn.w * drawn.h);
+        }
+        // The first frame is drawn whole; the moves and the new text only in part.
+        EXPECT_EQ(areas[0], width * height);
+        for (const std::size_t step : {1, 2, 3}) {
+            EXPECT_LT(areas[step], width * height / 4) << steps[step].first;
+            EXPECT_GT(areas[step], 0) << steps[step].first;
+        }
     }
 }
 
@@ -306,6 +320,86 @@ TEST_F(SdlBackendTest, ATurnedPictureIsThePictureTurned) {
         Engine::Destroy(plain->gameObject());
         Engine::Destroy(turnedObject);
         Step();
+    }
+}
+
+// Pixels of a row that lie between the black background and the white drawn on it: the
+// smoothing of the edges the row crosses (a picture blown up from fewer pixels has twice as many).
+int SmoothedPixels(SDL_Surface* s, int y, int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        if (const int v = PixelAt(s, x, y).g; v > 24 && v < 231) ++n;
+    return n;
+}
+// From the first lit pixel of the row to the last (none: 0).
+int LitSpan(SDL_Surface* s, int y, int x0, int x1) {
+    int first = -1, last = -1;
+    for (int x = x0; x < x1; ++x)
+        if (PixelAt(s, x, y).g >= 128) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A frame of twice the pixels (a window of 2272 x 1280) sets text at twice the size and draws
+// pictures from the atlases drawn at twice the size: edges as sharp as at 1136 x 640, in the same
+// places.
+TEST_F(SdlBackendTest, AFrameOfTwiceThePixelsDrawsTextAndPicturesSharpAtItsOwnSize) {
+    auto* label = Child(root(), "label", {-200, 0, 0})->AddComponent<UI::UILabel>();
+    label->width = 300;
+    label->height = 80;
+    label->fontSize = 48;
+    label->SetText("IIII");
+    // A white disc of 28 pixels (the line cap) at its own size, and four times it.
+    AddWidget(Child(root(), "cap", {150, 0, 0}), 32, 32, 1)->spriteName = "line_cap";
+    AddWidget(Child(root(), "big", {350, 0, 0}), 128, 128, 1)->spriteName = "line_cap";
+    const auto one = Draw();
+    ASSERT_TRUE(one);
+    EXPECT_EQ(backend_->atlasDensity(), 1);
+
+    std::string error;
+    const auto video = Render::SdlVideo::Open({.offscreen = true, .pixelScale = 2}, &error);
+    ASSERT_TRUE(video) << error;
+    EXPECT_EQ(video->frameWidth(), 1136);
+    EXPECT_EQ(video->pixelWidth(), 2272);
+    EXPECT_EQ(video->pixelHeight(), 1280);
+    auto backend = std::make_shared<Render::SdlBackend>(*video, Render::RenderContext::Current().pictures);
+    EXPECT_EQ(backend->atlasDensity(), 2);
+    {
+        Render::FrameDraw frames(backend, Render::FrameDraw::When::OnRequest);
+        frames.Draw();
+    }
+    const auto two = video->ReadFrame();
+    ASSERT_TRUE(two);
+    ASSERT_EQ(two->w, 2272);
+
+    struct Edge {
+        const char* what;
+        int x0, x1;  // design pixels across
+    };
+    // The rows from 3 to 10 above the middle (y 320): the discs' edges cross them aslant.
+    constexpr int kTop = 310, kRows = 8;
+    for (const Edge& e :
+         {Edge{"text", 218, 518}, Edge{"picture", 700, 740}, Edge{"large picture", 850, 990}}) {
+        SCOPED_TRACE(e.what);
+        int lit1 = 0, lit2 = 0, smooth1 = 0, smooth2 = 0;
+        for (int y = kTop; y < kTop + kRows; ++y) {
+            lit1 += LitSpan(one.get(), y, e.x0, e.x1);
+            smooth1 += SmoothedPixels(one.get(), y, e.x0, e.x1);
+        }
+        for (int y = 2 * kTop; y < 2 * (kTop + kRows); ++y) {
+            lit2 += LitSpan(two.get(), y, 2 * e.x0, 2 * e.x1);
+            smooth2 += SmoothedPixels(two.get(), y, 2 * e.x0, 2 * e.x1);
+        }
+        ASSERT_GT(lit1, 0);
+        ASSERT_GT(smooth1, 0);
+        // Twice as wide on twice the rows (the glyphs' hinting moves their edges by a pixel)...
+        EXPECT_NEAR(lit2, 4 * lit1, 8 * kRows) << "lit at 1x " << lit1 << ", at 2x " << lit2;
+        // ...with edges as sharp, a row of 2x having about the smoothed pixels of a row of 1x:
+        // drawn for these pixels, not blown up from half as many (which doubles them).
+        EXPECT_LE(smooth2, 2 * smooth1 + smooth1 / 2 + kRows)
+            << "smoothed pixels at 1x " << smooth1 << ", at 2x " << smooth2;
     }
 }
 
