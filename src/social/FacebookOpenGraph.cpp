@@ -11,6 +11,7 @@
 #include "lobby/LobbyManager.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/events/Messenger.h"
+#include "social/InviteRewards.h"
 
 namespace {
 
@@ -153,20 +154,22 @@ void FacebookOpenGraph::InviteFriendsRewards(const std::string& name, const std:
     const std::int64_t rewarded = std::min<std::int64_t>(n, quota);
     const auto left = static_cast<std::int32_t>(quota - rewarded);
     FBUtil::Log("inviteFriendsCount: " + std::to_string(n) + " remainTime " + std::to_string(left));
-    LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES, left);
-    const std::int64_t amount = rewarded * kRewardPerFriend;
-    if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->modifyUserChip(amount, true);
-    if (amount >= 1) {
-        // The lobby counts its header up; anywhere else the screen's own count-up carries it.
-        LobbyManager* header =
-            Engine::SceneManager::activeSceneName() == "Lobby" ? LobbyManager::Instance() : nullptr;
-        if (header)
-            header->TweenMyChip();
-        else
-            Events::Messenger::Broadcast<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION, amount);
-    }
     Events::Messenger::Broadcast<std::int32_t, std::int64_t>(ZephSocialKitFacebook::kAchievementEvent,
                                                              kInvitedFriendsAchievement, n);
+    if (to.empty()) return;
+    // The server pays for the friends, and says how much; only that is credited.
+    InviteRewards::Report(
+        InviteRewards::kFriends, to, quota, std::nullopt, [left](std::optional<InviteRewards::Grant> grant) {
+            const std::int64_t amount = InviteRewards::Credit(grant, StoreKeys::MISC_KEY_INVITE_TIMES, left);
+            if (amount < 1) return;
+            // The lobby counts its header up; anywhere else the screen's own count-up carries it.
+            LobbyManager* header =
+                Engine::SceneManager::activeSceneName() == "Lobby" ? LobbyManager::Instance() : nullptr;
+            if (header)
+                header->TweenMyChip();
+            else
+                Events::Messenger::Broadcast<std::int64_t>(GameMessageType::PLUS_MYCASH_ANIMATION, amount);
+        });
 }
 
 bool FacebookOpenGraph::IsExcludedName(const std::string& name) {

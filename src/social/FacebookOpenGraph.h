@@ -22,7 +22,6 @@ class FacebookOpenGraph {
     static constexpr const char* INVITE_TITLE = "Send invitation to friends";
     static constexpr const char* INVITE_CONTENT =
         "Play with me! Enjoy the Ultimate Marzelle Casino Experience!";
-    static constexpr std::int64_t kRewardPerFriend = 500;
     static constexpr std::int32_t kInvitedFriendsAchievement = 0;
 
     using InvitationCallback = std::function<void(int, const std::optional<std::string>&)>;
@@ -39,9 +38,10 @@ class FacebookOpenGraph {
     // One app request to the given ids: cb gets 0 and the raw result once it went out, -1 and
     // none when it failed or was cancelled.
     static void SendInvitation(std::vector<std::string> inviteTokens, InvitationCallback cb);
-    // Pays a sent request whose raw result is `text`: 500 coins per recipient while the quota
-    // lasts; `name` is the friend of a single invitation (empty for all). Recipients the result
-    // names beyond `asked` (when given) are not counted.
+    // Asks the server to pay a sent request whose raw result is `text` while the day's quota
+    // lasts (coins per friend, as the server grants them), and credits what it granted; `name` is
+    // the friend of a single invitation (empty for all). Recipients the result names beyond
+    // `asked` (when given) are not counted.
     static void InviteFriendsRewards(const std::string& name, const std::string& text,
                                      const std::vector<std::string>* asked = nullptr);
     static bool IsExcludedName(const std::string& name);

@@ -17,6 +17,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/UILabel.h"
 #include "slotmath/data/DataManager.h"
+#include "social/InviteRewards.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void SNSShareView::OnDestroy() {
 }
 
 void SNSShareView::InviteFriensToGetExtraBonus(std::int64_t win, bool isPostToTimeline) {
+    win_ = win;
     if (!_shareBGObj)
         if (Engine::GameObject* bg = Engine::GameObject::Find("MiniGameBG"))
             _shareBGObj = bg->FindChild("MiniGameBGRoot");
@@ -150,19 +152,22 @@ void SNSShareView::InviteFriendsOnClick() {
 
 void SNSShareView::OnInvited(const std::vector<std::string>& to) {
     const std::int32_t quota = Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES);
-    const std::int32_t bonus = Misc(StoreKeys::MISC_KEY_INVITE_BONUS);
     if (quota <= 0) return;
     excludeIDs_.insert(excludeIDs_.end(), to.begin(), to.end());
     const auto n = static_cast<std::int64_t>(to.size());
-    LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES,
-                                          n > quota ? 0 : static_cast<std::int32_t>(quota - n));
-    const std::int64_t reward =
-        static_cast<std::int64_t>(std::max(bonus, 0)) * std::min<std::int64_t>(n, quota);
-    if (DataStoreAgent* agent = DataStoreAgent::Instance()) agent->modifyUserChip(reward, true);
-    Toast("Thanks, you are rewarded with " + std::to_string(reward) + " coins.");
-    Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
-                                                      reward, kToastSeconds);
+    const std::int32_t left = n > quota ? 0 : static_cast<std::int32_t>(quota - n);
+    // Every friend invited counts, whatever the server pays for.
     Events::Messenger::Broadcast<std::int32_t, std::int64_t>(ZephSocialKitFacebook::kAchievementEvent, 0, n);
+    // The server pays for the invitation after the big win it settled, and says how much.
+    InviteRewards::Report(InviteRewards::kShare, to, quota, win_,
+                          [left](std::optional<InviteRewards::Grant> grant) {
+                              const std::int64_t reward =
+                                  InviteRewards::Credit(grant, StoreKeys::MISC_KEY_INVITE_BONUS_TIMES, left);
+                              if (reward <= 0) return;
+                              Toast("Thanks, you are rewarded with " + std::to_string(reward) + " coins.");
+                              Events::Messenger::Broadcast<std::int64_t, float>(
+                                  GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME, reward, kToastSeconds);
+                          });
 }
 
 void SNSShareView::SendGiftBtnOnClick() {

@@ -1,9 +1,9 @@
 #pragma once
 // The share panel over a machine after a big win (template "Prefabs/SharePanel"): a feed post of
 // the win, an invitation of friends who do not play yet (coins per friend while the day's
-// "invite_bonus_times" lasts, below level 26), or two free spins sent to friends who play (level 26
-// on). Children: "timelineShare/postTimelineBtn", "inviteFriendsRoot/inviteFriendsBtn",
-// "inviteFriendsRoot/winLabel", "sendGiftRoot/sendGiftBtn", "closeBtn".
+// "invite_bonus_times" lasts, below level 26, as the server grants them for the big win it settled), or two
+// free spins sent to friends who play (level 26 on). Children: "timelineShare/postTimelineBtn",
+// "inviteFriendsRoot/inviteFriendsBtn", "inviteFriendsRoot/winLabel", "sendGiftRoot/sendGiftBtn", "closeBtn".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +52,7 @@ class SNSShareView : public Engine::Component {
     UI::UILabel* winLabel = nullptr;
     Engine::Ref<Engine::GameObject> _shareBGObj;
     std::vector<std::string> excludeIDs_;
+    std::int64_t win_ = 0;  // the big win the panel was opened for
     Events::ListenerId listener_ = 0;
 };
 REGISTER_COMPONENT(SNSShareView);

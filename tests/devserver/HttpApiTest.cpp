@@ -205,10 +205,15 @@ TEST_F(HttpApiTest, ShopAndRankReplies) {
         EXPECT_TRUE(sku["freePercent"].is_string());
     }
     const auto me = DevserverTest::Login(server->httpPort(), "phone-1");
-    const json weekly = Call("GET", "/api/weeklyRank?clientVer=0")["data"]["items"];
-    ASSERT_EQ(weekly.size(), 1u);
-    EXPECT_EQ(weekly[0]["shortId"], me->uid);
-    EXPECT_EQ(weekly[0]["chips"], Rules::kStartChips);
+    ASSERT_TRUE(me);
+    // The coin boards rank winnings, not balances: a new player has none.
+    for (const char* board : {"/api/weeklyRank?clientVer=0", "/api/monthlyRank?clientVer=0"}) {
+        const json items = Call("GET", board)["data"]["items"];
+        EXPECT_TRUE(items.is_array() && items.empty()) << board;
+    }
+    const json vip = Call("GET", "/api/vipPointsRank?clientVer=0")["data"]["items"];
+    ASSERT_EQ(vip.size(), 1u);
+    EXPECT_EQ(vip[0]["shortId"], me->uid);
     EXPECT_TRUE(Call("GET", "/api/dailyWinRank?clientVer=0")["data"].is_array());
 }
 

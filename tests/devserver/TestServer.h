@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -49,8 +50,10 @@ class TempDir {
 
 inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, const std::string& staticDir,
                                                       std::unique_ptr<Devserver::SpinnerFactory> spinners,
-                                                      int idleTimeoutMs = 60000) {
+                                                      int idleTimeoutMs = 60000,
+                                                      std::function<int64_t()> clock = {}) {
     Devserver::Settings settings;
+    settings.clock = std::move(clock);
     settings.idleTimeoutMs = idleTimeoutMs;
     settings.httpPort = 0;
     settings.socketPort = 0;
@@ -230,6 +233,17 @@ inline std::optional<Zeph::Protocol::slot::SlotJoinTableAck> SitDown(SocketClien
     init.set_name(machine);
     c.Send(pc::MSGID_INIT_GAME_REQ, &init);
     return c.Expect<ps::SlotJoinTableAck>(ps::MSGID_JOIN_TABLE_ACK, timeoutMs);
+}
+
+// One spin at the table the client sits at: its reply, or none within the time.
+inline std::optional<Zeph::Protocol::slot::SlotSpinAck> SpinOnce(SocketClient& c, int lines, int unit,
+                                                                 int timeoutMs = 3000) {
+    namespace ps = Zeph::Protocol::slot;
+    ps::SlotSpinReq req;
+    req.set_betlines(lines);
+    req.set_betunit(unit);
+    c.Send(ps::MSGID_SPIN_REQ, &req);
+    return c.Expect<ps::SlotSpinAck>(ps::MSGID_SPIN_ACK, timeoutMs);
 }
 
 }  // namespace DevserverTest

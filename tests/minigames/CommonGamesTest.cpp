@@ -192,12 +192,12 @@ TEST_F(LevelUp, ChipsAreCreditedOnceByTapOrTimer) {
 
 TEST_F(LevelUp, ASecondLevelUpReplacesTheLightAndAShortRowIsSkipped) {
     Play(Level(2, 100, 0, 0));
-    GameObject* first = game_->apreture;
+    GameObject* first = game_->apreture.get();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->parent(), game_->_gameRoot);
     EXPECT_FLOAT_EQ(first->transform().localPosition().y, 210.0f);
     Play(Level(3, 100, 0, 0));
-    EXPECT_NE(game_->apreture, first);
+    EXPECT_NE(game_->apreture.get(), first);
     EXPECT_TRUE(first->IsDestroying());
     game_->onContinueButtonClick(nullptr);
     Step(2, 0.1);

@@ -53,6 +53,18 @@ class FlightTest : public TestSupport::EngineTest {
     FxTest::Screen screen_;
 };
 
+// Live objects below `o` named `name` (or a copy's "name(...)"), at any depth.
+int DescendantsNamed(const Engine::GameObject* o, const std::string& name) {
+    int n = 0;
+    for (int i = 0; i < o->childCount(); ++i) {
+        const Engine::GameObject* c = o->GetChild(i);
+        if (c->IsDestroying()) continue;
+        const bool named = c->name() == name || c->name().rfind(name + "(", 0) == 0;
+        n += (named ? 1 : 0) + DescendantsNamed(c, name);
+    }
+    return n;
+}
+
 TEST(CoinCount, ByWinRatioAgainstTheThresholds) {
     const Zeph::Data::ConfigDataWins wins;  // mega 400, big 80
     struct Case {
@@ -90,10 +102,12 @@ TEST_F(FlightTest, MegaWinFliesTwentyCoinsAndRefreshesOnceWhenTheFirstLands) {
     Events::Messenger::Broadcast<int, int>(GameMessageType::GAME_MSG_BONUS_PAYOUT_COIN, 4000, 10);
     ASSERT_EQ(log.events, std::vector<std::string>{"sound:AppeareCoin"});
 
-    int most = 0;
+    int most = 0, flashes = 0, stars = 0;
     const double landed = RunUntil(
         [&] {
             most = std::max(most, FxTest::ChildrenNamed(screen_.winLabel, "jinbi"));
+            flashes = std::max(flashes, DescendantsNamed(screen_.root, "CoinAperture"));
+            stars = std::max(stars, DescendantsNamed(screen_.root, "CoinStar"));
             return log.Count("refresh") > 0;
         },
         3);
@@ -110,6 +124,14 @@ TEST_F(FlightTest, MegaWinFliesTwentyCoinsAndRefreshesOnceWhenTheFirstLands) {
     EXPECT_EQ(log.Count("refresh"), 1);
     EXPECT_EQ(log.Count("sound:EndFlyCoin"), 1);
     EXPECT_FALSE(screen_.coinImage->GetComponent<PulseScale>()->isPulsing);  // the last landing stops it
+
+    // The launch flashes and landing stars remove themselves once played, so a long session's
+    // flights leave nothing behind under the screen.
+    EXPECT_GT(flashes, 0);
+    EXPECT_GT(stars, 0);
+    Step(30, kFrame);
+    EXPECT_EQ(DescendantsNamed(screen_.root, "CoinAperture"), 0);
+    EXPECT_EQ(DescendantsNamed(screen_.root, "CoinStar"), 0);
 }
 
 TEST_F(FlightTest, ZeroCoinsFlyNothing) {

@@ -161,27 +161,30 @@ TEST_F(FriendsDialog, InvitationsOneByOneAndToAllPayUnderTheDailyQuota) {
     Open();
     ASSERT_TRUE(TestSupport::FramesUntil([] { return Rows().size() == 6; }));
     const std::int64_t start = Chips();
+    const std::int64_t unclaimed = server.Unclaimed(uid);
 
     Tap("friendsUI/list/viewRoot/0/btnInvite");
     ASSERT_EQ(Client().appRequests().size(), 1u);
     EXPECT_EQ(Client().appRequests()[0].to, std::vector<std::string>{"fb-1001"});
     EXPECT_EQ(Client().appRequests()[0].maxRecipients, 1);
     EXPECT_EQ(Client().appRequests()[0].message, FacebookOpenGraph::INVITE_CONTENT);
-    EXPECT_EQ(Chips(), start + 500);
+    // What the server granted is credited once it answers.
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 500; }));
     EXPECT_EQ(Quota(), 2);
     EXPECT_TRUE(FacebookOpenGraph::IsExcludedName("Ava Brooks"));
     EXPECT_TRUE(Rows()[0]->inviteShown());  // until the friends are listed again
 
     Tap("friendsUI/list/viewRoot/1/btnInvite");
-    EXPECT_EQ(Chips(), start + 1000);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 1000; }));
     EXPECT_EQ(Quota(), 1);
 
-    // All six: one more is paid, all count for the achievement.
+    // All six: one more is paid (the two invited before are paid for today), all count for the
+    // achievement.
     Tap("friendsUI/btnInviteAll");
     ASSERT_EQ(Client().appRequests().size(), 3u);
     EXPECT_EQ(Client().appRequests()[2].to.size(), 6u);
-    EXPECT_EQ(Chips(), start + 1500);
-    EXPECT_EQ(Quota(), 0);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 1500; }));
+    EXPECT_TRUE(TestSupport::FramesUntil([] { return Quota() == 0; }));
     EXPECT_EQ(LocalStorageHelper::GetMiscIntConf(StoreKeys::MISC_KEY_INVITE_ALL), 1);
     EXPECT_EQ(invited, (std::vector<std::int64_t>{1, 1, 6}));
 
@@ -190,6 +193,10 @@ TEST_F(FriendsDialog, InvitationsOneByOneAndToAllPayUnderTheDailyQuota) {
     EXPECT_EQ(Client().appRequests().size(), 4u);
     EXPECT_EQ(Chips(), start + 1500);
     EXPECT_EQ(invited.size(), 3u);
+    // The server's balance is the one shown once the change log carried the grants, and nothing
+    // is left granted beyond them.
+    EXPECT_EQ(Paid(), start + 1500);
+    EXPECT_EQ(server.Unclaimed(uid), unclaimed);
 
     // Opened again: invite-all is off and no row offers an invitation.
     CloseDialog();
@@ -352,7 +359,7 @@ TEST_F(FriendsDialog, AnInvitationResultNamingOthersPaysOnlyForThoseInvited) {
     // A result that claims recipients nobody invited.
     FacebookOpenGraph::InviteFriendsRewards("Ava Brooks", R"({"request":"r","to":["fb-1001","x-1","x-2"]})",
                                             &FacebookOpenGraph::Inst().invitFriendIds);
-    EXPECT_EQ(Chips(), start + 500);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 500; }));
     EXPECT_EQ(Quota(), 19);
     EXPECT_EQ(invited, std::vector<std::int64_t>{1});
     EXPECT_TRUE(logs.Contains(Channel::Error, "2 recipients that were not invited"));

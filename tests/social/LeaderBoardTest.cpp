@@ -34,13 +34,20 @@ class LeaderBoard : public SocialTest::LobbySession {
 };
 
 TEST_F(LeaderBoard, EachListComesFromTheServerWithTheOwnRank) {
-    // Two players made earlier rank above this one (same chips, lower ids).
-    for (const char* device : {"phone-2", "phone-3"}) {
-        const auto other = server.Login(device);
-        ASSERT_TRUE(other);
-        const std::string cookie = "uid=" + other->cookies.at("uid") + "; skey=" + other->cookies.at("skey");
-        ASSERT_EQ(server.Post("/api/user/setprofile", cookie, std::string("userName=") + device).first, 200);
+    // Two players made earlier rank above this one on VIP points (none each, lower ids) and on
+    // last week's winnings (the same, lower ids).
+    for (const char* device : {"phone-2", "phone-3", "phone-1"}) {
+        const auto player = server.Login(device);
+        ASSERT_TRUE(player);
+        const std::string uid = player->cookies.at("uid"), skey = player->cookies.at("skey");
+        const std::string cookie = "uid=" + uid + "; skey=" + skey;
+        if (std::string(device) != "phone-1") {
+            ASSERT_EQ(server.Post("/api/user/setprofile", cookie, std::string("userName=") + device).first,
+                      200);
+        }
+        ASSERT_TRUE(server.Spin(uid, skey, "s1", 1, 10));
     }
+    server.StartNextWeek();
     LoginAndEnterLobby();
     LeaderBoardUI* board = Open();
     ASSERT_TRUE(board);
@@ -56,6 +63,9 @@ TEST_F(LeaderBoard, EachListComesFromTheServerWithTheOwnRank) {
     EXPECT_EQ(Text("heads/colTitle"), "Coins");
     ASSERT_GT(board->myRanking, 0);
     EXPECT_EQ(Text("me/reward"), std::to_string(LeaderBoardUI::_weeklyRewards[board->myRanking - 1]));
+    EXPECT_EQ(board->myRanking, 3);
+    EXPECT_EQ(Row(1, "name"), "phone-2");
+    EXPECT_EQ(Row(1, "coins"), "900");      // what the week's spin won, not the balance
     for (int rank = 1; rank <= 10; ++rank)  // every reward shows, also beside empty rows
         EXPECT_EQ(Row(rank, "reward"), std::to_string(LeaderBoardUI::_weeklyRewards[rank - 1]));
     ExpectScreen("leader_board");

@@ -1,18 +1,28 @@
 #include "social/RoadServer.h"
 
+#include <atomic>
+#include <ctime>
+
 #include "devserver/GameRules.h"
+#include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 
 namespace SocialTest {
 
 struct RoadServer::Impl {
+    std::atomic<std::int64_t> ahead{0};  // seconds the server's clock runs ahead of the system's
     DevserverTest::TempDir dir;
     std::unique_ptr<Devserver::Server> server;
 };
 
 RoadServer::RoadServer() : impl_(std::make_unique<Impl>()) {
-    impl_->server = DevserverTest::StartServer(impl_->dir.File("players.db"), impl_->dir.File("static"));
+    Impl* impl = impl_.get();
+    impl_->server = DevserverTest::StartServer(
+        impl_->dir.File("players.db"), impl_->dir.File("static"),
+        std::make_unique<Devserver::FixedSpinnerFactory>(
+            std::vector<Devserver::ScriptedSpin>{Devserver::ScriptedSpin{kBetsPerLineWon}}),
+        60000, [impl] { return static_cast<std::int64_t>(std::time(nullptr)) + impl->ahead.load(); });
 }
 
 RoadServer::~RoadServer() = default;
@@ -80,6 +90,21 @@ std::pair<int, std::string> RoadServer::Post(const std::string& path, const std:
         client.Post(path, httplib::Headers{{"Cookie", cookie}}, form, "application/x-www-form-urlencoded");
     if (!res) return {0, {}};
     return {res->status, res->body};
+}
+
+void RoadServer::StartNextWeek() {
+    const std::int64_t now = impl_->server->store().Now();
+    const std::int64_t monday = (Devserver::WeekOfDay(now / 86400) + 1) * 7 - 3;
+    impl_->ahead += monday * 86400 + 3600 - now;
+}
+
+std::optional<std::int64_t> RoadServer::Spin(const std::string& uid, const std::string& skey,
+                                             const std::string& machine, int lines, int unit) {
+    DevserverTest::SocketClient c(impl_->server->socketPort());
+    if (!DevserverTest::SitDown(c, DevserverTest::Session{uid, skey}, machine)) return std::nullopt;
+    const auto ack = DevserverTest::SpinOnce(c, lines, unit);
+    if (!ack || ack->result() != 0) return std::nullopt;
+    return ack->totallinepayout() + ack->totalminigamepayout();
 }
 
 }  // namespace SocialTest

@@ -41,6 +41,15 @@ class RoadServer {
     std::optional<StoredAchievement> Stored(std::int64_t uid, std::int32_t id);
     bool RedeemGiftCode(const std::string& cookie);
     std::optional<StoredProfile> Profile(std::int64_t uid);
+    // One spin of the player on `machine` over the socket, as the machine screen sends it: the
+    // chips it won, or none when no reply came. Every spin of this server wins 90 bets per line,
+    // a big win.
+    std::optional<std::int64_t> Spin(const std::string& uid, const std::string& skey,
+                                     const std::string& machine, int lines, int unit);
+    static constexpr std::int64_t kBetsPerLineWon = 90;
+    // Moves the server's clock on to the first hour of next week (Monday, UTC), so that what was
+    // won before is last week's.
+    void StartNextWeek();
     // A form posted with the session cookie: the status and the body.
     std::pair<int, std::string> Post(const std::string& path, const std::string& cookie,
                                      const std::string& form);

@@ -21,6 +21,7 @@
 #include "social/LobbySession.h"
 #include "social/SNSShareManger.h"
 #include "social/SNSShareView.h"
+#include "support/FramesUntil.h"
 
 namespace {
 
@@ -98,6 +99,25 @@ class SharePanel : public SocialTest::LobbySession {
         return root && root->activeInHierarchy();
     }
     static std::int64_t Chips() { return DataStoreAgent::Instance()->getUserChip(); }
+    // Big wins settled by the server, as the machine's spins over the socket would bring them: 90
+    // bets per line at 10 a line. The machine then shows the balance the server settled. (Called
+    // before any change-log upload is under way, whose reply would bring an older balance.)
+    void BigWinsOnServer(int count = 1) {
+        DataStoreAgent* agent = DataStoreAgent::Instance();
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(server.Spin(agent->Uid, agent->Skey, "s1", 1, kBet),
+                      kBet * SocialTest::RoadServer::kBetsPerLineWon);
+        agent->SetUserChip(server.Chips(uid));
+        if (Zeph::Slot::SlotBase* slot = Zeph::Slot::SlotBase::Inst()) {
+            slot->SetMyCash(server.Chips(uid));
+            slot->RefreshMyCash();
+        }
+    }
+    // What the machine's balance shows once its count-up has run.
+    static std::int64_t ShownCash() {
+        return Zeph::Slot::SlotBase::Inst() ? Zeph::Slot::SlotBase::Inst()->shownCash() : -1;
+    }
+    static constexpr std::int32_t kBet = 10;  // the bet per line of every celebration here
     static std::int32_t Misc(const char* key) { return LocalStorageHelper::GetMiscIntConf(key).value_or(-1); }
     void SetLevel(std::int32_t level) {
         auto& levels = Zeph::Data::DataManager::Instance();
@@ -115,6 +135,7 @@ class SharePanel : public SocialTest::LobbySession {
 TEST_F(SharePanel, ABigWinOffersTheInvitationThatPaysPerFriendUnderTheQuota) {
     SNSShareManger::Instance();
     EnterMachine();
+    BigWinsOnServer();
     Celebrate(90);
     ASSERT_TRUE(Shown(""));
     EXPECT_TRUE(Shown("inviteFriendsRoot"));
@@ -133,18 +154,59 @@ TEST_F(SharePanel, ABigWinOffersTheInvitationThatPaysPerFriendUnderTheQuota) {
     EXPECT_EQ(Client().appRequests()[0].message, "Play Together!");
     EXPECT_FALSE(Shown(""));  // closed as soon as the request reported back
     EXPECT_FALSE(Dimmed());
-    // Six friends of the file do not play: 6 x 1,000 coins, the quota down by six.
-    EXPECT_EQ(Chips(), start + 6000);
+    // Six friends of the file do not play: the server grants 6 x 1,000 coins for the big win it
+    // settled, the quota down by six.
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 6000; }));
     EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), 24);
     EXPECT_EQ(invited, std::vector<std::int64_t>{6});
     ASSERT_NE(Zeph::Slot::SlotBase::Inst(), nullptr);
     EXPECT_EQ(Zeph::Slot::SlotBase::Inst()->shareTimes, 1);  // counted for the visit's exit line
     EXPECT_FALSE(logs.Contains("secret-token-share"));
+    // Shown, the data agent's and the server's balance agree once the change log carried it.
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return ShownCash() == start + 6000; }));
+    EXPECT_EQ(Paid(), start + 6000);
+
+    // The same big win shared again pays nothing, and leaves the quota as it was.
+    Celebrate(90);
+    ASSERT_TRUE(Shown("inviteFriendsRoot"));
+    Tap("inviteFriendsRoot/inviteFriendsBtn");
+    EXPECT_TRUE(
+        TestSupport::FramesUntil([&] { return logs.Contains("invitation reward of share not granted"); }));
+    EXPECT_EQ(Chips(), start + 6000);
+    EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), 24);
+    EXPECT_EQ(invited, (std::vector<std::int64_t>{6, 6}));  // the friends were invited all the same
+    EXPECT_EQ(Paid(), start + 6000);
+    EXPECT_EQ(ShownCash(), start + 6000);
+}
+
+TEST_F(SharePanel, AShareWithoutABigWinTheServerSettledPaysNothing) {
+    SNSShareManger::Instance();
+    EnterMachine();
+    const std::int64_t unclaimed = server.Unclaimed(uid);
+    Celebrate(90);  // shown, but no spin of the server won it
+    ASSERT_TRUE(Shown("inviteFriendsRoot"));
+    const std::int64_t start = Chips();
+    Tap("inviteFriendsRoot/inviteFriendsBtn");
+    EXPECT_TRUE(
+        TestSupport::FramesUntil([&] { return logs.Contains("invitation reward of share not granted"); }));
+    EXPECT_EQ(Chips(), start);
+    EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), 30);
+    EXPECT_EQ(server.Unclaimed(uid), unclaimed);  // nothing granted that a change line could carry
+    EXPECT_EQ(Paid(), start);
 }
 
 TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
     SNSShareManger::Instance();
     EnterMachine();
+    const auto ids = [](const char* prefix, int n) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= n; ++i)
+            out.push_back(prefix + std::to_string(i));
+        return out;
+    };
+    // One day on the server, whose quota of 30 friends the cases use up in turn, and a big win for
+    // each case to share.
+    BigWinsOnServer(6);
     const struct {
         const char* what;
         Social::Outcome outcome;
@@ -153,14 +215,13 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
         std::int64_t paid;
         std::int32_t left;
     } cases[] = {
-        {"40 friends, 30 left", Social::Outcome::Succeed, std::vector<std::string>(40, "f"), 30, 30000, 0},
-        {"3 friends, 30 left", Social::Outcome::Succeed, {"a", "b", "c"}, 30, 3000, 27},
-        // A result naming more than the request's 100 is counted up to 100.
-        {"150 friends, 200 left", Social::Outcome::Succeed, std::vector<std::string>(150, "g"), 200, 100000,
-         100},
+        {"3 friends, 30 left", Social::Outcome::Succeed, ids("a", 3), 30, 3000, 27},
+        {"failed", Social::Outcome::Fail, {"a"}, 27, 0, 27},
+        {"cancelled", Social::Outcome::Cancel, {"a"}, 27, 0, 27},
+        {"40 friends, 27 left", Social::Outcome::Succeed, ids("b", 40), 27, 27000, 0},
         {"quota spent", Social::Outcome::Succeed, {"a"}, 0, 0, 0},
-        {"failed", Social::Outcome::Fail, {"a"}, 30, 0, 30},
-        {"cancelled", Social::Outcome::Cancel, {"a"}, 30, 0, 30},
+        // A result naming more than the request's 100 is counted up to 100; the server's day is spent.
+        {"150 friends, 200 left", Social::Outcome::Succeed, ids("c", 150), 200, 0, 0},
     };
     for (const auto& c : cases) {
         settings.appRequest = c.outcome;
@@ -171,17 +232,24 @@ TEST_F(SharePanel, TheQuotaLimitsThePayAndAFailedRequestPaysNothing) {
         if (loggedIn) Client().LogInWithReadPermissions({}, nullptr);
         LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES, c.quota);
         invited.clear();
-        Celebrate(60);
+        Celebrate(90);
         ASSERT_TRUE(Shown("inviteFriendsRoot")) << c.what;
         const std::int64_t start = Chips();
         Tap("inviteFriendsRoot/inviteFriendsBtn");
         EXPECT_FALSE(Shown("")) << c.what;
+        const bool reported = c.outcome == Social::Outcome::Succeed && c.quota > 0;
+        // A report the server answered leaves the quota it counts.
+        if (reported) {
+            EXPECT_TRUE(TestSupport::FramesUntil([&] {
+                return Chips() - start == c.paid && Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES) == c.left;
+            })) << c.what;
+        }
         EXPECT_EQ(Chips() - start, c.paid) << c.what;
         EXPECT_EQ(Misc(StoreKeys::MISC_KEY_INVITE_BONUS_TIMES), c.left) << c.what;
-        const bool reported = c.outcome == Social::Outcome::Succeed && c.quota > 0;
         const auto counted = static_cast<std::int64_t>(std::min<std::size_t>(c.recipients.size(), 100));
         EXPECT_EQ(invited, reported ? std::vector<std::int64_t>{counted} : std::vector<std::int64_t>{})
             << c.what;
+        EXPECT_EQ(Paid(), Chips()) << c.what;
     }
 }
 
@@ -242,7 +310,7 @@ TEST_F(SharePanel, AnInvitationRewardInAMachineLeavesTheLobbyAlone) {
                                                  [&](std::int64_t amount) { counted.push_back(amount); });
     const std::int64_t start = Chips();
     FacebookOpenGraph::InviteFriendsRewards("Ava Brooks", R"({"request":"r","to":["fb-1001","fb-1002"]})");
-    EXPECT_EQ(Chips(), start + 1000);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return Chips() == start + 1000; }));
     EXPECT_EQ(counted, std::vector<std::int64_t>{1000});
     EXPECT_EQ(invited, std::vector<std::int64_t>{2});
     FacebookOpenGraph::Reset();

@@ -23,6 +23,11 @@ namespace pchat = Zeph::Protocol::chat;
 namespace psys = Zeph::Protocol::sysmsg;
 using Zeph::Protocol::ErrorCode;
 
+// A win the machine announces to everyone, and which the player may share.
+bool IsBigWin(const SpinOutcome& outcome, int bigWinMultiple) {
+    return outcome.Win() > 0 && outcome.LineMultiple() >= bigWinMultiple;
+}
+
 // A spin refused for lack of chips.
 constexpr int kNeedMoreMoney = 208;
 constexpr size_t kMaxChatBytes = 256;
@@ -468,9 +473,9 @@ void ClientSession::Spin(const std::string& body) {
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
         return;
     }
-    auto pending =
-        std::make_shared<PendingSpin>(PendingSpin{std::move(ack), std::move(outcome), cost, *balance,
-                                                  player_->uid, machine_, state, spinner.Persist()});
+    auto pending = std::make_shared<PendingSpin>(PendingSpin{std::move(ack), std::move(outcome), cost,
+                                                             *balance, player_->uid, machine_, state,
+                                                             spinner.Persist(), bigWinMultiple_});
     std::optional<MachineStateWrite> write;
     if (pending->persist != state->stored()) write = MachineStateWrite{machine_, pending->persist};
     state->BeginSpin();
@@ -507,6 +512,11 @@ void ClientSession::RecordSettled(PlayerStore& store, SpinLog& spinLog, const Pe
         if (!b.dealt.empty() && !store.DealGame(spin.uid, spin.machine, kPexaGame, b.dealt))
             Engine::Log::Error("socket: the game dealt to uid " + std::to_string(spin.uid) + " on " +
                                spin.machine + " could not be stored");
+    // A big win may be shared once; the share's reward is paid only for a win recorded here.
+    if (IsBigWin(spin.outcome, spin.bigWinMultiple) &&
+        !store.RecordBigWin(spin.uid, spin.machine, spin.outcome.Win(), spin.outcome.totalLinePayout))
+        Engine::Log::Error("socket: the big win of uid " + std::to_string(spin.uid) + " on " + spin.machine +
+                           " could not be recorded");
     // The balance and the machine state are stored: now the reply may leave.
     spinLog.Settled(spin.uid, spin.cost, spin.outcome.Win(), settled.chipsBefore, settled.chipsAfter);
 }
@@ -563,7 +573,7 @@ void ClientSession::FinishSpin(PendingSpin& spin, const SpinSettlement& settled)
     ntf.set_winchips(outcome.Win());
     NotifyOthers(others, ps::MSGID_SPIN_RESULT_NTF, ntf);
 
-    if (outcome.Win() > 0 && outcome.LineMultiple() >= bigWinMultiple_) {
+    if (IsBigWin(outcome, bigWinMultiple_)) {
         psys::SysUserWinLargeChipsNtf banner;
         banner.set_nickname(player_->nick);
         banner.set_gamename(machine_);

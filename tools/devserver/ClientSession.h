@@ -44,7 +44,8 @@ class ClientSession {
         int64_t uid = 0;
         std::string machine;
         std::shared_ptr<SharedMachine> state;
-        std::string persist;  // the machine state as this spin left it
+        std::string persist;     // the machine state as this spin left it
+        int bigWinMultiple = 0;  // the machine's big win, in bets per line
     };
     // What every stored spin leaves, on the thread that committed it: its bonus counters and its
     // line in the log.

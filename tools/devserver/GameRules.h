@@ -26,4 +26,13 @@ inline constexpr const char* kDefaultGiftCode = "MARZELLE30K";  // the gift code
 inline constexpr int64_t kGiftCodeChips = 30000;  // what a gift code lets the change log credit, once
 inline constexpr size_t kMaxGiftCodeBytes = 64;
 
+// Invitations of friends: the chips per friend and the friends a player is paid for in a UTC day,
+// for the share panel after a big win and for the friends dialog. A friend is paid for once a day.
+inline constexpr int64_t kShareInviteChips = 1000;
+inline constexpr int kShareInvitesPerDay = 30;
+inline constexpr int64_t kFriendInviteChips = 500;
+inline constexpr int kFriendInvitesPerDay = 20;
+inline constexpr int kMaxInviteRecipients = 100;       // friends one invitation names at most
+inline constexpr int64_t kBigWinShareSeconds = 86400;  // a big win may be shared this long after it
+
 }  // namespace Devserver::Rules

@@ -79,6 +79,10 @@ int MonthlyVipPercent(int vipPoints);
 // first day of a month so numbered.
 int64_t MonthOfDay(int64_t day);
 int64_t FirstDayOfMonth(int64_t month);
+// Calendar weeks, Monday to Sunday, of UTC day numbers: week 0 begins on Monday 1969-12-29.
+inline int64_t WeekOfDay(int64_t day) {
+    return (day + 3) >= 0 ? (day + 3) / 7 : (day + 3 - 6) / 7;
+}
 
 // VIP level reached with the given points (0 when none).
 int VipLevelOf(int vipPoints);

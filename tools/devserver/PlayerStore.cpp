@@ -78,6 +78,13 @@ CREATE TABLE IF NOT EXISTS purchase_days(ref TEXT PRIMARY KEY, uid INTEGER NOT N
 CREATE INDEX IF NOT EXISTS purchase_days_player ON purchase_days(uid, day);
 CREATE TABLE IF NOT EXISTS offer_purchases(ref TEXT PRIMARY KEY, uid INTEGER NOT NULL, offer TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS offer_purchases_player ON offer_purchases(uid, offer);
+CREATE TABLE IF NOT EXISTS period_wins(period TEXT NOT NULL, number INTEGER NOT NULL, uid INTEGER NOT NULL,
+    wins INTEGER NOT NULL, PRIMARY KEY(period, number, uid));
+CREATE TABLE IF NOT EXISTS big_wins(id INTEGER PRIMARY KEY, uid INTEGER NOT NULL, machine TEXT NOT NULL,
+    win INTEGER NOT NULL, line_win INTEGER NOT NULL, at INTEGER NOT NULL, shared INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS big_wins_uid ON big_wins(uid, shared);
+CREATE TABLE IF NOT EXISTS invited_friends(uid INTEGER NOT NULL, kind TEXT NOT NULL, day INTEGER NOT NULL,
+    friend TEXT NOT NULL, PRIMARY KEY(uid, kind, day, friend));
 CREATE TABLE IF NOT EXISTS invite_checks(uid INTEGER PRIMARY KEY, code TEXT NOT NULL, inviter INTEGER NOT NULL,
     at INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS friend_invites(uid INTEGER NOT NULL, from_uid INTEGER NOT NULL, at INTEGER NOT NULL,
@@ -621,10 +628,10 @@ int PlayerStore::CountReports() {
     return s->Step() ? static_cast<int>(s->Int(0)) : 0;
 }
 
-std::vector<RankRow> PlayerStore::TopByChips(int rows) {
+std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
     std::lock_guard lock(mutex_);  // leaves every balance as it is
-    auto s =
-        statements_.Use("SELECT uid, nick, chips, pic_id FROM players ORDER BY chips DESC, uid LIMIT ?1");
+    auto s = statements_.Use(
+        "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
     s->Bind(1, int64_t{rows});
     std::vector<RankRow> out;
     while (s->Step())
@@ -632,11 +639,14 @@ std::vector<RankRow> PlayerStore::TopByChips(int rows) {
     return out;
 }
 
-std::vector<RankRow> PlayerStore::TopByVipPoints(int rows) {
+std::vector<RankRow> PlayerStore::TopPeriodWins(WinPeriod period, int back, int rows) {
     std::lock_guard lock(mutex_);  // leaves every balance as it is
+    const bool week = period == WinPeriod::Week;
+    const int64_t number = (week ? WeekOfDay(Today()) : MonthOfDay(Today())) - back;
     auto s = statements_.Use(
-        "SELECT uid, nick, vip_points, pic_id FROM players ORDER BY vip_points DESC, uid LIMIT ?1");
-    s->Bind(1, int64_t{rows});
+        "SELECT p.uid, p.nick, w.wins, p.pic_id FROM period_wins w JOIN players p ON p.uid = w.uid "
+        "WHERE w.period = ?1 AND w.number = ?2 AND w.wins > 0 ORDER BY w.wins DESC, p.uid LIMIT ?3");
+    s->Bind(1, std::string(week ? "week" : "month")).Bind(2, number).Bind(3, int64_t{rows});
     std::vector<RankRow> out;
     while (s->Step())
         out.push_back({std::to_string(s->Int(0)), s->Text(1), s->Int(2), static_cast<int>(s->Int(3))});

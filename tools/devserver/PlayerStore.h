@@ -172,6 +172,23 @@ struct InboxClaimOutcome {
 
 // An invitation code entered by a player: Paid once per player for a code of another player.
 enum class InviteStatus { Paid, AlreadyChecked, Refused, UnknownPlayer, StorageError };
+// The reward of an invitation sent to friends. NoBigWin: the invitation was to follow a big win
+// and none of that amount, settled for the player lately, is still unshared. QuotaUsed: every friend
+// named was paid for today, or the day pays for no more friends. Neither pays anything.
+enum class InviteRewardStatus { Paid, NoBigWin, QuotaUsed, UnknownPlayer, StorageError };
+struct InviteRewardOutcome {
+    InviteRewardStatus status = InviteRewardStatus::StorageError;
+    int64_t paid = 0;  // chips granted to the change log
+    int rewarded = 0;  // friends paid for
+    int left = 0;      // friends the day still pays for
+};
+// What an invitation of one kind pays.
+struct InviteRewardRule {
+    std::string kind;  // the grants' kind and the day's count of friends paid for
+    int64_t perFriend = 0;
+    int perDay = 0;
+    int most = 0;  // friends this invitation may be paid for at most
+};
 enum class FriendStatus {
     Done,
     UnknownPlayer,
@@ -183,6 +200,9 @@ enum class FriendStatus {
     Full,
     StorageError
 };
+
+// The calendar periods whose spin winnings the leader boards rank, by the server's clock (UTC).
+enum class WinPeriod { Week, Month };
 
 struct RankRow {
     std::string uid;
@@ -332,6 +352,17 @@ class PlayerStore {
     // An invitation code: the inviter's player must exist and differ from the player; a player's
     // first accepted code grants `chips`, any later one pays nothing.
     InviteStatus CheckInvite(int64_t uid, int64_t inviter, int64_t chips);
+    // A big win settled for the player (its total win and its line payout), which a share may
+    // follow once; those older than the share window are forgotten.
+    bool RecordBigWin(int64_t uid, const std::string& machine, int64_t win, int64_t lineWin);
+    // Pays an invitation in one transaction: each friend (distinct ids) not yet paid for today
+    // under rule.kind, at most rule.most and what the day's rule.perDay leaves, rule.perFriend
+    // each, granted to the change log. With bigWin the invitation follows that big win: one of
+    // that amount (total or line payout) the server settled for the player within the share window
+    // and not yet shared; the share uses it up, whatever it pays.
+    InviteRewardOutcome PayInviteReward(int64_t uid, const InviteRewardRule& rule,
+                                        const std::vector<std::string>& friends,
+                                        std::optional<int64_t> bigWin);
 
     // In-game friends, kept per player. `uid` is always the acting player: an invitation is
     // stored for `other` from `uid`; accepting or refusing answers the one `other` sent `uid`;
@@ -345,9 +376,11 @@ class PlayerStore {
     // The player's friends in the order they became friends; none when the store fails.
     std::optional<std::vector<Player>> Friends(int64_t uid);
 
-    std::vector<RankRow> TopByChips(int rows);
     std::vector<RankRow> TopByVipPoints(int rows);
     std::vector<RankRow> TopDailyWins(int rows);
+    // The players' spin winnings in the week or month `back` periods before the current one (0:
+    // the current one, 1: the one before), best first; a new period starts every tally at 0.
+    std::vector<RankRow> TopPeriodWins(WinPeriod period, int back, int rows);
 
   private:
     std::optional<Player> FindLocked(int64_t uid);

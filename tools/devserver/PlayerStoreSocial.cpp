@@ -1,8 +1,10 @@
 // Achievement progress, the inbox and invitation codes: what the player keeps of them, and the
 // rewards they pay, each once, through the credit ledger.
 #include <algorithm>
+#include <set>
 
 #include "devserver/AchievementTable.h"
+#include "devserver/GameRules.h"
 #include "devserver/PlayerStore.h"
 #include "platform/engine/Log.h"
 
@@ -171,6 +173,76 @@ InviteStatus PlayerStore::CheckInvite(int64_t uid, int64_t inviter, int64_t chip
     if (!i->Run() || !GrantLocked(uid, "invite", std::to_string(inviter), chips) || !tx.Commit())
         return InviteStatus::StorageError;
     return InviteStatus::Paid;
+}
+
+bool PlayerStore::RecordBigWin(int64_t uid, const std::string& machine, int64_t win, int64_t lineWin) {
+    std::lock_guard lock(mutex_);  // leaves every balance as it is
+    const int64_t now = clock_();
+    auto old = statements_.Use("DELETE FROM big_wins WHERE uid = ?1 AND at < ?2");
+    old->Bind(1, uid).Bind(2, now - Rules::kBigWinShareSeconds);
+    auto i =
+        statements_.Use("INSERT INTO big_wins(uid, machine, win, line_win, at) VALUES(?1, ?2, ?3, ?4, ?5)");
+    i->Bind(1, uid).Bind(2, machine).Bind(3, win).Bind(4, lineWin).Bind(5, now);
+    return old->Run() && i->Run();
+}
+
+InviteRewardOutcome PlayerStore::PayInviteReward(int64_t uid, const InviteRewardRule& rule,
+                                                 const std::vector<std::string>& friends,
+                                                 std::optional<int64_t> bigWin) {
+    const auto lock = LockStore();
+    SqliteTransaction tx(db_);
+    if (!FindLocked(uid)) return {InviteRewardStatus::UnknownPlayer};
+    const int64_t today = Today();
+    std::string ref = std::to_string(today);
+    if (bigWin) {
+        auto s = statements_.Use(
+            "SELECT id FROM big_wins WHERE uid = ?1 AND shared = 0 AND at >= ?2 AND (win = ?3 OR line_win = "
+            "?3) "
+            "ORDER BY id DESC LIMIT 1");
+        s->Bind(1, uid).Bind(2, clock_() - Rules::kBigWinShareSeconds).Bind(3, *bigWin);
+        if (!s->Step()) return {InviteRewardStatus::NoBigWin};
+        const int64_t id = s->Int(0);
+        s->Reset();
+        auto u = statements_.Use("UPDATE big_wins SET shared = 1 WHERE id = ?1");
+        u->Bind(1, id);
+        if (!u->Run()) return {InviteRewardStatus::StorageError};
+        ref = "bigwin:" + std::to_string(id);
+    }
+    {
+        // Only today's friends count: earlier days' are forgotten.
+        auto old = statements_.Use("DELETE FROM invited_friends WHERE uid = ?1 AND kind = ?2 AND day < ?3");
+        old->Bind(1, uid).Bind(2, rule.kind).Bind(3, today);
+        if (!old->Run()) return {InviteRewardStatus::StorageError};
+    }
+    int64_t used = 0;
+    {
+        auto n =
+            statements_.Use("SELECT COUNT(*) FROM invited_friends WHERE uid = ?1 AND kind = ?2 AND day = ?3");
+        n->Bind(1, uid).Bind(2, rule.kind).Bind(3, today);
+        if (!n->Step()) return {InviteRewardStatus::StorageError};
+        used = n->Int(0);
+    }
+    const int64_t allowed = std::min<int64_t>(rule.most, std::max<int64_t>(0, rule.perDay - used));
+    int rewarded = 0;
+    auto add = statements_.Use(
+        "INSERT OR IGNORE INTO invited_friends(uid, kind, day, friend) VALUES(?1, ?2, ?3, ?4)");
+    std::set<std::string> seen;
+    for (const std::string& id : friends) {
+        if (rewarded >= allowed) break;
+        if (!seen.insert(id).second) continue;
+        add->Reset();
+        add->Bind(1, uid).Bind(2, rule.kind).Bind(3, today).Bind(4, id);
+        if (!add->Run()) return {InviteRewardStatus::StorageError};
+        if (db_.Changes() == 0) continue;               // paid for earlier today
+        if (rewarded == 0 && !bigWin) ref += ":" + id;  // a friend is paid for once a day: a ref of its own
+        ++rewarded;
+    }
+    const int left = static_cast<int>(std::max<int64_t>(0, rule.perDay - used - rewarded));
+    const int64_t paid = rule.perFriend * rewarded;
+    // A share that pays nothing still uses its big win up.
+    if (!GrantLocked(uid, rule.kind, ref, paid) || !tx.Commit()) return {InviteRewardStatus::StorageError};
+    if (rewarded == 0) return {InviteRewardStatus::QuotaUsed, 0, 0, left};
+    return {InviteRewardStatus::Paid, paid, rewarded, left};
 }
 
 }  // namespace Devserver

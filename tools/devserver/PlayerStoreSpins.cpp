@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 
+#include "devserver/GameTables.h"
 #include "devserver/PlayerStore.h"
 #include "platform/engine/Log.h"
 
@@ -161,6 +162,19 @@ SpinSettlement PlayerStore::SettleLocked(const PendingSpin& spin) {
     if (db_.Changes() == 0) {
         result.status = SpinStatus::ShortOfChips;  // or no such player: told apart by the caller
         return result;
+    }
+    if (spin.charge.win > 0) {
+        // The week's and the month's tallies of the leader boards; each period starts its own.
+        auto w = statements_.Use(
+            "INSERT INTO period_wins(period, number, uid, wins) VALUES(?1, ?2, ?3, ?4) "
+            "ON CONFLICT(period, number, uid) DO UPDATE SET wins = CASE WHEN wins > 9223372036854775807 - ?4 "
+            "THEN 9223372036854775807 ELSE wins + ?4 END");
+        for (const auto& [period, number] : {std::pair<const char*, int64_t>{"week", WeekOfDay(spin.today)},
+                                             {"month", MonthOfDay(spin.today)}}) {
+            w->Reset();
+            w->Bind(1, std::string(period)).Bind(2, number).Bind(3, spin.uid).Bind(4, spin.charge.win);
+            if (!w->Run()) return result;
+        }
     }
     if (spin.state) {
         auto m =

@@ -7,8 +7,10 @@
 #include "core/util/DateTime.h"
 #include "devserver/AchievementTable.h"
 #include "devserver/ApiReply.h"
+#include "devserver/ApiRoutes.h"
 #include "devserver/GameRules.h"
 #include "devserver/GameTables.h"
+#include "devserver/HttpForms.h"
 #include "platform/engine/Log.h"
 
 namespace Devserver {
@@ -97,93 +99,91 @@ void AddSocialLogin(PlayerStore& store, int64_t uid, ojson& data) {
     data["inbox"] = std::move(inbox);
 }
 
-void RegisterSocialRoutes(httplib::Server& server, PlayerStore& store) {
-    using HttpForms::Send;
-    server.Get("/api/achievement", [](const httplib::Request& req, httplib::Response& res) {
-        Send(res, OkReply(Refresh(AchievementTable(), req.get_param_value("clientVer"))));
-    });
+namespace SocialRoutes {
 
-    HttpForms::Post(
-        server, "/api/user/updach", [&store](const httplib::Request& req, httplib::Response& res) {
-            const auto player = HttpForms::Session(store, req, res);
-            if (!player) return;
-            const auto records = ReadRecords(req.get_param_value("newAchieve"));
-            if (!records) {
-                Engine::Log::Warning("achievements of uid " + player->uidText() + " refused: bad list");
-                Send(res, ErrorReply(ApiCode::kBadRequest, "bad achievement list"));
-                return;
-            }
-            const auto claims = store.StoreAchievements(player->uid, *records);
-            if (!claims) {
-                Send(res, ErrorReply(ApiCode::kStorage, "achievements not stored"));
-                return;
-            }
-            int64_t coins = 0, free = 0;
-            ojson paid = ojson::array();
-            for (const AchieveClaim& c : *claims) {
-                coins += c.coins;
-                free += c.free;
-                paid.push_back({{"achid", c.achid}, {"star", c.star}, {"coins", c.coins}, {"free", c.free}});
-            }
-            Send(res, OkReply({{"paid", coins}, {"free", free}, {"claims", std::move(paid)}}));
-        });
+using HttpForms::Send;
 
-    HttpForms::Post(
-        server, "/api/user/claimmsg", [&store](const httplib::Request& req, httplib::Response& res) {
-            const auto player = HttpForms::Session(store, req, res);
-            if (!player) return;
-            const std::string id = req.get_param_value("id");
-            if (id.empty() || id.size() > kMaxMessageIdBytes) {
-                Send(res, ErrorReply(ApiCode::kBadRequest, "bad message id"));
-                return;
-            }
-            const InboxClaimOutcome out = store.ClaimInbox(player->uid, id, EveryonesInbox());
-            switch (out.status) {
-                case InboxClaimStatus::Paid: {
-                    ojson reward = ojson::object();
-                    if (out.message.rewardsType == 1) reward["c"] = out.paid;
-                    if (out.message.rewardsType == 2) reward["f"] = out.message.amount;
-                    Send(res, OkReply({{"id", id}, {"paid", out.paid}, {"data", std::move(reward)}}));
-                    return;
-                }
-                case InboxClaimStatus::AlreadyClaimed:
-                    Send(res, ErrorReply(ApiCode::kRefused, "message claimed before"));
-                    return;
-                case InboxClaimStatus::NoMessage:
-                    Engine::Log::Warning("inbox claim of uid " + player->uidText() + " refused: no message " +
-                                         id);
-                    Send(res, ErrorReply(ApiCode::kRefused, "no such message"));
-                    return;
-                default:
-                    Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
-                    return;
-            }
-        });
-
-    HttpForms::Post(
-        server, "/api/user/chkinv", [&store](const httplib::Request& req, httplib::Response& res) {
-            const auto player = HttpForms::Session(store, req, res);
-            if (!player) return;
-            const auto code = WholeNumber(ojson(req.get_param_value("code")));
-            if (!code || *code <= kInviteCodeBase) {
-                Send(res, ErrorReply(ApiCode::kRefused, "unknown invitation code"));
-                return;
-            }
-            switch (store.CheckInvite(player->uid, *code - kInviteCodeBase, kInviteChips)) {
-                case InviteStatus::Paid:
-                    Send(res, OkReply({{"accepted", 1}, {"paid", kInviteChips}}));
-                    return;
-                case InviteStatus::AlreadyChecked:
-                    Send(res, ErrorReply(ApiCode::kRefused, "an invitation code was accepted before"));
-                    return;
-                case InviteStatus::Refused:
-                    Send(res, ErrorReply(ApiCode::kRefused, "unknown invitation code"));
-                    return;
-                default:
-                    Send(res, ErrorReply(ApiCode::kStorage, "check failed"));
-                    return;
-            }
-        });
+void UpdAch(ApiContext& ctx, const httplib::Request& req, httplib::Response& res) {
+    PlayerStore& store = ctx.store;
+    const auto player = HttpForms::Session(store, req, res);
+    if (!player) return;
+    const auto records = ReadRecords(req.get_param_value("newAchieve"));
+    if (!records) {
+        Engine::Log::Warning("achievements of uid " + player->uidText() + " refused: bad list");
+        Send(res, ErrorReply(ApiCode::kBadRequest, "bad achievement list"));
+        return;
+    }
+    const auto claims = store.StoreAchievements(player->uid, *records);
+    if (!claims) {
+        Send(res, ErrorReply(ApiCode::kStorage, "achievements not stored"));
+        return;
+    }
+    int64_t coins = 0, free = 0;
+    ojson paid = ojson::array();
+    for (const AchieveClaim& c : *claims) {
+        coins += c.coins;
+        free += c.free;
+        paid.push_back({{"achid", c.achid}, {"star", c.star}, {"coins", c.coins}, {"free", c.free}});
+    }
+    Send(res, OkReply({{"paid", coins}, {"free", free}, {"claims", std::move(paid)}}));
 }
+
+void ClaimMsg(ApiContext& ctx, const httplib::Request& req, httplib::Response& res) {
+    PlayerStore& store = ctx.store;
+    const auto player = HttpForms::Session(store, req, res);
+    if (!player) return;
+    const std::string id = req.get_param_value("id");
+    if (id.empty() || id.size() > kMaxMessageIdBytes) {
+        Send(res, ErrorReply(ApiCode::kBadRequest, "bad message id"));
+        return;
+    }
+    const InboxClaimOutcome out = store.ClaimInbox(player->uid, id, EveryonesInbox());
+    switch (out.status) {
+        case InboxClaimStatus::Paid: {
+            ojson reward = ojson::object();
+            if (out.message.rewardsType == 1) reward["c"] = out.paid;
+            if (out.message.rewardsType == 2) reward["f"] = out.message.amount;
+            Send(res, OkReply({{"id", id}, {"paid", out.paid}, {"data", std::move(reward)}}));
+            return;
+        }
+        case InboxClaimStatus::AlreadyClaimed:
+            Send(res, ErrorReply(ApiCode::kRefused, "message claimed before"));
+            return;
+        case InboxClaimStatus::NoMessage:
+            Engine::Log::Warning("inbox claim of uid " + player->uidText() + " refused: no message " + id);
+            Send(res, ErrorReply(ApiCode::kRefused, "no such message"));
+            return;
+        default:
+            Send(res, ErrorReply(ApiCode::kStorage, "claim failed"));
+            return;
+    }
+}
+
+void ChkInv(ApiContext& ctx, const httplib::Request& req, httplib::Response& res) {
+    PlayerStore& store = ctx.store;
+    const auto player = HttpForms::Session(store, req, res);
+    if (!player) return;
+    const auto code = WholeNumber(ojson(req.get_param_value("code")));
+    if (!code || *code <= kInviteCodeBase) {
+        Send(res, ErrorReply(ApiCode::kRefused, "unknown invitation code"));
+        return;
+    }
+    switch (store.CheckInvite(player->uid, *code - kInviteCodeBase, kInviteChips)) {
+        case InviteStatus::Paid:
+            Send(res, OkReply({{"accepted", 1}, {"paid", kInviteChips}}));
+            return;
+        case InviteStatus::AlreadyChecked:
+            Send(res, ErrorReply(ApiCode::kRefused, "an invitation code was accepted before"));
+            return;
+        case InviteStatus::Refused:
+            Send(res, ErrorReply(ApiCode::kRefused, "unknown invitation code"));
+            return;
+        default:
+            Send(res, ErrorReply(ApiCode::kStorage, "check failed"));
+            return;
+    }
+}
+
+}  // namespace SocialRoutes
 
 }  // namespace Devserver

@@ -82,16 +82,16 @@ void UpgradeMyLevelGame::ShowUpgradeLevel(const Data::IMiniGameResult& result) {
         Show(_coinsRoot, false);
     }
 
-    if (apreture) Engine::Destroy(apreture);
-    apreture = nullptr;
+    if (apreture) Engine::Destroy(apreture.get());
+    apreture.Reset();
     if (_fxPolychromePrefab && _gameRoot) {
-        apreture = Engine::Instantiate(_fxPolychromePrefab, _gameRoot);
-        if (apreture) {
-            apreture->transform().SetLocalPosition({0, 210, 0});
-            apreture->transform().SetLocalEulerAngles(apreture->transform().localEulerAngles() +
-                                                      Engine::Vector3{-90, 0, 0});
-            apreture->transform().SetLocalScale(apreture->transform().localScale() * 0.01f);
-            apreture->SetActive(true);
+        if (Engine::GameObject* light = Engine::Instantiate(_fxPolychromePrefab, _gameRoot)) {
+            light->transform().SetLocalPosition({0, 210, 0});
+            light->transform().SetLocalEulerAngles(light->transform().localEulerAngles() +
+                                                   Engine::Vector3{-90, 0, 0});
+            light->transform().SetLocalScale(light->transform().localScale() * 0.01f);
+            light->SetActive(true);
+            apreture = light;
         }
     }
     Show(_gameRoot, true);
@@ -120,8 +120,8 @@ Engine::Routine UpgradeMyLevelGame::Close() {
     co_await Engine::NextFrame();
     Show(_gameRoot, false);
     Data::DataManager::Instance().ModifyUserChip(_result->TotalPayout(), "");
-    if (apreture) Engine::Destroy(apreture);
-    apreture = nullptr;
+    if (apreture) Engine::Destroy(apreture.get());
+    apreture.Reset();
     Events::Messenger::Broadcast<bool>(GameMessageType::REFRESH_MYEXP_ANIMATION, true);
     ExitMiniGame();
 }

@@ -10,6 +10,7 @@
 
 #include "minigames/framework/MiniGame.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Ref.h"
 
 namespace Engine {
 class Resource;
@@ -36,7 +37,8 @@ class UpgradeMyLevelGame : public MiniGame {
     Engine::GameObject* _continueButton = nullptr;
     const Engine::GameObject* _fxPolychromePrefab = nullptr;  // the light behind the screen
     const Engine::GameObject* _pfxCoinStarPrefab = nullptr;   // the coin-and-star effect on the coin
-    Engine::GameObject* apreture = nullptr;                   // its live copy
+    // Its live copy; a weak handle, since the light removes itself when it has played.
+    Engine::Ref<Engine::GameObject> apreture;
 
     void Awake() override;
     // The layout fields a scene file sets.

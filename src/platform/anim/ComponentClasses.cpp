@@ -4,6 +4,7 @@
 #include "platform/anim/AnimationEventRelay.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/CurveAnimation.h"
+#include "platform/anim/Lifetime.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace ComponentClasses {
@@ -14,6 +15,7 @@ void RegisterAnim() {
     ComponentRegistry::Register<Anim::AnimationEventRelay>("AnimationEventRelay");
     ComponentRegistry::Register<Anim::Animator>("Animator");
     ComponentRegistry::Register<Anim::CurveAnimation>("CurveAnimation");
+    ComponentRegistry::Register<Anim::Lifetime>("Lifetime");
 }
 
 }  // namespace ComponentClasses

@@ -1,0 +1,28 @@
+#pragma once
+// An effect copy that removes itself: once shown it counts `seconds` of scaled time and then
+// destroys its object. Effect templates whose parts end on their own (a flash that shrinks
+// away, a burst of sparks) carry one on their root, so the copies the flights make do not pile
+// up under the screen. A template kept hidden never counts.
+#include "platform/anim/AnimationSystem.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Fields.h"
+
+namespace Anim {
+
+class Lifetime : public Engine::Component, public Animated {
+  public:
+    float seconds = 1;
+
+    static const Engine::FieldTable& Fields();
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Animate(float dt, std::vector<PendingEvent>& events) override;
+
+  private:
+    float elapsed_ = 0;
+    bool listed_ = false;
+};
+REGISTER_COMPONENT(Lifetime);
+
+}  // namespace Anim
