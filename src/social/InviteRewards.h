@@ -14,6 +14,7 @@ namespace InviteRewards {
 inline constexpr const char* kPath = "/api/user/invitereward";
 inline constexpr const char* kShare = "share";
 inline constexpr const char* kFriends = "friends";
+inline constexpr const char* kFeed = "feed";  // a feed post of a big win: the server draws its reward
 
 struct Grant {
     std::int64_t paid = 0;  // chips granted, 0 when the day's quota was used up

@@ -98,6 +98,14 @@ void SNSShareView::PostTimelineOnClick() {
     SendUsage("postTimeline coin " + Chips());
     ZephSocialKitFacebook* sk = ZephSocialKitFacebook::Inst();
     if (!sk) return;
+    // The post's reward is the server's, for the big win this panel was opened for.
+    ZephSocialKitFacebook::grantFeedReward =
+        [win = win_](std::function<void(std::optional<std::int64_t>)> done) {
+            InviteRewards::Report(InviteRewards::kFeed, {}, 0, win,
+                                  [done = std::move(done)](std::optional<InviteRewards::Grant> grant) {
+                                      done(grant ? std::optional<std::int64_t>(grant->paid) : std::nullopt);
+                                  });
+        };
     Engine::ComponentRef<SNSShareView> self(this);
     sk->FeedShare([self](const Social::Result& result) {
         if (result.error) return;  // the panel stays for another try

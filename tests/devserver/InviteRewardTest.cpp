@@ -114,6 +114,29 @@ TEST_F(InviteRewardTest, AShareAfterABigWinPaysOncePerBigWin) {
     EXPECT_EQ(Share(me, 900, Friends("h", 3))["code"], 403);
 }
 
+TEST_F(InviteRewardTest, AFeedPostOfABigWinPaysTheServersDrawOnce) {
+    const auto Feed = [&](const Session& s, int64_t win) {
+        return Report(s, "kind=feed&win=" + std::to_string(win));
+    };
+    const int64_t before = Unclaimed(me);
+    EXPECT_EQ(Feed(me, 900)["code"], 403);  // no big win yet
+    EXPECT_EQ(Feed(me, 0)["code"], 400);
+    ASSERT_EQ(Spins(me, 2, 10), (std::vector<int64_t>{900, 50}));
+    EXPECT_EQ(Feed(me, 50)["code"], 403);
+    const json paid = Feed(me, 900);
+    ASSERT_EQ(paid["code"], 0);
+    const int64_t chips = paid["data"]["paid"];
+    EXPECT_GE(chips, Rules::kFeedRewardMinSteps * Rules::kFeedRewardStep);
+    EXPECT_LE(chips, Rules::kFeedRewardMaxSteps * Rules::kFeedRewardStep);
+    EXPECT_EQ(chips % Rules::kFeedRewardStep, 0);
+    EXPECT_EQ(Unclaimed(me), before + chips);
+    // Posted once; sharing it with friends is a reward of its own.
+    EXPECT_EQ(Feed(me, 900)["code"], 403);
+    EXPECT_EQ(Share(me, 900, Friends("f", 2))["code"], 0);
+    EXPECT_EQ(Unclaimed(me), before + chips + 2 * Rules::kShareInviteChips);
+    EXPECT_EQ(Feed(Join("phone-2"), 900)["code"], 403);  // not another player's
+}
+
 TEST_F(InviteRewardTest, SharesPayUnderTheDaysQuotaAndTheClientsOwnCount) {
     Spins(me, 6, 10);  // three big wins
     // 40 friends, 30 the day's quota.

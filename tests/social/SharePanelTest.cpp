@@ -63,17 +63,17 @@ class SharePanel : public SocialTest::LobbySession {
             });
     }
     // The machine's celebration of a win of `multiple` bets per line, played to its end.
-    void Celebrate(std::int32_t multiple, bool jackpot = false) {
+    void Celebrate(std::int32_t multiple, bool jackpot = false, std::int32_t jackpotAt = 1000) {
         Engine::GameObject* host = Engine::GameObject::Find("Pirate/effectCamera");
         ASSERT_NE(host, nullptr);
         auto* effect = host->GetComponent<MoreBonusEffect>();
         ASSERT_NE(effect, nullptr);
-        effect->SetWinsSource([] {
+        effect->SetWinsSource([jackpotAt] {
             Zeph::Data::ConfigDataWins wins;
             wins._big = 20;
             wins._huge = 50;
             wins._mega = 100;
-            wins._jackpot = 1000;
+            wins._jackpot = jackpotAt;
             return wins;
         });
         Events::Messenger::Broadcast<std::int32_t, std::int32_t, bool>(MoreBonusEffect::kShowEvent, 10,
@@ -299,6 +299,33 @@ TEST_F(SharePanel, AJackpotOffersTheFeedPostAndNoFacebookLoginNoPanel) {
     Step(1);
     Celebrate(90);
     EXPECT_FALSE(Shown(""));
+}
+
+TEST_F(SharePanel, AFeedPostOfABigWinPaysTheServersDrawOnce) {
+    SNSShareManger::Instance();
+    EnterMachine();
+    BigWinsOnServer();
+    // Celebrated as a jackpot (here from 90 bets per line), whose panel offers the feed post.
+    Celebrate(90, true, 90);
+    ASSERT_TRUE(Shown("timelineShare"));
+    const std::int64_t start = Chips();
+    Tap("timelineShare/postTimelineBtn");
+    ASSERT_TRUE(TestSupport::FramesUntil([&] { return Chips() != start; }));
+    const std::int64_t paid = Chips() - start;
+    EXPECT_GE(paid, 500);
+    EXPECT_LE(paid, 5000);
+    EXPECT_EQ(paid % 100, 0);
+    EXPECT_TRUE(TestSupport::FramesUntil([&] { return ShownCash() == start + paid; }));
+    EXPECT_EQ(Paid(), start + paid);
+
+    // The same big win posted again pays nothing more.
+    Celebrate(90, true, 90);
+    ASSERT_TRUE(Shown("timelineShare"));
+    Tap("timelineShare/postTimelineBtn");
+    EXPECT_TRUE(
+        TestSupport::FramesUntil([&] { return logs.Contains("invitation reward of feed not granted"); }));
+    EXPECT_EQ(Chips(), start + paid);
+    EXPECT_EQ(Paid(), start + paid);
 }
 
 // An invitation reward paid away from the lobby counts the balance up where the player is.

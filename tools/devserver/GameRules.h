@@ -22,7 +22,7 @@ inline constexpr int kMaxRecordBytesPerDay = 2 * 1024 * 1024;  // their bytes pe
 inline constexpr int kGuestsPerAddressHour = 30;     // new guest accounts of one client address an hour
 inline constexpr int kRecordsPerAddressHour = 4000;  // usage lines and reports of one address
 inline constexpr int kRecordBytesPerAddressHour = 4 * 1024 * 1024;  // and their bytes, an hour
-inline constexpr const char* kDefaultGiftCode = "MARZELLE30K";  // the gift code unless --gift-code says
+inline constexpr const char* kDefaultGiftCode = "MARZELLE30K";      // the gift code unless --gift-code says
 inline constexpr int64_t kGiftCodeChips = 30000;  // what a gift code lets the change log credit, once
 inline constexpr size_t kMaxGiftCodeBytes = 64;
 
@@ -34,5 +34,9 @@ inline constexpr int64_t kFriendInviteChips = 500;
 inline constexpr int kFriendInvitesPerDay = 20;
 inline constexpr int kMaxInviteRecipients = 100;       // friends one invitation names at most
 inline constexpr int64_t kBigWinShareSeconds = 86400;  // a big win may be shared this long after it
+// A feed post of a big win pays a draw of 5 to 50 steps of 100 chips, once per big win.
+inline constexpr int kFeedRewardMinSteps = 5;
+inline constexpr int kFeedRewardMaxSteps = 50;
+inline constexpr int64_t kFeedRewardStep = 100;
 
 }  // namespace Devserver::Rules

@@ -2,6 +2,9 @@
 // big win the server settled, and the friends dialog's, each per friend under the day's quota.
 #include <httplib.h>
 
+#include <mutex>
+#include <random>
+
 #include <nlohmann/json.hpp>
 
 #include "devserver/ApiReply.h"
@@ -34,12 +37,51 @@ std::optional<std::vector<std::string>> ReadRecipients(const std::string& text) 
     return ids;
 }
 
+// A feed post of a big win: the server draws its reward.
+void FeedReward(ApiContext& ctx, const httplib::Request& req, httplib::Response& res, const Player& player) {
+    const auto win = ParseInt(req.get_param_value("win"));
+    if (!win || *win <= 0) {
+        Send(res, ErrorReply(ApiCode::kBadRequest, "bad feed post report"));
+        return;
+    }
+    int64_t chips = 0;
+    {
+        std::lock_guard lock(ctx.rngMutex);
+        chips = std::uniform_int_distribution<int64_t>(Rules::kFeedRewardMinSteps,
+                                                       Rules::kFeedRewardMaxSteps)(ctx.rng) *
+                Rules::kFeedRewardStep;
+    }
+    const InviteRewardOutcome out = ctx.store.PayFeedReward(player.uid, *win, chips);
+    switch (out.status) {
+        case InviteRewardStatus::Paid:
+            Engine::Log::Info("feed post reward uid " + player.uidText() + " granted " +
+                              std::to_string(out.paid));
+            Send(res, OkReply({{"paid", out.paid}, {"rewarded", 0}, {"left", 0}}));
+            return;
+        case InviteRewardStatus::NoBigWin:
+            Engine::Log::Warning("feed post of uid " + player.uidText() +
+                                 " refused: no unposted big win of " + std::to_string(*win));
+            Send(res, ErrorReply(ApiCode::kRefused, "no big win to post"));
+            return;
+        case InviteRewardStatus::UnknownPlayer:
+            Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+            return;
+        default:
+            Send(res, ErrorReply(ApiCode::kStorage, "reward could not be granted"));
+            return;
+    }
+}
+
 }  // namespace
 
 void InviteReward(ApiContext& ctx, const httplib::Request& req, httplib::Response& res) {
     const auto player = Session(ctx.store, req, res);
     if (!player) return;
     const std::string kind = req.get_param_value("kind");
+    if (kind == "feed") {
+        FeedReward(ctx, req, res, *player);
+        return;
+    }
     const bool share = kind == "share";
     const auto friends = ReadRecipients(req.get_param_value("to"));
     // The client's own count of what it may still claim can only lower the day's.

@@ -363,6 +363,9 @@ class PlayerStore {
     InviteRewardOutcome PayInviteReward(int64_t uid, const InviteRewardRule& rule,
                                         const std::vector<std::string>& friends,
                                         std::optional<int64_t> bigWin);
+    // The feed post of a big win this player's spins settled within the share window (its total or
+    // line payout equal to `bigWin`): grants `chips` once per big win; NoBigWin otherwise.
+    InviteRewardOutcome PayFeedReward(int64_t uid, int64_t bigWin, int64_t chips);
 
     // In-game friends, kept per player. `uid` is always the acting player: an invitation is
     // stored for `other` from `uid`; accepting or refusing answers the one `other` sent `uid`;

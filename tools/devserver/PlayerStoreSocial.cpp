@@ -245,4 +245,22 @@ InviteRewardOutcome PlayerStore::PayInviteReward(int64_t uid, const InviteReward
     return {InviteRewardStatus::Paid, paid, rewarded, left};
 }
 
+InviteRewardOutcome PlayerStore::PayFeedReward(int64_t uid, int64_t bigWin, int64_t chips) {
+    const auto lock = LockStore();
+    SqliteTransaction tx(db_);
+    if (!FindLocked(uid)) return {InviteRewardStatus::UnknownPlayer};
+    auto s = statements_.Use(
+        "SELECT id FROM big_wins WHERE uid = ?1 AND at >= ?2 AND (win = ?3 OR line_win = ?3) AND id NOT IN "
+        "(SELECT big_win FROM feed_posts) ORDER BY id DESC LIMIT 1");
+    s->Bind(1, uid).Bind(2, clock_() - Rules::kBigWinShareSeconds).Bind(3, bigWin);
+    if (!s->Step()) return {InviteRewardStatus::NoBigWin};
+    const int64_t id = s->Int(0);
+    s->Reset();
+    auto i = statements_.Use("INSERT INTO feed_posts(big_win, uid) VALUES(?1, ?2)");
+    i->Bind(1, id).Bind(2, uid);
+    if (!i->Run() || !GrantLocked(uid, "feed_post", "bigwin:" + std::to_string(id), chips) || !tx.Commit())
+        return {InviteRewardStatus::StorageError};
+    return {InviteRewardStatus::Paid, chips, 0, 0};
+}
+
 }  // namespace Devserver

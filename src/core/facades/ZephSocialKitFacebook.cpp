@@ -9,7 +9,6 @@
 #include "core/web/WebServiceClient.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Random.h"
 #include "platform/engine/Routine.h"
 #include "platform/events/Messenger.h"
 #include "platform/image/Picture.h"
@@ -17,18 +16,10 @@
 
 namespace {
 
-constexpr int kRewardMinSteps = 5;
-constexpr int kRewardMaxSteps = 50;
-constexpr std::int64_t kRewardStep = 100;
 constexpr std::int64_t kInviteReward = 200;
 constexpr float kToastSeconds = 3.0f;
 constexpr float kRewardToastScale = 3.0f;
 constexpr const char* kToastName = "LabelGO";
-
-// From the engine's random, so a seeded run draws the same.
-int DefaultRewardSteps() {
-    return Engine::Random::Range(kRewardMinSteps, kRewardMaxSteps + 1);
-}
 
 bool IsCancelled(const std::string& raw) {
     const Json parsed = Json::parse(raw, nullptr, false);
@@ -242,14 +233,20 @@ void ZephSocialKitFacebook::OnFeedShareResult(const Social::Result& result) {
     }
     Engine::Log::Info("PostTimelineOnClick: " + result.rawResult);
     if (IsCancelled(result.rawResult)) return;
-    const int steps = drawRewardSteps ? drawRewardSteps() : DefaultRewardSteps();
-    const std::int64_t reward =
-        static_cast<std::int64_t>(std::clamp(steps, kRewardMinSteps, kRewardMaxSteps)) * kRewardStep;
-    KitLocalData().AddChips(reward);
-    UiUtils::CreateTextLabel({0, 0, 0}, "Thanks, you are rewarded with " + std::to_string(reward) + " coins.",
-                             kToastSeconds, kToastName, kRewardToastScale);
-    Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
-                                                      reward, 3.0f);
+    if (!grantFeedReward) {
+        Engine::Log::Warning("feed post: nothing grants its reward, nothing paid");
+        return;
+    }
+    grantFeedReward([](std::optional<std::int64_t> granted) {
+        if (!granted || *granted <= 0) return;
+        const std::int64_t reward = *granted;
+        KitLocalData().AddChips(reward);
+        UiUtils::CreateTextLabel({0, 0, 0},
+                                 "Thanks, you are rewarded with " + std::to_string(reward) + " coins.",
+                                 kToastSeconds, kToastName, kRewardToastScale);
+        Events::Messenger::Broadcast<std::int64_t, float>(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
+                                                          reward, 3.0f);
+    });
 }
 
 void ZephSocialKitFacebook::Feed(std::string link, std::string title, std::string desc, std::string caption,

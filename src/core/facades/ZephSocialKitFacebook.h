@@ -91,8 +91,11 @@ class ZephSocialKitFacebook : public Engine::Component {
 
     // Plays the lobby's coin flight after an invitation reward; the lobby sets it.
     static inline std::function<void()> playLobbyCoinFlight;
-    // Draws the feed reward's step count in [5, 50]; replaceable for tests.
-    static inline std::function<int()> drawRewardSteps;
+    // Asks for the feed post's reward and calls back with the chips granted (none for a refusal).
+    // The reward is the server's to grant: the share panel sets this for the big win it was
+    // opened for. Without it a feed post pays nothing.
+    using FeedRewardGrant = std::function<void(std::function<void(std::optional<std::int64_t>)>)>;
+    static inline FeedRewardGrant grantFeedReward;
 
     std::string Locale;
     std::optional<std::string> myName;

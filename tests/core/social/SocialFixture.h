@@ -3,8 +3,8 @@
 // wall clock and Facebook client under the test's control.
 #include <chrono>
 
-#include "core/store/DataStoreAgent.h"
 #include "core/lobby/UserData.h"
+#include "core/store/DataStoreAgent.h"
 #include "core/util/DeviceClock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"

@@ -20,10 +20,11 @@ class SocialKit : public SocialFixture {
         settings.userId = "42";
         settings.userName = "Ann";
         settings.accessToken = "tok-secret";
-        ZephSocialKitFacebook::drawRewardSteps = [] { return 12; };
+        // The server's grant for a feed post, as the share panel would ask for it.
+        ZephSocialKitFacebook::grantFeedReward = [](auto done) { done(1200); };
     }
     void TearDown() override {
-        ZephSocialKitFacebook::drawRewardSteps = nullptr;
+        ZephSocialKitFacebook::grantFeedReward = nullptr;
         ZephSocialKitFacebook::playLobbyCoinFlight = nullptr;
         SocialFixture::TearDown();
     }

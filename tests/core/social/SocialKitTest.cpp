@@ -164,17 +164,19 @@ TEST_F(SocialKit, FeedShareCreditsItsRewardOnceUnlessCancelledOrFailed) {
     EXPECT_EQ(share.description, StoreKeys::linkDescription);
 }
 
-TEST_F(SocialKit, RewardDrawStaysWithinItsSteps) {
-    ZephSocialKitFacebook::drawRewardSteps = nullptr;
+TEST_F(SocialKit, AFeedPostPaysOnlyWhatIsGranted) {
     ZephSocialKitFacebook* kit = LoggedInKit();
-    for (int i = 0; i < 40; ++i) {
-        const std::int64_t before = DataStoreAgent::Instance()->getUserChip();
-        kit->FeedShare(nullptr);
-        const std::int64_t paid = DataStoreAgent::Instance()->getUserChip() - before;
-        EXPECT_GE(paid, 500);
-        EXPECT_LE(paid, 5000);
-        EXPECT_EQ(paid % 100, 0);
-    }
+    const std::int64_t before = DataStoreAgent::Instance()->getUserChip();
+    const std::size_t records = LogRecords(StoreKeys::LOG_KEY_CHIP_EXP);
+    // A refused grant, and no one to grant it: the post is made and nothing is paid.
+    ZephSocialKitFacebook::grantFeedReward = [](auto done) { done(std::nullopt); };
+    kit->FeedShare(nullptr);
+    ZephSocialKitFacebook::grantFeedReward = nullptr;
+    kit->FeedShare(nullptr);
+    EXPECT_EQ(Client().shares().size(), 2u);
+    EXPECT_EQ(DataStoreAgent::Instance()->getUserChip(), before);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), records);
+    EXPECT_EQ(uiRootObject->FindChild("LabelGO"), nullptr);
 }
 
 TEST_F(SocialKit, InvitationRewardIsBoundedByTheDailyAllowance) {
