@@ -6,6 +6,7 @@ The machine screen finds its widgets by these names; change the layout here and 
     python3 scripts/make_machine_scenes.py
 """
 import json
+import math
 import os
 
 from scene_parts import label, obj, ref, sprite, write_json
@@ -378,7 +379,7 @@ def pirate_games(mid):
     gold = obj("goldNumber", None, [effect_panel(), label("0", 72, 700, 90, 61, "#f4d03f"),
                                     {"type": "CurveAnimation", "settings": {"duration": 5.4, "destroyOnEnd": True,
                                                                             "scale": [[0, 0.3], [0.05, 1.1], [0.1, 1], [0.93, 1], [1, 0]]}}],
-               [obj("plate", None, [sprite("panel_bg", 480, 110, 60, "Sliced")])], active=False)
+               [obj("plate", None, [sprite("panel_bg", 480, 110, 60, "Sliced")])] + award_plate_effects(), active=False)
     # The pot stands beside the reel frame: on a narrower screen it is scaled towards the middle as
     # the frame is, so the two never overlap.
     pot_game = game("PriatePrizePotGame", pot_fields, [pot])
@@ -398,7 +399,72 @@ def pirate_games(mid):
         pot_game,
         game("PriateBonusPrizeGame", dict(shared_pot, _fxCamera=ref(f"{ROOT}/effectCamera"), _prefabBox=ref("boxFx"),
                                           _prfabGoldNumber=ref("goldNumber")),
-             [fx_template("boxFx", "Fx/TreasureBox"), gold]),
+             [award_box(), gold]),
+    ]
+
+
+# The Pirate award show's chest, its effects timed by the chest's own clip (seconds from the
+# show's start): the pot's sack flies into the chest as the pot empties (0.5 s), a glow trailing
+# it; rays stand behind the chest while the award shows; a sparkle circles it; a shine bursts as
+# the gold number comes (1.5 s). The chest is placed at 150 times its size, so its parts are laid
+# out in units of 150. It removes itself with everything on it when the show is over.
+AWARD_UNIT = 150
+AWARD_SACK_AT = [-3.19, 0.89, 0]  # where the pot's sack stands, seen from the chest
+AWARD_BOX_EVENTS = [(0.02, "Fly", None), (0.5, "ToDiactive", "potSack"), (0.5, "ToActive", "rays"),
+                    (0.9, "ToDiactive", "trail"), (1.3, "OnPlay", None), (5.5, "ToDiactive", "rays")]
+
+
+def award_box():
+    def glow(color, order):
+        return {"type": "SpriteRenderer", "settings": {"picture": "glow", "color": color, "sortingOrder": order}}
+    ring = [[round(1.8 * math.cos(a * math.pi / 4), 4), round(1.8 * math.sin(a * math.pi / 4), 4), 0] for a in range(9)]
+    clip = {"name": "awardBox", "length": 6.5, "wrap": "once",
+            "events": [dict({"time": t, "function": f}, **({"arg": a} if a else {})) for t, f, a in AWARD_BOX_EVENTS]}
+    pot_sack = f"../{ROOT}/miniGame/games/PriatePrizePotGame/pot/sack"
+    return obj("boxFx", None, [
+        {"type": "Animation", "settings": {"playAutomatically": True, "clips": [clip]}},
+        {"type": "CurveAnimation", "settings": {"duration": 6.5, "destroyOnEnd": True, "scale": [[0, 1], [1, 1]]}},
+        {"type": "FxActave"},
+        {"type": "FxFollowMove", "settings": {"FxFollowPerfabs": ref("potSack"), "FlyStartPosition": ref(pot_sack),
+                                              "FlyEndPosition": ref("."), "targetFxCamera": ref(f"../{ROOT}/effectCamera"),
+                                              "Fly_startX": 0.4, "FlyStartCurve": 0.25, "Fly_endX": 0.8,
+                                              "FlyEndCurve": 0.1, "FlyTime": 0.48}},
+        {"type": "FxPlayer", "settings": {"FxPerfabs": "Fx/ExpShine", "targetFxParent": ref(f"../{ROOT}/effectCamera"),
+                                          "fxLocalScale": [0.5, 0.5, 1], "fxStartDelayTime": 0.2}},
+    ], [
+        {"prefab": "Fx/TreasureBox", "name": "chest"},
+        # The renderer's own order is left at 0: the rays take theirs, behind the chest's shine, when they start.
+        obj("rays", None, [{"type": "SpriteRenderer", "settings": {"picture": "glow", "color": [1, 0.8, 0.25, 0.85]}},
+                           {"type": "setSortingOrder", "settings": {"_sortingOrder": 43}}], scale=[3.6, 3.6, 1], active=False),
+        obj("potSack", AWARD_SACK_AT, [{"type": "SpriteRenderer", "settings": {"picture": "pirate_potsack", "sortingOrder": 47}}],
+            scale=[0.52, 0.52, 1]),
+        obj("trail", AWARD_SACK_AT, [glow([1, 0.9, 0.5, 0.5], 46), {"type": "Follow", "settings": {"target": ref("../potSack")}}],
+            scale=[0.47, 0.47, 1]),
+        obj("sparkle", ring[0], [glow([1, 1, 0.8, 0.9], 48), {"type": "selfFlyOnPath", "settings": {"flyTime": 1.6, "pointPostion": ring[1:]}}],
+            scale=[0.21, 0.21, 1]),
+    ], active=False)
+
+
+# On the gold number's plate: a spark runs round its edge, a glint sweeps across it, and a bar
+# under the digits fills while they count up (3.5 s) and lights when full.
+AWARD_PLATE_W, AWARD_PLATE_H = 480, 110
+AWARD_COUNT_SECONDS = 3.5
+
+
+def award_plate_effects():
+    w, h = AWARD_PLATE_W / 2, AWARD_PLATE_H / 2
+    corners = {"upLeft": [-w, h, 0], "upRight": [w, h, 0], "downRight": [w, -h, 0], "downLeft": [-w, -h, 0]}
+    bar = dict(type="UISprite", settings=dict(sprite("pirate_energy", 400, 12, 63, "Filled")["settings"], fillAmount=0))
+    return [
+        obj("edge", None, [{"type": "PathFlow", "settings": dict(corners, flyTime=2.4, flyObjectPrefab="Fx/PlateSpark")}]),
+        # The sweep starts and ends in the middle, where the plate's grow-in does not move it.
+        obj("glint", None, [sprite("glow", 60, 100, 62, color=[1, 1, 0.85, 0.35]),
+                            {"type": "LineFlow", "settings": {"waypoints": [[0, 0, 0], [w - 20, 0, 0], [-w + 20, 0, 0], [0, 0, 0]],
+                                                              "moveSpeed": 400}}]),
+        obj("bar", [0, -42, 0], [bar, {"type": "FxFillAmountPlayer", "settings": {
+            "speed": round(1 / AWARD_COUNT_SECONDS, 4), "shutAmout": 1, "fillFullAmount": 1, "fxOnFillAmout": 0.999,
+            "goFx": ["barGlow"]}}],
+            [obj("barGlow", None, [sprite("glow", 440, 40, 64, color=[1, 0.9, 0.4, 0.8])], active=False)]),
     ]
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core/facades/ZephAnalyticsKit.h"
 #include "core/lobby/SocialServices.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/UIWidget.h"
 #include "presentation/effects/PrefebFactory.h"
 #include "presentation/flights/CoinFlightTargets.h"
+#include "presentation/widgets/ScrollDots.h"
 #include "slotmath/data/DataManager.h"
 #include "slotmath/data/GameManager.h"
 
@@ -267,8 +269,18 @@ void LobbySceneCtrl::ResetMenuGroupsPosition() {
         panel->baseClipRegionCenter.x = (tiles.xMin + right) / 2;
         panel->baseClipRegionSize.x = right - tiles.xMin;
     }
-    // The bar shows only where there is something to scroll to.
-    SetShown(MENU_BAR, tiles.width() > panel->baseClipRegionSize.x + 0.5f);
+    // The bar and the page dots show only where there is something to scroll to.
+    const float window = panel->baseClipRegionSize.x;
+    const bool scrollable = tiles.width() > window + 0.5f;
+    SetShown(MENU_BAR, scrollable);
+    if (Engine::GameObject* dots = Find(MENU_DOTS)) {
+        if (auto* pages = dots->GetComponent<ScrollDotsCtrl>()) {
+            pages->ClearDots();
+            // One dot per window's width of tiles, the last one part-filled.
+            if (scrollable) pages->BuildDots(static_cast<int>(std::ceil(tiles.width() / window - 0.01f)));
+        }
+        dots->SetActive(scrollable);
+    }
     scroll->UpdateScrollbars();
 }
 

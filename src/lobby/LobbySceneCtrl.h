@@ -4,7 +4,8 @@
 // a machine loads, opens and closes the tournament view, and enters machines.
 //
 // It sits on the lobby's UI root; widgets by path below it: "menuView" (the tile view, a
-// clipping panel with a horizontal scroll view whose bar is "menuBar"),
+// clipping panel with a horizontal scroll view whose bar is "menuBar", and the page dots
+// "menuDots" that follow it),
 // "loadingBar" (+ "progres", "progres/label"), "promptLabel", "welcome", "topUI/btnCollection"
 // (the collect tile), "freeBonusOnline" (the online-bonus panel), "achBadge/count",
 // "tournamentUI", "bottomUI/btnTourament", "topUI/btnJackpot", "topUI/btnBack", "topUI/btnSetting",
@@ -38,6 +39,7 @@ class LobbySceneCtrl : public Engine::Component, public ILobbyView, public ILobb
     static constexpr const char* KEPT_CHILD = "tourament";
     static constexpr const char* EXIT_DIALOG = "exitDlg";
     static constexpr const char* MENU_BAR = "menuBar";
+    static constexpr const char* MENU_DOTS = "menuDots";  // the page dots under the bar
     static constexpr const char* TOURNAMENT_BUTTON = "bottomUI/btnTourament";
     static constexpr const char* FREE_BONUS_EVENT = "FreeBonusOnline";
     static constexpr const char* ACH_STAR_COUNT_EVENT = "UpdateAchStarCount";

@@ -618,6 +618,104 @@ TEST_F(PirateGames, TheAwardShowCountsThePotUpAndEndsAfterSevenSeconds) {
     ASSERT_TRUE(Until([this] { return done == 2; }, 0.2));
 }
 
+// The award show's chest and plate play their effects on the chest's clip, as drawn: the pot's
+// sack flies into the chest with a glow trailing it, rays stand behind the chest in their own
+// draw order, a sparkle circles it, a shine bursts as the digits come; on the plate a spark runs
+// round the edge, a glint sweeps across and the bar fills with the count and then lights; when
+// the show is over the chest has taken all of it away.
+TEST_F(PirateGames, TheAwardShowsEffectsPlayOnTheChestsClipAndGoWithIt) {
+    const auto drawn = [] {
+        auto list = std::make_shared<Render::RenderList>();
+        Render::Collect(*list);
+        return list;
+    };
+    // The first command whose path contains `part` and ends with `end`.
+    const auto find = [](const Render::RenderList& list, const std::string& part,
+                         const std::string& end) -> const Render::Command* {
+        for (const auto& c : list)
+            if (c.path.find(part) != std::string::npos && c.path.size() >= end.size() &&
+                c.path.compare(c.path.size() - end.size(), end.size(), end) == 0)
+                return &c;
+        return nullptr;
+    };
+    const std::string box = "effectCamera/boxFx";
+    const std::string plate = "effectCamera/goldNumber";
+    Raise(304, {}, 0, 1234567);
+    Frames(static_cast<int>(0.25 / kFrame));
+    auto list = drawn();
+    const Render::Command* sack = find(*list, box, "/potSack");
+    const Render::Command* trail = find(*list, box, "/trail");
+    ASSERT_TRUE(sack && trail);
+    const float sackX = sack->bounds().center().x;
+    EXPECT_GT(sackX, -470.f) << "the sack has left the pot";
+    EXPECT_LT(sackX, -10.f) << "and not yet reached the chest";
+    EXPECT_LT(trail->bounds().center().x, sackX) << "the glow trails the sack";
+    EXPECT_EQ(find(*list, box, "/rays"), nullptr);
+
+    Frames(static_cast<int>(0.35 / kFrame));  // 0.6 s
+    list = drawn();
+    EXPECT_EQ(find(*list, box, "/potSack"), nullptr);
+    const Render::Command* rays = find(*list, box, "/rays");
+    const Render::Command* chest = find(*list, box, "/chest/chest");
+    ASSERT_TRUE(rays && chest);
+    EXPECT_EQ(rays->key.order, 43);
+    EXPECT_LT(rays->key, chest->key) << "the rays stand behind the chest";
+    const Render::Command* sparkle = find(*list, box, "/sparkle");
+    ASSERT_TRUE(sparkle);
+    const Engine::Vector2 sparkleAt = sparkle->bounds().center();
+    Frames(static_cast<int>(0.4 / kFrame));  // 1.0 s
+    list = drawn();
+    EXPECT_EQ(find(*list, box, "/trail"), nullptr);
+    sparkle = find(*list, box, "/sparkle");
+    ASSERT_TRUE(sparkle);
+    const Engine::Vector2 sparkleNow = sparkle->bounds().center();
+    EXPECT_GT(std::hypot(sparkleAt.x - sparkleNow.x, sparkleAt.y - sparkleNow.y), 50.f)
+        << "the sparkle moves round";
+    EXPECT_NEAR(std::hypot(sparkleNow.x, sparkleNow.y), 270.f, 40.f) << "on its circle round the chest";
+
+    Frames(static_cast<int>(0.6 / kFrame));  // 1.6 s
+    list = drawn();
+    EXPECT_NE(find(*list, "effectCamera/ExpShine", "/shine"), nullptr) << "the shine as the digits come";
+
+    Frames(static_cast<int>(0.5 / kFrame));  // 2.1 s
+    list = drawn();
+    const Render::Command* spark = find(*list, plate, "/PlateSpark");
+    const Render::Command* glint = find(*list, plate, "/glint");
+    const Render::Command* bar = find(*list, plate, "/bar");
+    ASSERT_TRUE(spark && glint && bar);
+    const Engine::Vector2 sparkAt = spark->bounds().center();
+    // The smooth path bows a little out past the corners it turns round.
+    const float ax = std::fabs(sparkAt.x), ay = std::fabs(sparkAt.y);
+    EXPECT_TRUE(ax <= 255 && ay <= 70 && (ax >= 225 || ay >= 45))
+        << "the spark runs on the plate's edge: " << sparkAt.x << ", " << sparkAt.y;
+    const float glintX = glint->bounds().center().x;
+    EXPECT_LE(std::fabs(glintX), 221.f);
+    EXPECT_GT(bar->fill.amount, 0.05f);
+    EXPECT_LT(bar->fill.amount, 0.35f);
+    EXPECT_EQ(find(*list, plate, "/barGlow"), nullptr);
+    Frames(static_cast<int>(0.3 / kFrame));
+    list = drawn();
+    spark = find(*list, plate, "/PlateSpark");
+    glint = find(*list, plate, "/glint");
+    ASSERT_TRUE(spark && glint);
+    const Engine::Vector2 sparkNow = spark->bounds().center();
+    EXPECT_GT(std::hypot(sparkNow.x - sparkAt.x, sparkNow.y - sparkAt.y), 20.f);
+    EXPECT_GT(std::fabs(glint->bounds().center().x - glintX), 20.f);
+
+    Frames(static_cast<int>(2.8 / kFrame));  // 5.2 s: the count is done
+    list = drawn();
+    bar = find(*list, plate, "/bar");
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->fill.amount, 1.f);
+    EXPECT_NE(find(*list, plate, "/barGlow"), nullptr) << "the full bar lights";
+
+    ASSERT_TRUE(Until([this] { return done == 1; }, 2.0));
+    Frames(1);
+    list = drawn();
+    EXPECT_EQ(find(*list, box, ""), nullptr) << "the chest took its effects away";
+    EXPECT_EQ(find(*list, plate, ""), nullptr);
+}
+
 TEST_F(PirateGames, ResultsTheGamesCannotPlayEndAtOnce) {
     struct Case {
         const char* what;

@@ -353,6 +353,49 @@ TEST_F(TableViewTest, SeatsAndThePhrasePanelStayInsideTheScreen) {
     }
 }
 
+// The phrase panel grows in from a tenth of its size when it opens, and its close button
+// shrinks it away and hides it once it is small again.
+TEST_F(TableViewTest, ThePhrasePanelGrowsInAndShrinksAwayOnClose) {
+    Join(1, {{1, "me-1", "Me", 1}});
+    Loaded();
+    Step();
+    view().phraseButton()->GetComponent<BtnPhraseChat>()->OnClick();
+    Engine::GameObject* panel = view().phrasePanel();
+    ASSERT_TRUE(panel);
+    // The width of the panel's own picture as drawn, 0 when it is not drawn.
+    const auto drawnWidth = [panel] {
+        Render::RenderList list;
+        Render::Collect(list);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].source && list[i].source->gameObject() == panel) return list[i].bounds().width();
+        return 0.f;
+    };
+    Step(1, 0.02);
+    EXPECT_GT(drawnWidth(), 0.f);
+    EXPECT_LT(drawnWidth(), 0.3f * 220);
+    Step(3);
+    EXPECT_FLOAT_EQ(drawnWidth(), 220.f);
+
+    panel->GetComponent<PhraseChat>()->OnClose();
+    Step(1);
+    EXPECT_GT(drawnWidth(), 0.3f * 220);
+    EXPECT_LT(drawnWidth(), 220.f);
+    EXPECT_TRUE(panel->activeSelf());
+    Step(2);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(drawnWidth(), 0.f);
+
+    // Opened again, it grows in again.
+    Step(4);
+    ASSERT_TRUE(view().phraseButton()->activeSelf());
+    view().phraseButton()->GetComponent<BtnPhraseChat>()->OnClick();
+    ASSERT_EQ(view().phrasePanel(), panel);
+    Step(1, 0.02);
+    EXPECT_LT(drawnWidth(), 0.3f * 220);
+    Step(3);
+    EXPECT_FLOAT_EQ(drawnWidth(), 220.f);
+}
+
 TEST_F(TableViewTest, CloseDialogEventHidesThePanelAndBringsTheButtonBack) {
     Join(4, {{4, "me-1", "Me", 1}});
     Loaded();

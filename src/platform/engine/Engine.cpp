@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <unordered_map>
+#include <variant>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Context.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -140,6 +143,39 @@ void DontDestroyOnLoad(GameObject* object) {
     if (object) World::Get().KeepAcrossLoads(*object);
 }
 
+namespace {
+
+using CopyPairs = std::unordered_map<const GameObject*, GameObject*>;
+
+// Each object of the original tree with its copy (the copy keeps every child, in order).
+void PairCopies(const GameObject& original, GameObject& copy, CopyPairs& pairs) {
+    pairs[&original] = &copy;
+    const int n = std::min(original.childCount(), copy.childCount());
+    for (int i = 0; i < n; ++i)
+        PairCopies(*original.GetChild(i), *copy.GetChild(i), pairs);
+}
+
+// A copied template's references to its own parts point at the copy's parts (a flight of its
+// own child, a glow following its own sprite); references out of the tree stay as they were.
+void RetargetInnerReferences(GameObject& copy, const CopyPairs& pairs) {
+    for (const auto& component : copy.components()) {
+        const FieldTable* table = component ? component->fieldTable() : nullptr;
+        if (!table) continue;
+        for (const Field& field : table->fields()) {
+            if (field.type != FieldType::ObjectRef || !field.get || !field.set) continue;
+            const FieldValue value = field.get(*component);
+            const auto* ref = std::get_if<ObjectRef>(&value);
+            if (!ref || !ref->get()) continue;
+            const auto it = pairs.find(ref->get());
+            if (it != pairs.end()) field.set(*component, ObjectRef(it->second));
+        }
+    }
+    for (int i = 0; i < copy.childCount(); ++i)
+        RetargetInnerReferences(*copy.GetChild(i), pairs);
+}
+
+}  // namespace
+
 GameObject* Instantiate(const GameObject* original, GameObject* parent) {
     if (!original || World::IsDying(*original)) {
         Log::Error("Instantiate: the object to copy is null or destroyed");
@@ -149,7 +185,11 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
         Log::Error("Instantiate: the parent is being destroyed");
         return nullptr;
     }
-    return World::Get().Adopt(detail::CopyTree(*original), parent);
+    std::unique_ptr<GameObject> copy = detail::CopyTree(*original);
+    CopyPairs pairs;
+    PairCopies(*original, *copy, pairs);
+    RetargetInnerReferences(*copy, pairs);
+    return World::Get().Adopt(std::move(copy), parent);
 }
 
 GameObject* Instantiate(const nlohmann::ordered_json& object_template, GameObject* parent) {

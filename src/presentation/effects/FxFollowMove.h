@@ -18,12 +18,15 @@ class FxFollowMove : public Engine::Component {
     float FlyEndCurve = 0.05f;
     float FlyTime = 1;
 
+    // An animation event or a control starts the flight by the name "Fly".
+    FxFollowMove() { RegisterMessage("Fly", &FxFollowMove::FlyByName); }
     Engine::RoutineRef Fly();
 
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 
   private:
+    void FlyByName() { Fly(); }
     Engine::Routine FlyRoutine();
 };
 REGISTER_COMPONENT(FxFollowMove);

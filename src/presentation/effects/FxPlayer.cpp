@@ -4,6 +4,11 @@
 #include "presentation/effects/FxEnablePlay.h"
 #include "presentation/effects/FxTemplates.h"
 
+FxPlayer::FxPlayer() {
+    // Reached by name from an animation event or a control.
+    RegisterMessage("OnPlay", &FxPlayer::PlayByName);
+}
+
 Engine::RoutineRef FxPlayer::OnPlay() {
     return StartCoroutine(Play());
 }

@@ -21,12 +21,14 @@ class FxPlayer : public Engine::Component {
     float fxStartDelayTime = 0;
     float fxEndDelayTime = 0;
 
+    FxPlayer();
     Engine::RoutineRef OnPlay();
 
     const Engine::FieldTable* fieldTable() const override { return &Fields(); }
     static const Engine::FieldTable& Fields();
 
   private:
+    void PlayByName() { OnPlay(); }
     Engine::Routine Play();
 };
 REGISTER_COMPONENT(FxPlayer);

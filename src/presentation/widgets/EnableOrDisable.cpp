@@ -10,9 +10,10 @@ namespace {
 
 void Restart(UI::UITweener* tween, bool forward) {
     if (!tween) return;
-    tween->SetEnabled(true);
-    tween->ResetToBeginning();
+    // The direction first: the beginning is that of the play to come, also after a play the
+    // other way (a panel shrunk away and shown again grows from small again).
     tween->Play(forward);
+    tween->ResetToBeginning();
 }
 
 void Missing(const Engine::GameObject& o, const char* kind) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 #include "core/facades/LocalPushNotification.h"
 #include "core/runtime/ClientLinks.h"
@@ -383,6 +384,61 @@ TEST_F(LobbyScene, TileListScrollsByDragAndWheelToItsLastMachine) {
     Step(1, 1.0 / 30);
     EXPECT_FLOAT_EQ(Find("menuView")->transform().localPosition().x, at);
     EXPECT_TRUE(entry_->entered.empty());
+}
+
+// Under a tile list wider than the screen stand one dot per window's width of tiles, and a
+// bright dot that glides to the page the bar shows; a list that fits has neither bar nor dots.
+TEST_F(LobbyScene, PageDotsFollowTheTileList) {
+    Engine::Application::SetScreenSize(1136, 640);
+    std::vector<LobbyItemData> items;
+    for (int i = 1; i <= 10; ++i)
+        items.push_back(Entry(LobbyItemType::Slot, ("s" + std::to_string(i)).c_str(), 1));
+    Store(std::move(items), 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(30, 1.0 / 30);
+    // The x of every page dot drawn, in order, and of the bright one.
+    struct Dots {
+        std::vector<float> pages;
+        std::optional<float> bright;
+    };
+    const auto drawn = [] {
+        Render::RenderList list;
+        Render::Collect(list);
+        Dots dots;
+        for (int i = 0;; ++i) {
+            const Render::Command* c = list.Find("UI Root/menuDots/BGDot" + std::to_string(i));
+            if (!c) break;
+            dots.pages.push_back(c->bounds().center().x);
+        }
+        if (const Render::Command* c = list.Find("UI Root/menuDots/Sprite"))
+            dots.bright = c->bounds().center().x;
+        return dots;
+    };
+    Dots dots = drawn();
+    ASSERT_GE(dots.pages.size(), 2u);
+    ASSERT_TRUE(dots.bright);
+    EXPECT_NEAR(*dots.bright, dots.pages.front(), 0.5f);
+    EXPECT_NEAR(dots.pages.front() + dots.pages.back(), 0.f, 0.5f) << "the dots are centred";
+
+    // Scrolled to the end, the bright dot comes to rest on the last page.
+    for (int i = 0; i < 30; ++i) {
+        Engine::Input::QueuePointer({Engine::PointerEvent::Kind::Move, {568 + 100, 320}});
+        Engine::Input::QueueScroll(-2);
+        Step(1, 1.0 / 30);
+    }
+    ASSERT_FLOAT_EQ(Find("menuBar")->GetComponent<UI::UIScrollBar>()->value(), 1.f);
+    Step(30, 1.0 / 30);
+    dots = drawn();
+    ASSERT_TRUE(dots.bright);
+    EXPECT_NEAR(*dots.bright, dots.pages.back(), 0.5f);
+
+    // Two machines fit the screen: nothing to page through.
+    Store({Entry(LobbyItemType::Slot, "s1", 1), Entry(LobbyItemType::Slot, "s2", 1)}, 1, 0);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
+    Step(2, 1.0 / 30);
+    dots = drawn();
+    EXPECT_TRUE(dots.pages.empty());
+    EXPECT_FALSE(dots.bright);
 }
 
 // The feedback form is modal and takes typing: a tap on a tile under it enters nothing, each

@@ -6,6 +6,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "support/EngineTest.h"
@@ -148,6 +149,44 @@ class Unique : public Engine::Component {
     void Configure(const nlohmann::ordered_json& s) override { *data = s.value("data", 0); }
 };
 REGISTER_COMPONENT(Unique);
+
+// A component whose fields point at other objects, as a template's parts do.
+class Pointing : public Engine::Component {
+  public:
+    Engine::ObjectRef own, outside;
+    const Engine::FieldTable* fieldTable() const override { return &Fields(); }
+    static const Engine::FieldTable& Fields() {
+        static const auto table = Engine::FieldTable::Make<Pointing>({
+            Engine::Member("own", &Pointing::own),
+            Engine::Member("outside", &Pointing::outside),
+        });
+        return table;
+    }
+};
+
+// A copy's references to parts of the copied tree point at the copy's parts; references out
+// of the tree keep their target.
+TEST_F(Objects, InstantiateRetargetsReferencesInsideTheCopiedTree) {
+    GameObject* stage = GameObject::Create("Stage");
+    GameObject* original = GameObject::Create("Tpl");
+    GameObject* kid = GameObject::Create("Kid", original);
+    auto* self = original->AddComponent<Pointing>();
+    self->own = kid;
+    self->outside = stage;
+    auto* inner = kid->AddComponent<Pointing>();
+    inner->own = original;
+
+    GameObject* copy = Engine::Instantiate(original, stage);
+    ASSERT_NE(copy, nullptr);
+    GameObject* copiedKid = copy->FindChild("Kid");
+    ASSERT_NE(copiedKid, nullptr);
+    EXPECT_EQ(copy->GetComponent<Pointing>()->own.get(), copiedKid);
+    EXPECT_EQ(copy->GetComponent<Pointing>()->outside.get(), stage);
+    EXPECT_EQ(copiedKid->GetComponent<Pointing>()->own.get(), copy);
+    // The original is left as it was.
+    EXPECT_EQ(self->own.get(), kid);
+    EXPECT_EQ(inner->own.get(), original);
+}
 
 TEST_F(Objects, InstantiateCopiesTheTreeAndItsComponents) {
     std::vector<std::string> seen;

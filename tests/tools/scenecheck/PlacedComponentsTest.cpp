@@ -34,19 +34,8 @@ const std::map<std::string, std::string> kUnusedByDesign = {
 
 // Classes built but not yet placed in a scene or template: each goes once its screen carries it.
 const std::map<std::string, std::string> kNotYetPlaced = {
-    {"CustomSlider", "the small widgets where their screens use them"},
-    {"EnableOrDisable", "the small widgets where their screens use them"},
-    {"ScrollDotsCtrl", "the small widgets where their screens use them"},
-    {"FxActave", "the effect players of the bonus games that name them"},
-    {"FxFillAmountPlayer", "the effect players of the bonus games that name them"},
-    {"FxFollowMove", "the effect players of the bonus games that name them"},
-    {"FxPlayer", "the effect players of the bonus games that name them"},
-    {"setSortingOrder", "the effect players of the bonus games that name them"},
-    {"Follow", "the path movers of the bonus games that name them"},
-    {"LineFlow", "the path movers of the bonus games that name them"},
-    {"PathFlow", "the path movers of the bonus games that name them"},
-    {"selfFlyOnPath", "the path movers of the bonus games that name them"},
-    {"TournamentUIItem", "the tournament list's second row layout"},
+    {"TournamentUIItem", "a second row layout: the tournament list builds its rows from the other one"},
+    {"CustomSlider", "a stepped coin-amount slider no screen has: the settings only switch sound"},
 };
 
 std::string Read(const fs::path& file) {
