@@ -9,6 +9,7 @@
 #include "FxSupport.h"
 #include "core/runtime/Dispatcher.h"
 #include "core/store/DataStoreAgent.h"
+#include "core/util/Utilities.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
@@ -129,7 +130,7 @@ TEST_F(FlightTest, MegaWinFliesTwentyCoinsAndRefreshesOnceWhenTheFirstLands) {
     // flights leave nothing behind under the screen.
     EXPECT_GT(flashes, 0);
     EXPECT_GT(stars, 0);
-    Step(30, kFrame);
+    Step(static_cast<int>((Utilities::kPlayedEffectSeconds + 0.5f) * 30), kFrame);
     EXPECT_EQ(DescendantsNamed(screen_.root, "CoinAperture"), 0);
     EXPECT_EQ(DescendantsNamed(screen_.root, "CoinStar"), 0);
 }

@@ -72,7 +72,9 @@ class Utilities {
     // of `EffectPrefab` placed at `startVec` (the origin when absent; local or world by `bLocal`) with
     // its local scale multiplied, then activated. The routine forms act in their first step and end
     // one frame later. The copy (or the Aperture child) is returned by the immediate forms; null when
-    // there is no parent or nothing to copy.
+    // there is no parent or nothing to copy. A copy the routine forms make removes itself
+    // kPlayedEffectSeconds after it was shown, longer than any effect they play lasts.
+    static constexpr float kPlayedEffectSeconds = 2.0f;
     static Engine::GameObject* PlayEffect(Engine::GameObject* parent, const Engine::GameObject* EffectPrefab,
                                           bool only, float scale, std::optional<Engine::Vector3> startVec,
                                           bool bLocal);

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
 #include "core/util/Utilities.h"
+#include "platform/anim/Lifetime.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
@@ -58,6 +59,13 @@ GameObject* ShowEffect(GameObject* parent, const GameObject* prefab, bool only, 
     return effect;
 }
 
+// A copy the routine forms made is no one's to remove: it goes once it has played. The reused
+// "Aperture" child stays.
+void Forget(GameObject* effect, bool only) {
+    if (!effect || (only && effect->name() == "Aperture")) return;
+    if (auto* life = effect->AddComponent<Anim::Lifetime>()) life->seconds = Utilities::kPlayedEffectSeconds;
+}
+
 }  // namespace
 
 Engine::Transform* Utilities::GetUIRootTransform() {
@@ -103,7 +111,7 @@ Engine::GameObject* Utilities::PlayEffectTest(Engine::GameObject* parent,
 Engine::Routine Utilities::PlayEffectCoroutine(Engine::GameObject* parent,
                                                const Engine::GameObject* EffectPrefab, bool only, float scale,
                                                std::optional<Engine::Vector3> startVec, bool bLocal) {
-    ShowEffect(parent, EffectPrefab, only, scale * kEffectScaleUnit, startVec, bLocal);
+    Forget(ShowEffect(parent, EffectPrefab, only, scale * kEffectScaleUnit, startVec, bLocal), only);
     co_await Engine::NextFrame();
 }
 
@@ -111,6 +119,6 @@ Engine::Routine Utilities::PlayEffectCoroutineTest(Engine::GameObject* parent,
                                                    const Engine::GameObject* EffectPrefab, bool only,
                                                    float /*scale*/, std::optional<Engine::Vector3> startVec,
                                                    bool bLocal) {
-    ShowEffect(parent, EffectPrefab, only, kCoinFlightEffectScale, startVec, bLocal);
+    Forget(ShowEffect(parent, EffectPrefab, only, kCoinFlightEffectScale, startVec, bLocal), only);
     co_await Engine::NextFrame();
 }

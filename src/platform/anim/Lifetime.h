@@ -1,8 +1,7 @@
 #pragma once
 // An effect copy that removes itself: once shown it counts `seconds` of scaled time and then
-// destroys its object. Effect templates whose parts end on their own (a flash that shrinks
-// away, a burst of sparks) carry one on their root, so the copies the flights make do not pile
-// up under the screen. A template kept hidden never counts.
+// destroys its object, so copies that no one keeps (the flights' flashes and stars) do not pile
+// up under the screen. An object kept hidden never counts.
 #include "platform/anim/AnimationSystem.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
