@@ -30,18 +30,12 @@ std::string Friends(const std::string& prefix, int n) {
 class InviteRewardTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Settings settings;
-        settings.httpPort = 0;
-        settings.socketPort = 0;
-        settings.dbPath = dir.File("players.db");
-        settings.staticDir = dir.File("static");
-        settings.guestsPerAddressHour = 1000;
-        settings.clock = [this] { return now.load(); };
         // A big win (90 bets per line), then a small one.
-        server = std::make_unique<Server>(settings,
-                                          std::make_unique<FixedSpinnerFactory>(
-                                              std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}));
-        ASSERT_TRUE(server->Start());
+        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                            std::make_unique<FixedSpinnerFactory>(
+                                                std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}),
+                                            60000, [this] { return now.load(); });
+        ASSERT_NE(server, nullptr);
         me = Join("phone-1");
     }
     Session Join(const std::string& device) {

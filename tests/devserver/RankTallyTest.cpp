@@ -25,18 +25,12 @@ constexpr int64_t kDay = 86400;
 class RankTallyTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Settings settings;
-        settings.httpPort = 0;
-        settings.socketPort = 0;
-        settings.dbPath = dir.File("players.db");
-        settings.staticDir = dir.File("static");
-        settings.guestsPerAddressHour = 1000;
-        settings.clock = [this] { return now.load(); };
         // Each spin of one line at 10 wins 900, then 50.
-        server = std::make_unique<Server>(settings,
-                                          std::make_unique<FixedSpinnerFactory>(
-                                              std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}));
-        ASSERT_TRUE(server->Start());
+        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
+                                            std::make_unique<FixedSpinnerFactory>(
+                                                std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}),
+                                            60000, [this] { return now.load(); });
+        ASSERT_NE(server, nullptr);
         for (const char* device : {"phone-a", "phone-b"}) {
             const auto s = DevserverTest::Login(server->httpPort(), device);
             ASSERT_TRUE(s);

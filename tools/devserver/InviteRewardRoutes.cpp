@@ -37,6 +37,26 @@ std::optional<std::vector<std::string>> ReadRecipients(const std::string& text) 
     return ids;
 }
 
+// The grant, or why there is none; `refused` is the warning logged when no big win backs it.
+void Answer(httplib::Response& res, const InviteRewardOutcome& out, const std::string& refused) {
+    switch (out.status) {
+        case InviteRewardStatus::Paid:
+        case InviteRewardStatus::QuotaUsed:
+            Send(res, OkReply({{"paid", out.paid}, {"rewarded", out.rewarded}, {"left", out.left}}));
+            return;
+        case InviteRewardStatus::NoBigWin:
+            Engine::Log::Warning(refused);
+            Send(res, ErrorReply(ApiCode::kRefused, "no big win to share"));
+            return;
+        case InviteRewardStatus::UnknownPlayer:
+            Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
+            return;
+        default:
+            Send(res, ErrorReply(ApiCode::kStorage, "reward could not be granted"));
+            return;
+    }
+}
+
 // A feed post of a big win: the server draws its reward.
 void FeedReward(ApiContext& ctx, const httplib::Request& req, httplib::Response& res, const Player& player) {
     const auto win = ParseInt(req.get_param_value("win"));
@@ -52,24 +72,12 @@ void FeedReward(ApiContext& ctx, const httplib::Request& req, httplib::Response&
                 Rules::kFeedRewardStep;
     }
     const InviteRewardOutcome out = ctx.store.PayFeedReward(player.uid, *win, chips);
-    switch (out.status) {
-        case InviteRewardStatus::Paid:
-            Engine::Log::Info("feed post reward uid " + player.uidText() + " granted " +
-                              std::to_string(out.paid));
-            Send(res, OkReply({{"paid", out.paid}, {"rewarded", 0}, {"left", 0}}));
-            return;
-        case InviteRewardStatus::NoBigWin:
-            Engine::Log::Warning("feed post of uid " + player.uidText() +
-                                 " refused: no unposted big win of " + std::to_string(*win));
-            Send(res, ErrorReply(ApiCode::kRefused, "no big win to post"));
-            return;
-        case InviteRewardStatus::UnknownPlayer:
-            Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
-            return;
-        default:
-            Send(res, ErrorReply(ApiCode::kStorage, "reward could not be granted"));
-            return;
-    }
+    if (out.status == InviteRewardStatus::Paid)
+        Engine::Log::Info("feed post reward uid " + player.uidText() + " granted " +
+                          std::to_string(out.paid));
+    Answer(
+        res, out,
+        "feed post of uid " + player.uidText() + " refused: no unposted big win of " + std::to_string(*win));
 }
 
 }  // namespace
@@ -99,26 +107,12 @@ void InviteReward(ApiContext& ctx, const httplib::Request& req, httplib::Respons
     InviteRewardRule limited = rule;
     limited.most = static_cast<int>(std::min<int64_t>(*quota, Rules::kMaxInviteRecipients));
     const InviteRewardOutcome out = ctx.store.PayInviteReward(player->uid, limited, *friends, win);
-    switch (out.status) {
-        case InviteRewardStatus::Paid:
-            Engine::Log::Info("invitation reward uid " + player->uidText() + " " + kind + " " +
-                              std::to_string(out.rewarded) + " friends granted " + std::to_string(out.paid));
-            [[fallthrough]];
-        case InviteRewardStatus::QuotaUsed:
-            Send(res, OkReply({{"paid", out.paid}, {"rewarded", out.rewarded}, {"left", out.left}}));
-            return;
-        case InviteRewardStatus::NoBigWin:
-            Engine::Log::Warning("share of uid " + player->uidText() + " refused: no unshared big win of " +
-                                 std::to_string(*win));
-            Send(res, ErrorReply(ApiCode::kRefused, "no big win to share"));
-            return;
-        case InviteRewardStatus::UnknownPlayer:
-            Send(res, ErrorReply(ApiCode::kBadSession, "unknown player"));
-            return;
-        default:
-            Send(res, ErrorReply(ApiCode::kStorage, "reward could not be granted"));
-            return;
-    }
+    if (out.status == InviteRewardStatus::Paid)
+        Engine::Log::Info("invitation reward uid " + player->uidText() + " " + kind + " " +
+                          std::to_string(out.rewarded) + " friends granted " + std::to_string(out.paid));
+    Answer(res, out,
+           "share of uid " + player->uidText() + " refused: no unshared big win of " +
+               std::to_string(win.value_or(0)));
 }
 
 }  // namespace Devserver::SocialRoutes
