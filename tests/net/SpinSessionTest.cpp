@@ -71,7 +71,8 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
     StartSession();
     StarmoorCasinoSDK::SendInitGameReq("slot", "s1");
     ASSERT_TRUE(PumpUntil([] { return SlotProtoHandler::IsJoinTableAck(); }));
-    EXPECT_GE(joinTableAckEvents_, 1);
+    // The event is raised on the receiving thread just after the flag is set.
+    EXPECT_TRUE(PumpUntil([this] { return joinTableAckEvents_ >= 1; }));
     EXPECT_TRUE(StarmoorCasinoSDK::_isVerifyOK ||
                 PumpUntil([] { return StarmoorCasinoSDK::_isVerifyOK.load(); }));
     EXPECT_EQ(SlotProtoHandler::GetUsersInRoom(0)->Size(), 2u);

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "slotmath/config/FileIOHelper.h"
 
@@ -12,9 +13,10 @@ using namespace Zeph::Data;
 
 class FileIOHelperTest : public ::testing::Test {
   protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("slotcfg_io_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // One folder per process and test: the plain and the shuffled runs of a test may run at once.
+    fs::path dir =
+        fs::temp_directory_path() / ("slotcfg_io_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     std::vector<uint8_t> Pattern(size_t n) {
