@@ -154,7 +154,8 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), cloc
           db_.Exec("PRAGMA wal_autocheckpoint=0") &&
           db_.Exec("PRAGMA journal_size_limit=" + std::to_string(kWalLimitBytes));
     if (!ok_) return;
-    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval, kWalResetBytes);
+    checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval, kWalResetBytes,
+                                                      [this] { return std::unique_lock(mutex_); });
     // A balance read before a spin that the store has no note of goes through a connection of its
     // own: in WAL mode it reads the last commit while a batch of spins is being written.
     reader_ = std::make_unique<SqliteDb>(path);

@@ -7,8 +7,13 @@
 
 namespace Devserver {
 
-WalCheckpointer::WalCheckpointer(std::string path, std::chrono::milliseconds interval, int64_t resetBytes)
-    : path_(std::move(path)), interval_(interval), resetBytes_(resetBytes), thread_([this] { Run(); }) {}
+WalCheckpointer::WalCheckpointer(std::string path, std::chrono::milliseconds interval, int64_t resetBytes,
+                                 HoldWriters holdWriters)
+    : path_(std::move(path)),
+      interval_(interval),
+      resetBytes_(resetBytes),
+      holdWriters_(std::move(holdWriters)),
+      thread_([this] { Run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -30,8 +35,12 @@ void WalCheckpointer::Run() {
             std::error_code ec;
             const auto size = std::filesystem::file_size(log, ec);
             if (!ec && static_cast<int64_t>(size) > resetBytes_) {
-                // Waits (within the connection's busy deadline) for the commit in progress, then
-                // holds the next ones back while it copies, and leaves the log empty.
+                // The bulk of the copy and its syncs while the writers go on.
+                db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+                // Then, with the writers held (SQLite itself waits for a commit in progress
+                // elsewhere), what came since is copied and the log left empty.
+                std::unique_lock<std::mutex> held;
+                if (holdWriters_) held = holdWriters_();
                 SqliteStatement truncate(db, "PRAGMA wal_checkpoint(TRUNCATE)");
                 const bool reset = truncate.Step() && truncate.Int(0) == 0;  // 1: still busy
                 if (!reset && !resetFailureLogged)
