@@ -23,7 +23,7 @@ using namespace Devserver;
 class NullPeer : public Peer {
   public:
     void Send(uint32_t, const google::protobuf::MessageLite*) override {}
-    void SendNotice(uint32_t, const std::string&) override {}
+    void SendNotice(uint32_t, std::shared_ptr<const std::string>) override {}
     void Close() override {}
 };
 

@@ -50,8 +50,11 @@ TEST(FrameEncode, MatchesTheMessageProtobufWrites) {
             expected[static_cast<size_t>(i)] = static_cast<char>(payload.size() >> (24 - 8 * i));
         EXPECT_EQ(EncodeFrame(267, c.body, c.sequence), expected) << c.sequence;
         if (c.body) {
-            EXPECT_EQ(EncodeFrameOfBody(267, c.body->SerializeAsString(), c.sequence), expected)
-                << c.sequence;
+            const std::string body = c.body->SerializeAsString();
+            EXPECT_EQ(EncodeFrameOfBody(267, body, c.sequence), expected) << c.sequence;
+            // A shared notice body goes out behind a head of its own.
+            const FrameHead head = EncodeFrameHead(267, body.size(), c.sequence);
+            EXPECT_EQ(std::string(head.bytes.data(), head.size) + body, expected) << c.sequence;
         }
     }
 }

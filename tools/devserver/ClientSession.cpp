@@ -98,7 +98,7 @@ void SendTo(const std::vector<SeatedPlayer>& players, uint32_t msgId,
 void NotifyOthers(const std::vector<std::shared_ptr<Peer>>& peers, uint32_t msgId,
                   const google::protobuf::MessageLite& body) {
     if (peers.empty()) return;
-    const std::string serialized = body.SerializeAsString();
+    const auto serialized = std::make_shared<const std::string>(body.SerializeAsString());
     for (const auto& peer : peers)
         peer->SendNotice(msgId, serialized);
 }

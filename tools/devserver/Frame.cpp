@@ -2,6 +2,8 @@
 
 #include <google/protobuf/message_lite.h>
 
+#include <algorithm>
+
 #include "net/protocol/protocol.pb.h"
 
 namespace Devserver {
@@ -10,13 +12,6 @@ namespace {
 uint32_t ReadBigEndian(const char* p) {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return (uint32_t{u[0]} << 24) | (uint32_t{u[1]} << 16) | (uint32_t{u[2]} << 8) | uint32_t{u[3]};
-}
-
-void WriteBigEndian(std::string& out, uint32_t v) {
-    out.push_back(static_cast<char>(v >> 24));
-    out.push_back(static_cast<char>(v >> 16));
-    out.push_back(static_cast<char>(v >> 8));
-    out.push_back(static_cast<char>(v));
 }
 
 }  // namespace
@@ -68,14 +63,6 @@ namespace {
 // The frame's message (head and body) is written in protobuf's wire format straight behind the
 // header, the body serialized in place: one allocation per frame, no message built or copied.
 // The bytes are the ones protobuf writes for the same message.
-void WriteVarint(std::string& out, uint64_t v) {
-    while (v >= 0x80) {
-        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
-        v >>= 7;
-    }
-    out.push_back(static_cast<char>(v));
-}
-
 size_t VarintSize(uint64_t v) {
     size_t n = 1;
     for (; v >= 0x80; v >>= 7)
@@ -92,29 +79,54 @@ constexpr char kHeadTag = 0x0A;  // field 1, length-delimited
 constexpr char kBodyTag = 0x12;  // field 2, length-delimited
 constexpr int32_t kHeadVersion = 1;
 
-template <class WriteBody>
-std::string FrameOf(uint32_t msgId, int32_t sequence, bool hasBody, size_t bodySize, WriteBody writeBody) {
+// Writes the frame's bytes before the body through put(const char*, size_t).
+template <class Put>
+void WriteHead(uint32_t msgId, int32_t sequence, bool hasBody, size_t bodySize, Put put) {
     const size_t headSize =
         1 + VarintSize(Int32Wire(kHeadVersion)) + 1 + VarintSize(Int32Wire(sequence)) + 1 + 1;
     const size_t size =
         1 + VarintSize(headSize) + headSize + (hasBody ? 1 + VarintSize(bodySize) + bodySize : 0);
-    std::string frame;
-    frame.reserve(kFrameHeaderBytes + size);
-    WriteBigEndian(frame, static_cast<uint32_t>(size));
-    WriteBigEndian(frame, msgId);
-    frame.push_back(kHeadTag);
-    WriteVarint(frame, headSize);
-    frame.push_back(0x08);  // version
-    WriteVarint(frame, Int32Wire(kHeadVersion));
-    frame.push_back(0x10);  // sequence
-    WriteVarint(frame, Int32Wire(sequence));
-    frame.push_back(0x18);  // timestamp
-    frame.push_back(0);
+    char bytes[40];
+    size_t n = 0;
+    const auto byte = [&](char c) { bytes[n++] = c; };
+    const auto bigEndian = [&](uint32_t v) {
+        byte(static_cast<char>(v >> 24));
+        byte(static_cast<char>(v >> 16));
+        byte(static_cast<char>(v >> 8));
+        byte(static_cast<char>(v));
+    };
+    const auto varint = [&](uint64_t v) {
+        while (v >= 0x80) {
+            byte(static_cast<char>((v & 0x7F) | 0x80));
+            v >>= 7;
+        }
+        byte(static_cast<char>(v));
+    };
+    bigEndian(static_cast<uint32_t>(size));
+    bigEndian(msgId);
+    byte(kHeadTag);
+    varint(headSize);
+    byte(0x08);  // version
+    varint(Int32Wire(kHeadVersion));
+    byte(0x10);  // sequence
+    varint(Int32Wire(sequence));
+    byte(0x18);  // timestamp
+    byte(0);
     if (hasBody) {
-        frame.push_back(kBodyTag);
-        WriteVarint(frame, bodySize);
-        writeBody(frame);
+        byte(kBodyTag);
+        varint(bodySize);
     }
+    put(bytes, n);
+}
+
+template <class WriteBody>
+std::string FrameOf(uint32_t msgId, int32_t sequence, bool hasBody, size_t bodySize, WriteBody writeBody) {
+    std::string frame;
+    WriteHead(msgId, sequence, hasBody, bodySize, [&](const char* head, size_t n) {
+        frame.reserve(n + (hasBody ? bodySize : 0));
+        frame.append(head, n);
+    });
+    if (hasBody) writeBody(frame);
     return frame;
 }
 
@@ -132,6 +144,15 @@ std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* bod
 std::string EncodeFrameOfBody(uint32_t msgId, const std::string& serializedBody, int32_t sequence) {
     return FrameOf(msgId, sequence, true, serializedBody.size(),
                    [&](std::string& frame) { frame.append(serializedBody); });
+}
+
+FrameHead EncodeFrameHead(uint32_t msgId, size_t bodySize, int32_t sequence) {
+    FrameHead head;
+    WriteHead(msgId, sequence, true, bodySize, [&](const char* bytes, size_t n) {
+        std::copy(bytes, bytes + n, head.bytes.begin());
+        head.size = n;
+    });
+    return head;
 }
 
 }  // namespace Devserver

@@ -1,6 +1,7 @@
 #pragma once
 // Socket frames: a 4-byte big-endian length of the serialized Message, a 4-byte big-endian message
 // id, then the Message. The reader is incremental and never trusts a declared length above the limit.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,5 +50,12 @@ std::optional<DecodedMessage> DecodeMessage(const std::string& payload);
 std::string EncodeFrame(uint32_t msgId, const google::protobuf::MessageLite* body, int32_t sequence);
 // The same frame from a body serialized already, so a notice to many is serialized once.
 std::string EncodeFrameOfBody(uint32_t msgId, const std::string& serializedBody, int32_t sequence);
+// The bytes of such a frame that come before its body: a notice to many keeps one body, and each
+// connection writes its own head (its sequence) in front of it. Needs no allocation.
+struct FrameHead {
+    std::array<char, 40> bytes{};  // the widest head: a 10-byte sequence and body length
+    size_t size = 0;
+};
+FrameHead EncodeFrameHead(uint32_t msgId, size_t bodySize, int32_t sequence);
 
 }  // namespace Devserver

@@ -45,7 +45,7 @@ void GameWorld::Broadcast(uint32_t msgId, const google::protobuf::MessageLite& b
             if (auto p = o.peer.lock()) targets.push_back(std::move(p));
     }
     if (targets.empty()) return;
-    const std::string serialized = body.SerializeAsString();
+    const auto serialized = std::make_shared<const std::string>(body.SerializeAsString());
     for (const auto& p : targets)
         p->SendNotice(msgId, serialized);
 }

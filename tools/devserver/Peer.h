@@ -1,6 +1,7 @@
 #pragma once
 // One connected client as the game logic sees it: frames can be sent to it from any thread.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace google::protobuf {
@@ -17,7 +18,8 @@ class Peer {
     // Queues a table notice from its serialized body; thread-safe, never blocks. A notice may be held
     // a few milliseconds to leave in one write with the connection's next frame, so that a busy
     // table's notices do not cost a write and a wake-up each; frames still leave in queued order.
-    virtual void SendNotice(uint32_t msgId, const std::string& serializedBody) = 0;
+    // The body is shared by every receiver of the notice, never copied per connection.
+    virtual void SendNotice(uint32_t msgId, std::shared_ptr<const std::string> serializedBody) = 0;
     // Ends the connection after the frames already queued.
     virtual void Close() = 0;
 };

@@ -72,12 +72,13 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     void Send(uint32_t msgId, const google::protobuf::MessageLite* body) override {
         if (stopping_->load() || closed_.load()) return;
-        Post(EncodeFrame(msgId, body, sequence_.fetch_add(1)), true);
+        Post(OutFrame{EncodeFrame(msgId, body, sequence_.fetch_add(1)), {}, {}}, true);
     }
 
-    void SendNotice(uint32_t msgId, const std::string& serializedBody) override {
-        if (stopping_->load() || closed_.load()) return;
-        Post(EncodeFrameOfBody(msgId, serializedBody, sequence_.fetch_add(1)), false);
+    void SendNotice(uint32_t msgId, std::shared_ptr<const std::string> serializedBody) override {
+        if (stopping_->load() || closed_.load() || !serializedBody) return;
+        const FrameHead head = EncodeFrameHead(msgId, serializedBody->size(), sequence_.fetch_add(1));
+        Post(OutFrame{{}, head, std::move(serializedBody)}, false);
     }
 
     void Close() override {
@@ -93,6 +94,14 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     }
 
   private:
+    // A frame waiting to be written: a reply whole, or a notice as its own head in front of the
+    // body that every receiver shares.
+    struct OutFrame {
+        std::string whole;
+        FrameHead head;
+        std::shared_ptr<const std::string> body;
+    };
+
     // A read only notes its time: re-arming the timer on every frame would cancel a wait and queue
     // its handler each time. The wait, when it ends, waits again for what is left.
     void NoteActivity() { lastActivity_ = std::chrono::steady_clock::now(); }
@@ -160,7 +169,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     // Frames from any thread wait in the inbox, in the order sent, until the connection's strand
     // takes them all at once. A frame that must leave now asks for that at once (one request for
     // all the frames that come before it runs); a notice only asks for the hold's timer.
-    void Post(std::string frame, bool now) {
+    void Post(OutFrame frame, bool now) {
         bool flush = false;
         bool arm = false;
         {
@@ -202,7 +211,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         if (!writing_ && !overflowed_ && !queue_.empty() && !closed_.load()) Write();
     }
 
-    void Push(std::string frame) {
+    void Push(OutFrame frame) {
         if (closed_.load() || overflowed_) return;
         if (queue_.size() >= kMaxQueuedFrames) {
             // Once per connection: every later frame of the burst is dropped without a line.
@@ -215,13 +224,21 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         queue_.push_back(std::move(frame));
     }
 
-    // Every frame queued so far leaves in one write (a reply and the table's notices together).
+    // Every frame queued so far leaves in one gathered write (a reply and the table's notices
+    // together).
     void Write() {
         writing_ = true;
         inFlight_ = std::min(queue_.size(), kFramesPerWrite);
         buffers_.clear();
-        for (size_t i = 0; i < inFlight_; ++i)
-            buffers_.push_back(asio::buffer(queue_[i]));
+        for (size_t i = 0; i < inFlight_; ++i) {
+            const OutFrame& f = queue_[i];
+            if (f.body) {
+                buffers_.push_back(asio::buffer(f.head.bytes.data(), f.head.size));
+                buffers_.push_back(asio::buffer(*f.body));
+            } else {
+                buffers_.push_back(asio::buffer(f.whole));
+            }
+        }
         asio::async_write(
             socket_, buffers_,
             asio::bind_executor(
@@ -287,7 +304,7 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     bool endAfterFrames_ = false;  // an oversize frame came after them
     // Queued frames; the first inFlight_ are being written from buffers_ (a deque's push_back
     // leaves the elements, and so the buffers, where they are).
-    std::deque<std::string> queue_;
+    std::deque<OutFrame> queue_;
     std::vector<asio::const_buffer> buffers_;
     size_t inFlight_ = 0;
     bool writing_ = false;
@@ -298,10 +315,10 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     // Frames sent from any thread, waiting to join the write queue; flushAsked_ while a flush is
     // posted, holdArmed_ while a hold's timer is asked for or running.
     std::mutex inboxMutex_;
-    std::vector<std::string> inbox_;
+    std::vector<OutFrame> inbox_;
     bool flushAsked_ = false;
     bool holdArmed_ = false;
-    std::vector<std::string> taken_;  // on the strand only: the inbox as last taken
+    std::vector<OutFrame> taken_;  // on the strand only: the inbox as last taken
 };
 
 SocketServer::SocketServer(GameWorld& world)
