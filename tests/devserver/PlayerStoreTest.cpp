@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -327,6 +329,58 @@ TEST_F(PlayerStoreTest, TheWriteAheadLogIsResetWhileSpinsKeepComing) {
     }
     EXPECT_TRUE(reset) << "largest " << largest;
     EXPECT_EQ(store->MachineData(uid, "s3").empty(), false);
+}
+
+// A spin's news is told after its commit, and a connection slow to take it (here: one that does
+// not return) holds back neither the next spin's commit nor its reply; the store is idle only once
+// every spin has been told.
+TEST_F(PlayerStoreTest, ASlowTellHoldsBackNeitherTheNextCommitNorItsReply) {
+    auto store = Open();
+    bool fb = false;
+    const int64_t a = store->LoginGuest("dev-a", &fb)->player.uid;
+    const int64_t b = store->LoginGuest("dev-b", &fb)->player.uid;
+    std::mutex m;
+    std::condition_variable changed;
+    bool aTold = false, released = false, bTold = false;
+    SpinSettlement bSettled;
+    std::thread first([&] {
+        store->SettleSpinAsync(a, SpinCharge{10, 0, 10}, [&](const SpinSettlement&) {
+            std::unique_lock lock(m);
+            aTold = true;
+            changed.notify_all();
+            changed.wait_for(lock, std::chrono::seconds(30), [&] { return released; });
+        });
+    });
+    const auto deadline = std::chrono::seconds(30);
+    {
+        std::unique_lock lock(m);
+        EXPECT_TRUE(changed.wait_for(lock, deadline, [&] { return aTold; }));
+    }
+    store->SettleSpinAsync(b, SpinCharge{20, 5, 20}, [&](const SpinSettlement& s) {
+        std::lock_guard lock(m);
+        bSettled = s;
+        bTold = true;
+        changed.notify_all();
+    });
+    bool bHeard = false;
+    {
+        std::unique_lock lock(m);
+        bHeard = changed.wait_for(lock, deadline, [&] { return bTold; });
+    }
+    EXPECT_TRUE(bHeard);
+    EXPECT_EQ(bSettled.status, SpinStatus::Stored);
+    EXPECT_EQ(bSettled.chipsAfter, Rules::kStartChips - 15);
+    // The first spin is still being told.
+    EXPECT_FALSE(store->WaitForSpins(std::chrono::milliseconds(20)));
+    {
+        std::lock_guard lock(m);
+        released = true;
+    }
+    changed.notify_all();
+    first.join();
+    EXPECT_TRUE(store->WaitForSpins());
+    EXPECT_EQ(store->Chips(a), Rules::kStartChips - 10);
+    EXPECT_EQ(store->Chips(b), Rules::kStartChips - 15);
 }
 
 TEST(DevserverSettings, AbuseBoundFlags) {

@@ -17,6 +17,8 @@ namespace {
 constexpr std::chrono::milliseconds kCheckpointInterval{250};
 constexpr int64_t kWalResetBytes = 4 << 20;
 constexpr int64_t kWalLimitBytes = 4 << 20;
+// The store's spin threads: one commits while another tells the batch before.
+constexpr int kSpinWriters = 2;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -144,7 +146,8 @@ std::string Cut(const std::string& text) {
 }  // namespace
 
 PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), clock_(std::move(clock)) {
-    spinWriter_ = std::thread([this] { RunSpinWriter(); });
+    for (int i = 0; i < kSpinWriters; ++i)
+        spinWriters_.emplace_back([this] { RunSpinWriter(); });
     // User ids start at 100001 so that they read as the six-digit ids players know.
     ok_ = db_.ok() && db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
           db_.Exec(kSchema) &&
@@ -183,7 +186,8 @@ PlayerStore::~PlayerStore() {
         writerStopping_ = true;
     }
     spinWork_.notify_all();
-    spinWriter_.join();
+    for (auto& t : spinWriters_)
+        t.join();
 }
 
 std::string PlayerStore::NewSessionKey() {

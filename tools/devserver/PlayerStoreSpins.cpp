@@ -2,7 +2,8 @@
 // in one transaction (a group commit): each spin's result is told only after its balance is stored,
 // and the commit's cost is shared by every table spinning at that moment. No caller waits for
 // another's commit: a spin that finds the store idle is committed at once on its own thread, and
-// what queues up meanwhile is committed by the store's own thread.
+// what queues up meanwhile is committed by one of the store's own threads, while the thread before
+// it tells its batch. Commits still run one at a time, in the order the batches were taken.
 #include <sqlite3.h>
 
 #include <future>
@@ -46,21 +47,12 @@ void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDon
     {
         std::lock_guard lock(spinQueueMutex_);
         spinQueue_.push_back(PendingSpin{uid, charge, Today(), std::move(done), {}, std::move(state)});
-        // A commit runs: it, or the store's thread after it, takes this spin too.
+        // A commit runs: it, or a store thread after it, takes this spin too.
         if (spinLeader_) return;
         spinLeader_ = true;
         batch.swap(spinQueue_);
     }
     SettleAndTell(batch);
-    std::lock_guard lock(spinQueueMutex_);
-    if (spinQueue_.empty()) {
-        spinLeader_ = false;
-        spinIdle_.notify_all();
-        return;
-    }
-    // Spins came in meanwhile: the store's thread commits them, so this one returns to its own work.
-    writerAsked_ = true;
-    spinWork_.notify_one();
 }
 
 void PlayerStore::RunSpinWriter() {
@@ -71,25 +63,35 @@ void PlayerStore::RunSpinWriter() {
         spinWork_.wait(lock, [this] { return writerAsked_ || writerStopping_; });
         if (!writerAsked_) return;
         writerAsked_ = false;
-        while (!spinQueue_.empty()) {
-            batch.swap(spinQueue_);
-            lock.unlock();
-            SettleAndTell(batch);
-            batch.clear();
-            lock.lock();
-        }
-        spinLeader_ = false;
-        spinIdle_.notify_all();
+        batch.swap(spinQueue_);
+        lock.unlock();
+        SettleAndTell(batch);
+        batch.clear();
+        lock.lock();
     }
 }
 
 bool PlayerStore::WaitForSpins(std::chrono::milliseconds deadline) {
     std::unique_lock lock(spinQueueMutex_);
-    return spinIdle_.wait_for(lock, deadline, [this] { return !spinLeader_ && spinQueue_.empty(); });
+    return spinIdle_.wait_for(lock, deadline,
+                              [this] { return !spinLeader_ && spinQueue_.empty() && spinsBeingTold_ == 0; });
 }
 
 void PlayerStore::SettleAndTell(std::vector<PendingSpin>& batch) {
     SettleBatch(batch);
+    {
+        // The next commit need not wait for this batch's news: the spins that came meanwhile go
+        // to a store thread now, so telling one batch (a wake-up of each spin's connection)
+        // overlaps the commit of the next.
+        std::lock_guard lock(spinQueueMutex_);
+        ++spinsBeingTold_;
+        if (spinQueue_.empty()) {
+            spinLeader_ = false;
+        } else {
+            writerAsked_ = true;
+            spinWork_.notify_one();
+        }
+    }
     for (PendingSpin& spin : batch) {
         SpinSettlement& result = spin.result;
         if (result.status == SpinStatus::Stored) {
@@ -106,6 +108,9 @@ void PlayerStore::SettleAndTell(std::vector<PendingSpin>& batch) {
         }
         spin.done(result);
     }
+    std::lock_guard lock(spinQueueMutex_);
+    --spinsBeingTold_;
+    if (!spinLeader_ && spinQueue_.empty() && spinsBeingTold_ == 0) spinIdle_.notify_all();
 }
 
 void PlayerStore::SettleBatch(std::vector<PendingSpin>& batch) {
