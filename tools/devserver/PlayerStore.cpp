@@ -159,17 +159,6 @@ PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), cloc
     if (!ok_) return;
     checkpointer_ = std::make_unique<WalCheckpointer>(path, kCheckpointInterval, kWalResetBytes,
                                                       [this] { return std::unique_lock(mutex_); });
-    // The checkpointer hears at once when the log passes the reset size.
-    int64_t frameBytes = 0;
-    {
-        SqliteStatement pageSize(db_, "PRAGMA page_size");
-        if (pageSize.Step()) frameBytes = pageSize.Int(0) + 24;
-    }
-    if (frameBytes > 0)
-        db_.OnWalCommit(
-            [checkpointer = checkpointer_.get(), resetFrames = kWalResetBytes / frameBytes](int frames) {
-                if (frames > resetFrames) checkpointer->Nudge();
-            });
     // A balance read before a spin that the store has no note of goes through a connection of its
     // own: in WAL mode it reads the last commit while a batch of spins is being written.
     reader_ = std::make_unique<SqliteDb>(path);

@@ -37,18 +37,6 @@ bool SqliteDb::RunControl(std::unique_ptr<SqliteStatement>& slot, const char* sq
     return ok;
 }
 
-void SqliteDb::OnWalCommit(std::function<void(int frames)> hook) {
-    if (!db_) return;
-    walHook_ = std::move(hook);
-    sqlite3_wal_hook(
-        db_,
-        [](void* self, sqlite3*, const char*, int frames) {
-            static_cast<SqliteDb*>(self)->walHook_(frames);
-            return SQLITE_OK;
-        },
-        this);
-}
-
 bool SqliteDb::Begin() {
     return RunControl(begin_, "BEGIN IMMEDIATE");
 }

@@ -2,7 +2,6 @@
 // Thin RAII layer over SQLite: one connection, prepared statements with bound values only.
 // Statements never see text spliced from outside input.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,9 +56,6 @@ class SqliteDb {
     sqlite3* handle() const { return db_; }
     int64_t LastInsertId() const;
     int Changes() const;
-    // Called after each commit of this connection to the write-ahead log, with the frames the log
-    // holds since it was last rewound; replaces SQLite's checkpoint on commit.
-    void OnWalCommit(std::function<void(int frames)> hook);
     // Transaction control through statements prepared once.
     bool Begin();
     bool Commit();
@@ -69,7 +65,6 @@ class SqliteDb {
     bool RunControl(std::unique_ptr<SqliteStatement>& slot, const char* sql);
 
     sqlite3* db_ = nullptr;
-    std::function<void(int)> walHook_;
     std::unique_ptr<SqliteStatement> begin_, commit_, rollback_;
 };
 

@@ -1,5 +1,7 @@
 #include "devserver/WalCheckpointer.h"
 
+#include <filesystem>
+
 #include "devserver/Sqlite.h"
 #include "platform/engine/Log.h"
 
@@ -22,47 +24,31 @@ WalCheckpointer::~WalCheckpointer() {
     thread_.join();
 }
 
-void WalCheckpointer::Nudge() {
-    if (nudged_.exchange(true)) return;
-    {
-        std::lock_guard lock(mutex_);  // so the wait cannot miss it
-    }
-    wake_.notify_one();
-}
-
 void WalCheckpointer::Run() {
     SqliteDb db(path_);
-    int64_t frameBytes = 0;  // a page and its frame header
-    if (db.ok()) {
-        SqliteStatement pageSize(db, "PRAGMA page_size");
-        if (pageSize.Step()) frameBytes = pageSize.Int(0) + 24;
-    }
+    const std::filesystem::path log = path_ + "-wal";
     bool resetFailureLogged = false;
     std::unique_lock lock(mutex_);
-    while (true) {
-        wake_.wait_for(lock, interval_, [this] { return stopping_ || nudged_.load(); });
-        if (stopping_) return;
+    while (!wake_.wait_for(lock, interval_, [this] { return stopping_; })) {
         lock.unlock();
         if (db.ok()) {
-            // Passive: copies what no reader still needs and never blocks the writers. Its row
-            // tells how much the log holds since it was last rewound.
-            int64_t logFrames = 0;
-            {
-                SqliteStatement passive(db, "PRAGMA wal_checkpoint(PASSIVE)");
-                if (passive.Step()) logFrames = passive.Int(1);
-            }
-            nudged_ = false;
-            if (frameBytes > 0 && logFrames * frameBytes > resetBytes_) {
-                // With the writers held (SQLite itself waits for a commit in progress elsewhere),
-                // what came since the passive copy is copied, and the next commit writes from
-                // the log's start.
+            std::error_code ec;
+            const auto size = std::filesystem::file_size(log, ec);
+            if (!ec && static_cast<int64_t>(size) > resetBytes_) {
+                // The bulk of the copy and its syncs while the writers go on.
+                db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
+                // Then, with the writers held (SQLite itself waits for a commit in progress
+                // elsewhere), what came since is copied and the log left empty.
                 std::unique_lock<std::mutex> held;
                 if (holdWriters_) held = holdWriters_();
-                SqliteStatement restart(db, "PRAGMA wal_checkpoint(RESTART)");
-                const bool reset = restart.Step() && restart.Int(0) == 0;  // 1: still busy
+                SqliteStatement truncate(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+                const bool reset = truncate.Step() && truncate.Int(0) == 0;  // 1: still busy
                 if (!reset && !resetFailureLogged)
                     Engine::Log::Warning("player file: the write-ahead log could not be reset; trying on");
                 resetFailureLogged = resetFailureLogged || !reset;
+            } else {
+                // Passive: copies what no reader still needs and never blocks the writer.
+                db.Exec("PRAGMA wal_checkpoint(PASSIVE)");
             }
         }
         lock.lock();

@@ -2,15 +2,11 @@
 // Copies the player file's write-ahead log back into the file from a thread of its own, on its own
 // connection, so that no request ever waits for a checkpoint's writes and syncs (the store turns
 // off SQLite's checkpoint on commit). A passive copy never catches up while commits keep coming,
-// so once the log holds more than resetBytes the copy waits for the commit in progress, copies
+// so once the log has grown past resetBytes the copy waits for the commit in progress, copies
 // everything and resets the log: under steady play it stays near that size.
-// The reset holds the writers back for its whole length, so it is kept short: a passive copy goes
-// first (the reset has only the last commits left to copy and sync), the log is rewound rather
-// than cut to nothing (the writers reuse its room; the store's size limit cuts what lies beyond),
-// the owner nudges the thread the moment the log passes the size instead of waiting for the next
-// round, and the writers wait on the owner's lock (woken the moment the reset ends) rather than in
-// SQLite's busy handler, which sleeps in growing steps.
-#include <atomic>
+// The reset holds the writers back for its whole length: a passive copy goes first, so the reset
+// has only the last commits left to copy, and the writers wait on the owner's lock (woken the
+// moment the reset ends) rather than in SQLite's busy handler, which sleeps in growing steps.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -31,10 +27,6 @@ class WalCheckpointer {
     WalCheckpointer(const WalCheckpointer&) = delete;
     WalCheckpointer& operator=(const WalCheckpointer&) = delete;
 
-    // The log has grown past the reset size (from any thread, cheap when called again before the
-    // reset): the thread starts its round now.
-    void Nudge();
-
   private:
     void Run();
 
@@ -42,7 +34,6 @@ class WalCheckpointer {
     std::chrono::milliseconds interval_;
     int64_t resetBytes_;
     HoldWriters holdWriters_;
-    std::atomic<bool> nudged_{false};
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
