@@ -17,8 +17,6 @@ namespace {
 constexpr std::chrono::milliseconds kCheckpointInterval{250};
 constexpr int64_t kWalResetBytes = 4 << 20;
 constexpr int64_t kWalLimitBytes = 4 << 20;
-// The store's spin threads: one commits while another tells the batch before.
-constexpr int kSpinWriters = 2;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -146,8 +144,7 @@ std::string Cut(const std::string& text) {
 }  // namespace
 
 PlayerStore::PlayerStore(const std::string& path, Clock clock) : db_(path), clock_(std::move(clock)) {
-    for (int i = 0; i < kSpinWriters; ++i)
-        spinWriters_.emplace_back([this] { RunSpinWriter(); });
+    spinWriter_ = std::thread([this] { RunSpinWriter(); });
     // User ids start at 100001 so that they read as the six-digit ids players know.
     ok_ = db_.ok() && db_.Exec("PRAGMA journal_mode=WAL") && db_.Exec("PRAGMA synchronous=NORMAL") &&
           db_.Exec(kSchema) &&
@@ -175,8 +172,7 @@ PlayerStore::~PlayerStore() {
         writerStopping_ = true;
     }
     spinWork_.notify_all();
-    for (auto& t : spinWriters_)
-        t.join();
+    spinWriter_.join();
 }
 
 std::string PlayerStore::NewSessionKey() {

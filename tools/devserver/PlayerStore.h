@@ -424,8 +424,8 @@ class PlayerStore {
         std::optional<MachineStateWrite> state;
     };
     using SpinIt = std::vector<PendingSpin>::iterator;
-    // Commits the batch, hands what queued meanwhile to a store thread, then tells each spin its
-    // result (with no lock held).
+    // Commits the batch, hands what queued meanwhile to the store's thread, then tells each spin
+    // its result (with no lock held).
     void SettleAndTell(std::vector<PendingSpin>& batch);
     // One commit for every spin of the batch (a failure retries each alone), and the balances it
     // leaves noted. Takes mutex_.
@@ -433,7 +433,7 @@ class PlayerStore {
     // The spins in one transaction; false (every result a storage error) when it is not committed.
     bool CommitLocked(SpinIt first, SpinIt last);
     SpinSettlement SettleLocked(const PendingSpin& spin);
-    // A store thread: commits the spins that queued up while a commit ran.
+    // The store's thread: commits the spins that queued up while a commit ran.
     void RunSpinWriter();
     // mutex_ for every operation but a spin's settlement and those that change no balance (reads,
     // bonus counters): the balances noted from settled spins are forgotten, since the operation
@@ -468,9 +468,7 @@ class PlayerStore {
     std::mutex readMutex_;
     std::unique_ptr<SqliteDb> reader_;
     std::unique_ptr<SqliteStatementCache> readStatements_;
-    // More than one, so that one commits while another tells. Last: they start once everything
-    // they reach is made.
-    std::vector<std::thread> spinWriters_;
+    std::thread spinWriter_;  // last: it starts once everything it reaches is made
 };
 
 }  // namespace Devserver

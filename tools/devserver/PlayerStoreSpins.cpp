@@ -2,8 +2,8 @@
 // in one transaction (a group commit): each spin's result is told only after its balance is stored,
 // and the commit's cost is shared by every table spinning at that moment. No caller waits for
 // another's commit: a spin that finds the store idle is committed at once on its own thread, and
-// what queues up meanwhile is committed by one of the store's own threads, while the thread before
-// it tells its batch. Commits still run one at a time, in the order the batches were taken.
+// what queues up meanwhile is committed by the store's own thread, while the caller tells its
+// batch. Commits run one at a time, in the order the batches were taken.
 #include <sqlite3.h>
 
 #include <future>
@@ -47,7 +47,7 @@ void PlayerStore::SettleSpinAsync(int64_t uid, const SpinCharge& charge, SpinDon
     {
         std::lock_guard lock(spinQueueMutex_);
         spinQueue_.push_back(PendingSpin{uid, charge, Today(), std::move(done), {}, std::move(state)});
-        // A commit runs: it, or a store thread after it, takes this spin too.
+        // A commit runs: it, or the store's thread after it, takes this spin too.
         if (spinLeader_) return;
         spinLeader_ = true;
         batch.swap(spinQueue_);
@@ -81,8 +81,9 @@ void PlayerStore::SettleAndTell(std::vector<PendingSpin>& batch) {
     SettleBatch(batch);
     {
         // The next commit need not wait for this batch's news: the spins that came meanwhile go
-        // to a store thread now, so telling one batch (a wake-up of each spin's connection)
-        // overlaps the commit of the next.
+        // to the store's thread now, so a caller's telling its batch (a wake-up of each spin's
+        // connection) overlaps the commit of the next. (A second store thread, to do the same
+        // for its own batches, cost more CPU per spin than it gained.)
         std::lock_guard lock(spinQueueMutex_);
         ++spinsBeingTold_;
         if (spinQueue_.empty()) {
