@@ -56,7 +56,9 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
                         }
                         work();
                         // The work may wait again (a spin behind another connection's).
-                        if (!self->session_->waiting()) self->RunFrames();
+                        if (self->session_->waiting()) return;
+                        self->ReplyGiven();
+                        self->RunFrames();
                     });
             });
         asio::dispatch(strand_, [self = shared_from_this()] {
@@ -156,8 +158,12 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             Finish();
             return;
         }
-        while (nextFrame_ < frames_.size())
-            if (!session_->OnFrame(frames_[nextFrame_++])) return;
+        while (nextFrame_ < frames_.size()) {
+            if (!session_->OnFrame(frames_[nextFrame_++])) {
+                ReplyDue();
+                return;
+            }
+        }
         // No read is pending any more: end the session here, so its seat is freed at once.
         if (endAfterFrames_) {
             Finish();
@@ -168,7 +174,8 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
 
     // Frames from any thread wait in the inbox, in the order sent, until the connection's strand
     // takes them all at once. A frame that must leave now asks for that at once (one request for
-    // all the frames that come before it runs); a notice only asks for the hold's timer.
+    // all the frames that come before it runs); a notice only asks for the hold's timer, and not
+    // even that while a reply is due (a spin waiting for its commit): it leaves with the reply.
     void Post(OutFrame frame, bool now) {
         bool flush = false;
         bool arm = false;
@@ -178,12 +185,30 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
             if (now) {
                 flush = !flushAsked_;
                 flushAsked_ = true;
-            } else if (!flushAsked_ && !holdArmed_) {
+            } else if (!flushAsked_ && !holdArmed_ && !replyDue_) {
                 arm = holdArmed_ = true;
             }
         }
         if (flush) asio::post(strand_, [self = shared_from_this()] { self->FlushInbox(Take::Flush); });
         if (arm) asio::post(strand_, [self = shared_from_this()] { self->ArmHold(); });
+    }
+
+    // A frame's work goes on: what it answers takes the notices that come meanwhile along.
+    void ReplyDue() {
+        std::lock_guard lock(inboxMutex_);
+        replyDue_ = true;
+    }
+
+    // The work has ended, its reply asked to leave (or none given: the connection is ending).
+    // Notices still waiting for it, if nothing takes them now, wait for a hold.
+    void ReplyGiven() {
+        bool arm = false;
+        {
+            std::lock_guard lock(inboxMutex_);
+            replyDue_ = false;
+            if (!inbox_.empty() && !flushAsked_ && !holdArmed_) arm = holdArmed_ = true;
+        }
+        if (arm) ArmHold();
     }
 
     void ArmHold() {
@@ -224,23 +249,24 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
         queue_.push_back(std::move(frame));
     }
 
-    // Every frame queued so far leaves in one gathered write (a reply and the table's notices
-    // together).
+    // Every frame queued so far leaves in one write (a reply and the table's notices together),
+    // copied into the connection's write buffer: one piece for the socket however many frames
+    // (the system takes a few pieces per call only), and no allocation once the buffer has grown.
     void Write() {
         writing_ = true;
         inFlight_ = std::min(queue_.size(), kFramesPerWrite);
-        buffers_.clear();
+        writeBuffer_.clear();
         for (size_t i = 0; i < inFlight_; ++i) {
             const OutFrame& f = queue_[i];
             if (f.body) {
-                buffers_.push_back(asio::buffer(f.head.bytes.data(), f.head.size));
-                buffers_.push_back(asio::buffer(*f.body));
+                writeBuffer_.append(f.head.bytes.data(), f.head.size);
+                writeBuffer_.append(*f.body);
             } else {
-                buffers_.push_back(asio::buffer(f.whole));
+                writeBuffer_.append(f.whole);
             }
         }
         asio::async_write(
-            socket_, buffers_,
+            socket_, asio::buffer(writeBuffer_),
             asio::bind_executor(
                 strand_, [self = shared_from_this()](asio::error_code ec, size_t) { self->OnWritten(ec); }));
     }
@@ -302,10 +328,9 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     std::vector<RawFrame> frames_;
     size_t nextFrame_ = 0;         // the next of frames_ for the session
     bool endAfterFrames_ = false;  // an oversize frame came after them
-    // Queued frames; the first inFlight_ are being written from buffers_ (a deque's push_back
-    // leaves the elements, and so the buffers, where they are).
+    // Queued frames; the first inFlight_ are being written from writeBuffer_.
     std::deque<OutFrame> queue_;
-    std::vector<asio::const_buffer> buffers_;
+    std::string writeBuffer_;
     size_t inFlight_ = 0;
     bool writing_ = false;
     bool closeAfterWrite_ = false;
@@ -313,11 +338,13 @@ class Connection : public Peer, public std::enable_shared_from_this<Connection> 
     std::atomic<bool> closed_{false};
     std::atomic<int32_t> sequence_{1};
     // Frames sent from any thread, waiting to join the write queue; flushAsked_ while a flush is
-    // posted, holdArmed_ while a hold's timer is asked for or running.
+    // posted, holdArmed_ while a hold's timer is asked for or running, replyDue_ while a frame's
+    // work goes on.
     std::mutex inboxMutex_;
     std::vector<OutFrame> inbox_;
     bool flushAsked_ = false;
     bool holdArmed_ = false;
+    bool replyDue_ = false;
     std::vector<OutFrame> taken_;  // on the strand only: the inbox as last taken
 };
 
