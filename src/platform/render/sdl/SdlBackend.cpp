@@ -10,6 +10,7 @@
 #include "platform/engine/Log.h"
 #include "platform/render/ListSignature.h"
 #include "platform/render/Material.h"
+#include "platform/render/sdl/DamageParts.h"
 
 namespace Render {
 
@@ -74,14 +75,6 @@ constexpr int kBoxMargin = 2;
 SDL_Rect Cut(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
-}
-
-SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
-    if (a.w <= 0 || a.h <= 0) return b;
-    if (b.w <= 0 || b.h <= 0) return a;
-    SDL_Rect out{};
-    SDL_UnionRect(&a, &b, &out);
-    return out;
 }
 
 void AddQuadIndices(std::vector<int>& indices, int first) {
@@ -153,7 +146,8 @@ void SdlBackend::BeginFrame() {
 }
 
 void SdlBackend::EndFrame() {
-    video_.Present(part_ ? &*part_ : nullptr);
+    video_.Present(inParts_ ? &parts_ : nullptr);
+    inParts_ = false;
     part_.reset();
 }
 
@@ -179,38 +173,47 @@ SDL_Rect SdlBackend::FrameBox(const Command& c) const {
     return Cut({x0, y0, x1 - x0, y1 - y0}, {0, 0, video_.pixelWidth(), height});
 }
 
-bool SdlBackend::Damage(const RenderList& list, SDL_Rect& part) {
+bool SdlBackend::Damage(const RenderList& list, std::vector<SDL_Rect>& parts) {
     drawing_.clear();
     for (const Command& c : list)
         drawing_.push_back({CommandSignature(c), FrameBox(c)});
     const bool whole = wholeNext_ || drawing_.size() != drawn_.size();
-    part = {};
+    changed_.clear();
     for (std::size_t i = 0; !whole && i < drawing_.size(); ++i)
-        if (drawing_[i].signature != drawn_[i].signature)
-            part = Join(part, Join(drawn_[i].box, drawing_[i].box));
+        if (drawing_[i].signature != drawn_[i].signature) {
+            changed_.push_back(drawn_[i].box);
+            changed_.push_back(drawing_[i].box);
+        }
     drawn_.swap(drawing_);
     wholeNext_ = false;
+    if (whole) return false;
+    parts = MergeDamage(changed_);
     const double frame = static_cast<double>(video_.pixelWidth()) * video_.pixelHeight();
-    return !whole && static_cast<double>(part.w) * part.h <= kMostPartOfFrame * frame;
+    return static_cast<double>(DamageArea(parts)) <= kMostPartOfFrame * frame;
 }
 
 void SdlBackend::Submit(const RenderList& list) {
     ++frame_;
     if (begun_) {
         begun_ = false;
-        SDL_Rect part{};
-        if (Damage(list, part)) {
-            part_ = part;
-            video_.BeginFrame(&part);
-        } else {
-            video_.BeginFrame();
-        }
-        lastPart_ = part_ ? *part_ : SDL_Rect{0, 0, video_.pixelWidth(), video_.pixelHeight()};
+        inParts_ = Damage(list, parts_);
+        video_.BeginFrame(inParts_ ? &parts_ : nullptr);
+        if (inParts_)
+            lastParts_ = parts_;
+        else
+            lastParts_.assign(1, SDL_Rect{0, 0, video_.pixelWidth(), video_.pixelHeight()});
     }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        // In part, only what lies over the part is drawn.
-        if (part_ && (part_->w <= 0 || !SDL_HasIntersection(&*part_, &drawn_[i].box))) continue;
-        Draw(list[i]);
+    if (!inParts_) {
+        for (const Command& c : list)
+            Draw(c);
+    } else {
+        // Each part is drawn anew from what lies over it, cut to it.
+        for (const SDL_Rect& part : parts_) {
+            part_ = part;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (SDL_HasIntersection(&part, &drawn_[i].box)) Draw(list[i]);
+        }
+        part_.reset();
     }
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,

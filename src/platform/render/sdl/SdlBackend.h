@@ -13,8 +13,9 @@
 //
 // In a window the frame keeps the last picture, so a frame can be drawn in part: the commands
 // that changed since the last frame (by their fingerprint, at the same place in the list) mark
-// the part of the frame to draw again, and only the commands over it are drawn, cut to it. A
-// list of another length, or a part over most of the frame, is drawn whole.
+// the parts of the frame to draw again (a few rectangles, so changes far apart stay small), and
+// each part is drawn anew from the commands over it, cut to it. A list of another length, or
+// parts over most of the frame, is drawn whole.
 //
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
@@ -54,8 +55,8 @@ class SdlBackend final : public Backend {
     }
     // The next frame is drawn and shown whole (the window was shown again or resized).
     void RedrawWhole() { wholeNext_ = true; }
-    // The part of the frame the last frame drew (frame pixels); the whole frame when drawn whole.
-    SDL_Rect lastDrawnPart() const { return lastPart_; }
+    // The parts of the frame the last frame drew (frame pixels); the whole frame when drawn whole.
+    const std::vector<SDL_Rect>& lastDrawnParts() const { return lastParts_; }
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -100,8 +101,8 @@ class SdlBackend final : public Backend {
     Affine2D ToFrame(int camera) const;
     float FrameHeight() const { return static_cast<float>(video_.pixelHeight()); }
     SDL_Rect FrameBox(const Command& c) const;
-    // The part to draw again, from the last frame's commands to these; false: the whole frame.
-    bool Damage(const RenderList& list, SDL_Rect& part);
+    // The parts to draw again, from the last frame's commands to these; false: the whole frame.
+    bool Damage(const RenderList& list, std::vector<SDL_Rect>& parts);
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
@@ -140,8 +141,11 @@ class SdlBackend final : public Backend {
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
     bool partial_ = false, wholeNext_ = true, begun_ = false;
-    std::optional<SDL_Rect> part_;  // this frame's part when drawn in part
-    SDL_Rect lastPart_{};
+    bool inParts_ = false;          // this frame is drawn in parts_
+    std::vector<SDL_Rect> parts_;   // this frame's parts when drawn in part
+    std::optional<SDL_Rect> part_;  // the part being drawn
+    std::vector<SDL_Rect> lastParts_;
+    std::vector<SDL_Rect> changed_;       // reused every frame
     std::vector<Drawn> drawn_, drawing_;  // the last frame's commands, and this one's
     bool clipped_ = false;                // the clip of the command being drawn, in frame pixels
     SDL_Rect clip_{};
