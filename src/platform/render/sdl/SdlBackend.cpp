@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 #include "platform/render/ListSignature.h"
@@ -175,21 +176,61 @@ SDL_Rect SdlBackend::FrameBox(const Command& c) const {
 
 bool SdlBackend::Damage(const RenderList& list, std::vector<SDL_Rect>& parts) {
     drawing_.clear();
+    occurrences_.clear();
     for (const Command& c : list)
-        drawing_.push_back({CommandSignature(c), FrameBox(c)});
-    const bool whole = wholeNext_ || drawing_.size() != drawn_.size();
+        drawing_.push_back(
+            {CommandSignature(c), FrameBox(c), c.source, c.source ? occurrences_[c.source]++ : 0});
+    const bool whole = wholeNext_;
     changed_.clear();
-    for (std::size_t i = 0; !whole && i < drawing_.size(); ++i)
-        if (drawing_[i].signature != drawn_[i].signature) {
-            changed_.push_back(drawn_[i].box);
-            changed_.push_back(drawing_[i].box);
-        }
+    if (!whole && drawing_.size() == drawn_.size()) {
+        for (std::size_t i = 0; i < drawing_.size(); ++i)
+            if (drawing_[i].signature != drawn_[i].signature) {
+                changed_.push_back(drawn_[i].box);
+                changed_.push_back(drawing_[i].box);
+            }
+    } else if (!whole) {
+        ChangedAcrossLists();
+    }
     drawn_.swap(drawing_);
     wholeNext_ = false;
     if (whole) return false;
     parts = MergeDamage(changed_);
     const double frame = static_cast<double>(video_.pixelWidth()) * video_.pixelHeight();
     return static_cast<double>(DamageArea(parts)) <= kMostPartOfFrame * frame;
+}
+
+void SdlBackend::ChangedAcrossLists() {
+    // Commands are paired by source; what has no pair came or went. A pixel may keep its picture
+    // only when the commands over it are the same, the same way, in the same order: a pair that
+    // changed, or that now comes before one it came after, is drawn again where it was and is.
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const void*, int>& k) const {
+            return std::hash<const void*>()(k.first) * 31 + static_cast<std::size_t>(k.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, int>, std::size_t, KeyHash> before;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+        if (drawn_[j].source) before.emplace(std::make_pair(drawn_[j].source, drawn_[j].occurrence), j);
+    std::vector<bool> paired(drawn_.size(), false);
+    std::size_t latest = 0;  // the latest place in the last frame of a pair so far
+    bool any = false;
+    for (const Drawn& now : drawing_) {
+        const auto it = now.source ? before.find({now.source, now.occurrence}) : before.end();
+        if (it == before.end()) {
+            changed_.push_back(now.box);
+            continue;
+        }
+        const std::size_t j = it->second;
+        paired[j] = true;
+        if (drawn_[j].signature != now.signature || (any && j < latest)) {
+            changed_.push_back(drawn_[j].box);
+            changed_.push_back(now.box);
+        }
+        latest = any ? std::max(latest, j) : j;
+        any = true;
+    }
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+        if (!paired[j]) changed_.push_back(drawn_[j].box);
 }
 
 void SdlBackend::Submit(const RenderList& list) {

@@ -12,10 +12,10 @@
 // and offscreen the upright ones are run-length coded blits straight onto the frame surface.
 //
 // In a window the frame keeps the last picture, so a frame can be drawn in part: the commands
-// that changed since the last frame (by their fingerprint, at the same place in the list) mark
-// the parts of the frame to draw again (a few rectangles, so changes far apart stay small), and
-// each part is drawn anew from the commands over it, cut to it. A list of another length, or
-// parts over most of the frame, is drawn whole.
+// that changed since the last frame (by their fingerprint, at the same place in the list, or
+// paired by source when commands came or went) mark the parts of the frame to draw again (a few
+// rectangles, so changes far apart stay small), and each part is drawn anew from the commands
+// over it, cut to it. Parts over most of the frame are drawn as the whole frame.
 //
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Backend.h"
@@ -92,6 +93,9 @@ class SdlBackend final : public Backend {
     struct Drawn {
         std::uint64_t signature = 0;
         SDL_Rect box{};  // the frame pixels it may touch
+        // Which command it is from frame to frame: its source, and the how-manieth of its commands.
+        const void* source = nullptr;
+        int occurrence = 0;
     };
     void SetScale(float scale);
     void DropTextures();
@@ -103,6 +107,8 @@ class SdlBackend final : public Backend {
     SDL_Rect FrameBox(const Command& c) const;
     // The parts to draw again, from the last frame's commands to these; false: the whole frame.
     bool Damage(const RenderList& list, std::vector<SDL_Rect>& parts);
+    // The boxes changed between the last frame's commands and these, when commands came or went.
+    void ChangedAcrossLists();
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
@@ -145,9 +151,10 @@ class SdlBackend final : public Backend {
     std::vector<SDL_Rect> parts_;   // this frame's parts when drawn in part
     std::optional<SDL_Rect> part_;  // the part being drawn
     std::vector<SDL_Rect> lastParts_;
-    std::vector<SDL_Rect> changed_;       // reused every frame
-    std::vector<Drawn> drawn_, drawing_;  // the last frame's commands, and this one's
-    bool clipped_ = false;                // the clip of the command being drawn, in frame pixels
+    std::vector<SDL_Rect> changed_;                     // reused every frame
+    std::unordered_map<const void*, int> occurrences_;  // commands of each source so far, this frame
+    std::vector<Drawn> drawn_, drawing_;                // the last frame's commands, and this one's
+    bool clipped_ = false;  // the clip of the command being drawn, in frame pixels
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;  // reused every command
     std::vector<int> indices_;
