@@ -152,7 +152,10 @@ void FrontEnd::ReportFrames() {
         ++drawnSinceReport_;
     }
     if (now < nextReport_) return;
-    nextReport_ = now + std::chrono::seconds(1);
+    // A second apart on the clock, not a second after the frame that wrote the last line: a reader
+    // counting lines over some seconds then counts the frames of just those seconds.
+    nextReport_ += std::chrono::seconds(1);
+    if (nextReport_ <= now) nextReport_ = now + std::chrono::seconds(1);
     std::ostringstream line;
     line << std::fixed << std::setprecision(2) << "window: " << frames_->framesDrawn() << " frames drawn, "
          << Engine::Time::frameCount() << " run, slowest " << slowestDrawn_ * 1000 << " ms, mean "
