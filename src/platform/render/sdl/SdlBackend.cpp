@@ -12,6 +12,7 @@
 #include "platform/render/ListSignature.h"
 #include "platform/render/Material.h"
 #include "platform/render/sdl/DamageParts.h"
+#include "platform/render/sdl/FadedBlit.h"
 
 namespace Render {
 
@@ -353,8 +354,8 @@ bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {
 }
 
 const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width,
-                                                    int height, int flip, bool surface) {
-    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, surface};
+                                                    int height, int flip, CopyKind kind) {
+    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, kind};
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         return &it->second;
@@ -362,7 +363,7 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
     if (partial_) {
         // In the window a picture whose drawn size changes from frame to frame (a tween) is
         // drawn by the renderer: a copy made for one frame would cost more than it saves.
-        const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, surface},
+        const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, kind},
                                                       std::make_tuple(width, height, frame_));
         auto& [lastW, lastH, lastFrame] = seen->second;
         // A picture first seen is kept at its size; one whose size moved on since is not.
@@ -379,11 +380,13 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
     if (SDL_BlitScaled(atlas.pixels.get(), &src, made.get(), &to) != 0) return nullptr;
     Mirror(made.get(), flip);
     ScaledPicture scaled;
-    if (surface) {
+    if (kind == kRunLengthCopy) {
         // Run-length coding skips the clear pixels and copies the opaque runs whole.
         SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceRLE(made.get(), 1);
         scaled.surface = std::move(made);
+    } else if (kind == kFadingCopy) {
+        scaled.surface = std::move(made);  // read pixel by pixel as it is blended
     } else {
         scaled.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), made.get()));
         if (!scaled.texture) return nullptr;
@@ -432,8 +435,19 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     // Its rectangles are whole pixels, cut as it cuts them.
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
     SDL_Surface* frame = video_.target();
+    // Fading over the window's frame (it has no alpha channel of its own): blended here.
+    const bool fading = software_ && frame && partial_ && frame->format->Amask == 0 && a.color.a < 255 &&
+                        a.color.r == 255 && a.color.g == 255 && a.color.b == 255;
+    if (fading && width > 0 && height > 0)
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kFadingCopy)) {
+            SDL_RenderFlush(video_.renderer());
+            SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
+            if (BlitFaded(*made->surface, *frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
+                          a.color.a))
+                return true;
+        }
     if (software_ && frame && width > 0 && height > 0)
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, true)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kRunLengthCopy)) {
             // Offscreen, straight onto the frame: the renderer's copy cannot skip clear pixels.
             SDL_RenderFlush(video_.renderer());
             SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
@@ -447,7 +461,7 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     const bool opaque = a.color.a == 255 && Opaque(atlas, src);
     SDL_Texture* texture = atlas.texture.get();
     if (software_ && width > 0 && height > 0 && (width != src.w || height != src.h || flip != 0))
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, false)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kTextureCopy)) {
             texture = made->texture.get();
             src = {0, 0, width, height};
             flip = SDL_FLIP_NONE;
@@ -541,7 +555,7 @@ bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {
     SDL_Texture* texture = atlas.texture.get();
     const int width = static_cast<int>(w), height = static_cast<int>(h);
     if (width != src.w || height != src.h)
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, false)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, kTextureCopy)) {
             texture = made->texture.get();
             src = {0, 0, width, height};
         }

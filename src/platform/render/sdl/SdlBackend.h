@@ -9,7 +9,8 @@
 //
 // On the software renderer a picture is kept at the size and mirroring it is drawn at while it
 // is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
-// and offscreen the upright ones are run-length coded blits straight onto the frame surface.
+// and offscreen the upright ones are run-length coded blits straight onto the frame surface; in
+// the window an upright picture fading in or out is blended onto the frame by the backend itself.
 //
 // In a window the frame keeps the last picture, so a frame can be drawn in part: the commands
 // that changed since the last frame (by their fingerprint, at the same place in the list, or
@@ -81,11 +82,14 @@ class SdlBackend final : public Backend {
         float unitsWide() const { return static_cast<float>(width) / static_cast<float>(density); }
         float unitsHigh() const { return static_cast<float>(height) / static_cast<float>(density); }
     };
+    // How a kept copy is drawn: by the renderer, blitted onto the frame run-length coded, or
+    // blended onto the window's frame as it fades.
+    enum CopyKind : int { kTextureCopy, kRunLengthCopy, kFadingCopy };
     // An atlas region at one drawn size, mirrored or not, as a texture or a surface.
-    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, bool>;
+    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, int>;
     struct ScaledPicture {
         TexturePtr texture;  // for the renderer
-        SurfacePtr surface;  // for blits straight onto the offscreen frame (run-length coded)
+        SurfacePtr surface;  // for blits straight onto the frame
         std::int64_t pixels = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -118,7 +122,7 @@ class SdlBackend final : public Backend {
     // Cuts a picture drawn far larger than the frame to its visible part; false: none is visible.
     bool CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const;
     const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
-                                int flip, bool surface);
+                                int flip, CopyKind kind);
     bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
@@ -140,7 +144,7 @@ class SdlBackend final : public Backend {
     std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;
     // In the window: the size each picture was last drawn at, and in which frame.
-    std::map<std::tuple<const AtlasTexture*, int, int, int, int, int, bool>,
+    std::map<std::tuple<const AtlasTexture*, int, int, int, int, int, int>,
              std::tuple<int, int, std::uint64_t>>
         sizes_;
     std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
