@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
 #include <unordered_map>
 
@@ -88,6 +89,8 @@ void AddQuadIndices(std::vector<int>& indices, int first) {
 
 SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
     : video_(video), pictures_(pictures) {
+    // Before any decoding thread: the loader's set-up is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) Engine::Log::Warning(std::string("text will not draw: ") + TTF_GetError());
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(video_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -236,6 +239,7 @@ void SdlBackend::ChangedAcrossLists() {
 
 void SdlBackend::Submit(const RenderList& list) {
     ++frame_;
+    LoadAtlasesOf(list);
     if (begun_) {
         begun_ = false;
         inParts_ = Damage(list, parts_);
@@ -307,34 +311,80 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     clip_ = rect;
 }
 
+SdlBackend::DecodedAtlas SdlBackend::Decode(const std::string& path) const {
+    DecodedAtlas decoded;
+    if (density_ == 2) {
+        // Drawn for a frame of twice the pixels or more; the build may have left it out.
+        decoded.surface.reset(IMG_Load(DoubleAtlasPath(path).c_str()));
+        if (decoded.surface) decoded.density = 2;
+    }
+    if (!decoded.surface) decoded.surface.reset(IMG_Load(path.c_str()));
+    if (!decoded.surface) decoded.error = IMG_GetError();  // the error text is the thread's own
+    return decoded;
+}
+
+SdlBackend::AtlasTexture SdlBackend::MakeTexture(const std::string& path, const DecodedAtlas& decoded) {
+    AtlasTexture atlas;
+    SDL_Surface* loaded = decoded.surface.get();
+    if (!loaded) {
+        Engine::Log::Warning("picture atlas " + path + " did not load: " + decoded.error);
+        return atlas;
+    }
+    atlas.density = decoded.density;
+    atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded));
+    atlas.width = loaded->w;
+    atlas.height = loaded->h;
+    if (atlas.texture) SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
+    return atlas;
+}
+
+SurfacePtr SdlBackend::PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& decoded) const {
+    if (!software_ || !atlas.texture) return nullptr;
+    Uint32 format = 0;
+    SDL_QueryTexture(atlas.texture.get(), &format, nullptr, nullptr, nullptr);
+    SurfacePtr pixels{SDL_ConvertSurfaceFormat(decoded.surface.get(), format, 0)};
+    if (pixels) SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    return pixels;
+}
+
 const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
     auto it = atlases_.find(path);
     if (it == atlases_.end()) {
-        AtlasTexture atlas;
-        SurfacePtr loaded;
-        if (density_ == 2) {
-            // Drawn for a frame of twice the pixels or more; the build may have left it out.
-            loaded.reset(IMG_Load(DoubleAtlasPath(path).c_str()));
-            if (loaded) atlas.density = 2;
-        }
-        if (!loaded) loaded.reset(IMG_Load(path.c_str()));
-        if (loaded) {
-            atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded.get()));
-            atlas.width = loaded->w;
-            atlas.height = loaded->h;
-            if (atlas.texture) {
-                SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
-                Uint32 format = 0;
-                SDL_QueryTexture(atlas.texture.get(), &format, nullptr, nullptr, nullptr);
-                if (software_) atlas.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
-                if (atlas.pixels) SDL_SetSurfaceBlendMode(atlas.pixels.get(), SDL_BLENDMODE_NONE);
-            }
-        } else {
-            Engine::Log::Warning("picture atlas " + path + " did not load: " + IMG_GetError());
-        }
+        const DecodedAtlas decoded = Decode(path);
+        AtlasTexture atlas = MakeTexture(path, decoded);
+        atlas.pixels = PixelsFor(atlas, decoded);
         it = atlases_.emplace(path, std::move(atlas)).first;  // a failed load is not retried
     }
     return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlBackend::LoadAtlasesOf(const RenderList& list) {
+    std::vector<std::string> missing;
+    for (const Command& c : list) {
+        const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
+        if (!picture || picture->atlas.empty() || atlases_.contains(picture->atlas)) continue;
+        if (std::find(missing.begin(), missing.end(), picture->atlas) == missing.end())
+            missing.push_back(picture->atlas);
+    }
+    if (missing.size() < 2) return;  // one is decoded where it is drawn
+    const auto each = [&](auto work) {
+        std::vector<std::future<void>> running;
+        running.reserve(missing.size());
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            running.push_back(std::async(std::launch::async, [&work, i] { work(i); }));
+        for (auto& r : running)
+            r.get();
+    };
+    std::vector<DecodedAtlas> decoded(missing.size());
+    each([&](std::size_t i) { decoded[i] = Decode(missing[i]); });
+    // Textures are made on this thread, which the renderer belongs to; the drawing copies of
+    // their pixels on the threads again.
+    std::vector<AtlasTexture> made(missing.size());
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        made[i] = MakeTexture(missing[i], decoded[i]);
+    each([&](std::size_t i) { made[i].pixels = PixelsFor(made[i], decoded[i]); });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        atlases_.emplace(missing[i], std::move(made[i]));
 }
 
 bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {

@@ -128,6 +128,18 @@ class SdlBackend final : public Backend {
     void DrawMesh(const Command& c, const Affine2D& toFrame);
     void SetClip(const Command& c, const Affine2D& toFrame);
     const AtlasTexture* Atlas(const std::string& path);
+    // An atlas decoded from its file (the one drawn at twice the size when the frame wants it).
+    struct DecodedAtlas {
+        SurfacePtr surface;
+        int density = 1;
+        std::string error;
+    };
+    DecodedAtlas Decode(const std::string& path) const;
+    AtlasTexture MakeTexture(const std::string& path, const DecodedAtlas& decoded);  // this thread only
+    SurfacePtr PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& decoded) const;
+    // Decodes at once, each on a thread of its own, the atlases the list draws that are not loaded
+    // yet: a screen's first frame would otherwise decode them one after another.
+    void LoadAtlasesOf(const RenderList& list);
     TTF_Font* Font(const std::string& face, int size);
     const TextTexture* Text(const std::string& face, int size, const std::string& text);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
