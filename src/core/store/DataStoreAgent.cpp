@@ -33,6 +33,14 @@ std::optional<UserData> DataStoreAgent::GetLocalUserData() const {
     if (user_ && stamp && stamp == userStamp_) return user_;
     user_ = GetConfRecord<UserData>(StoreKeys::USER);
     userStamp_ = user_ ? stamp : std::nullopt;
+    if (user_ && user_->id) {
+        // A logged change of the extra configuration may be newer than the record on file (a
+        // process that died before its next forced flush): the log's latest holds the whole.
+        if (const auto pending = Changes().PendingExtraConf(*user_->id)) {
+            const Json conf = JsonText::Parse(*pending);
+            if (conf.is_object() && user_) user_->extraConf = conf;
+        }
+    }
     return user_;
 }
 
