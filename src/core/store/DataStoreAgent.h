@@ -68,7 +68,8 @@ class DataStoreAgent : public Engine::Component {
     // changed under it, with its owner's latest extra configuration from the change log laid
     // over it; none when the conf is missing or does not load.
     std::optional<UserData> GetLocalUserData() const;
-    // Writes `ud` as conf "usr" at once; the cached values are left as they are.
+    // Writes `ud` as conf "usr" at once, with its owner's latest extra configuration from the
+    // change log laid over it; the cached values are left as they are.
     void UpdateUserData(const UserData& ud);
     // Flushes what was appended to the logs to the disk when `force` or SYNC_INTERVAL_SECONDS
     // have passed since the last flush; when `force`, a changed player record is written first.
@@ -318,6 +319,8 @@ class DataStoreAgent : public Engine::Component {
     // configuration) waits for the next forced flush; any other change is written at once (`now`).
     void KeepUserData(const UserData& ud, bool now = false);
     bool WriteUserRecord();
+    // Lays the owner's latest logged extra configuration, when there is one, over `user`.
+    void LayPendingExtraConf(UserData& user) const;
     mutable std::unique_ptr<ChangeLog> changeLog_;    // made on first use
     mutable std::optional<UserData> user_;            // the record as last read or changed
     mutable std::optional<FileIo::Stamp> userStamp_;  // the file's stamp when `user_` was read

@@ -152,6 +152,22 @@ TEST_F(ValuesTest, AfterACrashTheRecordAndTheLogHoldEveryChange) {
     }
 }
 
+// The login's record from the server lacks what the server has not been sent yet: the player's
+// logged configuration stays; another player's record takes none of it.
+TEST_F(ValuesTest, ALoginRecordKeepsItsPlayersUnsentConfiguration) {
+    agent->SetUserExtraConf("spins", 4);
+    UserData fromServer = *agent->GetLocalUserData();
+    fromServer.extraConf = Json::parse(R"({"spins":1,"vip":2})");
+    agent->UpdateUserData(fromServer);
+    EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(R"({"spins":4})"));
+    EXPECT_EQ(DataStoreAgent::GetConfRecord<UserData>(StoreKeys::USER)->extraConf,
+              Json::parse(R"({"spins":4})"));
+
+    fromServer.id = "2002";
+    agent->UpdateUserData(fromServer);
+    EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(R"({"spins":1,"vip":2})"));
+}
+
 TEST_F(ValuesTest, ClampedChangesLogWhatWasReallyApplied) {
     agent->modifyUserChip(-500, true);
     EXPECT_EQ(agent->getUserChip(), 0);
