@@ -204,6 +204,30 @@ std::optional<std::string> ChangeLog::PendingExtraConf(std::string_view owner) c
     return last->json;
 }
 
+void ChangeLog::EditPendingExtraConf(std::string_view owner,
+                                     const std::function<std::string(const std::string&)>& edit) {
+    const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
+    const auto merged = FindMerged<Merged>(owner, legacy);
+    const std::int64_t upto = merged ? merged->upto : -1;
+    for (const char* key : {StoreKeys::LOG_KEY_EXTRA_CONF, StoreKeys::LOG_KEY_CHIP_EXP}) {
+        const bool changeLog = key == StoreKeys::LOG_KEY_CHIP_EXP;
+        std::vector<std::string> records = Records(key);
+        bool edited = false;
+        for (std::string& r : records) {
+            if (changeLog && !IsExtra(r)) continue;
+            const Extra extra = ReadExtra(r, legacy);
+            if (extra.owner != owner || extra.seq <= upto || extra.json.empty()) continue;
+            const std::string json = edit(extra.json);
+            if (json == extra.json) continue;
+            // A record without a number keeps none, so that it stays older than every numbered one.
+            r = extra.seq > 0 ? "@" + extra.owner + ";" + std::to_string(extra.seq) + ";" + json : json;
+            edited = true;
+        }
+        if (edited && !LocalStorageHelper::writeLog(key, records))
+            Engine::Log::Error("edit extra conf log failed");
+    }
+}
+
 std::optional<std::string> ChangeLog::StoredLine(std::string_view owner) const {
     const auto merged = FindMerged<Merged>(owner, legacyOwner_ ? legacyOwner_() : std::string());
     if (!merged) return std::nullopt;

@@ -43,6 +43,10 @@ class ChangeLog {
     // their errors when `logErrors`).
     Sums PendingSums(std::string_view owner, bool logErrors) const;
     std::optional<std::string> PendingExtraConf(std::string_view owner) const;
+    // Rewrites the owner's extra-configuration records not yet in a merged line through `edit`
+    // (a change made here only, that a later read must not undo).
+    void EditPendingExtraConf(std::string_view owner,
+                              const std::function<std::string(const std::string&)>& edit);
     // The owner's stored line, when there is one.
     std::optional<std::string> StoredLine(std::string_view owner) const;
     // Anything of the owner's waiting for upload.

@@ -260,6 +260,17 @@ void DataStoreAgent::UnSetUserExtraConfWithPrefix(std::string_view prefix, bool 
     }
     for (const std::string& name : doomed)
         user->extraConf->erase(name);
+    if (!send && !doomed.empty()) {
+        // Not sent as a change of its own; but the logged configuration, laid over the record when
+        // it is read again, must not bring the keys back.
+        Changes().EditPendingExtraConf(CurrentOwner(), [&doomed](const std::string& text) {
+            Json conf = JsonText::Parse(text);
+            if (!conf.is_object()) return text;
+            for (const std::string& name : doomed)
+                conf.erase(name);
+            return JsonText::Dump(conf);
+        });
+    }
     WriteExtraConf(*user, send, true);
 }
 

@@ -116,7 +116,7 @@ struct Registry {
     std::map<std::string, OpenFile, std::less<>> open;
     std::set<std::string, std::less<>> unsynced;  // renamed into place, not yet flushed
     std::set<std::string, std::less<>> dirs;      // directories that gained an entry
-    BackgroundSync background;                    // destroyed first: its flushes end before the closes
+    BackgroundSync background;                    // its jobs hold descriptors of their own
     ~Registry() {
         for (auto& [path, file] : open)
             ::close(file.fd);

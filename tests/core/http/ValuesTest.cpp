@@ -228,6 +228,10 @@ TEST_F(ValuesTest, PrefixRemovalLogsOnlyWhenAsked) {
     EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(R"({"keep":3})"));
     EXPECT_FALSE(agent->GetUserExtraConf("p_a"));
     EXPECT_EQ(ExtraRecords().size(), before);
+    // Read again from the file (as after a restart), the keys stay gone.
+    ASSERT_TRUE(
+        LocalStorageHelper::UpdateConf(StoreKeys::USER, *LocalStorageHelper::GetConf(StoreKeys::USER)));
+    EXPECT_EQ(agent->GetLocalUserData()->extraConf, Json::parse(R"({"keep":3})"));
     agent->UnSetUserExtraConfWithPrefix("ke", true);
     EXPECT_EQ(ExtraRecords().back(), "{}");
 }
