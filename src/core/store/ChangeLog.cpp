@@ -209,8 +209,11 @@ void ChangeLog::EditPendingExtraConf(std::string_view owner,
     const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
     const auto merged = FindMerged<Merged>(owner, legacy);
     const std::int64_t upto = merged ? merged->upto : -1;
-    for (const char* key : {StoreKeys::LOG_KEY_EXTRA_CONF, StoreKeys::LOG_KEY_CHIP_EXP}) {
-        const bool changeLog = key == StoreKeys::LOG_KEY_CHIP_EXP;
+    const struct {
+        const char* key;
+        bool changeLog;  // holds change records too
+    } logs[] = {{StoreKeys::LOG_KEY_EXTRA_CONF, false}, {StoreKeys::LOG_KEY_CHIP_EXP, true}};
+    for (const auto& [key, changeLog] : logs) {
         std::vector<std::string> records = Records(key);
         bool edited = false;
         for (std::string& r : records) {
