@@ -155,7 +155,7 @@ class ScreenFixture : public TestSupport::EngineTest {
         screen_ = root->AddComponent<Screen>();
         presser_ = GameObject::Create("presser")->AddComponent<Presser>();
         Zeph::Slot::SlotServices s;
-        s.sendSpin = [this](std::int32_t, std::int32_t) {
+        s.sendSpin = [this](const Zeph::Data::Bet&) {
             ++server_.sent;
             server_.sentAt = Engine::Time::timeAsDouble();
         };
@@ -187,7 +187,7 @@ class ScreenFixture : public TestSupport::EngineTest {
     // 25, 25 lines and `chips`.
     Zeph::Slot::SlotServices SceneServices(Zeph::Slot::SlotBase& screen, std::int64_t chips = 300'000) {
         auto s = screen.Services();
-        s.sendSpin = [this](std::int32_t, std::int32_t) {
+        s.sendSpin = [this](const Zeph::Data::Bet&) {
             ++server_.sent;
             server_.sentAt = Engine::Time::timeAsDouble();
         };

@@ -96,7 +96,7 @@ void SlotBase::RaiseButtonState(bool enabled) {
 Engine::Routine SlotBase::GetSpinResult() {
     _startSpinTime = Now();
     awaitingReply_ = true;
-    if (services_.sendSpin) services_.sendSpin(slotData_._betLines, slotData_._betPerLines);
+    if (services_.sendSpin) services_.sendSpin(slotData_._bet);
     std::shared_ptr<const Protocol::slot::SlotSpinAck> reply =
         services_.storedReply ? services_.storedReply() : nullptr;
     auto lost = [this] { return services_.requestLost && services_.requestLost(); };
@@ -185,7 +185,7 @@ Engine::Routine SlotBase::RepeatLoop(double stepTime, std::int32_t count,
 }
 
 void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck) {
-    const SpinIntake intake = ReadSpinReply(spinAck, shape, slotData_._betPerLines, slotData_._betLines);
+    const SpinIntake intake = ReadSpinReply(spinAck, shape, slotData_._bet);
     if (intake.kind == SpinIntake::Kind::Failed) {
         CheckShowTop();
         slotData_.isInput = true;
