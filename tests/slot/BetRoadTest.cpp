@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 
 #include "net/support/SessionFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "slot/BetServer.h"
 #include "slot/ScreenFixture.h"
+
+namespace Zeph::Data {
+// Read as the test's messages name it.
+void PrintTo(const Bet& bet, std::ostream* out) {
+    *out << bet.lines << " lines x " << bet.perLine;
+}
+}  // namespace Zeph::Data
 
 namespace {
 

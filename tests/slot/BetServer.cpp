@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "devserver/PlayerStore.h"
 #include "devserver/TestServer.h"
 
 namespace BetRoad {
