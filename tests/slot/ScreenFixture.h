@@ -90,6 +90,7 @@ struct ScriptedServer {
     };
     std::vector<Step> script;
     std::size_t sent = 0;
+    std::vector<Zeph::Data::Bet> bets;  // the bet of each request
     int clears = 0;
     double sentAt = 0;
     std::vector<std::int64_t> stored;
@@ -155,8 +156,9 @@ class ScreenFixture : public TestSupport::EngineTest {
         screen_ = root->AddComponent<Screen>();
         presser_ = GameObject::Create("presser")->AddComponent<Presser>();
         Zeph::Slot::SlotServices s;
-        s.sendSpin = [this](const Zeph::Data::Bet&) {
+        s.sendSpin = [this](const Zeph::Data::Bet& bet) {
             ++server_.sent;
+            server_.bets.push_back(bet);
             server_.sentAt = Engine::Time::timeAsDouble();
         };
         s.storedReply = [this] { return server_.Visible(); };

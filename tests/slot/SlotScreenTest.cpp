@@ -49,6 +49,25 @@ TEST_F(SlotScreen, SettlesTheBalanceFromTheReply) {
     EXPECT_TRUE(errors_.empty());
 }
 
+// While a spin runs the bet per line may change, for the next spin: this spin's result holds the
+// bet its request carried. The lines stay as they are (their display would stop the spin).
+TEST_F(SlotScreen, ResultHoldsTheBetItsRequestCarried) {
+    Build();
+    server_.script.push_back({Reply(500'000, 25 * 50)});
+    const Zeph::Data::Bet asked{.lines = 25, .perLine = 50};
+    ASSERT_EQ(screen_->slotData()._bet, asked);
+    Press();
+    ASSERT_EQ(server_.bets, std::vector<Zeph::Data::Bet>{asked});
+    screen_->DoDecLine();
+    screen_->DoDecBetPerLine();
+    ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
+    ASSERT_TRUE(screen_->result());
+    EXPECT_EQ(screen_->result()->PlacedBet(), asked);
+    EXPECT_EQ(screen_->slotData()._bet, (Zeph::Data::Bet{.lines = 25, .perLine = 20}));
+    screen_->DoDecLine();
+    EXPECT_EQ(screen_->slotData()._bet.lines, 24);
+}
+
 TEST_F(SlotScreen, RefusedSpinOpensTheMiniShopAndChargesNothing) {
     Build();
     SlotSpinAck refused = Reply(120, 250);

@@ -168,7 +168,7 @@ class SlotBase : public Engine::Component {
     // --- spin cycle --------------------------------------------------------------------------
     void OnSpin();
     void NeedMoreMoney();
-    void ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck);
+    void ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck, const Data::Bet& asked);
     void SpinResultCallback();
 
     // --- balance and experience ----------------------------------------------------------------

@@ -63,6 +63,9 @@ constexpr double kPanelSettleSeconds = 0.4;
 }  // namespace
 
 void SlotBase::DoIncLine() {
+    // The line display's change stops the screen's routines, a running spin's among them: while
+    // one runs the lines stay as they are.
+    if (!slotData_.isInput) return;
     Sound("Increase");
     const std::int32_t old = slotData_._bet.lines;
     slotData_._bet.lines = NextLines(slotData_._bet.lines, rules_.maxPayLines);
@@ -72,6 +75,7 @@ void SlotBase::DoIncLine() {
 }
 
 void SlotBase::DoDecLine() {
+    if (!slotData_.isInput) return;
     Sound("Decrease");
     const std::int32_t old = slotData_._bet.lines;
     slotData_._bet.lines = PreviousLines(slotData_._bet.lines);
