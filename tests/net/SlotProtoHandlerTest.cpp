@@ -12,6 +12,7 @@
 #include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "net/protocol/sysmsg.pb.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/events/Messenger.h"
 
@@ -31,7 +32,7 @@ class SlotProtoHandlerTest : public ::testing::Test {
                                                      [this](std::int32_t c) { lastError = c; });
     }
     void TearDown() override {
-        Events::Messenger::Cleanup();
+        Engine::Reset();
         SlotProtoHandler::ResetState();
     }
 

@@ -133,7 +133,6 @@ class ScreenFixture : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
 

@@ -73,7 +73,6 @@ class SceneLeave : public TestSupport::EngineTest {
         Audio::SetDevice(std::move(device));
     }
     void TearDown() override {
-        Events::Messenger::Cleanup();
         Tween::Clear();
         TestSupport::EngineTest::TearDown();
     }
@@ -149,7 +148,6 @@ TEST_F(SceneLeave, ListenersWithoutAnOwnerStayAndOwnedOnesGoWithTheirScene) {
     EXPECT_EQ(plain, 5);
     EXPECT_EQ(owned, 2);
     EXPECT_EQ(Events::Messenger::ListenerCount(kEvent), 1u);
-    Events::Messenger::Cleanup();
 }
 
 }  // namespace
