@@ -72,10 +72,6 @@ class SceneLeave : public TestSupport::EngineTest {
         recorder = device.get();
         Audio::SetDevice(std::move(device));
     }
-    void TearDown() override {
-        Tween::Clear();
-        TestSupport::EngineTest::TearDown();
-    }
 
     static Engine::GameObject* MakeWorker(const char* name, Tally& tally) {
         Engine::GameObject* o = Engine::GameObject::Create(name);
