@@ -228,7 +228,7 @@ TEST_F(SlotProtoHandlerTest, SpinAcknowledgementWithoutAWaitingSpinIsDropped) {
     SlotProtoHandler::SlotSpinAck(108, "\xff");
     EXPECT_FALSE(SlotProtoHandler::_spinAck());
     // Without a session the request cannot leave: the spin fails at once and waits for nothing.
-    SlotProtoHandler::SendSpinReq(25, 100);
+    SlotProtoHandler::SendSpinReq({.lines = 25, .perLine = 100});
     EXPECT_TRUE(SlotProtoHandler::IsSpinRequestLost());
     EXPECT_EQ(SlotProtoHandler::AwaitedSpinId(), 0);
     SlotProtoHandler::ClearSlotSpinData();
