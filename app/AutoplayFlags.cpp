@@ -56,8 +56,8 @@ AutoplayFlagsOutcome ExtractAutoplayFlags(const std::vector<std::string>& args) 
             return out;
         }
         if (flag == "--autoplay") out.options.spins = *number;
-        if (flag == "--bet-lines") out.options.betLines = static_cast<std::int32_t>(*number);
-        if (flag == "--bet") out.options.betUnit = static_cast<std::int32_t>(*number);
+        if (flag == "--bet-lines") out.options.bet.lines = static_cast<std::int32_t>(*number);
+        if (flag == "--bet") out.options.bet.perLine = static_cast<std::int32_t>(*number);
     }
     return out;
 }

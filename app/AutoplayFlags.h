@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "slotmath/result/Bet.h"
+
 namespace App {
 
 struct AutoplayOptions {
@@ -20,9 +22,9 @@ struct AutoplayOptions {
 
     std::optional<std::int64_t> spins;  // none: the ordinary client
     std::string machine = kDefaultMachine;
-    std::int32_t betLines = 0;  // 0: the machine's own pay lines
-    std::int32_t betUnit = 0;   // 0: from the lobby
-    bool fast = false;          // frames at a fixed step without real-time waits
+    // The bet flags; a figure of 0: lines the machine's own pay lines, per line from the lobby.
+    Zeph::Data::Bet bet;
+    bool fast = false;  // frames at a fixed step without real-time waits
 };
 
 struct AutoplayFlagsOutcome {

@@ -87,8 +87,8 @@ void AutoplaySession::PlayOnScreen() {
             if (!screen->started() || !Idle(*screen)) return;
             // The bet flags stand for the player's choice on the controls; without them the
             // screen's own opening bet is played.
-            if (!betSet_ && (options_.betLines > 0 || options_.betUnit > 0))
-                screen->SetBet(options_.betLines, options_.betUnit);
+            if (!betSet_ && (options_.bet.lines > 0 || options_.bet.perLine > 0))
+                screen->SetBet(options_.bet);
             betSet_ = true;
             if (tally_.spins >= *options_.spins) {
                 tally_.spinSeconds = std::chrono::duration<double>(Clock::now() - spinsStart_).count();

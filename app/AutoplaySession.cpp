@@ -253,8 +253,9 @@ void AutoplaySession::Tick() {
                 });
                 if (tile == tiles.end()) return Fail("machine " + options_.machine + " is not in the lobby");
                 if (tile->dataVersion > 0) dataVersion_ = tile->dataVersion;
-                betUnit_ = options_.betUnit > 0 ? options_.betUnit : std::max(1, tile->minBet);
-                betLines_ = options_.betLines;
+                bet_ = {
+                    .lines = options_.bet.lines,
+                    .perLine = options_.bet.perLine > 0 ? options_.bet.perLine : std::max(1, tile->minBet)};
                 unlockLevel_ = tile->unlockLevel;
                 if (tile->sceneVersion > 0) sceneVersion_ = tile->sceneVersion;
                 Enter(Step::Tables);
@@ -288,13 +289,13 @@ void AutoplaySession::Tick() {
                     // The server decides every spin: its data is the
                     // screen's, a missing copy is no reason to stop.
                     if (!bytes) Engine::Log::Warning("autoplay: no machine data for " + options_.machine);
-                    if (options_.betLines == 0) {
-                        betLines_ = bytes ? PayLinesOf(*bytes) : 0;
-                        if (betLines_ == 0) {
+                    if (options_.bet.lines == 0) {
+                        bet_.lines = bytes ? PayLinesOf(*bytes) : 0;
+                        if (bet_.lines == 0) {
                             Engine::Log::Warning("autoplay: the pay lines of " + options_.machine +
                                                  " are unknown; betting " +
                                                  std::to_string(AutoplayOptions::kFallbackBetLines));
-                            betLines_ = AutoplayOptions::kFallbackBetLines;
+                            bet_.lines = AutoplayOptions::kFallbackBetLines;
                         }
                     }
                     Enter(Step::Download);
@@ -402,7 +403,7 @@ bool AutoplaySession::CheckUnlocked() {
 void AutoplaySession::StartSpin() {
     SlotProtoHandler::ClearSlotSpinData();
     spinSent_ = Clock::now();
-    SlotProtoHandler::SendSpinReq(betLines_, betUnit_);
+    SlotProtoHandler::SendSpinReq(bet_);
     // Out now rather than at the next frame's pump: the session waits for nothing else.
     StarmoorCasinoSDK::Update();
 }
@@ -427,7 +428,7 @@ void AutoplaySession::PollSpin() {
         Enter(Step::Upload);
         return;
     }
-    const auto result = Zeph::Net::SpinResultFromAck(*ack, betUnit_, betLines_);
+    const auto result = Zeph::Net::SpinResultFromAck(*ack, bet_);
     if (!result) return Fail("unreadable spin reply");
     const std::int64_t cost = result->FreeSpin() ? 0 : result->PayToken();
     // The balance the screen ends the spin with, set once: each change of a player value is a

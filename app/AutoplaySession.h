@@ -100,8 +100,8 @@ class AutoplaySession {
     std::chrono::steady_clock::time_point lastTick_;
     int tablesPending_ = 0;
     std::int32_t dataVersion_ = 1;
-    std::int32_t betUnit_ = 1;
-    std::int32_t betLines_ = 0;      // the flag's, else the machine's own pay lines
+    // Lines: the flag's, else the machine's own pay lines; per line: the flag's, else the lobby's.
+    Zeph::Data::Bet bet_{.lines = 0, .perLine = 1};
     std::int32_t unlockLevel_ = 0;   // the machine's tile: the level that opens it
     std::int32_t sceneVersion_ = 1;  // the machine's bundle, for a machine not built in
     bool enteredScene_ = false;      // the machine was entered through its scene

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
+#include <sstream>
 
 #include "UiView.h"
 #include "platform/engine/Application.h"
@@ -111,6 +113,7 @@ FrontEnd::~FrontEnd() {
 
 void FrontEnd::OnInput() {
     if (!options_.window) return;
+    if (reportFrames_) frameStart_ = std::chrono::steady_clock::now();
     const Render::PumpResult pumped = Render::PumpEvents(video_->letterbox());
     if (pumped.exposed) {
         frames_->Invalidate();
@@ -138,11 +141,29 @@ void FrontEnd::OnDraw() {
 }
 
 void FrontEnd::ReportFrames() {
-    // For the window benchmarks: the frames drawn, once a second of real time.
+    // For the window benchmarks, once a second of real time: the frames drawn and run so far, and
+    // the slowest and mean time of the frames drawn since the last line (their start to their
+    // present, in milliseconds).
     const auto now = std::chrono::steady_clock::now();
+    if (frames_->drawnThisFrame() && frames_->drewLastFrame()) {
+        const double took = std::chrono::duration<double>(now - frameStart_).count();
+        slowestDrawn_ = std::max(slowestDrawn_, took);
+        drawnSeconds_ += took;
+        ++drawnSinceReport_;
+    }
     if (now < nextReport_) return;
-    nextReport_ = now + std::chrono::seconds(1);
-    Engine::Log::Info("window: " + std::to_string(frames_->framesDrawn()) + " frames drawn");
+    // A second apart on the clock, not a second after the frame that wrote the last line: a reader
+    // counting lines over some seconds then counts the frames of just those seconds.
+    nextReport_ += std::chrono::seconds(1);
+    if (nextReport_ <= now) nextReport_ = now + std::chrono::seconds(1);
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(2) << "window: " << frames_->framesDrawn() << " frames drawn, "
+         << Engine::Time::frameCount() << " run, slowest " << slowestDrawn_ * 1000 << " ms, mean "
+         << (drawnSinceReport_ > 0 ? drawnSeconds_ * 1000 / static_cast<double>(drawnSinceReport_) : 0.0)
+         << " ms";
+    Engine::Log::Info(line.str());
+    slowestDrawn_ = drawnSeconds_ = 0;
+    drawnSinceReport_ = 0;
 }
 
 void FrontEnd::DrawIfStale() {

@@ -69,6 +69,11 @@ class FrontEnd {
     int shots_ = 0;
     bool reportFrames_ = false;  // MARZELLE_FRAME_REPORT set: a line of frames drawn each second
     std::chrono::steady_clock::time_point nextReport_{};
+    // For that line: when this frame began (its input phase), and the frames drawn since the last
+    // line, from their start to their present.
+    std::chrono::steady_clock::time_point frameStart_{};
+    double slowestDrawn_ = 0, drawnSeconds_ = 0;
+    std::int64_t drawnSinceReport_ = 0;
 };
 
 }  // namespace App

@@ -77,7 +77,7 @@ BENCHMARK(BM_FrameThroughReader);
 // The JSON texts make this the costly step of a spin on the client; for comparison.
 void BM_SpinResultFromAck(benchmark::State& state) {
     for (auto _ : state) {
-        auto result = Zeph::Net::SpinResultFromAck(Reply(), 100, 25);
+        auto result = Zeph::Net::SpinResultFromAck(Reply(), {.lines = 25, .perLine = 100});
         benchmark::DoNotOptimize(result.get());
     }
 }

@@ -1,8 +1,11 @@
 // The client's window on a private Xvfb display beside a minimal SDL2 program with the same
-// renderer, started together and measured over the same seconds: frames drawn per second and
-// the share of one core each takes, with the idle lobby on the client's screen (a fresh player
-// logged in as a guest, past the seven-day bonus, against the local game server) and with the
-// first machine mid-spin. Every wait has a deadline; every process is stopped at the end.
+// renderer and window size, started together and measured over the same seconds: frames drawn
+// per second and the share of one core each takes, with the idle lobby on the client's screen (a
+// fresh player logged in as a guest, past the seven-day bonus, against the local game server) and
+// with the first machine mid-spin, at 1136 x 640 and at twice that. Beside them, from the client's
+// frame report: the frames its loop ran per second (a still screen runs frames but draws none)
+// and the slowest and mean time of a frame that drew, from its start to its present. Every wait
+// has a deadline; every process is stopped at the end.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +14,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -112,20 +116,45 @@ struct Side {
     double fps = 0, cpuShare = 0;
 };
 
+// The client's frame report lines ("window: D frames drawn, R run, slowest S ms, mean M ms") in
+// `text` from `from` on: the slowest frame of them all and the mean of their means.
+struct DrawTimes {
+    double slowestMs = 0, meanMs = 0;
+};
+DrawTimes ReportedTimes(const std::string& text, std::size_t from) {
+    DrawTimes times;
+    int lines = 0;
+    for (auto at = text.find("I window: ", from); at != std::string::npos;
+         at = text.find("I window: ", at + 1)) {
+        const auto slowest = text.find("slowest ", at), mean = text.find("mean ", at);
+        const auto end = text.find('\n', at);
+        if (slowest == std::string::npos || mean == std::string::npos || mean > end) continue;
+        times.slowestMs = std::max(times.slowestMs, std::atof(text.c_str() + slowest + 8));
+        times.meanMs += std::atof(text.c_str() + mean + 5);
+        ++lines;
+    }
+    if (lines > 0) times.meanMs /= lines;
+    return times;
+}
+
 // One run of the client beside the minimal program: the client gets `presses` (after the guest
-// login and the daily bonus) and is measured once the press `ready` was made and `settle` has
-// passed.
+// login and the daily bonus) in a window of `width` x `height`, and is measured once the press
+// `ready` was made and `settle` has passed.
 void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::string>& presses,
-                             const std::string& ready, std::chrono::seconds settle,
+                             const std::string& ready, std::chrono::seconds settle, int width, int height,
                              const std::vector<std::string>& serverFlags = {}) {
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const std::string screen = std::to_string(width + 64) + "x" + std::to_string(height + 64) + "x24";
     const fs::path dir = fs::temp_directory_path() / ("bench-window-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const int number = 200 + ::getpid() % 300;
     const std::string display = ":" + std::to_string(number);
     Side client, minimal;
+    double loopFps = 0;
+    DrawTimes times;
     for (auto _ : state) {
-        Child x("/usr/bin/Xvfb", {display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"}, {},
-                dir / "x.out", dir / "x.err");
+        Child x("/usr/bin/Xvfb", {display, "-screen", "0", screen, "-nolisten", "tcp"}, {}, dir / "x.out",
+                dir / "x.err");
         if (x.pid() <= 0 || !Until([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); },
                                    std::chrono::seconds(10))) {
             state.SkipWithError("Xvfb did not start");
@@ -153,7 +182,7 @@ void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::str
         };
         const std::vector<std::string> env{"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy",
                                            "SDL_VIDEODRIVER=x11", "MARZELLE_FRAME_REPORT=1"};
-        std::vector<std::string> args{"--window-size", "1136x640",
+        std::vector<std::string> args{"--window-size", size,
                                       "--server",      "127.0.0.1",
                                       "--http-port",   portAfter("http"),
                                       "--socket-port", portAfter("socket"),
@@ -165,7 +194,8 @@ void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::str
             args.push_back(p);
         }
         Child window(MARZELLE_CLIENT_PROGRAM, args, env, dir / "client.out", dir / "client.err");
-        Child reference(MARZELLE_MINIMAL_PROGRAM, {"60"}, env, dir / "minimal.out", dir / "minimal.err");
+        Child reference(MARZELLE_MINIMAL_PROGRAM, {"60", std::to_string(width), std::to_string(height)}, env,
+                        dir / "minimal.out", dir / "minimal.err");
         if (!Until([&] { return ReadFile(dir / "client.err").find("press: " + ready) != std::string::npos; },
                    kStartLimit)) {
             // What the client said, for the reason.
@@ -180,6 +210,8 @@ void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::str
                                   LastCount(dir / "minimal.out", "frames "));
         };
         const auto before = frames();
+        const long run0 = LastCount(dir / "client.err", "frames drawn, ");
+        const std::size_t reportFrom = ReadFile(dir / "client.err").size();
         const double cpu0 = window.CpuSeconds(), ref0 = reference.CpuSeconds();
         const auto t0 = Clock::now();
         std::this_thread::sleep_for(kMeasure);
@@ -189,9 +221,14 @@ void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::str
                   (window.CpuSeconds() - cpu0) / seconds};
         minimal = {static_cast<double>(after.second - before.second) / seconds,
                    (reference.CpuSeconds() - ref0) / seconds};
+        loopFps = static_cast<double>(LastCount(dir / "client.err", "frames drawn, ") - run0) / seconds;
+        times = ReportedTimes(ReadFile(dir / "client.err"), reportFrom);
         state.SetIterationTime(seconds);
     }
     state.counters["fps"] = client.fps;
+    state.counters["loop_fps"] = loopFps;
+    state.counters["slowest_frame_ms"] = times.slowestMs;
+    state.counters["mean_frame_ms"] = times.meanMs;
     state.counters["cpu_share"] = client.cpuShare;
     state.counters["minimal_fps"] = minimal.fps;
     state.counters["minimal_cpu_share"] = minimal.cpuShare;
@@ -202,22 +239,29 @@ void MeasureBesideMinimalSdl(benchmark::State& state, const std::vector<std::str
 
 // The lobby standing still once the bonus is taken and its screen has settled.
 void BM_IdleLobbyBesideMinimalSdl(benchmark::State& state) {
-    MeasureBesideMinimalSdl(state, {}, "UI Root/DailyBonus/btnGet", std::chrono::seconds(3));
+    MeasureBesideMinimalSdl(state, {}, "UI Root/DailyBonus/btnGet", std::chrono::seconds(3), 1136, 640);
 }
 BENCHMARK(BM_IdleLobbyBesideMinimalSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first machine mid-spin: the guest's profile prompt closed, the machine's tile tapped, a
 // spin once the spin button is open, then ten automatic spins from the auto-spin button (a player
 // of level 60, for whom automatic spins are open). The client draws at most the 30 frames a second
-// its start-up screen sets.
+// its start-up screen sets, and none while the screen stands still between two spins. The
+// arguments are the window's size.
 void BM_MachineMidSpinBesideMinimalSdl(benchmark::State& state) {
     const std::string autoSpin = "RuzavEzirud/Bottom/BtnAutoSpin";
     MeasureBesideMinimalSdl(
         state,
         {"UI Root/setUserProfileUI/btnClose", "UI Root/menuView/grid/s1/BGSprite",
          "RuzavEzirud/Bottom/BtnSpin", autoSpin, autoSpin + "/Panel/autoSpinTimesBtns/10"},
-        autoSpin + "/Panel/autoSpinTimesBtns/10", std::chrono::seconds(2), {"--new-player-level", "60"});
+        autoSpin + "/Panel/autoSpinTimesBtns/10", std::chrono::seconds(2), static_cast<int>(state.range(0)),
+        static_cast<int>(state.range(1)), {"--new-player-level", "60"});
 }
-BENCHMARK(BM_MachineMidSpinBesideMinimalSdl)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MachineMidSpinBesideMinimalSdl)
+    ->Args({1136, 640})
+    ->Args({2272, 1280})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto& bytes = message.body();
             if (Zeph::Net::DecodeRecord(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
                                         ack))
-                Zeph::Net::SpinResultFromAck(ack, 100, 25);
+                Zeph::Net::SpinResultFromAck(ack, {.lines = 25, .perLine = 100});
         }
     }
     return 0;

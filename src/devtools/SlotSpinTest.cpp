@@ -59,8 +59,7 @@ bool SlotSpinTest::SpinTest() {
     job->options.blockSpins = std::max(1, blockSpins);
     job->options.threads = static_cast<unsigned>(std::max(0, threads));
     if (seed >= 0) job->options.seed = static_cast<std::uint64_t>(seed);
-    job->options.betPerLine = kBetPerLines;
-    job->options.betLines = kBetLines;
+    job->options.bet = {.lines = kBetLines, .perLine = kBetPerLines};
     job->file = "PIRATE_user" + std::to_string(RunNumber());
     Engine::Log::Error("SpinTest user" + std::to_string(RunNumber()) +
                        "MyCash: " + std::to_string(job->options.startCash) +

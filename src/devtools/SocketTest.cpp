@@ -153,10 +153,10 @@ bool SocketTest::SendGetDataReq() {
     return false;
 }
 
-bool SocketTest::SendSpinReq(std::int32_t betLines, std::int32_t betUnit) {
+bool SocketTest::SendSpinReq(const Zeph::Data::Bet& bet) {
     ps::SlotSpinReq req;
-    req.set_betlines(betLines);
-    req.set_betunit(betUnit);
+    req.set_betlines(bet.lines);
+    req.set_betunit(bet.perLine);
     return SendProtoBufMsg(ps::MSGID_SPIN_REQ, req);
 }
 
@@ -189,7 +189,7 @@ void SocketTest::Update() {
     if (button(200, "Send INIT_APP_REQ Msg") && open) SendInitAppReq("chat", "ct01");
     if (button(250, "Send JOIN_TABLE_REQ Msg") && open) SendJoinTableReq();
     if (button(300, "Send GET_DATA_REQ Msg") && open) SendGetDataReq();
-    if (button(350, "Send SPIN Msg") && open) SendSpinReq(10, 8);
+    if (button(350, "Send SPIN Msg") && open) SendSpinReq({.lines = 10, .perLine = 8});
     gui->Label(kStatus, Status());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "slotmath/result/Bet.h"
 
 namespace google::protobuf {
 class MessageLite;
@@ -45,7 +46,7 @@ class SocketTest : public Engine::Component {
     bool SendInitAppReq(const std::string& type, const std::string& name);
     bool SendJoinTableReq();
     bool SendGetDataReq();
-    bool SendSpinReq(std::int32_t betLines, std::int32_t betUnit);
+    bool SendSpinReq(const Zeph::Data::Bet& bet);
     bool SendProtoBufMsg(std::int32_t msgId, const google::protobuf::MessageLite& data);
     // Reads a reply as the acknowledgement its id names and sets the gate to (result == 0).
     void VerifyReqCallback(std::uint32_t msgId, const std::string& body);

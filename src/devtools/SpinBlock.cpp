@@ -42,7 +42,7 @@ void PlayBlock(Zeph::Data::SlotEngine& engine, const SpinRunOptions& options, st
                PlayedBlock& block) {
     using Zeph::Data::MiniGameResultType;
     engine.SeedGenerator(MixSeed(seed ^ MixSeed(index + 1)));
-    engine.ResumeFreeSpins(carryIn, options.betPerLine, options.betLines);
+    engine.ResumeFreeSpins(carryIn, options.bet);
     block.carryIn = carryIn;
     block.spins.resize(static_cast<std::size_t>(count));
     BlockSums& sums = block.sums;
@@ -51,7 +51,7 @@ void PlayBlock(Zeph::Data::SlotEngine& engine, const SpinRunOptions& options, st
     Zeph::Data::SpinResult result(0, 0, 0);
     bool free = carryIn > 0;
     for (SpinRecord& r : block.spins) {
-        engine.Spin(options.betPerLine, options.betLines, free, result);
+        engine.Spin(options.bet, free, result);
         r.free = result.FreeSpin();
         r.linePayout = result.TotalLinePayout();
         r.miniPayout = result.TotalMiniGamePayout();

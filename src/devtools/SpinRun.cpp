@@ -73,7 +73,7 @@ std::optional<SpinRunPlan> PlanSpinRun(const std::shared_ptr<ConfigData>& pirate
         error = "the Pirate machine's data does not load";
         return std::nullopt;
     }
-    if (options.blockSpins <= 0 || options.betLines <= 0 || options.betPerLine <= 0) {
+    if (options.blockSpins <= 0 || options.bet.lines <= 0 || options.bet.perLine <= 0) {
         error = "bad run options";
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ bool RunSpins(SpinRunPlan& plan, const SpinRunOptions& options, const std::files
         return false;
     }
     const std::int32_t totalBet =
-        options.betPerLine * std::min(options.betLines, plan.engines[0]->MaxPayLines());
+        options.bet.perLine * std::min(options.bet.lines, plan.engines[0]->MaxPayLines());
 
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out) {

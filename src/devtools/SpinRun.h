@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "slotmath/config/ConfigData.h"
+#include "slotmath/result/Bet.h"
 
 namespace Zeph::Data {
 class SlotEngine;
@@ -31,8 +32,7 @@ struct SpinRunOptions {
     unsigned threads = 0;               // 0: every core
     std::optional<std::uint64_t> seed;  // none: a fresh one, and the run's time goes in the file
     std::int64_t startCash = 5000000;
-    std::int32_t betPerLine = 10;
-    std::int32_t betLines = 15;
+    Zeph::Data::Bet bet{.lines = 15, .perLine = 10};
 };
 
 struct SpinRunTotals {

@@ -10,6 +10,7 @@
 #include "net/SlotTable.h"
 #include "net/SocketSession.h"
 #include "net/protocol/slot.pb.h"
+#include "slotmath/result/Bet.h"
 
 namespace Zeph::Net {
 
@@ -17,9 +18,7 @@ class SlotProtoHandler {
   public:
     static void InitProtoHandler();
 
-    static void SendSpinReq(std::int32_t betLines, std::int32_t betUnit) {
-        Table().SendSpinReq(betLines, betUnit);
-    }
+    static void SendSpinReq(const Data::Bet& bet) { Table().SendSpinReq(bet); }
     static void ClearSlotSpinData() { Table().ClearSlotSpinData(); }
     static void SlotQuitTableReq(const std::string& /*userId*/ = {}) { Table().SlotQuitTableReq(); }
     static void ClearRoomPlayerInfo() { Table().ClearRoomPlayerInfo(); }

@@ -22,9 +22,9 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
-void SlotTable::SendSpinReq(std::int32_t betLines, std::int32_t betUnit) {
-    Engine::Log::Info("SendSpinReq betLines: " + std::to_string(betLines) +
-                      " betUnit: " + std::to_string(betUnit));
+void SlotTable::SendSpinReq(const Data::Bet& bet) {
+    Engine::Log::Info("SendSpinReq betLines: " + std::to_string(bet.lines) +
+                      " betUnit: " + std::to_string(bet.perLine));
     if (session_.Client() != nullptr && !session_.isConnected()) {
         // Queued, it would leave after the reconnect, long after the screen gave up on its
         // reply, and the server would play a spin nobody sees. Fail this spin now instead.
@@ -37,8 +37,8 @@ void SlotTable::SendSpinReq(std::int32_t betLines, std::int32_t betUnit) {
     spinCounter_ = id;
     awaitedSpin_ = id;  // before the request can leave, so its reply always finds it
     auto req = std::make_shared<SlotSpinReq>();
-    req->set_betlines(betLines);
-    req->set_betunit(betUnit);
+    req->set_betlines(bet.lines);
+    req->set_betunit(bet.perLine);
     req->set_spinid(id);
     session_.SendProtoReq(MSGID_SPIN_REQ, std::move(req));
 }

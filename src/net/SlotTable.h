@@ -11,6 +11,7 @@
 
 #include "net/LockedList.h"
 #include "net/protocol/slot.pb.h"
+#include "slotmath/result/Bet.h"
 
 namespace Zeph::Net {
 
@@ -23,7 +24,7 @@ class SlotTable {
     SlotTable(const SlotTable&) = delete;
     SlotTable& operator=(const SlotTable&) = delete;
 
-    void SendSpinReq(std::int32_t betLines, std::int32_t betUnit);
+    void SendSpinReq(const Data::Bet& bet);
     void ClearSlotSpinData();
     void SlotQuitTableReq();
     void ClearRoomPlayerInfo();

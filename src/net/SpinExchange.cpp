@@ -4,13 +4,13 @@
 
 namespace Zeph::Net {
 
-void SpinExchange::Start(double now, std::int32_t betLines, std::int32_t betUnit) {
+void SpinExchange::Start(double now, const Data::Bet& bet) {
     SlotProtoHandler::ClearSlotSpinData();
     reply_.reset();
     startTime_ = now;
     nextLook_ = now;
     status_ = Status::Waiting;
-    SlotProtoHandler::SendSpinReq(betLines, betUnit);
+    SlotProtoHandler::SendSpinReq(bet);
 }
 
 SpinExchange::Status SpinExchange::Poll(double now) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "net/protocol/slot.pb.h"
+#include "slotmath/result/Bet.h"
 
 namespace Zeph::Net {
 
@@ -23,7 +24,7 @@ class SpinExchange {
         Failed,   // no usable reply in time, a reply without a matrix, or the request was lost
     };
 
-    void Start(double now, std::int32_t betLines, std::int32_t betUnit);
+    void Start(double now, const Data::Bet& bet);
     // Call every frame; looks at the stored reply only on the poll times.
     Status Poll(double now);
     Status State() const { return status_; }

@@ -122,7 +122,7 @@ std::int64_t SumLineMultiples(const Data::LineWinArray& lineWins) {
 }
 
 std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSpinAck& ack,
-                                                    std::int32_t betUnit, std::int32_t betLines) {
+                                                    const Data::Bet& bet) {
     if (ack.matrix().empty()) return nullptr;
     auto matrix = ParseMatrix(ack.matrix());
     if (!matrix) {
@@ -135,7 +135,7 @@ std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSp
         return nullptr;
     }
 
-    auto result = std::make_shared<Data::SpinResult>(0, betUnit, betLines);
+    auto result = std::make_shared<Data::SpinResult>(0, bet);
     result->BonusPayout(ack.bonuspayout());
     result->FreeSpinRemaining(ack.freespinremaining());
     result->FreeSpin(ack.isfreespin());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "net/protocol/slot.pb.h"
+#include "slotmath/result/Bet.h"
 #include "slotmath/result/SpinResult.h"
 
 namespace Zeph::Net {
@@ -16,9 +17,10 @@ namespace Zeph::Net {
 // None when the reply has no matrix, or when its matrix or line wins are malformed (not a JSON
 // array of integers in range, rows of unequal length): the spin then fails like one without a
 // reply, rather than playing a result that differs from the server's. A bonus result of an
-// unknown kind or with an unreadable list is skipped and the rest kept. Logged.
+// unknown kind or with an unreadable list is skipped and the rest kept. Logged. The result holds
+// `bet`, the one the request carried.
 std::shared_ptr<Data::SpinResult> SpinResultFromAck(const Protocol::slot::SlotSpinAck& ack,
-                                                    std::int32_t betUnit, std::int32_t betLines);
+                                                    const Data::Bet& bet);
 
 // The pieces, for the screen and tests.
 std::optional<Data::SymbolMatrix> ParseMatrix(std::string_view text);

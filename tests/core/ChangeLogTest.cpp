@@ -89,6 +89,37 @@ TEST_F(ChangeLogTest, RecordsOfThePreviousVersionAreTheStoredPlayers) {
     EXPECT_FALSE(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP));
 }
 
+// Extra-configuration records lie in the change log beside the change records; those an earlier
+// run left in log "extra_conf" still count, the latest by number wherever it lies.
+TEST_F(ChangeLogTest, TheLatestExtraConfigurationWinsInEitherLog) {
+    LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_EXTRA_CONF, R"({"old":1})");  // no number: oldest
+    ChangeLog log = Fresh();
+    log.AppendChange("7", 0, 5);
+    log.AppendExtraConf("7", R"({"a":"x;y"})");
+    EXPECT_EQ(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_EXTRA_CONF)->size(), 1u);
+    EXPECT_EQ(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP)->size(), 2u);
+    EXPECT_EQ(log.PendingExtraConf("7"), R"({"a":"x;y"})");
+    // The JSON text may hold ";": the record is still no change record.
+    EXPECT_EQ(log.PendingSums("7", true).exp, 5);
+    EXPECT_EQ(log.PendingSums("7", true).chips, 0);
+
+    LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_EXTRA_CONF, "@7;99;{\"b\":2}");
+    EXPECT_EQ(log.PendingExtraConf("7"), R"({"b":2})");
+    EXPECT_FALSE(log.PendingExtraConf("8"));
+
+    bool stored = false;
+    const auto line = log.Merge("7", Builder("1"), &stored);
+    EXPECT_EQ(line, R"(0;1;0;5;{"b":2})");
+    EXPECT_TRUE(stored);
+    EXPECT_FALSE(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_EXTRA_CONF));
+    EXPECT_FALSE(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP));
+    EXPECT_FALSE(log.PendingExtraConf("7"));
+    // After a restart, numbering goes on after the highest number of any log.
+    ChangeLog again = Fresh();
+    again.AppendExtraConf("7", "{}");
+    EXPECT_EQ(LocalStorageHelper::readLog(StoreKeys::LOG_KEY_CHIP_EXP)->back(), "@7;100;{}");
+}
+
 // The process dies at one step; after the restart every delta reaches the server exactly once
 // (a line sent again under its id is applied once).
 TEST_F(ChangeLogTest, ACutAtAnyStepCountsEveryChangeExactlyOnce) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include "StoreFixture.h"
 #include "core/store/LocalStorageFileNames.h"
 #include "core/store/LocalStorageHelper.h"
+#include "core/store/OpenLogFiles.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -166,6 +169,32 @@ TEST_F(LocalStorage, UndecodableLogLineKeepsItsPlace) {
     ASSERT_TRUE(records);
     EXPECT_EQ(*records, (std::vector<std::optional<std::string>>{"a", std::nullopt, "c"}));
     EXPECT_TRUE(log.Contains(Channel::Error, "Base-64"));
+}
+
+// Flushes handed to the worker thread and flushes that wait, in this process and in a child made
+// while the worker runs (the child has no worker: it must flush in place, not wait for it).
+TEST_F(LocalStorage, BackgroundFlushesEndAndAForkedChildFlushesInPlace) {
+    ASSERT_TRUE(LocalStorageHelper::appendLog("t", "a"));
+    ASSERT_TRUE(LocalStorageHelper::UpdateConfUnsynced("c", "x"));
+    EXPECT_TRUE(OpenLogFiles::Pending());
+    EXPECT_TRUE(OpenLogFiles::Sync(true));
+    EXPECT_FALSE(OpenLogFiles::Pending());
+    ASSERT_TRUE(LocalStorageHelper::appendLog("t", "b"));
+    EXPECT_TRUE(OpenLogFiles::Sync(true));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::alarm(20);  // a flush that waits for the parent's worker never returns
+        const bool ok = LocalStorageHelper::appendLog("t", "c") && OpenLogFiles::Sync(true) &&
+                        LocalStorageHelper::appendLog("t", "d") && OpenLogFiles::Sync(false);
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(OpenLogFiles::Sync(false));
+    using Records = std::vector<std::optional<std::string>>;
+    EXPECT_EQ(LocalStorageHelper::readLog("t"), (Records{"a", "b", "c", "d"}));
 }
 
 TEST_F(LocalStorage, ATornLastRecordIsNoRecordAndIsCutBeforeTheNextAppend) {

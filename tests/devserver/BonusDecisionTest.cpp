@@ -125,7 +125,7 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     ASSERT_NE(pexaRule, s2.rules.end());
     for (int spin = 0; spin < 200; ++spin) {
         SpinOutcome out = Window(10, 3);
-        DecideBonus(s2, 20, 50, rng, persist, out);
+        DecideBonus(s2, {.lines = 20, .perLine = 50}, rng, persist, out);
         const auto pexa = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                        [](const BonusOutcome& b) { return b.resultId == 202; });
         ASSERT_NE(pexa, out.bonusResults.end());
@@ -146,21 +146,21 @@ TEST(BonusRules, ValuesAreTheOnesTheGamesCanPlay) {
     }
     // One multiple per bonus tile in view.
     SpinOutcome icons = Window(11, 4);
-    DecideBonus(s2, 20, 10, rng, persist, icons);
+    DecideBonus(s2, {.lines = 20, .perLine = 10}, rng, persist, icons);
     ASSERT_FALSE(icons.bonusResults.empty());
     EXPECT_EQ(icons.bonusResults[0].resultId, 201);
     EXPECT_EQ(icons.bonusResults[0].listData.size(), 4u);
     // Free spins won by the machine's own rule are presented by its free-play game.
     SpinOutcome free = Window(1, 0);
     free.freeSpinsWon = 10;
-    DecideBonus(Rules("s4"), 20, 10, rng, persist, free);
+    DecideBonus(Rules("s4"), {.lines = 20, .perLine = 10}, rng, persist, free);
     ASSERT_FALSE(free.bonusResults.empty());
     EXPECT_EQ(free.bonusResults[0].resultId, 101);
     EXPECT_EQ(free.bonusResults[0].bonusPayout, 10);
     EXPECT_EQ(free.totalMiniGamePayout, 0);
     // Two bonus tiles start nothing.
     SpinOutcome two = Window(11, 2);
-    DecideBonus(Rules("s5"), 15, 10, rng, persist, two);
+    DecideBonus(Rules("s5"), {.lines = 15, .perLine = 10}, rng, persist, two);
     EXPECT_TRUE(two.bonusResults.empty());
 }
 
@@ -176,7 +176,7 @@ TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     std::set<int> seen;
     for (int spin = 0; spin < 300; ++spin) {
         SpinOutcome out = Window(11, 4);
-        DecideBonus(s10, 25, 40, rng, persist, out);
+        DecideBonus(s10, {.lines = 25, .perLine = 40}, rng, persist, out);
         const auto wheel = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                         [](const BonusOutcome& b) { return b.resultId == 613; });
         ASSERT_NE(wheel, out.bonusResults.end());
@@ -189,7 +189,7 @@ TEST(BonusRules, TheWheelPaysItsMultipleTimesTheBetOfOneLine) {
     EXPECT_EQ(seen.size(), std::set<int>(rule->values.begin(), rule->values.end()).size())
         << "every multiple comes";
     SpinOutcome three = Window(11, 3);
-    DecideBonus(s10, 25, 40, rng, persist, three);
+    DecideBonus(s10, {.lines = 25, .perLine = 40}, rng, persist, three);
     EXPECT_TRUE(std::none_of(three.bonusResults.begin(), three.bonusResults.end(),
                              [](const BonusOutcome& b) { return b.resultId == 613; }));
 }
@@ -219,7 +219,7 @@ TEST(BonusRules, TheBetWheelPaysItsValueTimesItsBetInBetsOfOneLine) {
         std::set<int> values, bets;
         for (int spin = 0; spin < 800; ++spin) {
             SpinOutcome out = Window(11, 3);
-            DecideBonus(s6, c.lines, c.betPerLine, rng, persist, out);
+            DecideBonus(s6, {.lines = c.lines, .perLine = c.betPerLine}, rng, persist, out);
             const auto wheel = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                             [](const BonusOutcome& b) { return b.resultId == 451; });
             ASSERT_NE(wheel, out.bonusResults.end());
@@ -237,7 +237,7 @@ TEST(BonusRules, TheBetWheelPaysItsValueTimesItsBetInBetsOfOneLine) {
             << "every bet comes";
     }
     SpinOutcome two = Window(11, 2);
-    DecideBonus(s6, 15, 40, rng, persist, two);
+    DecideBonus(s6, {.lines = 15, .perLine = 40}, rng, persist, two);
     EXPECT_TRUE(std::none_of(two.bonusResults.begin(), two.bonusResults.end(),
                              [](const BonusOutcome& b) { return b.resultId == 451; }));
 }
@@ -251,7 +251,7 @@ TEST(BonusRules, TheFindMeBoardPaysItsPicksOrTheWholeBoardOnAFind) {
     int finds = 0, misses = 0;
     for (int spin = 0; spin < 300; ++spin) {
         SpinOutcome out = Window(11, 3);
-        DecideBonus(s7, 25, 4, rng, persist, out);
+        DecideBonus(s7, {.lines = 25, .perLine = 4}, rng, persist, out);
         const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                        [](const BonusOutcome& b) { return b.resultId == 552; });
         ASSERT_NE(game, out.bonusResults.end());
@@ -276,7 +276,7 @@ TEST(BonusRules, TheFindMeBoardPaysItsPicksOrTheWholeBoardOnAFind) {
     EXPECT_GT(finds, 0);
     EXPECT_GT(misses, 0);
     SpinOutcome two = Window(11, 2);
-    DecideBonus(s7, 25, 4, rng, persist, two);
+    DecideBonus(s7, {.lines = 25, .perLine = 4}, rng, persist, two);
     EXPECT_TRUE(two.bonusResults.empty());
 }
 
@@ -296,7 +296,7 @@ TEST(BonusRules, ThePirateMeterFillsThenTheAwardPaysThePotAndEmptiesIt) {
     int awards = 0;
     for (int spin = 0; spin < 40; ++spin) {
         SpinOutcome out = Window(1, 0);
-        DecideBonus(rules, 25, 4, rng, persist, out);
+        DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, out);
         ASSERT_FALSE(out.bonusResults.empty());
         const BonusOutcome& step = out.bonusResults.front();
         ASSERT_EQ(step.resultId, 303);
@@ -327,7 +327,7 @@ TEST(BonusRules, ThePirateMeterFillsThenTheAwardPaysThePotAndEmptiesIt) {
 
     for (int spin = 0; spin < 50; ++spin) {
         SpinOutcome out = Window(11, 3);
-        DecideBonus(Rules("s3"), 25, 4, rng, persist, out);
+        DecideBonus(Rules("s3"), {.lines = 25, .perLine = 4}, rng, persist, out);
         const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                        [](const BonusOutcome& b) { return b.resultId == 302; });
         ASSERT_NE(game, out.bonusResults.end());
@@ -366,7 +366,7 @@ TEST(BonusRules, CountersCountOneToTheirTopThenStartAgainAndSurviveDamage) {
     std::vector<int64_t> stars, boxes, paid;
     for (int i = 0; i < 6; ++i) {
         SpinOutcome out = Window(1, 0);
-        DecideBonus(rules, 20, 2, rng, persist, out);
+        DecideBonus(rules, {.lines = 20, .perLine = 2}, rng, persist, out);
         stars.push_back(out.bonusResults[0].totalPayout);
         boxes.push_back(out.bonusResults[1].bonusPayout);
         paid.push_back(out.totalMiniGamePayout);
@@ -377,7 +377,7 @@ TEST(BonusRules, CountersCountOneToTheirTopThenStartAgainAndSurviveDamage) {
     EXPECT_EQ(persist["bonusStar"], 4);
     persist["bonusStar"] = 99;  // outside 0..5: starts again
     SpinOutcome out = Window(1, 0);
-    DecideBonus(rules, 20, 2, rng, persist, out);
+    DecideBonus(rules, {.lines = 20, .perLine = 2}, rng, persist, out);
     EXPECT_EQ(out.bonusResults[0].totalPayout, 1);
 }
 
@@ -399,7 +399,7 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
     int64_t expected = 0;
     for (int i = 0; i < 5; ++i) {
         SpinOutcome out = Window(1, 0);
-        DecideBonus(pot, 20, 10, rng, persist, out);
+        DecideBonus(pot, {.lines = 20, .perLine = 10}, rng, persist, out);
         ASSERT_EQ(out.bonusResults.size(), 1u);
         const BonusOutcome& b = out.bonusResults[0];
         EXPECT_EQ(b.resultType, "PRIZEPOT");
@@ -411,7 +411,7 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
         EXPECT_EQ(persist["Zerirev_KBPOT"], expected);
     }
     SpinOutcome paid = Window(11, 3);
-    DecideBonus(prize, 20, 10, rng, persist, paid);
+    DecideBonus(prize, {.lines = 20, .perLine = 10}, rng, persist, paid);
     ASSERT_EQ(paid.bonusResults.size(), 1u);
     EXPECT_GE(paid.bonusResults[0].totalPayout, expected + 5 * 10);
     EXPECT_EQ(paid.totalMiniGamePayout, paid.bonusResults[0].totalPayout);
@@ -426,12 +426,12 @@ TEST(BonusRules, ThePotGrowsUntilThePrizePaysItAndSymbolListsTrigger) {
     nlohmann::ordered_json board = nlohmann::ordered_json::object();
     for (const int letter : {17, 21, 19}) {
         SpinOutcome out = Window(letter, 2);
-        DecideBonus(letters, 20, 10, rng, board, out);
+        DecideBonus(letters, {.lines = 20, .perLine = 10}, rng, board, out);
         ASSERT_EQ(out.bonusResults.size(), 1u) << letter;
     }
     EXPECT_EQ(board["Vegas_BoxCount"], 3);
     SpinOutcome none = Window(16, 3);
-    DecideBonus(letters, 20, 10, rng, board, none);
+    DecideBonus(letters, {.lines = 20, .perLine = 10}, rng, board, none);
     EXPECT_TRUE(none.bonusResults.empty());
 }
 
@@ -462,7 +462,7 @@ TEST(BonusRules, BonusChipsFollowTheTotalBetAndCollectionsTheBetsThatFilledThem)
             Zeph::Data::RandomGenerator same(99);
             nlohmann::ordered_json none = nlohmann::ordered_json::object();
             SpinOutcome out = Window(c.symbol, c.count);
-            DecideBonus(rules, lines, bet, same, none, out);
+            DecideBonus(rules, {.lines = lines, .perLine = bet}, same, none, out);
             return out.totalMiniGamePayout;
         };
         const int64_t all = pay(20, 3);
@@ -478,16 +478,16 @@ TEST(BonusRules, BonusChipsFollowTheTotalBetAndCollectionsTheBetsThatFilledThem)
     SpinOutcome out;
     for (int i = 0; i < 4; ++i) {
         out = Window(17, 1);
-        DecideBonus(letters, 1, 20, rng, persist, out);
+        DecideBonus(letters, {.lines = 1, .perLine = 20}, rng, persist, out);
         EXPECT_EQ(out.totalMiniGamePayout, 0);
     }
     out = Window(17, 1);
-    DecideBonus(letters, 20, 1000, rng, persist, out);
+    DecideBonus(letters, {.lines = 20, .perLine = 1000}, rng, persist, out);
     EXPECT_EQ(out.totalMiniGamePayout, 4 * (4 * 20 + 20000) / (5 * 20));
     // Filled at one bet throughout, it pays the award at that bet; the next fill starts afresh.
     for (int i = 0; i < 5; ++i) {
         out = Window(17, 1);
-        DecideBonus(letters, 20, 10, rng, persist, out);
+        DecideBonus(letters, {.lines = 20, .perLine = 10}, rng, persist, out);
     }
     EXPECT_EQ(out.totalMiniGamePayout, 4 * 10);
     // The pot holds what each spin added at its own bet.
@@ -498,7 +498,7 @@ TEST(BonusRules, BonusChipsFollowTheTotalBetAndCollectionsTheBetsThatFilledThem)
     int64_t added = 0;
     for (const auto& [lines, bet] : {std::pair{1, 20}, std::pair{20, 20}, std::pair{5, 8}}) {
         SpinOutcome p = Window(1, 0);
-        DecideBonus(always, lines, bet, rng, pots, p);
+        DecideBonus(always, {.lines = lines, .perLine = bet}, rng, pots, p);
         ASSERT_EQ(p.bonusResults.size(), 1u);
         const int value = static_cast<int>(p.bonusResults[0].totalPayout * 20 / (lines * bet));
         EXPECT_EQ(int64_t{value} * lines * bet / 20, p.bonusResults[0].totalPayout);
@@ -529,7 +529,7 @@ TEST(BonusRules, TheSpinThatWinsFreeSpinsCarriesTheMachinesFreePlayResult) {
         for (int i = 0; i < 20000 && wins < 3; ++i) {
             const bool free = spinner->NextSpinIsFree();
             const int owedBefore = spinner->FreeSpinsOwed();
-            const SpinOutcome out = spinner->Spin(lines, 1);
+            const SpinOutcome out = spinner->Spin({.lines = lines, .perLine = 1});
             EXPECT_EQ(out.isFreeSpin, free);
             const int left = free ? owedBefore - 1 : 0;
             const auto game = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
@@ -573,7 +573,7 @@ TEST(BonusRules, TheWitchBarFillsThenThePickPaysThePotTimesThePickedMultiplier) 
         const int64_t potBefore =
             persist["s9_Pot"].is_number_integer() ? persist["s9_Pot"].get<int64_t>() : 0;
         SpinOutcome out = WitchWindow(11, 2);
-        DecideBonus(rules, 25, 4, rng, persist, out);
+        DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, out);
         const auto find = [&out](int id) {
             return std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                 [id](const BonusOutcome& b) { return b.resultId == id; });
@@ -615,7 +615,7 @@ TEST(BonusRules, TheWitchTrayWaitsFullUntilFreePlayEmptiesIt) {
     nlohmann::ordered_json persist = nlohmann::ordered_json::object();
     for (const int want : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}) {
         SpinOutcome out = WitchWindow(10, 2);
-        DecideBonus(rules, 25, 4, rng, persist, out);
+        DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, out);
         const auto ghost = std::find_if(out.bonusResults.begin(), out.bonusResults.end(),
                                         [](const BonusOutcome& b) { return b.resultId == 605; });
         ASSERT_NE(ghost, out.bonusResults.end());
@@ -624,13 +624,13 @@ TEST(BonusRules, TheWitchTrayWaitsFullUntilFreePlayEmptiesIt) {
     }
     SpinOutcome freeSpins = WitchWindow(10, 4);
     freeSpins.freeSpinsWon = 8;
-    DecideBonus(rules, 25, 4, rng, persist, freeSpins);
+    DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, freeSpins);
     ASSERT_FALSE(freeSpins.bonusResults.empty());
     EXPECT_EQ(freeSpins.bonusResults.back().resultId, 601) << "the tray flies after the ghosts land";
     EXPECT_EQ(freeSpins.bonusResults.back().bonusPayout, 8);
     EXPECT_EQ(persist["s9_Count"], 0);
     SpinOutcome next = WitchWindow(10, 2);
-    DecideBonus(rules, 25, 4, rng, persist, next);
+    DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, next);
     const auto again = std::find_if(next.bonusResults.begin(), next.bonusResults.end(),
                                     [](const BonusOutcome& b) { return b.resultId == 605; });
     ASSERT_NE(again, next.bonusResults.end());
@@ -650,7 +650,7 @@ TEST(BonusRules, TheWitchWildsNameDistinctCellsNoLineCrosses) {
     std::set<size_t> counts;
     for (int spin = 0; spin < 100; ++spin) {
         SpinOutcome out = WitchWindow(1, 0);
-        DecideBonus(rules, 25, 4, rng, persist, out);
+        DecideBonus(rules, {.lines = 25, .perLine = 4}, rng, persist, out);
         ASSERT_FALSE(out.bonusResults.empty());
         const BonusOutcome& b = out.bonusResults.front();
         ASSERT_EQ(b.resultId, 606);
@@ -756,7 +756,7 @@ TEST(BonusRules, DesignedReturnWithBonusHoldsForALongSeededRun) {
             int64_t cost = 0, won = 0, bonus = 0, paid = 0, awards = 0;
             for (int i = 0; i < kSpins; ++i) {
                 const bool free = spinner->NextSpinIsFree();
-                const SpinOutcome out = spinner->Spin(lines, kBet);
+                const SpinOutcome out = spinner->Spin({.lines = lines, .perLine = kBet});
                 cost += free ? 0 : int64_t{lines} * kBet;
                 paid += free ? 0 : 1;
                 awards += !free && out.freeSpinsWon > 0;

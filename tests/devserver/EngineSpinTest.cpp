@@ -27,7 +27,7 @@ TEST(EngineSpinner, OpensEveryLobbyMachineAndRefusesOthers) {
         const auto spinner = factory.Open(m.id);
         ASSERT_TRUE(spinner) << m.id;
         EXPECT_GE(spinner->Limits().maxLines, 1) << m.id;
-        const auto out = spinner->Spin(spinner->Limits().maxLines, 100);
+        const auto out = spinner->Spin({.lines = spinner->Limits().maxLines, .perLine = 100});
         ASSERT_FALSE(out.matrix.empty()) << m.id;
         EXPECT_EQ(out.matrix[0].size(), 5u) << m.id;
         EXPECT_LE(out.lineWins.size(), static_cast<size_t>(spinner->Limits().maxLines)) << m.id;
@@ -56,7 +56,7 @@ TEST(EngineSpinner, DiamondMachinesDealTheirWindowAndPayTheCellsOfTheirLines) {
         EXPECT_NE(resting[4][2], 0);
         int won = 0;
         for (int i = 0; i < 3000; ++i) {
-            const SpinOutcome out = spinner->Spin(lines, 1);
+            const SpinOutcome out = spinner->Spin({.lines = lines, .perLine = 1});
             ASSERT_EQ(out.matrix.size(), 5u);
             for (int k = 0; k < 5; ++k) {
                 ASSERT_EQ(out.matrix[k].size(), 5u);
@@ -104,7 +104,8 @@ TEST(EngineSpinner, LobbyTermsComeFromTheMachineFilesAndEveryTileCanBePlayed) {
         ASSERT_TRUE(spinner) << m.id;
         EXPECT_EQ(spinner->Limits().maxLines, static_cast<int>(file["payLines"].size())) << m.id;
         EXPECT_LE(m.minBet, spinner->Limits().maxBetPerLine) << m.id;
-        EXPECT_FALSE(spinner->Spin(spinner->Limits().maxLines, m.minBet).matrix.empty()) << m.id;
+        EXPECT_FALSE(spinner->Spin({.lines = spinner->Limits().maxLines, .perLine = m.minBet}).matrix.empty())
+            << m.id;
     }
 }
 

@@ -42,7 +42,6 @@ class DevScenesWindow : public TestSupport::EngineTest {
             case WindowTest::DisplayState::Ready:
                 break;
         }
-        UI::UICamera::Reset();
         Engine::Application::SetScreenSize(1136, 640);
         video_ =
             Render::SdlVideo::Open({.offscreen = false, .windowWidth = 1000, .windowHeight = 700}, &error);
@@ -57,7 +56,6 @@ class DevScenesWindow : public TestSupport::EngineTest {
         if (!workingDir_.empty()) std::filesystem::current_path(workingDir_);
         frames_.reset();
         backend_.reset();
-        UI::UICamera::Reset();
         EngineTest::TearDown();
         video_.reset();
     }

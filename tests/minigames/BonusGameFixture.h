@@ -14,7 +14,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/events/Messenger.h"
 #include "slotmath/result/MiniGameResult.h"
 #include "support/EngineTest.h"
 
@@ -37,10 +36,6 @@ class BonusGameFixture : public TestSupport::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         Engine::GameObject::Create("MiniGameController")->AddComponent<Zeph::MiniGame::MiniGameController>();
-    }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
     }
     // Hands the controller a result for game `id`; each end of the game counts in `done_`.
     void Play(std::int32_t id, std::vector<std::int32_t> values, std::int32_t bonus, std::int32_t total) {

@@ -130,7 +130,6 @@ class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        Lines::LineLibrary::Reset();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
         App::WireMachineScreen();
         std::string error;
@@ -139,7 +138,6 @@ class BonusMotion : public ScreenFixture<Zeph::Slot::SlotMachine>,
     void TearDown() override {
         if (bundle_) bundle_->Unload();
         screen_.Close();
-        Lines::LineLibrary::Reset();
         ScreenFixture::TearDown();
     }
     SlotBase* Load(const Motion& m) {
@@ -947,7 +945,6 @@ class GiftGames : public ScreenFixture<Zeph::Slot::SlotMachine>,
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        Lines::LineLibrary::Reset();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
         App::WireMachineScreen();
         std::string error;
@@ -983,7 +980,6 @@ class GiftGames : public ScreenFixture<Zeph::Slot::SlotMachine>,
     void TearDown() override {
         if (bundle_) bundle_->Unload();
         screen_.Close();
-        Lines::LineLibrary::Reset();
         ScreenFixture::TearDown();
     }
     Engine::GameObject* Find(const std::string& path) const { return screen->gameObject()->FindChild(path); }

@@ -42,7 +42,6 @@ class CandyMagic : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Zeph::Data::DataManager::Instance().getGameDataLong = nullptr;
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
     void Play(std::shared_ptr<MiniGameResult> r) {

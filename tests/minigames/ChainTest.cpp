@@ -58,10 +58,6 @@ class Chain : public TestSupport::EngineTest {
         for (std::int32_t id : {201, 202, 203})
             games_.push_back(AddGame(id));
     }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
-    }
     ProbeGame* AddGame(std::int32_t id) {
         auto* obj = GameObject::Create("game" + std::to_string(id));
         obj->SetActive(false);

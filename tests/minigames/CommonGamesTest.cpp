@@ -54,7 +54,6 @@ class CommonGames : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Zeph::Data::DataManager::Instance().modifyUserChip = nullptr;
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
     void Play(std::shared_ptr<MiniGameResult> r) {

@@ -51,10 +51,6 @@ class ForestGame : public TestSupport::EngineTest {
                                                                        achievements_.push_back({k, v});
                                                                    });
     }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
-    }
     void Start(std::vector<std::int32_t> values, std::int32_t total) {
         result_ = std::make_shared<Zeph::Data::MiniGameResult>("forest", 402);
         result_->ResultType(Zeph::Data::MiniGameResultType::TOKEN);

@@ -83,7 +83,6 @@ class VegasGames : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Zeph::Net::SlotProtoHandler::ResetState();
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
     void Play(std::shared_ptr<MiniGameResult> r) { PlayAll({std::move(r)}); }

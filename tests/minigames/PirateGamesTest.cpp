@@ -13,7 +13,6 @@
 #include "minigames/pirate/PriatePrizePotGame.h"
 #include "net/SlotProtoHandler.h"
 #include "platform/engine/GameObject.h"
-#include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UISprite.h"
 #include "slotmath/data/DataManager.h"
@@ -38,7 +37,6 @@ class PiratePot : public TestSupport::EngineTest {
     void TearDown() override {
         Zeph::Data::DataManager::Instance().getGameDataLong = nullptr;
         Zeph::Net::SlotProtoHandler::ResetState();
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
     PriatePrizePotGame* MakeGame() {

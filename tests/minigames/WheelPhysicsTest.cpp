@@ -48,7 +48,6 @@ class WheelPhysics : public TestSupport::EngineTest {
     // Builds the wheel and pin beside each other as the game does, armed with `multiple`.
     DragWheel* Build(std::uint64_t seed, std::int32_t multiple) {
         Engine::Reset();
-        Events::Messenger::Cleanup();
         Engine::Time::SetFixedDeltaTime(static_cast<float>(kStep));
         Engine::Random::InitState(seed);
         GameObject* root = GameObject::Create("games");

@@ -16,7 +16,6 @@
 #include "minigames/witch/WitchPrizePotGame.h"
 #include "net/SlotProtoHandler.h"
 #include "platform/engine/GameObject.h"
-#include "platform/events/Messenger.h"
 #include "platform/ui/UILabel.h"
 #include "platform/ui/UIProgressBar.h"
 #include "slotmath/data/DataManager.h"
@@ -49,7 +48,6 @@ class WitchGames : public TestSupport::EngineTest {
     void TearDown() override {
         Zeph::Data::DataManager::Instance().getGameDataLong = nullptr;
         Zeph::Net::SlotProtoHandler::ResetState();
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
     // A tray of `slots` ghosts over their empty backgrounds.

@@ -65,7 +65,6 @@ class ZerirevGames : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Zeph::Net::SlotProtoHandler::ResetState();
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
 

@@ -182,7 +182,7 @@ TEST_F(SessionTest, RequestsBeforeTheSessionAreRefusedAndASpinFailsAtOnce) {
     EXPECT_TRUE(log.Contains(Channel::Error, "can't send Proto REQ, call InitSocket First!"));
 
     SpinExchange spin;
-    spin.Start(clock_, 25, 100);
+    spin.Start(clock_, {.lines = 25, .perLine = 100});
     EXPECT_EQ(spin.Poll(clock_), SpinExchange::Status::Failed);
 
     // With a session that has no connection the spin fails at once too, and nothing is queued
@@ -192,7 +192,7 @@ TEST_F(SessionTest, RequestsBeforeTheSessionAreRefusedAndASpinFailsAtOnce) {
     StarmoorCasinoSDK::Init();
     ASSERT_TRUE(PumpUntil([] { return !StarmoorCasinoSDK::isConnecting(); }));
     SpinExchange offline;
-    offline.Start(clock_, 25, 100);
+    offline.Start(clock_, {.lines = 25, .perLine = 100});
     EXPECT_EQ(offline.Poll(clock_), SpinExchange::Status::Failed);
     EXPECT_EQ(StarmoorCasinoSDK::Client()->QueuedCount(), 0u);
     EXPECT_TRUE(log.Contains(Channel::Warning, "SendSpinReq: not connected"));

@@ -12,6 +12,7 @@
 #include "net/protocol/protocol.pb.h"
 #include "net/protocol/slot.pb.h"
 #include "net/protocol/sysmsg.pb.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/events/Messenger.h"
 
@@ -31,7 +32,7 @@ class SlotProtoHandlerTest : public ::testing::Test {
                                                      [this](std::int32_t c) { lastError = c; });
     }
     void TearDown() override {
-        Events::Messenger::Cleanup();
+        Engine::Reset();
         SlotProtoHandler::ResetState();
     }
 
@@ -227,7 +228,7 @@ TEST_F(SlotProtoHandlerTest, SpinAcknowledgementWithoutAWaitingSpinIsDropped) {
     SlotProtoHandler::SlotSpinAck(108, "\xff");
     EXPECT_FALSE(SlotProtoHandler::_spinAck());
     // Without a session the request cannot leave: the spin fails at once and waits for nothing.
-    SlotProtoHandler::SendSpinReq(25, 100);
+    SlotProtoHandler::SendSpinReq({.lines = 25, .perLine = 100});
     EXPECT_TRUE(SlotProtoHandler::IsSpinRequestLost());
     EXPECT_EQ(SlotProtoHandler::AwaitedSpinId(), 0);
     SlotProtoHandler::ClearSlotSpinData();

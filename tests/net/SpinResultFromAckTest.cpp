@@ -14,7 +14,7 @@ using Zeph::Data::MiniGameResultType;
 
 TEST(SpinResultFromAck, CarriesTheReplyAndAgreesWithItsLines) {
     const auto ack = TestSupport::MakeSpinReply();
-    const auto result = SpinResultFromAck(ack, 100, 25);
+    const auto result = SpinResultFromAck(ack, {.lines = 25, .perLine = 100});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->SpinNumber(), 0);
     EXPECT_EQ(result->BetUnit(), 100);
@@ -51,7 +51,7 @@ TEST(SpinResultFromAck, CarriesTheReplyAndAgreesWithItsLines) {
     EXPECT_EQ(minis[2]->LineNum(), 25);
 
     // The screen's own arithmetic over the converted result agrees with the reply's line total.
-    auto check = SpinResultFromAck(ack, 100, 25);
+    auto check = SpinResultFromAck(ack, {.lines = 25, .perLine = 100});
     check->TotalPayout(0);
     check->CalculatePayout();
     EXPECT_EQ(check->TotalLinePayout(), ack.totallinepayout());
@@ -63,7 +63,7 @@ TEST(SpinResultFromAck, ReplyWithoutBonusResultsOrLineWins) {
     auto ack = TestSupport::MakeSpinReply();
     ack.clear_gameresults();
     ack.set_longwins("");
-    const auto result = SpinResultFromAck(ack, 100, 25);
+    const auto result = SpinResultFromAck(ack, {.lines = 25, .perLine = 100});
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->MiniGameResults());
     EXPECT_TRUE(result->LineWins()->empty());
@@ -92,7 +92,7 @@ TEST(SpinResultFromAck, MalformedRepliesFailTheSpin) {
         SCOPED_TRACE(c.what);
         auto ack = TestSupport::MakeSpinReply();
         c.spoil(ack);
-        EXPECT_FALSE(SpinResultFromAck(ack, 100, 25));
+        EXPECT_FALSE(SpinResultFromAck(ack, {.lines = 25, .perLine = 100}));
     }
 }
 
@@ -116,7 +116,7 @@ TEST(SpinResultFromAck, UnreadableBonusEntryIsSkippedAndTheSpinPlays) {
         TestSupport::LogCapture log;
         auto ack = TestSupport::MakeSpinReply();
         c.spoil(*ack.mutable_gameresults(c.entry));
-        const auto result = SpinResultFromAck(ack, 100, 25);
+        const auto result = SpinResultFromAck(ack, {.lines = 25, .perLine = 100});
         ASSERT_TRUE(result);
         EXPECT_EQ(result->TotalPayout(), 2800);
         ASSERT_TRUE(result->MiniGameResults());

@@ -82,7 +82,7 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
     // The reply comes after the first look: found at a later 0.8 s poll, frames at 30 per second.
     server->releaseSpin = false;
     SpinExchange spin;
-    spin.Start(clock_, 25, 100);
+    spin.Start(clock_, {.lines = 25, .perLine = 100});
     ASSERT_TRUE(PumpUntil([&] { return server->spinRequests == 1; }));
     EXPECT_EQ(spin.Poll(clock_), SpinExchange::Status::Waiting);
     server->releaseSpin = true;
@@ -101,7 +101,7 @@ TEST_F(SpinSessionTest, JoinThenSpinAndFindTheReplyAtAPoll) {
     const auto reply = spin.Reply();
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->playercoins(), 5'000'000'000LL);
-    const auto result = SpinResultFromAck(*reply, 100, 25);
+    const auto result = SpinResultFromAck(*reply, {.lines = 25, .perLine = 100});
     ASSERT_TRUE(result);
     EXPECT_EQ(result->TotalLine(), 25);
     EXPECT_EQ(result->TotalLinePayout(), reply->totallinepayout());
@@ -115,7 +115,7 @@ TEST_F(SpinSessionTest, NoReplyGivesUpAfterTenSeconds) {
     StartSession();
     ASSERT_TRUE(PumpUntil([] { return StarmoorCasinoSDK::isConnected(); }));
     SpinExchange spin;
-    spin.Start(clock_, 25, 100);
+    spin.Start(clock_, {.lines = 25, .perLine = 100});
     const double start = clock_;
     double failedAt = -1;
     for (int frame = 0; frame < 12 * 30 && failedAt < 0; ++frame) {
@@ -206,7 +206,7 @@ TEST_F(SpinReplyTest, OnlyTheAwaitedSpinsReplyIsTakenAndOnlyOnce) {
         SCOPED_TRACE(c.what);
         TestSupport::LogCapture log;
         SlotProtoHandler::ClearSlotSpinData();
-        SlotProtoHandler::SendSpinReq(25, 100);
+        SlotProtoHandler::SendSpinReq({.lines = 25, .perLine = 100});
         const std::int32_t id = SlotProtoHandler::LastSpinId();
         EXPECT_EQ(SlotProtoHandler::AwaitedSpinId(), id);
         for (const auto& r : c.replies) {
@@ -265,7 +265,7 @@ TEST_F(SpinReplyTest, EveryReplySentThreeTimesStillGivesEachSpinItsOwn) {
     for (int i = 0; i < 50; ++i) {
         SCOPED_TRACE(i);
         SpinExchange spin;
-        spin.Start(clock_, 10, 10);
+        spin.Start(clock_, {.lines = 10, .perLine = 10});
         ASSERT_EQ(Finish(spin, true), SpinExchange::Status::Arrived);
         const auto reply = spin.Reply();
         EXPECT_EQ(reply->spinid(), SlotProtoHandler::LastSpinId());
@@ -302,7 +302,7 @@ TEST_F(SpinReplyTest, SpinTimedOutReopensTheConnectionAndItsLateReplyIsDropped) 
     StartSession();
     Seat();
     SpinExchange first;
-    first.Start(clock_, 10, 10);
+    first.Start(clock_, {.lines = 10, .perLine = 10});
     const std::int32_t firstId = SlotProtoHandler::LastSpinId();
     ASSERT_TRUE(PumpUntil([&] {
         std::lock_guard lock(server->mutex);
@@ -320,7 +320,7 @@ TEST_F(SpinReplyTest, SpinTimedOutReopensTheConnectionAndItsLateReplyIsDropped) 
     Seat();
 
     SpinExchange second;
-    second.Start(clock_, 10, 10);
+    second.Start(clock_, {.lines = 10, .perLine = 10});
     ASSERT_EQ(Finish(second, true), SpinExchange::Status::Arrived);
     EXPECT_EQ(second.Reply()->playercoins(), 2);
     EXPECT_EQ(second.Reply()->spinid(), SlotProtoHandler::LastSpinId());
@@ -337,7 +337,7 @@ TEST_F(SpinReplyTest, SpinTimedOutReopensTheConnectionAndItsLateReplyIsDropped) 
 TEST_F(SpinSessionTest, ReplyWithoutMatrixFailsTheSpin) {
     StartSession();
     SpinExchange spin;
-    spin.Start(clock_, 10, 8);
+    spin.Start(clock_, {.lines = 10, .perLine = 8});
     slot::SlotSpinAck refused;
     refused.set_result(0);
     SlotProtoHandler::SlotSpinAck(108, refused.SerializeAsString());

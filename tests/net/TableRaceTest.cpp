@@ -15,7 +15,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "platform/events/Messenger.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -40,7 +39,6 @@ class TableRaceTest : public EngineTest {
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Events::Messenger::Cleanup();
         SlotProtoHandler::ResetState();
         ChatProtoHandler::GetChatPublicNtfMsgList().Clear();
         GameNotificationMsgHandler::GetWinLargeChipsNtf().Clear();

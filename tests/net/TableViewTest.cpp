@@ -31,7 +31,6 @@ class TableViewTest : public EngineTest {
     }
     void TearDown() override {
         EngineTest::TearDown();
-        Events::Messenger::Cleanup();
         SlotProtoHandler::ResetState();
         ChatProtoHandler::GetChatPublicNtfMsgList().Clear();
         SetIdentitySource(nullptr);

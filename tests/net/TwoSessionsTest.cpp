@@ -63,7 +63,7 @@ class TwoSessions : public ::testing::Test {
     std::int64_t Spin(SocketSession& session, SocketSession& other) {
         auto& slots = session.Slots();
         slots.ClearSlotSpinData();
-        slots.SendSpinReq(kBetLines, kBetUnit);
+        slots.SendSpinReq({.lines = kBetLines, .perLine = kBetUnit});
         if (!Pump(session, other, [&] { return slots.SpinAck() != nullptr; })) return -1;
         const auto ack = slots.SpinAck();
         EXPECT_EQ(ack->result(), 0);
@@ -155,7 +155,7 @@ TEST(SessionFront, TheFacadeActsOnTheSessionSetAsFront) {
         SocketSession mine;
         SocketSession::SetFront(&mine);
         // Without a connection the request is lost at once, on the front's own table.
-        SlotProtoHandler::SendSpinReq(kBetLines, kBetUnit);
+        SlotProtoHandler::SendSpinReq({.lines = kBetLines, .perLine = kBetUnit});
         EXPECT_EQ(mine.Slots().LastSpinId(), 1);
         EXPECT_TRUE(mine.Slots().IsSpinRequestLost());
         StarmoorCasinoSDK::_isRatePopup = true;

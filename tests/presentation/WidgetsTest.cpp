@@ -32,17 +32,7 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 
-class Widgets : public TestSupport::EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Events::Messenger::Cleanup();
-    }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        EngineTest::TearDown();
-    }
-};
+class Widgets : public TestSupport::EngineTest {};
 
 // ---- progress bar and stepped slider -----------------------------------------------------
 

@@ -24,7 +24,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/events/Messenger.h"
 #include "platform/render/Collect.h"
 #include "platform/render/RenderList.h"
 #include "platform/store/LocalStore.h"
@@ -160,7 +159,6 @@ class GiftOffers : public TestSupport::EngineTest {
     }
     void TearDown() override {
         screen_.Close();
-        Events::Messenger::Cleanup();
         AppStore::LocalStore::Instance().Configure({});
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});

@@ -23,7 +23,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/events/Messenger.h"
 #include "platform/host/Keyboard.h"
 #include "platform/render/Collect.h"
 #include "platform/render/RenderList.h"
@@ -81,7 +80,6 @@ class OfferScreens : public TestSupport::EngineTest {
     }
     void TearDown() override {
         screen_.Close();
-        Events::Messenger::Cleanup();
         AppStore::LocalStore::Instance().Configure({});
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});

@@ -70,7 +70,6 @@ class ShopScreens : public TestSupport::EngineTest {
     }
     void TearDown() override {
         screen_.Close();
-        Events::Messenger::Cleanup();
         AppStore::LocalStore::Instance().Configure({});
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});

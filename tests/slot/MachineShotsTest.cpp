@@ -80,7 +80,6 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
   protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        Lines::LineLibrary::Reset();
         Engine::Application::SetContentRoots({MARZELLE_DATA_DIR});
         std::string error;
         ASSERT_TRUE(screen_.Open(&error)) << error;
@@ -88,7 +87,6 @@ class MachineShots : public ScreenFixture<Zeph::Slot::SlotMachine>,
     void TearDown() override {
         if (bundle_) bundle_->Unload();
         screen_.Close();
-        Lines::LineLibrary::Reset();
         ScreenFixture::TearDown();
     }
 

@@ -39,7 +39,6 @@ class MachineWidgets : public ScreenFixture<Zeph::Slot::SlotMachine> {
   protected:
     void TearDown() override {
         screen_.Close();
-        Lines::LineLibrary::Reset();
         ScreenFixture::TearDown();
     }
 

@@ -90,6 +90,7 @@ struct ScriptedServer {
     };
     std::vector<Step> script;
     std::size_t sent = 0;
+    std::vector<Zeph::Data::Bet> bets;  // the bet of each request
     int clears = 0;
     double sentAt = 0;
     std::vector<std::int64_t> stored;
@@ -132,7 +133,6 @@ class ScreenFixture : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Engine::Time::SetTimeScale(1);
-        Events::Messenger::Cleanup();
         EngineTest::TearDown();
     }
 
@@ -155,8 +155,9 @@ class ScreenFixture : public TestSupport::EngineTest {
         screen_ = root->AddComponent<Screen>();
         presser_ = GameObject::Create("presser")->AddComponent<Presser>();
         Zeph::Slot::SlotServices s;
-        s.sendSpin = [this](std::int32_t, std::int32_t) {
+        s.sendSpin = [this](const Zeph::Data::Bet& bet) {
             ++server_.sent;
+            server_.bets.push_back(bet);
             server_.sentAt = Engine::Time::timeAsDouble();
         };
         s.storedReply = [this] { return server_.Visible(); };
@@ -187,7 +188,7 @@ class ScreenFixture : public TestSupport::EngineTest {
     // 25, 25 lines and `chips`.
     Zeph::Slot::SlotServices SceneServices(Zeph::Slot::SlotBase& screen, std::int64_t chips = 300'000) {
         auto s = screen.Services();
-        s.sendSpin = [this](std::int32_t, std::int32_t) {
+        s.sendSpin = [this](const Zeph::Data::Bet&) {
             ++server_.sent;
             server_.sentAt = Engine::Time::timeAsDouble();
         };

@@ -29,7 +29,6 @@ class PayLineDrawing : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Lines::LineLibrary::Reset();
         Engine::Application::SetScreenSize(1136, 640);
         for (const char* cap : SlotLineManager::kCapNames) {
             Render::Picture p;
@@ -53,7 +52,6 @@ class PayLineDrawing : public TestSupport::EngineTest {
     }
     void TearDown() override {
         Events::Messenger::RemoveListener("GAME_MSG_PLAY_SOUND", sounds_);
-        Lines::LineLibrary::Reset();
         EngineTest::TearDown();
     }
     static int OnScreen() { return Lines::LineLibrary::Current().count(); }

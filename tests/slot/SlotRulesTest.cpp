@@ -97,11 +97,11 @@ TEST(SlotRules, ReplyIntakeChecksTheMachineShape) {
     };
     for (const Case& c : cases) {
         const auto ack = Ack(c.matrix);
-        EXPECT_EQ(ReadSpinReply(&ack, c.shape, 10, 25).kind, c.kind) << c.matrix;
+        EXPECT_EQ(ReadSpinReply(&ack, c.shape, {.lines = 25, .perLine = 10}).kind, c.kind) << c.matrix;
     }
-    EXPECT_EQ(ReadSpinReply(nullptr, three, 10, 25).kind, SpinIntake::Kind::Failed);
+    EXPECT_EQ(ReadSpinReply(nullptr, three, {.lines = 25, .perLine = 10}).kind, SpinIntake::Kind::Failed);
     const auto refused = Ack(m3, NEED_MORE_MONEY);
-    const SpinIntake r = ReadSpinReply(&refused, three, 10, 25);
+    const SpinIntake r = ReadSpinReply(&refused, three, {.lines = 25, .perLine = 10});
     EXPECT_EQ(r.kind, SpinIntake::Kind::NeedMoreMoney);
     EXPECT_EQ(r.playerCoins, 777);
     EXPECT_EQ(r.result, nullptr);

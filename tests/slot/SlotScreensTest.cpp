@@ -43,14 +43,12 @@ class SlotScreens : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Lines::LineLibrary::Reset();
         std::string error;
         ASSERT_TRUE(screen_.Open(&error)) << error;
         BuildMachine();
     }
     void TearDown() override {
         screen_.Close();
-        Lines::LineLibrary::Reset();
         EngineTest::TearDown();
     }
 

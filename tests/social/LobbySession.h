@@ -53,9 +53,11 @@ class LobbySession : public TestSupport::EngineTest {
         uid = std::stoll(login->uid);
         ASSERT_TRUE(Engine::SceneManager::LoadScene("Lobby"));
         Step(3, 1.0 / 60);
-        // The table arrives from the server.
+        // The table arrives from the server. The wait runs frames of no game time: however long the
+        // exchange takes on a loaded machine, the achievements' upload schedule, which counts game
+        // time from the login, is where the tests expect it.
         ASSERT_TRUE(
-            TestSupport::FramesUntil([] { return !GameAchievement::Instance()->AllAchItems().empty(); }));
+            TestSupport::FramesUntil([] { return !GameAchievement::Instance()->AllAchItems().empty(); }, 0));
     }
     void Restart() {
         screen_.Close();

@@ -340,12 +340,12 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
     return out;
 }
 
-void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
-                 Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out) {
+void DecideBonus(const MachineBonusRules& rules, const Zeph::Data::Bet& bet, Zeph::Data::RandomGenerator& rng,
+                 nlohmann::ordered_json& persist, SpinOutcome& out) {
     if (!persist.is_object()) persist = nlohmann::ordered_json::object();
-    const Stake stake{int64_t{std::max(0, betLines)} * std::max(0, betPerLine),
-                      std::max(1, rules.machineLines > 0 ? rules.machineLines : betLines),
-                      std::max(0, betLines)};
+    const Stake stake{int64_t{std::max(0, bet.lines)} * std::max(0, bet.perLine),
+                      std::max(1, rules.machineLines > 0 ? rules.machineLines : bet.lines),
+                      std::max(0, bet.lines)};
     for (const BonusRule& r : rules.rules) {
         int inView = 0;
         if (r.onFreeSpinsWon) {

@@ -70,7 +70,7 @@ std::optional<MachineBonusRules> LoadBonusRules(const std::string& dir, const st
 // the bets of the spins that filled it; a pot holds the chips the spins added. The briefcase game
 // pays nothing with the spin: its result carries the dealt cards, and its `dealt` state (cards
 // and chip unit) is kept by the server until the player's report is replayed on it.
-void DecideBonus(const MachineBonusRules& rules, int betLines, int betPerLine,
-                 Zeph::Data::RandomGenerator& rng, nlohmann::ordered_json& persist, SpinOutcome& out);
+void DecideBonus(const MachineBonusRules& rules, const Zeph::Data::Bet& bet, Zeph::Data::RandomGenerator& rng,
+                 nlohmann::ordered_json& persist, SpinOutcome& out);
 
 }  // namespace Devserver

@@ -13,6 +13,7 @@
 #include "net/protocol/slot.pb.h"
 #include "net/protocol/sysmsg.pb.h"
 #include "platform/engine/Log.h"
+#include "slotmath/result/Bet.h"
 
 namespace Devserver {
 namespace {
@@ -416,14 +417,13 @@ void ClientSession::Spin(const std::string& body) {
         return;
     }
     const BetLimits limits = limits_;
-    const int64_t lines = req.betlines();
-    const int64_t unit = req.betunit();
-    const int64_t totalBet = lines * unit;
-    if (lines < 1 || lines > limits.maxLines || unit < 1 || unit > limits.maxBetPerLine ||
-        totalBet > INT32_MAX) {
+    const Zeph::Data::Bet bet{.lines = req.betlines(), .perLine = req.betunit()};
+    const int64_t totalBet = bet.Total();
+    if (bet.lines < 1 || bet.lines > limits.maxLines || bet.perLine < 1 ||
+        bet.perLine > limits.maxBetPerLine || totalBet > INT32_MAX) {
         // A bet the machine does not offer changes nothing; no matrix, so the client ends the spin.
-        Engine::Log::Warning("socket: uid " + player_->uidText() + " bet " + std::to_string(lines) +
-                             " lines x " + std::to_string(unit) + " refused");
+        Engine::Log::Warning("socket: uid " + player_->uidText() + " bet " + std::to_string(bet.lines) +
+                             " lines x " + std::to_string(bet.perLine) + " refused");
         ack.set_result(ErrorCode::ERR_INVALID_BET);
         ack.set_playercoins(CurrentChips());
         peer_.Send(ps::MSGID_SPIN_ACK, &ack);
@@ -462,7 +462,7 @@ void ClientSession::Spin(const std::string& body) {
     }
     // The engine decides with no lock of the store held; the store then takes the whole spin, its
     // balance and the machine state it leaves, in one transaction.
-    SpinOutcome outcome = spinner.Spin(static_cast<int>(lines), static_cast<int>(unit));
+    SpinOutcome outcome = spinner.Spin(bet);
     if (outcome.matrix.empty()) {
         state->EndSpin(false, {});
         lock.unlock();

@@ -128,25 +128,25 @@ class EngineSpinner : public MachineSpinner {
         persist_ = nlohmann::ordered_json::parse(json, nullptr, false);
         if (!persist_.is_object()) persist_ = nlohmann::ordered_json::object();
         const int owed = StoredInt(persist_, kFreeSpinsKey);
-        const int unit = StoredInt(persist_, kFreeSpinBetUnitKey);
-        const int lines = StoredInt(persist_, kFreeSpinBetLinesKey);
+        const Bet stored{.lines = StoredInt(persist_, kFreeSpinBetLinesKey),
+                         .perLine = StoredInt(persist_, kFreeSpinBetUnitKey)};
         // Free spins without a usable bet would pay nothing: they are dropped.
-        if (owed > 0 && unit > 0 && lines > 0) {
-            engine_->ResumeFreeSpins(owed, unit, lines);
+        if (owed > 0 && stored.perLine > 0 && stored.lines > 0) {
+            engine_->ResumeFreeSpins(owed, stored);
         } else {
-            engine_->ResumeFreeSpins(0, engine_->BetUnit(), engine_->BetLines());
+            engine_->ResumeFreeSpins(0, engine_->PaidBet());
             StoreFreeSpins();
         }
     }
     std::string Persist() const override { return persist_.dump(); }
 
-    SpinOutcome Spin(int betLines, int betPerLine) override {
+    SpinOutcome Spin(const Bet& bet) override {
         // The engine draws from its own generator and fills a result kept here, so spins of
         // different players run in parallel and allocate nothing once warmed up.
         const bool free = engine_->FreeSpinsRemaining() > 0;
         const int freeBefore = engine_->FreeSpinsRemaining();
         SpinOutcome out;
-        if (!engine_->Spin(betPerLine, betLines, free, result_)) return out;
+        if (!engine_->Spin(bet, free, result_)) return out;
         const SpinResult* result = &result_;
         if (const auto& m = result->Matrix()) {
             out.matrix.assign(static_cast<size_t>(m->Rows()),
@@ -186,7 +186,7 @@ class EngineSpinner : public MachineSpinner {
         }
         if (out.isFreeSpin || out.freeSpinsWon > 0) StoreFreeSpins();
         // Bonus chips follow the bet the spin played: a free spin's is the one it was won with.
-        DecideBonus(bonus_, result->BetLines(), result->BetUnit(), engine_->Generator(), persist_, out);
+        DecideBonus(bonus_, result->PlacedBet(), engine_->Generator(), persist_, out);
         return out;
     }
 
@@ -195,8 +195,9 @@ class EngineSpinner : public MachineSpinner {
         const int owed = engine_->FreeSpinsRemaining();
         if (owed > 0) {
             persist_[kFreeSpinsKey] = owed;
-            persist_[kFreeSpinBetUnitKey] = engine_->BetUnit();
-            persist_[kFreeSpinBetLinesKey] = engine_->BetLines();
+            const Bet replayed = engine_->PaidBet();
+            persist_[kFreeSpinBetUnitKey] = replayed.perLine;
+            persist_[kFreeSpinBetLinesKey] = replayed.lines;
         } else {
             persist_.erase(kFreeSpinsKey);
             persist_.erase(kFreeSpinBetUnitKey);

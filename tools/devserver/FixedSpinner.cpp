@@ -21,7 +21,7 @@ class FixedSpinner : public MachineSpinner {
     }
     int BigWinMultiple() const override { return Rules::kBigWinMultiple; }
 
-    SpinOutcome Spin(int betLines, int betPerLine) override {
+    SpinOutcome Spin(const Zeph::Data::Bet& bet) override {
         const ScriptedSpin& s = script_[next_++ % script_.size()];
         SpinOutcome out;
         if (s.noResult) return out;
@@ -30,11 +30,11 @@ class FixedSpinner : public MachineSpinner {
         freeSpins_ += s.freeSpinsAwarded;
         out.freeSpinRemaining = freeSpins_;
         out.matrix = RestingMatrix();
-        out.lineWins.assign(static_cast<size_t>(betLines), 0);
+        out.lineWins.assign(static_cast<size_t>(bet.lines), 0);
         if (s.lineMultiple > 0) {
             out.matrix[1] = {1, 1, 1, 1, 1};
             out.lineWins[0] = PackLineWin(s.lineMultiple, 4, 0);
-            out.totalLinePayout = s.lineMultiple * betPerLine;
+            out.totalLinePayout = s.lineMultiple * bet.perLine;
         }
         pot_ += s.potChips;
         const int64_t bonusChips = s.bonusChips + (s.paysPot ? pot_ : 0);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "slotmath/result/Bet.h"
+
 namespace Devserver {
 
 struct BonusOutcome {
@@ -59,7 +61,7 @@ class MachineSpinner {
     virtual int FreeSpinsOwed() const { return 0; }
     // A window of symbols to show when the spin is refused.
     virtual std::vector<std::vector<int>> RestingMatrix() const = 0;
-    virtual SpinOutcome Spin(int betLines, int betPerLine) = 0;
+    virtual SpinOutcome Spin(const Zeph::Data::Bet& bet) = 0;
     // The machine's big-win threshold in bets per line.
     virtual int BigWinMultiple() const = 0;
     // The player's bonus counters of this machine (a JSON object text), read when seated and

@@ -92,6 +92,24 @@ Extra ReadExtra(const std::string& record, const std::string& legacy) {
     return {legacy, 0, record, record};
 }
 
+// The change log holds the extra-configuration records made since they moved there beside the
+// change records; they are the ones that open with "@".
+bool IsExtra(std::string_view record) {
+    return ParseTagged(record).has_value();
+}
+
+// Every extra-configuration record: those of log "extra_conf" (written before the move), then
+// those of the change log, each in its order.
+std::vector<Extra> Extras(const std::string& legacy) {
+    std::vector<Extra> out;
+    for (const auto& r : Records(StoreKeys::LOG_KEY_EXTRA_CONF))
+        out.push_back(ReadExtra(r, legacy));
+    for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
+        if (IsExtra(r)) out.push_back(ReadExtra(r, legacy));
+    }
+    return out;
+}
+
 void Step(std::string_view name) {
     if (ChangeLog::stepHook) ChangeLog::stepHook(name);
 }
@@ -104,10 +122,11 @@ std::int64_t ChangeLog::NextSeq() {
     if (!lastSeq_) {
         const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
         std::int64_t last = 0;
-        for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP))
-            last = std::max(last, Change::Read(r, legacy).seq);
-        for (const auto& r : Records(StoreKeys::LOG_KEY_EXTRA_CONF))
-            last = std::max(last, ReadExtra(r, legacy).seq);
+        for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
+            if (!IsExtra(r)) last = std::max(last, Change::Read(r, legacy).seq);
+        }
+        for (const Extra& extra : Extras(legacy))
+            last = std::max(last, extra.seq);
         for (const auto& r : Records(StoreKeys::LOG_KEY_MERGED))
             last = std::max(last, Merged::Read(r, legacy).upto);
         lastSeq_ = last;
@@ -124,7 +143,8 @@ bool ChangeLog::AppendChange(std::string_view owner, std::int64_t chipDelta, std
 bool ChangeLog::AppendExtraConf(std::string_view owner, std::string_view json) {
     const std::string record =
         "@" + std::string(owner) + ";" + std::to_string(NextSeq()) + ";" + std::string(json);
-    return LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_EXTRA_CONF, record);
+    // Beside the change records, so that a spin's changes reach the disk with one flush of one file.
+    return LocalStorageHelper::appendLog(StoreKeys::LOG_KEY_CHIP_EXP, record);
 }
 
 namespace {
@@ -148,6 +168,7 @@ ChangeLog::Sums ChangeLog::PendingSums(std::string_view owner, bool logErrors) c
     const std::int64_t upto = merged ? merged->upto : -1;
     Sums sums;
     for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
+        if (IsExtra(r)) continue;
         const Change change = Change::Read(r, legacy);
         if (change.owner != owner || change.seq <= upto || change.text.empty()) continue;
         const auto parts = Split(change.text, ';');
@@ -172,12 +193,42 @@ std::optional<std::string> ChangeLog::PendingExtraConf(std::string_view owner) c
     const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
     const auto merged = FindMerged<Merged>(owner, legacy);
     const std::int64_t upto = merged ? merged->upto : -1;
-    std::optional<std::string> last;
-    for (const auto& r : Records(StoreKeys::LOG_KEY_EXTRA_CONF)) {
-        const Extra extra = ReadExtra(r, legacy);
-        if (extra.owner == owner && extra.seq > upto && !extra.json.empty()) last = extra.json;
+    // The latest in the order of changes; among equals (records without a number) the last one.
+    const Extra* last = nullptr;
+    const std::vector<Extra> extras = Extras(legacy);
+    for (const Extra& extra : extras) {
+        if (extra.owner != owner || extra.seq <= upto || extra.json.empty()) continue;
+        if (!last || extra.seq >= last->seq) last = &extra;
     }
-    return last;
+    if (!last) return std::nullopt;
+    return last->json;
+}
+
+void ChangeLog::EditPendingExtraConf(std::string_view owner,
+                                     const std::function<std::string(const std::string&)>& edit) {
+    const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
+    const auto merged = FindMerged<Merged>(owner, legacy);
+    const std::int64_t upto = merged ? merged->upto : -1;
+    const struct {
+        const char* key;
+        bool changeLog;  // holds change records too
+    } logs[] = {{StoreKeys::LOG_KEY_EXTRA_CONF, false}, {StoreKeys::LOG_KEY_CHIP_EXP, true}};
+    for (const auto& [key, changeLog] : logs) {
+        std::vector<std::string> records = Records(key);
+        bool edited = false;
+        for (std::string& r : records) {
+            if (changeLog && !IsExtra(r)) continue;
+            const Extra extra = ReadExtra(r, legacy);
+            if (extra.owner != owner || extra.seq <= upto || extra.json.empty()) continue;
+            const std::string json = edit(extra.json);
+            if (json == extra.json) continue;
+            // A record without a number keeps none, so that it stays older than every numbered one.
+            r = extra.seq > 0 ? "@" + extra.owner + ";" + std::to_string(extra.seq) + ";" + json : json;
+            edited = true;
+        }
+        if (edited && !LocalStorageHelper::writeLog(key, records))
+            Engine::Log::Error("edit extra conf log failed");
+    }
 }
 
 std::optional<std::string> ChangeLog::StoredLine(std::string_view owner) const {
@@ -190,6 +241,7 @@ bool ChangeLog::NeedsUpload(std::string_view owner) const {
     if (const auto line = StoredLine(owner); line && Split(*line, ';').size() >= 3) return true;
     const std::string legacy = legacyOwner_ ? legacyOwner_() : std::string();
     for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
+        if (IsExtra(r)) continue;
         const Change change = Change::Read(r, legacy);
         if (change.owner == owner && Split(change.text, ';').size() >= 2) return true;
     }
@@ -201,8 +253,18 @@ void ChangeLog::Compact(std::string_view owner, std::int64_t upto) {
     std::vector<std::string> changes;
     bool dropped = false;
     for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
-        const Change change = Change::Read(r, legacy);
-        if (r.empty() || (change.owner == owner && change.seq <= upto)) {
+        std::string mine;
+        std::int64_t seq = 0;
+        if (IsExtra(r)) {
+            Extra extra = ReadExtra(r, legacy);
+            mine = std::move(extra.owner);
+            seq = extra.seq;
+        } else {
+            Change change = Change::Read(r, legacy);
+            mine = std::move(change.owner);
+            seq = change.seq;
+        }
+        if (r.empty() || (mine == owner && seq <= upto)) {
             dropped = true;
             continue;
         }
@@ -234,11 +296,11 @@ std::optional<std::string> ChangeLog::Merge(std::string_view owner, const LineBu
     }
     std::int64_t upto = -1;
     for (const auto& r : Records(StoreKeys::LOG_KEY_CHIP_EXP)) {
+        if (IsExtra(r)) continue;
         const Change change = Change::Read(r, legacy);
         if (change.owner == owner) upto = std::max(upto, change.seq);
     }
-    for (const auto& r : Records(StoreKeys::LOG_KEY_EXTRA_CONF)) {
-        const Extra extra = ReadExtra(r, legacy);
+    for (const Extra& extra : Extras(legacy)) {
         if (extra.owner == owner) upto = std::max(upto, extra.seq);
     }
     const Sums sums = PendingSums(owner, true);

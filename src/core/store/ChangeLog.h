@@ -1,15 +1,18 @@
 #pragma once
 // The player's pending changes on their way to the server: the change log "chip_exp" (one record
-// per chip or experience change), the extra-configuration log "extra_conf" and the merged update
-// line awaiting the server's confirmation, log "merged". Every record names its owner (the
-// player's uid), so that a player who logs in on the same device never uploads another's
-// changes; the others' records are kept for their owners.
+// per chip or experience change, and one per change of the extra configuration), the
+// extra-configuration log "extra_conf" (read and emptied, no longer written: its records now lie
+// in the change log, so that the changes of one spin reach the disk with one flush of one file)
+// and the merged update line awaiting the server's confirmation, log "merged". Every record names its owner
+// (the player's uid), so that a player who logs in on the same device never uploads another's changes; the
+// others' records are kept for their owners.
 //
 // Records (each one Base64 line of its log):
 //   change        "<chip delta>;<exp delta>;<owner>;<seq>"
 //   extra conf    "@<owner>;<seq>;<the whole extra configuration as JSON>"
 //   merged line   "@<owner>;<upto>;<the line>"
-// seq numbers the change and extra-conf records in the order they were made; a merged line holds
+// seq numbers the change and extra-conf records in the order they were made (the latest
+// extra-conf record is the one with the highest seq, wherever it lies); a merged line holds
 // every record of its owner up to and including `upto`. Storing a merged line is therefore the
 // one step that moves records from the logs into the line: records up to `upto` that a crash left
 // in the logs are no longer counted, and are removed with the next rewrite. Records written by
@@ -40,6 +43,10 @@ class ChangeLog {
     // their errors when `logErrors`).
     Sums PendingSums(std::string_view owner, bool logErrors) const;
     std::optional<std::string> PendingExtraConf(std::string_view owner) const;
+    // Rewrites the owner's extra-configuration records not yet in a merged line through `edit`
+    // (a change made here only, that a later read must not undo).
+    void EditPendingExtraConf(std::string_view owner,
+                              const std::function<std::string(const std::string&)>& edit);
     // The owner's stored line, when there is one.
     std::optional<std::string> StoredLine(std::string_view owner) const;
     // Anything of the owner's waiting for upload.

@@ -27,20 +27,38 @@ std::optional<FileIo::Stamp> UserRecordStamp() {
 }
 }  // namespace
 
+void DataStoreAgent::LayPendingExtraConf(UserData& user) const {
+    if (!user.id) return;
+    // A logged change of the extra configuration is newer than a record without it (a process
+    // that died before its next forced flush, a login's record from the server, which has not
+    // been sent it yet): the log's latest holds the whole configuration.
+    const auto pending = Changes().PendingExtraConf(*user.id);
+    if (!pending) return;
+    Json conf = JsonText::Parse(*pending);
+    if (conf.is_object()) user.extraConf = std::move(conf);
+}
+
 std::optional<UserData> DataStoreAgent::GetLocalUserData() const {
     if (userDirty_) return user_;
     const std::optional<FileIo::Stamp> stamp = UserRecordStamp();
     if (user_ && stamp && stamp == userStamp_) return user_;
-    user_ = GetConfRecord<UserData>(StoreKeys::USER);
-    userStamp_ = user_ ? stamp : std::nullopt;
+    std::optional<UserData> read = GetConfRecord<UserData>(StoreKeys::USER);
+    user_ = read;
+    userStamp_ = read ? stamp : std::nullopt;
+    if (read) {
+        LayPendingExtraConf(*read);
+        user_ = std::move(read);
+    }
     return user_;
 }
 
 void DataStoreAgent::UpdateUserData(const UserData& ud) {
-    user_ = ud;
+    UserData laid = ud;
+    LayPendingExtraConf(laid);
+    user_ = laid;
     userDirty_ = false;
     userStamp_.reset();
-    if (UpdateConfRecord(StoreKeys::USER, ud)) userStamp_ = UserRecordStamp();
+    if (UpdateConfRecord(StoreKeys::USER, laid)) userStamp_ = UserRecordStamp();
 }
 
 bool DataStoreAgent::UpdateConfRecord(std::string_view key, const IJSONObj& record) {

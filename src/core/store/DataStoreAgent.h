@@ -25,6 +25,7 @@
 
 #include "core/lobby/LobbyData.h"
 #include "core/lobby/PromoItemData.h"
+#include "core/lobby/UserData.h"
 #include "core/store/BundleDownloadQueue.h"
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgentContentLinks.h"
@@ -35,7 +36,6 @@
 #include "core/store/PlayerValues.h"
 #include "core/store/PromoOffers.h"
 #include "core/store/PurchaseProofQueue.h"
-#include "core/lobby/UserData.h"
 #include "core/util/DateTime.h"
 #include "core/util/JsonHelper.h"
 #include "core/web/WebServiceRecords.h"
@@ -65,15 +65,17 @@ class DataStoreAgent : public Engine::Component {
 
     // --- Player record: conf "usr".
     // The record as it stands: kept in memory once read, and read again only when the file
-    // changed under it; none when the conf is missing or does not load.
+    // changed under it, with its owner's latest extra configuration from the change log laid
+    // over it; none when the conf is missing or does not load.
     std::optional<UserData> GetLocalUserData() const;
-    // Writes `ud` as conf "usr" at once; the cached values are left as they are.
+    // Writes `ud` as conf "usr" at once, with its owner's latest extra configuration from the
+    // change log laid over it; the cached values are left as they are.
     void UpdateUserData(const UserData& ud);
     // Flushes what was appended to the logs to the disk when `force` or SYNC_INTERVAL_SECONDS
     // have passed since the last flush; when `force`, a changed player record is written first.
-    // Chips and experience changed between uploads live in the change log (and the balance on
-    // the server), so the record itself is written only when forced: before a line is sent, on
-    // pause, quit and destroy.
+    // Chips, experience and the extra configuration changed between uploads live in the change
+    // log (and the balance on the server), so the record itself is written only when forced:
+    // before a line is built, on pause, quit and destroy.
     void FlushValues(bool force);
     static constexpr double SYNC_INTERVAL_SECONDS = 1.0;
 
@@ -310,14 +312,16 @@ class DataStoreAgent : public Engine::Component {
                       std::uint64_t generation);
     void EndFlush(std::uint64_t generation, bool ok, std::optional<std::int64_t> chips,
                   std::optional<std::int64_t> exp, const FlushCallback& callback);
-    ChangeLog& Changes();
+    ChangeLog& Changes() const;
     // The player whose changes are recorded and sent: the session's uid, else the stored one's.
     std::string CurrentOwner() const;
-    // The changed player record: chips and experience wait for the next forced flush (the
-    // change log holds them); any other change is written at once (`now`).
+    // The changed player record: what the change log holds (chips, experience, a logged extra
+    // configuration) waits for the next forced flush; any other change is written at once (`now`).
     void KeepUserData(const UserData& ud, bool now = false);
     bool WriteUserRecord();
-    std::unique_ptr<ChangeLog> changeLog_;            // made on first use
+    // Lays the owner's latest logged extra configuration, when there is one, over `user`.
+    void LayPendingExtraConf(UserData& user) const;
+    mutable std::unique_ptr<ChangeLog> changeLog_;    // made on first use
     mutable std::optional<UserData> user_;            // the record as last read or changed
     mutable std::optional<FileIo::Stamp> userStamp_;  // the file's stamp when `user_` was read
     bool userDirty_ = false;                          // `user_` changed since it was written

@@ -8,11 +8,13 @@
 // with a non-zero code) drops it, so that it cannot hold every later line back. Only the
 // current player's records are ever sent (ChangeLog.h).
 //
-// Durability: each change of chips or experience is one record appended to the open log, which
-// reaches the disk at most once per frame (no more often than SYNC_INTERVAL_SECONDS), on pause
-// and quit, and before a line is sent. The player record is written with it only then: what it
-// holds of chips and experience is in the log and on the server meanwhile. A change of anything
-// else in the record (claim times, the extra configuration) is written at once.
+// Durability: each change of chips, experience or the extra configuration is one record appended
+// to the open change log, which reaches the disk at most once per frame (no more often than
+// SYNC_INTERVAL_SECONDS), on pause and quit, and before a line is built. The player record is
+// written only then: what it holds of chips and experience is in the log and on the server
+// meanwhile, and its extra configuration is the latest extra-configuration record of the log,
+// laid over the record whenever it is read from the file. A change that leaves no record (claim
+// times, a prefix removal that is not sent) is written at once.
 
 #include "core/store/ChangeLog.h"
 #include "core/store/DataStoreAgent.h"
@@ -40,7 +42,7 @@ std::string JsonTextOf(const Json& value) {
 // ---------------------------------------------------------------------------------------------
 // Player record and durability
 
-ChangeLog& DataStoreAgent::Changes() {
+ChangeLog& DataStoreAgent::Changes() const {
     if (!changeLog_) {
         // Records of the previous version carry no owner: they are the stored player's.
         changeLog_ = std::make_unique<ChangeLog>([this] {
@@ -79,8 +81,9 @@ void DataStoreAgent::FlushValues(bool force) {
     if (force) WriteUserRecord();
     const double now = Engine::Time::realtimeAsDouble();
     if (!force && now - lastSyncTime_ < SYNC_INTERVAL_SECONDS) return;
-    if (!OpenLogFiles::Pending()) return;
-    LocalStorageHelper::SyncPending();
+    if (!force && !OpenLogFiles::Pending()) return;
+    // A frame's appends are flushed off the frame; a forced flush waits for the disk.
+    OpenLogFiles::Sync(!force);
     lastSyncTime_ = now;
 }
 
@@ -207,7 +210,9 @@ std::optional<std::string> DataStoreAgent::GetUserExtraConfString(std::string_vi
 
 void DataStoreAgent::WriteExtraConf(UserData& user, bool appendToLog, bool logText) {
     values_.WroteExtraConf(user.extraConf);
-    KeepUserData(user, true);
+    // A logged change is on file through its record; the player record follows with the next
+    // forced flush.
+    KeepUserData(user, !appendToLog);
     if (!appendToLog) return;
     const std::string text = JsonText::Dump(*user.extraConf);
     if (logText) Engine::Log::Info("write extra conf " + text);
@@ -255,6 +260,17 @@ void DataStoreAgent::UnSetUserExtraConfWithPrefix(std::string_view prefix, bool 
     }
     for (const std::string& name : doomed)
         user->extraConf->erase(name);
+    if (!send && !doomed.empty()) {
+        // Not sent as a change of its own; but the logged configuration, laid over the record when
+        // it is read again, must not bring the keys back.
+        Changes().EditPendingExtraConf(CurrentOwner(), [&doomed](const std::string& text) {
+            Json conf = JsonText::Parse(text);
+            if (!conf.is_object()) return text;
+            for (const std::string& name : doomed)
+                conf.erase(name);
+            return JsonText::Dump(conf);
+        });
+    }
     WriteExtraConf(*user, send, true);
 }
 
@@ -278,8 +294,10 @@ bool DataStoreAgent::needFlushLocalLogToServer() {
 
 std::optional<std::string> DataStoreAgent::BuildMergedLine(const std::string& owner, std::int64_t reportChip,
                                                            std::int64_t reportExp, bool* stored) {
-    // What the line is built from must be on file first.
-    FlushValues(false);
+    // What the line is built from must be on file first, and the player record with it: once the
+    // line is stored the records it holds leave the log, so the record must already carry them.
+    if (!WriteUserRecord()) return std::nullopt;
+    FlushValues(true);
     return Changes().Merge(
         owner,
         [reportChip, reportExp](const ChangeLog::Sums& sums, const std::optional<std::string>& extra) {

@@ -94,7 +94,9 @@ void LocalStorageHelper::UpdateMiscStringConf(std::string_view key, const std::o
         Purge(name);
         return;
     }
-    if (!WriteEncoded(name, *v))
+    // Written during play (a spin may change one): replaced atomically now, on the disk with the
+    // next SyncPending(), as the player record.
+    if (!name || !WriteAtomically(*name, Utilities::Encrypt(*v), "\n", false))
         Engine::Log::Error("save misc string conf file failed! " + name.value_or(std::string()));
 }
 

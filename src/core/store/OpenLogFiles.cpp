@@ -5,9 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "core/store/FileIo.h"
 #include "platform/engine/Log.h"
@@ -20,10 +25,98 @@ struct OpenFile {
     bool dirty = false;
 };
 
+bool SyncFd(int fd, const std::string& what);
+
+// Flushes logs off the main thread: each job is a duplicate of a log's descriptor, so the log may
+// be closed meanwhile; what was written before the job was queued is on the disk once it ran.
+class BackgroundSync {
+  public:
+    ~BackgroundSync() {
+        if (!Mine()) {
+            (void)worker_.release();  // the parent's thread: this process has none to join
+            return;
+        }
+        Wait();
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (worker_) worker_->join();
+    }
+    // Called on the main thread only, as Wait().
+    void Queue(int fd, std::string path) {
+        if (owner_ != 0 && !Mine()) {
+            // A child process (fork) has no worker: it flushes in place.
+            const bool ok = SyncFd(fd, path);
+            ::close(fd);
+            if (!ok) childFailed_ = true;
+            return;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back({fd, std::move(path)});
+            if (!worker_) {
+                owner_ = ::getpid();
+                worker_ = std::make_unique<std::thread>([this] { Run(); });
+            }
+        }
+        wake_.notify_all();
+    }
+    // Until every queued flush ran; false when one failed since the last call.
+    bool Wait() {
+        if (owner_ != 0 && !Mine()) {
+            const bool ok = !childFailed_;
+            childFailed_ = false;
+            return ok;
+        }
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+        const bool ok = !failed_;
+        failed_ = false;
+        return ok;
+    }
+
+  private:
+    struct Job {
+        int fd;
+        std::string path;
+    };
+    bool Mine() const { return owner_ == 0 || owner_ == ::getpid(); }
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+            if (jobs_.empty()) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            const bool ok = SyncFd(job.fd, job.path);
+            ::close(job.fd);
+            lock.lock();
+            busy_ = false;
+            if (!ok) failed_ = true;
+            if (jobs_.empty()) idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> jobs_;
+    bool busy_ = false;
+    bool failed_ = false;
+    bool stop_ = false;
+    pid_t owner_ = 0;  // the process whose worker runs the jobs
+    bool childFailed_ = false;
+    std::unique_ptr<std::thread> worker_;
+};
+
 struct Registry {
     std::map<std::string, OpenFile, std::less<>> open;
     std::set<std::string, std::less<>> unsynced;  // renamed into place, not yet flushed
     std::set<std::string, std::less<>> dirs;      // directories that gained an entry
+    BackgroundSync background;                    // its jobs hold descriptors of their own
     ~Registry() {
         for (auto& [path, file] : open)
             ::close(file.fd);
@@ -74,12 +167,6 @@ bool SyncFd(int fd, const std::string& what) {
     if (::fdatasync(fd) == 0) return true;
     Engine::Log::Error("sync " + what + " failed: " + std::strerror(errno));
     return false;
-}
-
-// Opens `path` (with the extra open flags) and flushes it; one that is gone since is no failure.
-bool SyncPath(const std::string& path, int flags) {
-    const FileIo::Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
-    return fd.get() < 0 || SyncFd(fd.get(), path);
 }
 
 }  // namespace
@@ -144,20 +231,34 @@ bool Pending() {
     return false;
 }
 
-bool Sync() {
+bool Sync(bool inBackground) {
     Registry& r = State();
-    bool ok = true;
+    // A flush that must hold before something else happens waits for the queued ones too.
+    bool ok = inBackground || r.background.Wait();
+    // The worker runs its jobs in order: files first, then the directories that name them.
+    const auto flush = [&](int fd, const std::string& what, bool owned) {
+        if (fd < 0) return;  // gone since: nothing to flush
+        if (inBackground) {
+            const int job = owned ? fd : ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (job >= 0) {
+                r.background.Queue(job, what);
+                return;
+            }
+        }
+        ok = SyncFd(fd, what) && ok;
+        if (owned) ::close(fd);
+    };
     for (auto& [path, file] : r.open) {
         if (!file.dirty) continue;
-        ok = SyncFd(file.fd, path) && ok;
         file.dirty = false;
+        flush(file.fd, path, false);
     }
     for (const std::string& path : r.unsynced)
-        ok = SyncPath(path, 0) && ok;
+        flush(::open(path.c_str(), O_RDONLY | O_CLOEXEC), path, true);
     r.unsynced.clear();
     // New names and renames are durable only once their directory is.
     for (const std::string& dir : r.dirs)
-        ok = SyncPath(dir, O_DIRECTORY) && ok;
+        flush(::open(dir.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY), dir, true);
     r.dirs.clear();
     return ok;
 }

@@ -2,8 +2,8 @@
 // Logs are appended through descriptors kept open between calls, one write per record, so an
 // append costs the same at the first record and the fifty-thousandth. Nothing is flushed to
 // the disk per append: Sync() does that for every file written since the last one (the data
-// agent calls it at most once per frame, and on pause and quit). A file that is replaced or
-// deleted is forgotten first, so that no append lands in a file that is gone. Main thread only.
+// agent calls it at most once per frame, in the background, and on pause and quit, waiting). A file that is
+// replaced or deleted is forgotten first, so that no append lands in a file that is gone. Main thread only.
 #include <string>
 #include <string_view>
 
@@ -18,8 +18,10 @@ void MarkUnsynced(const std::string& path);
 void Forget(const std::string& path);
 void ForgetAll();
 // Flushes every file written since the last call, and the directory when files were created.
-// False when a flush failed (logged).
-bool Sync();
+// False when a flush failed (logged). `inBackground`: the flushes run in order on a worker
+// thread and this returns at once (a later failure is logged, and reported by the next call
+// that waits); otherwise every flush, also those queued before, has ended on return.
+bool Sync(bool inBackground = false);
 // Whether anything waits for Sync().
 bool Pending();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Affine.h"
 #include "platform/render/Renderer.h"
@@ -12,10 +13,13 @@ namespace Debug {
 
 namespace {
 
-// Every live GUI, first made first: screens without a GUI above them use the first.
+// Every live GUI of this run, first made first: screens without a GUI above them use the first.
+// Kept in the engine context, so a reset starts with none. Main thread only.
+struct LiveGuis {
+    std::vector<DebugGui*> list;
+};
 std::vector<DebugGui*>& Live() {
-    static std::vector<DebugGui*> live;
-    return live;
+    return Engine::Context::Current().Service<LiveGuis>()->list;
 }
 
 constexpr Engine::Color kButtonFace{0.16f, 0.18f, 0.24f, 0.92f};

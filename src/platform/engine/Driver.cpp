@@ -37,13 +37,16 @@ std::int64_t RunLoop(const DriverOptions& options) {
     using Clock = std::chrono::steady_clock;
     std::int64_t frames = 0;
     auto last = Clock::now();
+    FramePacer pacer;
+    pacer.Restart(last);
     int still = 0;  // frames in a row that changed nothing on screen
     while (!Application::isQuitting() && (options.max_frames < 0 || frames < options.max_frames)) {
         if (!options.real_time) {
             Frame(options.fixed_step);
         } else {
             const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFps;
-            const auto period = std::chrono::duration<double>(1.0 / fps);
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
             const auto now = Clock::now();
             const double dt = std::min(std::chrono::duration<double>(now - last).count(), kMaxRealStep);
             last = now;
@@ -52,13 +55,14 @@ std::int64_t RunLoop(const DriverOptions& options) {
             // Moving, frames come at the frame rate (events wait for the next one); resting, an
             // event wakes the loop at once.
             const bool rest = still >= kStillFramesBeforeRest && TheWait();
-            const auto due = now + std::chrono::duration_cast<Clock::duration>(
-                                       rest ? std::chrono::duration<double>(kRestStep) : period);
             if (rest) {
+                const auto due = now + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(kRestStep));
                 const double left = std::chrono::duration<double>(due - Clock::now()).count();
                 if (left > 0) TheWait()(left);
+                pacer.Restart(Clock::now());  // the frame after a rest runs at once, the next a period on
             } else {
-                std::this_thread::sleep_until(due);
+                std::this_thread::sleep_until(pacer.Next(Clock::now(), period));
             }
         }
         frames += 1;

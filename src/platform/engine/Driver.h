@@ -2,6 +2,7 @@
 // Runs the frame loop: at a fixed step as fast as it can (tests, headless runs) or in real time
 // at the application's target frame rate (the app). Stops after a number of frames or when
 // Application::Quit is called, then sends the quit notification.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
@@ -26,5 +27,26 @@ using StillProbe = std::function<bool()>;
 void SetStillProbe(StillProbe probe);  // null: every frame counts as moving
 inline constexpr double kRestStep = 0.05;
 inline constexpr int kStillFramesBeforeRest = 30;
+
+// When the real-time loop's frames are due. Each is due one period after the last was due, not
+// after the loop woke: a sleep that overshoots a little does not push every later frame back
+// (at 30 frames a second a 0.2 ms overshoot would lose a frame every five seconds). A loop that
+// fell more than a period behind (a long frame, a rest, a stall) starts afresh from now instead
+// of running the missed frames back to back.
+class FramePacer {
+  public:
+    using Clock = std::chrono::steady_clock;
+    // The frame after the one that started at `start` (the first, or the first after a rest).
+    void Restart(Clock::time_point start) { due_ = start; }
+    // When the next frame is due, now being `now`.
+    Clock::time_point Next(Clock::time_point now, Clock::duration period) {
+        due_ += period;
+        if (due_ + period < now) due_ = now;
+        return due_;
+    }
+
+  private:
+    Clock::time_point due_{};
+};
 
 }  // namespace Engine

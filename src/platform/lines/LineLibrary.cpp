@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/lines/PolyLine.h"
 
 namespace Lines {
 namespace {
+// Kept in the engine context, so a reset starts with a fresh library.
+struct LibrarySlot {
+    std::unique_ptr<LineLibrary> library = std::make_unique<LineLibrary>();
+};
 std::unique_ptr<LineLibrary>& Slot() {
-    static std::unique_ptr<LineLibrary> library = std::make_unique<LineLibrary>();
-    return library;
+    return Engine::Context::Current().Service<LibrarySlot>()->library;
 }
 }  // namespace
 

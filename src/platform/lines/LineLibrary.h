@@ -1,6 +1,7 @@
 #pragma once
 // What every line shares: the named end caps, the camera lines are drawn for, and the list of
-// lines on screen. One library is current; Reset() puts a fresh one in place (tests do so).
+// lines on screen. One library is current per run (it lives in the engine context, so
+// Engine::Reset starts a fresh one); Reset() puts a fresh one in place at once.
 //
 // Widths are in screen pixels of the line camera; `unitsPerPixel` is how many world units one
 // of its pixels spans (1 for the 2D cameras, whose world unit is a pixel).

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/Context.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/PointerHandler.h"
@@ -28,9 +29,12 @@ struct State {
     std::int64_t lastInputFrame = -1;
 };
 
+// Kept in the engine context: a reset forgets the press and click history with everything else.
+struct StateSlot {
+    State state;
+};
 State& S() {
-    static State state;
-    return state;
+    return Engine::Context::Current().Service<StateSlot>()->state;
 }
 
 bool Accepts(const Engine::GameObject& o) {

@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Context.h"
 #include "platform/ui/Settings.h"
 #include "platform/ui/UICamera.h"
 
 namespace UI {
 namespace {
+// The roots of this run, kept in the engine context so a reset starts with none.
+struct RootList {
+    std::vector<Engine::Ref<UIRoot>> roots;
+};
 std::vector<Engine::Ref<UIRoot>>& Roots() {
-    static std::vector<Engine::Ref<UIRoot>> roots;
-    return roots;
+    return Engine::Context::Current().Service<RootList>()->roots;
 }
 void Prune() {
     auto& roots = Roots();

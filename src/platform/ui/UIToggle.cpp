@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/engine/Context.h"
 #include "platform/ui/Settings.h"
 
 namespace UI {
 namespace {
+// The toggles of this run, kept in the engine context so a reset starts with none.
+struct ToggleList {
+    std::vector<Engine::Ref<UIToggle>> toggles;
+};
 std::vector<Engine::Ref<UIToggle>>& All() {
-    static std::vector<Engine::Ref<UIToggle>> toggles;
-    return toggles;
+    return Engine::Context::Current().Service<ToggleList>()->toggles;
 }
 }  // namespace
 

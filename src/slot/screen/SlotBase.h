@@ -154,9 +154,9 @@ class SlotBase : public Engine::Component {
     void OnAutoSpin();
     void SetAutoSpinLabel(bool isAutoSpin, std::int32_t count);
     void ResumeAutoSpinLabel();
-    // Sets lines and bet per line as given (a value of 0 keeps the current one), past the
+    // Sets lines and bet per line as given (a figure of 0 keeps the current one), past the
     // controls' limits: the unattended session's bet flags.
-    void SetBet(std::int32_t lines, std::int32_t betPerLine);
+    void SetBet(const Data::Bet& bet);
     void DoBuy();
     void DoMyInfo();
     void OnHelp();
@@ -168,7 +168,7 @@ class SlotBase : public Engine::Component {
     // --- spin cycle --------------------------------------------------------------------------
     void OnSpin();
     void NeedMoreMoney();
-    void ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck);
+    void ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck, const Data::Bet& asked);
     void SpinResultCallback();
 
     // --- balance and experience ----------------------------------------------------------------

@@ -63,21 +63,25 @@ constexpr double kPanelSettleSeconds = 0.4;
 }  // namespace
 
 void SlotBase::DoIncLine() {
+    // The line display's change stops the screen's routines, a running spin's among them: while
+    // one runs the lines stay as they are.
+    if (!slotData_.isInput) return;
     Sound("Increase");
-    const std::int32_t old = slotData_._betLines;
-    slotData_._betLines = NextLines(slotData_._betLines, rules_.maxPayLines);
+    const std::int32_t old = slotData_._bet.lines;
+    slotData_._bet.lines = NextLines(slotData_._bet.lines, rules_.maxPayLines);
     SetBetLabels();
     HideAutoPanel();
-    if (_lineManager) _lineManager->DoIncLine(old, slotData_._betLines, [this] { StopAnimation(); });
+    if (_lineManager) _lineManager->DoIncLine(old, slotData_._bet.lines, [this] { StopAnimation(); });
 }
 
 void SlotBase::DoDecLine() {
+    if (!slotData_.isInput) return;
     Sound("Decrease");
-    const std::int32_t old = slotData_._betLines;
-    slotData_._betLines = PreviousLines(slotData_._betLines);
+    const std::int32_t old = slotData_._bet.lines;
+    slotData_._bet.lines = PreviousLines(slotData_._bet.lines);
     SetBetLabels();
     HideAutoPanel();
-    if (_lineManager) _lineManager->DoDecLine(old, slotData_._betLines, [this] { StopAnimation(); });
+    if (_lineManager) _lineManager->DoDecLine(old, slotData_._bet.lines, [this] { StopAnimation(); });
 }
 
 void SlotBase::RefreshAllowed() {
@@ -91,10 +95,10 @@ void SlotBase::DoIncBetPerLine() {
     HideAutoPanel();
     Sound("Increase");
     RefreshAllowed();
-    slotData_._betPerLines = NextBet(slotData_._betPerLines, rules_.allowedBets);
-    if (!rules_.allowedBets.empty() && slotData_._betPerLines == rules_.allowedBets.back()) {
+    slotData_._bet.perLine = NextBet(slotData_._bet.perLine, rules_.allowedBets);
+    if (!rules_.allowedBets.empty() && slotData_._bet.perLine == rules_.allowedBets.back()) {
         const auto level =
-            UnlockLevel(Data::DataManager::Instance().LevelDataList(), kBetColumn, slotData_._betPerLines);
+            UnlockLevel(Data::DataManager::Instance().LevelDataList(), kBetColumn, slotData_._bet.perLine);
         if (level) {
             betTip_ = kUnlockTips + std::to_string(*level);
             ShowTip(BetTipParent(), {0, kTipRise, 1}, betTip_);
@@ -108,13 +112,13 @@ void SlotBase::DoDecBetPerLine() {
     HideAutoPanel();
     Sound("Decrease");
     RefreshAllowed();
-    slotData_._betPerLines = PreviousBet(slotData_._betPerLines, rules_.allowedBets);
+    slotData_._bet.perLine = PreviousBet(slotData_._bet.perLine, rules_.allowedBets);
     SetBetLabels();
 }
 
-void SlotBase::SetBet(std::int32_t lines, std::int32_t betPerLine) {
-    if (lines > 0) slotData_._betLines = lines;
-    if (betPerLine > 0) slotData_._betPerLines = betPerLine;
+void SlotBase::SetBet(const Data::Bet& bet) {
+    if (bet.lines > 0) slotData_._bet.lines = bet.lines;
+    if (bet.perLine > 0) slotData_._bet.perLine = bet.perLine;
     SetBetLabels();
 }
 

@@ -96,7 +96,10 @@ void SlotBase::RaiseButtonState(bool enabled) {
 Engine::Routine SlotBase::GetSpinResult() {
     _startSpinTime = Now();
     awaitingReply_ = true;
-    if (services_.sendSpin) services_.sendSpin(slotData_._betLines, slotData_._betPerLines);
+    // The reply is read at the bet it was asked at: the controls stay open meanwhile and a change
+    // there is the next spin's.
+    const Data::Bet asked = slotData_._bet;
+    if (services_.sendSpin) services_.sendSpin(asked);
     std::shared_ptr<const Protocol::slot::SlotSpinAck> reply =
         services_.storedReply ? services_.storedReply() : nullptr;
     auto lost = [this] { return services_.requestLost && services_.requestLost(); };
@@ -108,7 +111,7 @@ Engine::Routine SlotBase::GetSpinResult() {
     }
     awaitingReply_ = false;
     if (!reply && services_.spinTimedOut) services_.spinTimedOut();
-    ParseSpinResult(reply.get());
+    ParseSpinResult(reply.get(), asked);
 }
 
 Engine::Routine SlotBase::DoRollFirstOnNetwork() {
@@ -184,8 +187,8 @@ Engine::Routine SlotBase::RepeatLoop(double stepTime, std::int32_t count,
     StartCoroutine(RepeatLoop(stepTime, count, std::move(step), std::move(beforeLast), std::move(stop)));
 }
 
-void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck) {
-    const SpinIntake intake = ReadSpinReply(spinAck, shape, slotData_._betPerLines, slotData_._betLines);
+void SlotBase::ParseSpinResult(const Protocol::slot::SlotSpinAck* spinAck, const Data::Bet& asked) {
+    const SpinIntake intake = ReadSpinReply(spinAck, shape, asked);
     if (intake.kind == SpinIntake::Kind::Failed) {
         CheckShowTop();
         slotData_.isInput = true;

@@ -3,16 +3,17 @@
 // free-spin run.
 #include <cstdint>
 
+#include "slotmath/result/Bet.h"
+
 namespace Zeph::Slot {
 
 struct SlotData {
     bool isInput = true;  // a spin may start
     std::int64_t _totalMiniGameToken = 0;
     std::int32_t _totalMiniGameFreeCount = 0;
-    std::int32_t _betLines = 15;
-    std::int32_t _betPerLines = 10;
-    std::int64_t _myCash = 0;      // the balance shown
-    std::int64_t _lastMyCash = 0;  // where count-ups start
+    Data::Bet _bet{.lines = 15, .perLine = 10};  // what the next spin bets
+    std::int64_t _myCash = 0;                    // the balance shown
+    std::int64_t _lastMyCash = 0;                // where count-ups start
     std::int64_t _lastUserExp = 0;
     std::int64_t _totalWin = 0;
     std::int64_t _totalBet = 0;

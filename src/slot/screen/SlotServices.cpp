@@ -68,9 +68,7 @@ std::vector<std::string> NewMachineOffers(std::int64_t level, const std::string&
 
 SlotServices SlotServices::Defaults(Data::SlotEngine* engine) {
     SlotServices s;
-    s.sendSpin = [](std::int32_t lines, std::int32_t unit) {
-        Net::SlotProtoHandler::SendSpinReq(lines, unit);
-    };
+    s.sendSpin = [](const Data::Bet& bet) { Net::SlotProtoHandler::SendSpinReq(bet); };
     s.storedReply = [] { return Net::SlotProtoHandler::_spinAck(); };
     s.clearReply = [] { Net::SlotProtoHandler::ClearSlotSpinData(); };
     s.requestLost = [] { return Net::SlotProtoHandler::IsSpinRequestLost(); };

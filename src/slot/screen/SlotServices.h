@@ -12,6 +12,7 @@
 #include "slot/screen/BetRules.h"
 #include "slot/screen/MiniGameChain.h"
 #include "slotmath/config/ConfigData.h"
+#include "slotmath/result/Bet.h"
 
 namespace Engine {
 class GameObject;
@@ -49,7 +50,7 @@ std::vector<std::string> NewMachineOffers(std::int64_t level, const std::string&
                                           const std::vector<MachineTile>& tiles);
 
 struct SlotServices {
-    std::function<void(std::int32_t betLines, std::int32_t betUnit)> sendSpin;
+    std::function<void(const Data::Bet& bet)> sendSpin;
     std::function<std::shared_ptr<const Protocol::slot::SlotSpinAck>()> storedReply;
     std::function<void()> clearReply;
     std::function<bool()> requestLost;                  // the request could not be written: fail at once

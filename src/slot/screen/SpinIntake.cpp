@@ -11,8 +11,7 @@ constexpr std::uint16_t kJackpotRow = 8;
 constexpr std::uint16_t kFiveSymbols = 4;  // count less one
 }  // namespace
 
-SpinIntake ReadSpinReply(const Protocol::slot::SlotSpinAck* ack, MatrixShape shape, std::int32_t betUnit,
-                         std::int32_t betLines) {
+SpinIntake ReadSpinReply(const Protocol::slot::SlotSpinAck* ack, MatrixShape shape, const Data::Bet& bet) {
     SpinIntake out;
     if (!ack || !ack->has_matrix() || ack->matrix().empty()) return out;
     if (ack->result() == NEED_MORE_MONEY) {
@@ -20,7 +19,7 @@ SpinIntake ReadSpinReply(const Protocol::slot::SlotSpinAck* ack, MatrixShape sha
         out.playerCoins = ack->playercoins();
         return out;
     }
-    auto result = Net::SpinResultFromAck(*ack, betUnit, betLines);
+    auto result = Net::SpinResultFromAck(*ack, bet);
     if (!result) return out;
     const auto& matrix = result->Matrix();
     if (!matrix || matrix->Rows() != shape.rows || matrix->Cols() != shape.reels) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "net/protocol/slot.pb.h"
+#include "slotmath/result/Bet.h"
 #include "slotmath/result/SpinResult.h"
 
 namespace Zeph::Slot {
@@ -28,8 +29,7 @@ struct SpinIntake {
 
 inline constexpr std::int32_t NEED_MORE_MONEY = 208;
 
-SpinIntake ReadSpinReply(const Protocol::slot::SlotSpinAck* ack, MatrixShape shape, std::int32_t betUnit,
-                         std::int32_t betLines);
+SpinIntake ReadSpinReply(const Protocol::slot::SlotSpinAck* ack, MatrixShape shape, const Data::Bet& bet);
 
 struct WinMarks {
     bool fiveOfAKind = false;

@@ -298,10 +298,10 @@ void SlotEngine::AddFreeSpins(std::int32_t count) {
         static_cast<std::int64_t>(_freeSpinsRemaining) + count, std::numeric_limits<std::int32_t>::max()));
 }
 
-void SlotEngine::ResumeFreeSpins(std::int32_t count, std::int32_t betUnit, std::int32_t betLines) {
+void SlotEngine::ResumeFreeSpins(std::int32_t count, const Bet& bet) {
     _freeSpinsRemaining = std::max(0, count);
-    _betUnit = std::max(0, betUnit);
-    _betPaylines = std::clamp(betLines, 0, _betLimitMaxPaylines);
+    _betUnit = std::max(0, bet.perLine);
+    _betPaylines = std::clamp(bet.lines, 0, _betLimitMaxPaylines);
 }
 
 void SlotEngine::ResetLevelData() {

@@ -23,6 +23,7 @@
 #include "slotmath/engine/CorvaneSlotLinePlay.h"
 #include "slotmath/engine/ISlotEngine.h"
 #include "slotmath/engine/Random.h"
+#include "slotmath/result/Bet.h"
 #include "slotmath/result/SpinResult.h"
 
 namespace Zeph::Data {
@@ -50,6 +51,9 @@ class SlotEngine : public ISlotEngine {
     // spin allocates nothing once the record has been used. False, with the record untouched, when
     // the engine is not initialised.
     bool Spin(std::int32_t betUnit, std::int32_t betLines, bool freeSpin, SpinResult& result);
+    bool Spin(const Bet& bet, bool freeSpin, SpinResult& result) {
+        return Spin(bet.perLine, bet.lines, freeSpin, result);
+    }
     std::int32_t MaxPayLines() const override { return _betLimitMaxPaylines; }
     void Destroy() override;
 
@@ -105,10 +109,9 @@ class SlotEngine : public ISlotEngine {
     // Free spins owed from outside the local draw (a server's scatter rule); saturates.
     void AddFreeSpins(std::int32_t count);
     // Owed free spins taken up again at the bet they were won with (a player back at the machine).
-    void ResumeFreeSpins(std::int32_t count, std::int32_t betUnit, std::int32_t betLines);
+    void ResumeFreeSpins(std::int32_t count, const Bet& bet);
     // The bet of the last paid spin, which free spins replay.
-    std::int32_t BetUnit() const { return _betUnit; }
-    std::int32_t BetLines() const { return _betPaylines; }
+    Bet PaidBet() const { return {.lines = _betPaylines, .perLine = _betUnit}; }
     std::int32_t MaxMultiple() const { return _maxMul; }
     std::int32_t MatrixRows() const { return _matrixRow; }
     // The rows each reel shows, from the top of the matrix; cells below a reel's rows hold 0.

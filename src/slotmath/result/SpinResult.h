@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "slotmath/result/Arithmetic.h"
+#include "slotmath/result/Bet.h"
 #include "slotmath/result/ISpinResult.h"
 
 namespace Zeph::Data {
@@ -15,6 +16,7 @@ class SpinResult final : public ISpinResult {
     // The bet (and the chips the spin costs until a free or present spin clears it) is
     // betUnit x betLines.
     SpinResult(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines);
+    SpinResult(std::int32_t spinNum, const Bet& bet) : SpinResult(spinNum, bet.perLine, bet.lines) {}
     // As newly constructed with these arguments, but still referring to the matrix and line-win
     // arrays it was given, so a record can serve spin after spin without allocating.
     void Reset(std::int32_t spinNum, std::int32_t betUnit, std::int32_t betLines) {
@@ -69,6 +71,8 @@ class SpinResult final : public ISpinResult {
     std::int32_t AmoutToken() const override { return _betAmountToken; }
     std::int32_t BetUnit() const override { return _betUnit; }
     std::int32_t BetLines() const override { return _betLines; }
+    // The two above as the one bet the spin played.
+    Bet PlacedBet() const { return {.lines = _betLines, .perLine = _betUnit}; }
     std::int32_t SpinNumber() const override { return _spinNumber; }
     bool TrustC() const override { return _hasTrustC; }
     std::int32_t FreeCount() const override { return _freeCount; }

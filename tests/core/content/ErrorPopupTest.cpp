@@ -23,10 +23,6 @@ class ErrorPopupTest : public ContentFixture {
         Events::Messenger::AddListener<std::int32_t>("MSG_ON_ERROR",
                                                      [](std::int32_t code) { ErrorHandler::OnError(code); });
     }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        ContentFixture::TearDown();
-    }
     int Popups() const {
         int count = 0;
         for (int i = 0; i < root_->childCount(); ++i) {

@@ -270,7 +270,7 @@ TEST_F(SceneLoadingTest, SpinReplyThatNeverComesShowsThePopupForThreeSeconds) {
     Events::Messenger::AddListener<std::int32_t>("MSG_ON_ERROR",
                                                  [](std::int32_t code) { ErrorHandler::OnError(code); });
     SpinExchange spin;
-    spin.Start(clock_, 25, 100);
+    spin.Start(clock_, {.lines = 25, .perLine = 100});
     SpinExchange::Status status = SpinExchange::Status::Waiting;
     for (int i = 0; i < 120 && status == SpinExchange::Status::Waiting; ++i) {
         Advance(0.1);

@@ -104,7 +104,7 @@ TEST_F(FlushTest, ExtraConfigurationRidesAsTheFifthField) {
     const auto merged = LogRecords(StoreKeys::LOG_KEY_MERGED);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_TRUE(merged[0].starts_with("@1001;") && merged[0].ends_with(";" + line)) << merged[0];
-    EXPECT_TRUE(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF).empty());
+    EXPECT_TRUE(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP).empty());
     EXPECT_TRUE(agent->needFlushLocalLogToServer());
     server.SetUpdateMode(Mode::Apply);
     EXPECT_TRUE(Flush().ok);

@@ -8,7 +8,6 @@
 #include "core/util/DeviceClock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/events/Messenger.h"
 #include "platform/social/FacebookClient.h"
 #include "support/EngineTest.h"
 
@@ -28,7 +27,6 @@ class SocialFixture : public EngineTest {
     }
     void TearDown() override {
         DeviceClock::SetSourceForTesting({});
-        Events::Messenger::Cleanup();
         Social::FacebookClient::Instance().Configure({});
         EngineTest::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "core/runtime/GameMessageType.h"
 #include "core/social/SocialKitFixture.h"
 #include "core/store/StoreKeys.h"
+#include "platform/events/Messenger.h"
 #include "platform/social/ProtectedStore.h"
 #include "platform/ui/UILabel.h"
 #include "support/LogCapture.h"
@@ -134,7 +135,7 @@ TEST_F(SocialKit, FeedShareCreditsItsRewardOnceUnlessCancelledOrFailed) {
         const std::int64_t before = DataStoreAgent::Instance()->getUserChip();
         const std::size_t records = LogRecords(StoreKeys::LOG_KEY_CHIP_EXP);
         std::vector<std::pair<std::int64_t, float>> animations;
-        Events::Messenger::AddListener<std::int64_t, float>(
+        const Events::ListenerId heard = Events::Messenger::AddListener<std::int64_t, float>(
             GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME,
             [&](std::int64_t amount, float seconds) { animations.emplace_back(amount, seconds); });
         int results = 0;
@@ -155,7 +156,7 @@ TEST_F(SocialKit, FeedShareCreditsItsRewardOnceUnlessCancelledOrFailed) {
             EXPECT_TRUE(animations.empty());
             EXPECT_EQ(toast, nullptr);
         }
-        Events::Messenger::Cleanup();
+        Events::Messenger::RemoveListener(GameMessageType::PLUS_MYCASH_ANIMATION_WITH_TIME, heard);
     }
     const Social::ShareRequest& share = Client().shares().back();
     EXPECT_EQ(share.toId, "");
@@ -191,11 +192,11 @@ TEST_F(SocialKit, InvitationRewardIsBoundedByTheDailyAllowance) {
         ZephSocialKitFacebook* kit = LoggedInKit();
         LocalStorageHelper::UpdateMiscIntConf(StoreKeys::MISC_KEY_INVITE_TIMES, c.allowance);
         std::vector<std::int64_t> progress;
-        Events::Messenger::AddListener<std::int32_t, std::int64_t>(ZephSocialKitFacebook::kAchievementEvent,
-                                                                   [&](std::int32_t kind, std::int64_t n) {
-                                                                       EXPECT_EQ(kind, 0);
-                                                                       progress.push_back(n);
-                                                                   });
+        const Events::ListenerId counted = Events::Messenger::AddListener<std::int32_t, std::int64_t>(
+            ZephSocialKitFacebook::kAchievementEvent, [&](std::int32_t kind, std::int64_t n) {
+                EXPECT_EQ(kind, 0);
+                progress.push_back(n);
+            });
         int flights = 0;
         ZephSocialKitFacebook::playLobbyCoinFlight = [&] { ++flights; };
         const std::int64_t before = DataStoreAgent::Instance()->getUserChip();
@@ -206,7 +207,7 @@ TEST_F(SocialKit, InvitationRewardIsBoundedByTheDailyAllowance) {
         EXPECT_EQ(DataStoreAgent::Instance()->getUserChip() - before, c.paid);
         EXPECT_EQ(progress, std::vector<std::int64_t>{static_cast<std::int64_t>(c.recipients.size())});
         EXPECT_EQ(flights, 1);
-        Events::Messenger::Cleanup();
+        Events::Messenger::RemoveListener(ZephSocialKitFacebook::kAchievementEvent, counted);
     }
     const Social::AppRequestArgs& request = Client().appRequests().back();
     EXPECT_EQ(request.message, "Play Together!");

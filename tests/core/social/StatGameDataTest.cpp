@@ -52,14 +52,14 @@ TEST_F(PlayStatistics, CountersAndMaximumWriteOnlyWhatChanges) {
     EXPECT_EQ(stats->getExtraData(kJackpots), 2);
 
     stats->UpdateMaxData(kBiggest, 900);
-    const std::size_t records = LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF);
+    const std::size_t records = LogRecords(StoreKeys::LOG_KEY_CHIP_EXP);
     stats->UpdateMaxData(kBiggest, 900);
     stats->UpdateMaxData(kBiggest, 100);
-    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF), records);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), records);
     EXPECT_EQ(stats->getExtraData(kBiggest), 900);
     stats->UpdateMaxData(kBiggest, 901);
     EXPECT_EQ(stats->getExtraData(kBiggest), 901);
-    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_EXTRA_CONF), records + 1);
+    EXPECT_EQ(LogRecords(StoreKeys::LOG_KEY_CHIP_EXP), records + 1);
 }
 
 TEST_F(PlayStatistics, SumsSaturateInsteadOfWrapping) {

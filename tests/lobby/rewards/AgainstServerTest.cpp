@@ -56,7 +56,6 @@ class RewardsAgainstServer : public ::testing::Test {
         Engine::Reset();
         RewardHooks::Get() = {};
         URLs::SetUrlPrefix("");
-        Events::Messenger::Cleanup();
         LocalStorageHelper::SetRootDirectory("");
     }
     bool FramesUntil(const std::function<bool()>& done, double dt = 0.1) {

@@ -16,7 +16,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "platform/events/Messenger.h"
 #include "platform/render/Collect.h"
 #include "platform/render/PictureIndex.h"
 #include "platform/render/RenderContext.h"
@@ -48,7 +47,6 @@ class RewardGoldens : public TestSupport::EngineTest {
     }
     void TearDown() override {
         screen_.Close();
-        Events::Messenger::Cleanup();
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});
         LocalStorageHelper::SetRootDirectory("");

@@ -61,7 +61,6 @@ class RewardScreens : public TestSupport::EngineTest {
     void TearDown() override {
         RewardHooks::Get() = {};
         DeviceClock::SetSourceForTesting({});
-        Events::Messenger::Cleanup();
         URLs::SetUrlPrefix("");
         LocalStorageHelper::SetRootDirectory("");
         EngineTest::TearDown();

@@ -67,7 +67,6 @@ class LobbyPopups : public TestSupport::EngineTest {
         RewardHooks::Get() = {};
         Zeph::Net::StarmoorCasinoSDK::_isRatePopup = false;
         EngineTest::TearDown();
-        Events::Messenger::Cleanup();
         URLs::SetUrlPrefix("");
         DeviceClock::SetSourceForTesting({});
         LocalStorageHelper::SetRootDirectory("");

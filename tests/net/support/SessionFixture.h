@@ -11,6 +11,7 @@
 #include "net/SlotProtoHandler.h"
 #include "net/StarmoorCasinoSDK.h"
 #include "net/support/TestPeer.h"
+#include "platform/engine/Engine.h"
 #include "platform/events/Messenger.h"
 
 namespace TestSupport {
@@ -35,7 +36,7 @@ class SessionFixture : public ::testing::Test {
     void TearDown() override {
         Zeph::Net::StarmoorCasinoSDK::CloseSocket();
         Zeph::Net::SlotProtoHandler::ResetState();
-        Events::Messenger::Cleanup();
+        Engine::Reset();
     }
 
     void StartSession() {

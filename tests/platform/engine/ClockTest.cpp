@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -119,6 +120,31 @@ TEST_F(Clock, TheDriverStopsAtItsFrameLimitOrAtQuit) {
     EXPECT_EQ(Engine::RunLoop({}), 3);
     EXPECT_TRUE(Engine::Application::isQuitting());
     EXPECT_TRUE(q->told);
+}
+
+// The real-time loop's schedule, on a clock the test drives: frames stay a period apart from when
+// the first was due however late each sleep wakes, and a loop that fell behind starts afresh
+// instead of running the frames it missed back to back.
+TEST(FramePacer, KeepsFramesAPeriodApartWithoutDriftOrBursts) {
+    using namespace std::chrono;
+    using P = Engine::FramePacer;
+    const P::Clock::time_point start{seconds(100)};
+    const auto period = duration_cast<P::Clock::duration>(duration<double>(1.0 / 30));
+    P pacer;
+    pacer.Restart(start);
+    // Each frame asks for its successor 0.3 ms after its own due time (a sleep that overshot).
+    P::Clock::time_point due = start;
+    for (int frame = 1; frame <= 300; ++frame) {
+        due = pacer.Next(due + microseconds(300), period);
+        ASSERT_EQ(due, start + frame * period) << frame;
+    }
+    // A frame a little late is followed at once, and the schedule holds.
+    EXPECT_EQ(pacer.Next(due + period + milliseconds(5), period), due + period);
+    due += period;
+    // One that overran by several periods: the next is due now, the one after a period on.
+    const auto late = due + 4 * period;
+    EXPECT_EQ(pacer.Next(late, period), late);
+    EXPECT_EQ(pacer.Next(late + milliseconds(2), period), late + period);
 }
 
 TEST_F(Clock, ApplicationSettingsAreGuarded) {

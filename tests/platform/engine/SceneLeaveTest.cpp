@@ -72,11 +72,6 @@ class SceneLeave : public TestSupport::EngineTest {
         recorder = device.get();
         Audio::SetDevice(std::move(device));
     }
-    void TearDown() override {
-        Events::Messenger::Cleanup();
-        Tween::Clear();
-        TestSupport::EngineTest::TearDown();
-    }
 
     static Engine::GameObject* MakeWorker(const char* name, Tally& tally) {
         Engine::GameObject* o = Engine::GameObject::Create(name);
@@ -149,7 +144,6 @@ TEST_F(SceneLeave, ListenersWithoutAnOwnerStayAndOwnedOnesGoWithTheirScene) {
     EXPECT_EQ(plain, 5);
     EXPECT_EQ(owned, 2);
     EXPECT_EQ(Events::Messenger::ListenerCount(kEvent), 1u);
-    Events::Messenger::Cleanup();
 }
 
 }  // namespace

@@ -94,12 +94,7 @@ class LineScene : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        LineLibrary::Reset();
         Render::RenderContext::Current().pictures.Add(Pic("GFX_LineEnd_Red", 20, 10));
-    }
-    void TearDown() override {
-        LineLibrary::Reset();
-        EngineTest::TearDown();
     }
     PolyLine* MakeLine(const std::string& name, GameObject* parent = nullptr) {
         GameObject* o = GameObject::Create(name, parent);

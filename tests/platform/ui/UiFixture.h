@@ -15,14 +15,9 @@ class UiFixture : public TestSupport::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        UI::UICamera::Reset();
         Engine::Application::SetScreenSize(1280, 720);
         root_ = Engine::GameObject::Create("UI Root");
         root_->AddComponent<UI::UIRoot>();
-    }
-    void TearDown() override {
-        UI::UICamera::Reset();
-        EngineTest::TearDown();
     }
 
     Engine::GameObject* root() const { return root_; }

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <unordered_map>
 
 #include "platform/engine/Log.h"
 #include "platform/render/ListSignature.h"
 #include "platform/render/Material.h"
+#include "platform/render/sdl/DamageParts.h"
+#include "platform/render/sdl/FadedBlit.h"
 
 namespace Render {
 
@@ -76,14 +80,6 @@ SDL_Rect Cut(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
 }
 
-SDL_Rect Join(const SDL_Rect& a, const SDL_Rect& b) {
-    if (a.w <= 0 || a.h <= 0) return b;
-    if (b.w <= 0 || b.h <= 0) return a;
-    SDL_Rect out{};
-    SDL_UnionRect(&a, &b, &out);
-    return out;
-}
-
 void AddQuadIndices(std::vector<int>& indices, int first) {
     for (const int i : {0, 1, 2, 0, 2, 3})
         indices.push_back(first + i);
@@ -93,6 +89,8 @@ void AddQuadIndices(std::vector<int>& indices, int first) {
 
 SdlBackend::SdlBackend(SdlVideo& video, const PictureRegistry& pictures)
     : video_(video), pictures_(pictures) {
+    // Before any decoding thread: the loader's set-up is not safe to race.
+    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) Engine::Log::Warning(std::string("text will not draw: ") + TTF_GetError());
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(video_.renderer(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -153,7 +151,8 @@ void SdlBackend::BeginFrame() {
 }
 
 void SdlBackend::EndFrame() {
-    video_.Present(part_ ? &*part_ : nullptr);
+    video_.Present(inParts_ ? &parts_ : nullptr);
+    inParts_ = false;
     part_.reset();
 }
 
@@ -179,38 +178,88 @@ SDL_Rect SdlBackend::FrameBox(const Command& c) const {
     return Cut({x0, y0, x1 - x0, y1 - y0}, {0, 0, video_.pixelWidth(), height});
 }
 
-bool SdlBackend::Damage(const RenderList& list, SDL_Rect& part) {
+bool SdlBackend::Damage(const RenderList& list, std::vector<SDL_Rect>& parts) {
     drawing_.clear();
+    occurrences_.clear();
     for (const Command& c : list)
-        drawing_.push_back({CommandSignature(c), FrameBox(c)});
-    const bool whole = wholeNext_ || drawing_.size() != drawn_.size();
-    part = {};
-    for (std::size_t i = 0; !whole && i < drawing_.size(); ++i)
-        if (drawing_[i].signature != drawn_[i].signature)
-            part = Join(part, Join(drawn_[i].box, drawing_[i].box));
+        drawing_.push_back(
+            {CommandSignature(c), FrameBox(c), c.source, c.source ? occurrences_[c.source]++ : 0});
+    const bool whole = wholeNext_;
+    changed_.clear();
+    if (!whole && drawing_.size() == drawn_.size()) {
+        for (std::size_t i = 0; i < drawing_.size(); ++i)
+            if (drawing_[i].signature != drawn_[i].signature) {
+                changed_.push_back(drawn_[i].box);
+                changed_.push_back(drawing_[i].box);
+            }
+    } else if (!whole) {
+        ChangedAcrossLists();
+    }
     drawn_.swap(drawing_);
     wholeNext_ = false;
+    if (whole) return false;
+    parts = MergeDamage(changed_);
     const double frame = static_cast<double>(video_.pixelWidth()) * video_.pixelHeight();
-    return !whole && static_cast<double>(part.w) * part.h <= kMostPartOfFrame * frame;
+    return static_cast<double>(DamageArea(parts)) <= kMostPartOfFrame * frame;
+}
+
+void SdlBackend::ChangedAcrossLists() {
+    // Commands are paired by source; what has no pair came or went. A pixel may keep its picture
+    // only when the commands over it are the same, the same way, in the same order: a pair that
+    // changed, or that now comes before one it came after, is drawn again where it was and is.
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const void*, int>& k) const {
+            return std::hash<const void*>()(k.first) * 31 + static_cast<std::size_t>(k.second);
+        }
+    };
+    std::unordered_map<std::pair<const void*, int>, std::size_t, KeyHash> before;
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+        if (drawn_[j].source) before.emplace(std::make_pair(drawn_[j].source, drawn_[j].occurrence), j);
+    std::vector<bool> paired(drawn_.size(), false);
+    std::size_t latest = 0;  // the latest place in the last frame of a pair so far
+    bool any = false;
+    for (const Drawn& now : drawing_) {
+        const auto it = now.source ? before.find({now.source, now.occurrence}) : before.end();
+        if (it == before.end()) {
+            changed_.push_back(now.box);
+            continue;
+        }
+        const std::size_t j = it->second;
+        paired[j] = true;
+        if (drawn_[j].signature != now.signature || (any && j < latest)) {
+            changed_.push_back(drawn_[j].box);
+            changed_.push_back(now.box);
+        }
+        latest = any ? std::max(latest, j) : j;
+        any = true;
+    }
+    for (std::size_t j = 0; j < drawn_.size(); ++j)
+        if (!paired[j]) changed_.push_back(drawn_[j].box);
 }
 
 void SdlBackend::Submit(const RenderList& list) {
     ++frame_;
+    LoadAtlasesOf(list);
     if (begun_) {
         begun_ = false;
-        SDL_Rect part{};
-        if (Damage(list, part)) {
-            part_ = part;
-            video_.BeginFrame(&part);
-        } else {
-            video_.BeginFrame();
-        }
-        lastPart_ = part_ ? *part_ : SDL_Rect{0, 0, video_.pixelWidth(), video_.pixelHeight()};
+        inParts_ = Damage(list, parts_);
+        video_.BeginFrame(inParts_ ? &parts_ : nullptr);
+        if (inParts_)
+            lastParts_ = parts_;
+        else
+            lastParts_.assign(1, SDL_Rect{0, 0, video_.pixelWidth(), video_.pixelHeight()});
     }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        // In part, only what lies over the part is drawn.
-        if (part_ && (part_->w <= 0 || !SDL_HasIntersection(&*part_, &drawn_[i].box))) continue;
-        Draw(list[i]);
+    if (!inParts_) {
+        for (const Command& c : list)
+            Draw(c);
+    } else {
+        // Each part is drawn anew from what lies over it, cut to it.
+        for (const SDL_Rect& part : parts_) {
+            part_ = part;
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (SDL_HasIntersection(&part, &drawn_[i].box)) Draw(list[i]);
+        }
+        part_.reset();
     }
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,
@@ -262,34 +311,80 @@ void SdlBackend::SetClip(const Command& c, const Affine2D& toFrame) {
     clip_ = rect;
 }
 
+SdlBackend::DecodedAtlas SdlBackend::Decode(const std::string& path) const {
+    DecodedAtlas decoded;
+    if (density_ == 2) {
+        // Drawn for a frame of twice the pixels or more; the build may have left it out.
+        decoded.surface.reset(IMG_Load(DoubleAtlasPath(path).c_str()));
+        if (decoded.surface) decoded.density = 2;
+    }
+    if (!decoded.surface) decoded.surface.reset(IMG_Load(path.c_str()));
+    if (!decoded.surface) decoded.error = IMG_GetError();  // the error text is the thread's own
+    return decoded;
+}
+
+SdlBackend::AtlasTexture SdlBackend::MakeTexture(const std::string& path, const DecodedAtlas& decoded) {
+    AtlasTexture atlas;
+    SDL_Surface* loaded = decoded.surface.get();
+    if (!loaded) {
+        Engine::Log::Warning("picture atlas " + path + " did not load: " + decoded.error);
+        return atlas;
+    }
+    atlas.density = decoded.density;
+    atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded));
+    atlas.width = loaded->w;
+    atlas.height = loaded->h;
+    if (atlas.texture) SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
+    return atlas;
+}
+
+SurfacePtr SdlBackend::PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& decoded) const {
+    if (!software_ || !atlas.texture) return nullptr;
+    Uint32 format = 0;
+    SDL_QueryTexture(atlas.texture.get(), &format, nullptr, nullptr, nullptr);
+    SurfacePtr pixels{SDL_ConvertSurfaceFormat(decoded.surface.get(), format, 0)};
+    if (pixels) SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+    return pixels;
+}
+
 const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
     auto it = atlases_.find(path);
     if (it == atlases_.end()) {
-        AtlasTexture atlas;
-        SurfacePtr loaded;
-        if (density_ == 2) {
-            // Drawn for a frame of twice the pixels or more; the build may have left it out.
-            loaded.reset(IMG_Load(DoubleAtlasPath(path).c_str()));
-            if (loaded) atlas.density = 2;
-        }
-        if (!loaded) loaded.reset(IMG_Load(path.c_str()));
-        if (loaded) {
-            atlas.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), loaded.get()));
-            atlas.width = loaded->w;
-            atlas.height = loaded->h;
-            if (atlas.texture) {
-                SDL_SetTextureBlendMode(atlas.texture.get(), SDL_BLENDMODE_BLEND);
-                Uint32 format = 0;
-                SDL_QueryTexture(atlas.texture.get(), &format, nullptr, nullptr, nullptr);
-                if (software_) atlas.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), format, 0));
-                if (atlas.pixels) SDL_SetSurfaceBlendMode(atlas.pixels.get(), SDL_BLENDMODE_NONE);
-            }
-        } else {
-            Engine::Log::Warning("picture atlas " + path + " did not load: " + IMG_GetError());
-        }
+        const DecodedAtlas decoded = Decode(path);
+        AtlasTexture atlas = MakeTexture(path, decoded);
+        atlas.pixels = PixelsFor(atlas, decoded);
         it = atlases_.emplace(path, std::move(atlas)).first;  // a failed load is not retried
     }
     return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlBackend::LoadAtlasesOf(const RenderList& list) {
+    std::vector<std::string> missing;
+    for (const Command& c : list) {
+        const Picture* picture = c.picture.empty() ? nullptr : pictures_.Find(c.picture);
+        if (!picture || picture->atlas.empty() || atlases_.contains(picture->atlas)) continue;
+        if (std::find(missing.begin(), missing.end(), picture->atlas) == missing.end())
+            missing.push_back(picture->atlas);
+    }
+    if (missing.size() < 2) return;  // one is decoded where it is drawn
+    const auto each = [&](auto work) {
+        std::vector<std::future<void>> running;
+        running.reserve(missing.size());
+        for (std::size_t i = 0; i < missing.size(); ++i)
+            running.push_back(std::async(std::launch::async, [&work, i] { work(i); }));
+        for (auto& r : running)
+            r.get();
+    };
+    std::vector<DecodedAtlas> decoded(missing.size());
+    each([&](std::size_t i) { decoded[i] = Decode(missing[i]); });
+    // Textures are made on this thread, which the renderer belongs to; the drawing copies of
+    // their pixels on the threads again.
+    std::vector<AtlasTexture> made(missing.size());
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        made[i] = MakeTexture(missing[i], decoded[i]);
+    each([&](std::size_t i) { made[i].pixels = PixelsFor(made[i], decoded[i]); });
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        atlases_.emplace(missing[i], std::move(made[i]));
 }
 
 bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {
@@ -309,8 +404,8 @@ bool SdlBackend::Opaque(const AtlasTexture& atlas, const SDL_Rect& src) {
 }
 
 const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width,
-                                                    int height, int flip, bool surface) {
-    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, surface};
+                                                    int height, int flip, CopyKind kind) {
+    const ScaledKey key{&atlas, src.x, src.y, src.w, src.h, width, height, flip, kind};
     if (const auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
         return &it->second;
@@ -318,7 +413,7 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
     if (partial_) {
         // In the window a picture whose drawn size changes from frame to frame (a tween) is
         // drawn by the renderer: a copy made for one frame would cost more than it saves.
-        const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, surface},
+        const auto [seen, fresh] = sizes_.try_emplace({&atlas, src.x, src.y, src.w, src.h, flip, kind},
                                                       std::make_tuple(width, height, frame_));
         auto& [lastW, lastH, lastFrame] = seen->second;
         // A picture first seen is kept at its size; one whose size moved on since is not.
@@ -335,11 +430,13 @@ const SdlBackend::ScaledPicture* SdlBackend::Scaled(const AtlasTexture& atlas, c
     if (SDL_BlitScaled(atlas.pixels.get(), &src, made.get(), &to) != 0) return nullptr;
     Mirror(made.get(), flip);
     ScaledPicture scaled;
-    if (surface) {
+    if (kind == kRunLengthCopy) {
         // Run-length coding skips the clear pixels and copies the opaque runs whole.
         SDL_SetSurfaceBlendMode(made.get(), SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceRLE(made.get(), 1);
         scaled.surface = std::move(made);
+    } else if (kind == kFadingCopy) {
+        scaled.surface = std::move(made);  // read pixel by pixel as it is blended
     } else {
         scaled.texture.reset(SDL_CreateTextureFromSurface(video_.renderer(), made.get()));
         if (!scaled.texture) return nullptr;
@@ -388,8 +485,19 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     // Its rectangles are whole pixels, cut as it cuts them.
     const int width = static_cast<int>(dst.w), height = static_cast<int>(dst.h);
     SDL_Surface* frame = video_.target();
+    // Fading over the window's frame (it has no alpha channel of its own): blended here.
+    const bool fading = software_ && frame && partial_ && frame->format->Amask == 0 && a.color.a < 255 &&
+                        a.color.r == 255 && a.color.g == 255 && a.color.b == 255;
+    if (fading && width > 0 && height > 0)
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kFadingCopy)) {
+            SDL_RenderFlush(video_.renderer());
+            SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
+            if (BlitFaded(*made->surface, *frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
+                          a.color.a))
+                return true;
+        }
     if (software_ && frame && width > 0 && height > 0)
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, true)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kRunLengthCopy)) {
             // Offscreen, straight onto the frame: the renderer's copy cannot skip clear pixels.
             SDL_RenderFlush(video_.renderer());
             SDL_SetClipRect(frame, clipped_ ? &clip_ : nullptr);
@@ -403,7 +511,7 @@ bool SdlBackend::CopyAlignedQuad(const AtlasTexture& atlas) {
     const bool opaque = a.color.a == 255 && Opaque(atlas, src);
     SDL_Texture* texture = atlas.texture.get();
     if (software_ && width > 0 && height > 0 && (width != src.w || height != src.h || flip != 0))
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, false)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, flip, kTextureCopy)) {
             texture = made->texture.get();
             src = {0, 0, width, height};
             flip = SDL_FLIP_NONE;
@@ -497,7 +605,7 @@ bool SdlBackend::CopyTurnedQuad(const AtlasTexture& atlas) {
     SDL_Texture* texture = atlas.texture.get();
     const int width = static_cast<int>(w), height = static_cast<int>(h);
     if (width != src.w || height != src.h)
-        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, false)) {
+        if (const ScaledPicture* made = Scaled(atlas, src, width, height, SDL_FLIP_NONE, kTextureCopy)) {
             texture = made->texture.get();
             src = {0, 0, width, height};
         }

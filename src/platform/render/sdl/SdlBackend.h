@@ -9,12 +9,14 @@
 //
 // On the software renderer a picture is kept at the size and mirroring it is drawn at while it
 // is drawn (the renderer would remake it on every draw), turned pictures use the rotating copy,
-// and offscreen the upright ones are run-length coded blits straight onto the frame surface.
+// and offscreen the upright ones are run-length coded blits straight onto the frame surface; in
+// the window an upright picture fading in or out is blended onto the frame by the backend itself.
 //
 // In a window the frame keeps the last picture, so a frame can be drawn in part: the commands
-// that changed since the last frame (by their fingerprint, at the same place in the list) mark
-// the part of the frame to draw again, and only the commands over it are drawn, cut to it. A
-// list of another length, or a part over most of the frame, is drawn whole.
+// that changed since the last frame (by their fingerprint, at the same place in the list, or
+// paired by source when commands came or went) mark the parts of the frame to draw again (a few
+// rectangles, so changes far apart stay small), and each part is drawn anew from the commands
+// over it, cut to it. Parts over most of the frame are drawn as the whole frame.
 //
 // World space maps to the frame through a view per camera; the default puts the world origin at
 // the frame's centre with one unit per pixel (the UI root's space at the design size).
@@ -23,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/Backend.h"
@@ -54,8 +57,8 @@ class SdlBackend final : public Backend {
     }
     // The next frame is drawn and shown whole (the window was shown again or resized).
     void RedrawWhole() { wholeNext_ = true; }
-    // The part of the frame the last frame drew (frame pixels); the whole frame when drawn whole.
-    SDL_Rect lastDrawnPart() const { return lastPart_; }
+    // The parts of the frame the last frame drew (frame pixels); the whole frame when drawn whole.
+    const std::vector<SDL_Rect>& lastDrawnParts() const { return lastParts_; }
 
     // Text textures kept between frames (tests read it to see the cache works).
     std::size_t cachedTexts() const { return texts_.size(); }
@@ -79,11 +82,14 @@ class SdlBackend final : public Backend {
         float unitsWide() const { return static_cast<float>(width) / static_cast<float>(density); }
         float unitsHigh() const { return static_cast<float>(height) / static_cast<float>(density); }
     };
+    // How a kept copy is drawn: by the renderer, blitted onto the frame run-length coded, or
+    // blended onto the window's frame as it fades.
+    enum CopyKind : int { kTextureCopy, kRunLengthCopy, kFadingCopy };
     // An atlas region at one drawn size, mirrored or not, as a texture or a surface.
-    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, bool>;
+    using ScaledKey = std::tuple<const AtlasTexture*, int, int, int, int, int, int, int, int>;
     struct ScaledPicture {
         TexturePtr texture;  // for the renderer
-        SurfacePtr surface;  // for blits straight onto the offscreen frame (run-length coded)
+        SurfacePtr surface;  // for blits straight onto the frame
         std::int64_t pixels = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -91,6 +97,9 @@ class SdlBackend final : public Backend {
     struct Drawn {
         std::uint64_t signature = 0;
         SDL_Rect box{};  // the frame pixels it may touch
+        // Which command it is from frame to frame: its source, and the how-manieth of its commands.
+        const void* source = nullptr;
+        int occurrence = 0;
     };
     void SetScale(float scale);
     void DropTextures();
@@ -100,8 +109,10 @@ class SdlBackend final : public Backend {
     Affine2D ToFrame(int camera) const;
     float FrameHeight() const { return static_cast<float>(video_.pixelHeight()); }
     SDL_Rect FrameBox(const Command& c) const;
-    // The part to draw again, from the last frame's commands to these; false: the whole frame.
-    bool Damage(const RenderList& list, SDL_Rect& part);
+    // The parts to draw again, from the last frame's commands to these; false: the whole frame.
+    bool Damage(const RenderList& list, std::vector<SDL_Rect>& parts);
+    // The boxes changed between the last frame's commands and these, when commands came or went.
+    void ChangedAcrossLists();
     void Draw(const Command& c);
     void DrawPicture(const Command& c, const Affine2D& toFrame);
     bool CopyAlignedQuad(const AtlasTexture& atlas);  // false: not axis-aligned
@@ -111,12 +122,24 @@ class SdlBackend final : public Backend {
     // Cuts a picture drawn far larger than the frame to its visible part; false: none is visible.
     bool CutToView(SDL_Rect& src, SDL_FRect& dst, int flip) const;
     const ScaledPicture* Scaled(const AtlasTexture& atlas, const SDL_Rect& src, int width, int height,
-                                int flip, bool surface);
+                                int flip, CopyKind kind);
     bool Opaque(const AtlasTexture& atlas, const SDL_Rect& src);
     void DrawText(const Command& c, const Affine2D& toFrame);
     void DrawMesh(const Command& c, const Affine2D& toFrame);
     void SetClip(const Command& c, const Affine2D& toFrame);
     const AtlasTexture* Atlas(const std::string& path);
+    // An atlas decoded from its file (the one drawn at twice the size when the frame wants it).
+    struct DecodedAtlas {
+        SurfacePtr surface;
+        int density = 1;
+        std::string error;
+    };
+    DecodedAtlas Decode(const std::string& path) const;
+    AtlasTexture MakeTexture(const std::string& path, const DecodedAtlas& decoded);  // this thread only
+    SurfacePtr PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& decoded) const;
+    // Decodes at once, each on a thread of its own, the atlases the list draws that are not loaded
+    // yet: a screen's first frame would otherwise decode them one after another.
+    void LoadAtlasesOf(const RenderList& list);
     TTF_Font* Font(const std::string& face, int size);
     const TextTexture* Text(const std::string& face, int size, const std::string& text);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
@@ -133,17 +156,21 @@ class SdlBackend final : public Backend {
     std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;
     // In the window: the size each picture was last drawn at, and in which frame.
-    std::map<std::tuple<const AtlasTexture*, int, int, int, int, int, bool>,
+    std::map<std::tuple<const AtlasTexture*, int, int, int, int, int, int>,
              std::tuple<int, int, std::uint64_t>>
         sizes_;
     std::map<std::tuple<const AtlasTexture*, int, int, int, int>, bool> opaque_;
     std::map<std::pair<std::string, int>, FontPtr> fonts_;
     std::map<TextKey, TextTexture> texts_;
     bool partial_ = false, wholeNext_ = true, begun_ = false;
-    std::optional<SDL_Rect> part_;  // this frame's part when drawn in part
-    SDL_Rect lastPart_{};
-    std::vector<Drawn> drawn_, drawing_;  // the last frame's commands, and this one's
-    bool clipped_ = false;                // the clip of the command being drawn, in frame pixels
+    bool inParts_ = false;          // this frame is drawn in parts_
+    std::vector<SDL_Rect> parts_;   // this frame's parts when drawn in part
+    std::optional<SDL_Rect> part_;  // the part being drawn
+    std::vector<SDL_Rect> lastParts_;
+    std::vector<SDL_Rect> changed_;                     // reused every frame
+    std::unordered_map<const void*, int> occurrences_;  // commands of each source so far, this frame
+    std::vector<Drawn> drawn_, drawing_;                // the last frame's commands, and this one's
+    bool clipped_ = false;  // the clip of the command being drawn, in frame pixels
     SDL_Rect clip_{};
     std::vector<SDL_Vertex> vertices_;  // reused every command
     std::vector<int> indices_;

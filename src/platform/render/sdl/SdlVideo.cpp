@@ -169,23 +169,24 @@ SdlVideo::~SdlVideo() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlVideo::BeginFrame(const SDL_Rect* part) {
+void SdlVideo::BeginFrame(const std::vector<SDL_Rect>* parts) {
     SDL_Renderer* r = renderer_.get();
     if (frame_) SDL_SetRenderTarget(r, frame_.get());
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (!part) {
+    if (!parts) {
         SDL_RenderClear(r);
         return;
     }
+    if (parts->empty()) return;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(r, part);
+    SDL_RenderFillRects(r, parts->data(), static_cast<int>(parts->size()));
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
-void SdlVideo::Present(const SDL_Rect* part) {
+void SdlVideo::Present(const std::vector<SDL_Rect>* parts) {
     if (!window_) return;
     if (surface_) {
-        PresentSurface(part);
+        PresentSurface(parts);
         return;
     }
     SDL_Renderer* r = renderer_.get();
@@ -199,21 +200,27 @@ void SdlVideo::Present(const SDL_Rect* part) {
     SDL_RenderPresent(r);
 }
 
-void SdlVideo::PresentSurface(const SDL_Rect* part) {
+void SdlVideo::PresentSurface(const std::vector<SDL_Rect>* parts) {
     SDL_Surface* shown = SDL_GetWindowSurface(window_.get());  // made anew after a resize
     if (!shown) return;
     const Letterbox box = letterbox();
     SDL_Rect dest{static_cast<int>(std::lround(box.offsetX())), static_cast<int>(std::lround(box.offsetY())),
                   static_cast<int>(std::lround(frameWidth_ * box.scale())),
                   static_cast<int>(std::lround(kDesignHeight * box.scale()))};
-    if (part && dest.w == surface_->w && dest.h == surface_->h && shown == presentedTo_ &&
+    if (parts && dest.w == surface_->w && dest.h == surface_->h && shown == presentedTo_ &&
         shown->w == presentedW_ && shown->h == presentedH_) {
-        // At one window pixel a frame pixel, only the part changed goes to the window.
-        if (part->w <= 0 || part->h <= 0) return;
-        SDL_Rect to{dest.x + part->x, dest.y + part->y, part->w, part->h};
-        SDL_Rect from = *part;
-        SDL_BlitSurface(surface_.get(), &from, shown, &to);
-        SDL_UpdateWindowSurfaceRects(window_.get(), &to, 1);
+        // At one window pixel a frame pixel, only the parts changed go to the window.
+        shownParts_.clear();
+        for (const SDL_Rect& part : *parts) {
+            if (part.w <= 0 || part.h <= 0) continue;
+            SDL_Rect to{dest.x + part.x, dest.y + part.y, part.w, part.h};
+            SDL_Rect from = part;
+            SDL_BlitSurface(surface_.get(), &from, shown, &to);
+            shownParts_.push_back(to);
+        }
+        if (!shownParts_.empty())
+            SDL_UpdateWindowSurfaceRects(window_.get(), shownParts_.data(),
+                                         static_cast<int>(shownParts_.size()));
         return;
     }
     presentedTo_ = shown;

@@ -65,12 +65,12 @@ class SdlVideo {
     // too: every texture made with the old one must be gone first. False when SDL cannot.
     bool Rescale(float scale, std::string* error);
 
-    // Starts a frame: the frame-size target, cleared to black (only `part` of it when given: the
-    // rest keeps the last frame's picture).
-    void BeginFrame(const SDL_Rect* part = nullptr);
-    // Ends a frame: in a window, the design picture scaled into it with bars (only `part` of the
-    // frame changed when given).
-    void Present(const SDL_Rect* part = nullptr);
+    // Starts a frame: the frame-size target, cleared to black (only the `parts` of it when given:
+    // the rest keeps the last frame's picture).
+    void BeginFrame(const std::vector<SDL_Rect>* parts = nullptr);
+    // Ends a frame: in a window, the design picture scaled into it with bars (only the `parts` of
+    // the frame changed when given).
+    void Present(const std::vector<SDL_Rect>* parts = nullptr);
 
     // The current window mapping (the real window size; frame size offscreen).
     Letterbox letterbox() const;
@@ -89,11 +89,12 @@ class SdlVideo {
     explicit SdlVideo(Private) {}
 
   private:
-    void PresentSurface(const SDL_Rect* part);
+    void PresentSurface(const std::vector<SDL_Rect>* parts);
     bool MakeFrame(std::string* error);
     // The window surface the last whole frame went to, and its size: a new one needs a whole frame.
     const SDL_Surface* presentedTo_ = nullptr;
     int presentedW_ = 0, presentedH_ = 0;
+    std::vector<SDL_Rect> shownParts_;  // reused every present
 
     bool ownsVideo_ = false;
     int frameWidth_ = kDesignWidth;

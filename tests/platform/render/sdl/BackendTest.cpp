@@ -195,12 +195,30 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
          }},
         {"coin hidden", [&] { coin->gameObject()->SetActive(false); }},
         {"coin shown", [&] { coin->gameObject()->SetActive(true); }},
+        // Changes in opposite corners: two small parts, not one over the whole frame.
+        {"coin and clipped bar at once",
+         [&] {
+             coin->transform().SetLocalPosition({-500, -260, 0});
+             bar->color = {1, 0, 0, 0.6f};
+         }},
+        {"coin back under the label",
+         [&] {
+             coin->transform().SetLocalPosition({-100, 50, 0});
+         }},
+        // Commands gone and the two left swapped over each other, in one frame.
+        {"tile hidden and the label under the coin",
+         [&] {
+             tileObject->SetActive(false);
+             label->depth = 1;
+         }},
     };
     // At the design size, and in a frame of twice its pixels (a window of 2272 x 1280).
     for (const float scale : {1.f, 2.f}) {
         SCOPED_TRACE("scale " + std::to_string(scale));
         coin->transform().SetLocalPosition({-100, 50, 0});
         tileObject->transform().SetLocalEulerAngles({0, 0, 30});
+        tileObject->SetActive(true);
+        label->depth = 3;
         label->SetText("[ffff00]1,000[-]");
         bar->color = {0, 1, 0, 0.5f};
         std::string error;
@@ -233,12 +251,15 @@ TEST_F(SdlBackendTest, AFrameDrawnInPartIsTheFrameDrawnWhole) {
                     differing += a.r != b.r || a.g != b.g || a.b != b.b;
                 }
             EXPECT_EQ(differing, 0) << what;
-            const SDL_Rect drawn = partBackend->lastDrawnPart();
-            areas.push_back(drawn.w * drawn.h);
+            int area = 0;
+            for (const SDL_Rect& drawn : partBackend->lastDrawnParts())
+                area += drawn.w * drawn.h;
+            areas.push_back(area);
         }
-        // The first frame is drawn whole; the moves and the new text only in part.
+        // The first frame is drawn whole; the moves, the new text, a picture hidden and shown again
+        // (the list changes length) and two changes far apart only in part.
         EXPECT_EQ(areas[0], width * height);
-        for (const std::size_t step : {1, 2, 3}) {
+        for (const std::size_t step : {1, 2, 3, 6, 7, 8}) {
             EXPECT_LT(areas[step], width * height / 4) << steps[step].first;
             EXPECT_GT(areas[step], 0) << steps[step].first;
         }
