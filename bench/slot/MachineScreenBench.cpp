@@ -63,7 +63,7 @@ Zeph::Slot::SlotBase* LoadScreen(double& sentAt) {
     if (!screen) return nullptr;
     const auto reply = MakeReply();
     auto services = screen->Services();
-    services.sendSpin = [&sentAt](std::int32_t, std::int32_t) { sentAt = Engine::Time::timeAsDouble(); };
+    services.sendSpin = [&sentAt](const Zeph::Data::Bet&) { sentAt = Engine::Time::timeAsDouble(); };
     services.storedReply = [&sentAt, reply]() -> std::shared_ptr<const Zeph::Protocol::slot::SlotSpinAck> {
         return Engine::Time::timeAsDouble() >= sentAt + 1.0 ? reply : nullptr;
     };

@@ -85,10 +85,10 @@ TEST_F(BetRoadTest, TheBetChosenOnTheControlsIsTheOneTheServerSettles) {
     for (int press = 0; press < 3; ++press)
         screen->DoDecLine();
     screen->DoDecBetPerLine();
-    ASSERT_EQ(screen->slotData()._bet.perLine, 10);
+    ASSERT_EQ(screen->slotData()._betPerLines, 10);
     screen->DoIncBetPerLine();
     const Bet chosen{.lines = 22, .perLine = 40};
-    ASSERT_EQ(screen->slotData()._bet, chosen);
+    ASSERT_EQ(screen->slotData().bet(), chosen);
 
     presser->pending = true;
     Engine::RunFrames(1, ScreenTest::kFrame);

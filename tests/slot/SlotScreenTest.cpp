@@ -55,7 +55,7 @@ TEST_F(SlotScreen, ResultHoldsTheBetItsRequestCarried) {
     Build();
     server_.script.push_back({Reply(500'000, 25 * 50)});
     const Zeph::Data::Bet asked{.lines = 25, .perLine = 50};
-    ASSERT_EQ(screen_->slotData()._bet, asked);
+    ASSERT_EQ(screen_->slotData().bet(), asked);
     Press();
     ASSERT_EQ(server_.bets, std::vector<Zeph::Data::Bet>{asked});
     screen_->DoDecLine();
@@ -63,9 +63,9 @@ TEST_F(SlotScreen, ResultHoldsTheBetItsRequestCarried) {
     ASSERT_TRUE(RunUntil([&] { return Idle(); }, 5.0));
     ASSERT_TRUE(screen_->result());
     EXPECT_EQ(screen_->result()->PlacedBet(), asked);
-    EXPECT_EQ(screen_->slotData()._bet, (Zeph::Data::Bet{.lines = 25, .perLine = 20}));
+    EXPECT_EQ(screen_->slotData().bet(), (Zeph::Data::Bet{.lines = 25, .perLine = 20}));
     screen_->DoDecLine();
-    EXPECT_EQ(screen_->slotData()._bet.lines, 24);
+    EXPECT_EQ(screen_->slotData()._betLines, 24);
 }
 
 TEST_F(SlotScreen, RefusedSpinOpensTheMiniShopAndChargesNothing) {
@@ -427,17 +427,17 @@ using SlotScreen = ScreenFixture<Zeph::Slot::SlotMachine>;
 TEST_F(SlotScreen, StartingBetAndLinesFollowTheMachineAndTheCash) {
     betMultiple_ = 10;
     Build(10'000);  // 25 lines: a limit of 40 chips a line
-    EXPECT_EQ(screen_->slotData()._bet.lines, 25);
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 20);
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 20);
     EXPECT_EQ(screen_->slotData()._totalBet, 500);
     screen_->DoIncBetPerLine();
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 50);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
     // At the level's highest bet: the first level whose column 6 (100 .. 400) is above it.
     EXPECT_EQ(screen_->betTip(), "Unlocks at level 1");
     Frames(95);
     EXPECT_EQ(screen_->betTip(), "");
     screen_->DoIncLine();
-    EXPECT_EQ(screen_->slotData()._bet.lines, 25);
+    EXPECT_EQ(screen_->slotData()._betLines, 25);
     screen_->DoDecLine();
     EXPECT_EQ(screen_->slotData()._totalBet, 24 * 50);
 }
@@ -464,7 +464,7 @@ TEST_F(SlotScreen, StartingBetWaitsForTheLevelTable) {
     Frames(1);
     EXPECT_TRUE(screen_->started());
     EXPECT_TRUE(screen_->spinButtonEnabled());
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 100);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 100);
     EXPECT_EQ(screen_->slotData()._totalBet, 2'500);
     screen_->DoSpin();
     ASSERT_TRUE(RunUntil([&] { return server_.sent == 1 && Idle() && screen_->result(); }, 6.0));
@@ -474,15 +474,15 @@ TEST_F(SlotScreen, StartingBetWaitsForTheLevelTable) {
 // opens it at the next press.
 TEST_F(SlotScreen, BetButtonsReadTheAllowedBetsAtEachPress) {
     Build();
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 50);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
     screen_->DoIncBetPerLine();
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 50);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 50);
     allowedBets_ = {10, 20, 50, 100};
     screen_->DoIncBetPerLine();
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 100);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 100);
     allowedBets_ = {10, 20};
     screen_->DoDecBetPerLine();
-    EXPECT_EQ(screen_->slotData()._bet.perLine, 20);
+    EXPECT_EQ(screen_->slotData()._betPerLines, 20);
 }
 
 TEST_F(SlotScreen, PresentSpinBadgeFollowsTheReplies) {

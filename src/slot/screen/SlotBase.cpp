@@ -292,7 +292,7 @@ void SlotBase::Start() {
     if (services_.latestGame) services_.latestGame(machineId);
     auto& data = Data::DataManager::Instance();
     slotData_._totalWin = 0;
-    slotData_._bet.lines = rules_.maxPayLines;
+    slotData_._betLines = rules_.maxPayLines;
     slotData_._myCash = rules_.myTokens;
     slotData_.isInput = true;
     slotData_._lastMyCash = slotData_._myCash;
@@ -303,8 +303,8 @@ void SlotBase::Start() {
     // Until the level table is in, the bet rules are not read: a bet from the built-in table
     // would depend on which of the two came first.
     rulesPending_ = services_.rulesReady && !services_.rulesReady();
-    slotData_._bet.perLine =
-        StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._bet.lines, rules_.allowedBets);
+    slotData_._betPerLines =
+        StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._betLines, rules_.allowedBets);
     SetLabel(freeSpinsLabel_, "0");
     SetBetLabels();
     SetMyCash(slotData_._myCash);
@@ -351,9 +351,9 @@ void SlotBase::LoadSounds() {
 void SlotBase::ReadBetRules() {
     rulesPending_ = false;
     if (services_.rules) rules_ = services_.rules();
-    slotData_._bet.lines = rules_.maxPayLines;
-    slotData_._bet.perLine =
-        StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._bet.lines, rules_.allowedBets);
+    slotData_._betLines = rules_.maxPayLines;
+    slotData_._betPerLines =
+        StartBetPerLine(slotData_._myCash, rules_.betMultiple, slotData_._betLines, rules_.allowedBets);
     SetBetLabels();
     autoTipLevel_ = AutoSpinUnlockLevel(Data::DataManager::Instance().LevelDataList(),
                                         rules_.allowedAutoTimes, autoSpinTimesTransforms_.size());
@@ -362,9 +362,9 @@ void SlotBase::ReadBetRules() {
 }
 
 void SlotBase::SetBetLabels() {
-    slotData_._totalBet = slotData_._bet.Total();
-    SetLabel(betPerLineLabel_, Text::Thousands(slotData_._bet.perLine));
-    SetLabel(totalLinesLabel_, Text::Thousands(slotData_._bet.lines));
+    slotData_._totalBet = slotData_.bet().Total();
+    SetLabel(betPerLineLabel_, Text::Thousands(slotData_._betPerLines));
+    SetLabel(totalLinesLabel_, Text::Thousands(slotData_._betLines));
     SetLabel(totalBetLabel_, Text::Thousands(slotData_._totalBet));
 }
 

@@ -67,21 +67,21 @@ void SlotBase::DoIncLine() {
     // one runs the lines stay as they are.
     if (!slotData_.isInput) return;
     Sound("Increase");
-    const std::int32_t old = slotData_._bet.lines;
-    slotData_._bet.lines = NextLines(slotData_._bet.lines, rules_.maxPayLines);
+    const std::int32_t old = slotData_._betLines;
+    slotData_._betLines = NextLines(slotData_._betLines, rules_.maxPayLines);
     SetBetLabels();
     HideAutoPanel();
-    if (_lineManager) _lineManager->DoIncLine(old, slotData_._bet.lines, [this] { StopAnimation(); });
+    if (_lineManager) _lineManager->DoIncLine(old, slotData_._betLines, [this] { StopAnimation(); });
 }
 
 void SlotBase::DoDecLine() {
     if (!slotData_.isInput) return;
     Sound("Decrease");
-    const std::int32_t old = slotData_._bet.lines;
-    slotData_._bet.lines = PreviousLines(slotData_._bet.lines);
+    const std::int32_t old = slotData_._betLines;
+    slotData_._betLines = PreviousLines(slotData_._betLines);
     SetBetLabels();
     HideAutoPanel();
-    if (_lineManager) _lineManager->DoDecLine(old, slotData_._bet.lines, [this] { StopAnimation(); });
+    if (_lineManager) _lineManager->DoDecLine(old, slotData_._betLines, [this] { StopAnimation(); });
 }
 
 void SlotBase::RefreshAllowed() {
@@ -95,10 +95,10 @@ void SlotBase::DoIncBetPerLine() {
     HideAutoPanel();
     Sound("Increase");
     RefreshAllowed();
-    slotData_._bet.perLine = NextBet(slotData_._bet.perLine, rules_.allowedBets);
-    if (!rules_.allowedBets.empty() && slotData_._bet.perLine == rules_.allowedBets.back()) {
+    slotData_._betPerLines = NextBet(slotData_._betPerLines, rules_.allowedBets);
+    if (!rules_.allowedBets.empty() && slotData_._betPerLines == rules_.allowedBets.back()) {
         const auto level =
-            UnlockLevel(Data::DataManager::Instance().LevelDataList(), kBetColumn, slotData_._bet.perLine);
+            UnlockLevel(Data::DataManager::Instance().LevelDataList(), kBetColumn, slotData_._betPerLines);
         if (level) {
             betTip_ = kUnlockTips + std::to_string(*level);
             ShowTip(BetTipParent(), {0, kTipRise, 1}, betTip_);
@@ -112,13 +112,13 @@ void SlotBase::DoDecBetPerLine() {
     HideAutoPanel();
     Sound("Decrease");
     RefreshAllowed();
-    slotData_._bet.perLine = PreviousBet(slotData_._bet.perLine, rules_.allowedBets);
+    slotData_._betPerLines = PreviousBet(slotData_._betPerLines, rules_.allowedBets);
     SetBetLabels();
 }
 
 void SlotBase::SetBet(const Data::Bet& bet) {
-    if (bet.lines > 0) slotData_._bet.lines = bet.lines;
-    if (bet.perLine > 0) slotData_._bet.perLine = bet.perLine;
+    if (bet.lines > 0) slotData_._betLines = bet.lines;
+    if (bet.perLine > 0) slotData_._betPerLines = bet.perLine;
     SetBetLabels();
 }
 

@@ -98,7 +98,7 @@ void SlotBase::ProcessResult() {
                 if (slotData_._hasJackpot) ++_jackpotTims;
                 Later(bigDelay, [this] { CheckCanSpin(false); });
                 Messenger::Broadcast<std::int32_t, std::int32_t, bool>(
-                    Msg::MSG_MORE_BONUS_EFFECT, slotData_._bet.perLine, Clamp32(_result->TotalLine()),
+                    Msg::MSG_MORE_BONUS_EFFECT, slotData_._betPerLines, Clamp32(_result->TotalLine()),
                     slotData_._hasJackpot);
                 Later(3, [this] { SlotWinsAchievement(); });
             }
@@ -191,7 +191,7 @@ void SlotBase::ResumeLineTilesColor() {
 void SlotBase::AnimationPayoutCoins() {
     if (freePlayData_.isFreePlay) return;
     Messenger::Broadcast<std::int32_t, std::int32_t>(Msg::GAME_MSG_BONUS_PAYOUT_COIN,
-                                                     Clamp32(slotData_._totalWin), slotData_._bet.perLine);
+                                                     Clamp32(slotData_._totalWin), slotData_._betPerLines);
     // Without a coin flight nothing would count the balance up to the paid-out value.
     if (!Messenger::HasListener(Msg::GAME_MSG_BONUS_PAYOUT_COIN)) RefreshMyCash();
 }
@@ -210,7 +210,7 @@ void SlotBase::SlotWinsAchievement() {
         ++_bigWinTimes;
         Achievement(7, 1);
     } else {
-        if (slotData_._bet.perLine != 0) ++_5ofKind;
+        if (slotData_._betPerLines != 0) ++_5ofKind;
         Achievement(6, 1);
     }
 }
@@ -365,7 +365,7 @@ void SlotBase::ExitFreeSpinGame() {
     slotData_._lastMyCash = shownCash_;
     if (slotData_._totalWin > 0)
         Messenger::Broadcast<std::int32_t, std::int32_t>(
-            Msg::GAME_MSG_BONUS_PAYOUT_COIN, Clamp32(slotData_._totalWin), slotData_._bet.perLine);
+            Msg::GAME_MSG_BONUS_PAYOUT_COIN, Clamp32(slotData_._totalWin), slotData_._betPerLines);
     if (!Messenger::HasListener(Msg::GAME_MSG_BONUS_PAYOUT_COIN) && shownCash_ != slotData_._myCash)
         TweenMyCash(slotData_._myCash, kCollectCountSeconds);
     freePlayData_.freePlayCount = 0;

@@ -98,7 +98,7 @@ Engine::Routine SlotBase::GetSpinResult() {
     awaitingReply_ = true;
     // The reply is read at the bet it was asked at: the controls stay open meanwhile and a change
     // there is the next spin's.
-    const Data::Bet asked = slotData_._bet;
+    const Data::Bet asked = slotData_.bet();
     if (services_.sendSpin) services_.sendSpin(asked);
     std::shared_ptr<const Protocol::slot::SlotSpinAck> reply =
         services_.storedReply ? services_.storedReply() : nullptr;
