@@ -55,29 +55,9 @@ TEST_F(BetRoadTest, TheBetChosenOnTheControlsIsTheOneTheServerSettles) {
     const std::int64_t before = server.Chips(guest->uid);
     ASSERT_GT(before, 0);
 
-    Engine::GameObject* root = Engine::GameObject::Create("Machine");
-    Engine::GameObject* reels = Engine::GameObject::Create(
-        "reels", Engine::GameObject::Create("gameMain", Engine::GameObject::Create("mainbg", root)));
-    for (int r = 0; r < 5; ++r)
-        Engine::GameObject::Create("Reel0" + std::to_string(r + 1), reels)
-            ->AddComponent<ScreenTest::ReelProbe>();
-    Engine::GameObject::Create("BtnSpin", Engine::GameObject::Create("Bottom", root));
-    auto* screen = root->AddComponent<Zeph::Slot::SlotMachine>();
-    // The real spin exchange; the rest in memory.
-    Zeph::Slot::SlotServices services = Zeph::Slot::SlotServices::Defaults(nullptr);
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.rules = [before] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10, 40};
-        r.maxPayLines = 25;
-        r.myTokens = before;
-        return r;
-    };
-    screen->SetServices(std::move(services));
-    auto* presser = Engine::GameObject::Create("presser")->AddComponent<ScreenTest::Presser>();
-    Engine::RunFrames(1, ScreenTest::kFrame);
+    ScreenTest::SocketMachine machine;
+    machine.Start({10, 40}, before);
+    Zeph::Slot::SlotMachine* screen = machine.screen;
     ASSERT_TRUE(screen->started());
 
     // 22 lines at 40 a line. Swapped, 40 lines would be more than the machine has (the server
@@ -90,7 +70,7 @@ TEST_F(BetRoadTest, TheBetChosenOnTheControlsIsTheOneTheServerSettles) {
     const Bet chosen{.lines = 22, .perLine = 40};
     ASSERT_EQ(screen->slotData().bet(), chosen);
 
-    presser->pending = true;
+    machine.presser->pending = true;
     Engine::RunFrames(1, ScreenTest::kFrame);
     // The reply comes in real time; the screen's wait for it counts game time, so the frames
     // wait with it rather than run the game clock past the screen's limit.

@@ -244,4 +244,38 @@ class ScreenFixture : public TestSupport::EngineTest {
     Zeph::Data::IntListList paylines_{{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}};
 };
 
+// A machine screen on the real spin exchange, in the least scene it needs: five probed reels, the
+// spin button and a presser for it, with the store, usage lines and table kept in memory. The
+// screen starts at the first frame after Start.
+struct SocketMachine {
+    Zeph::Slot::SlotMachine* screen = nullptr;
+    std::array<ReelProbe*, 5> probes{};
+    Presser* presser = nullptr;
+
+    // `allowedBets` and `myTokens` are the machine's rules (25 lines).
+    void Start(Zeph::Slot::IntList allowedBets, std::int64_t myTokens) {
+        GameObject* root = GameObject::Create("Machine");
+        GameObject* reels =
+            GameObject::Create("reels", GameObject::Create("gameMain", GameObject::Create("mainbg", root)));
+        for (int r = 0; r < 5; ++r)
+            probes[r] = GameObject::Create("Reel0" + std::to_string(r + 1), reels)->AddComponent<ReelProbe>();
+        GameObject::Create("BtnSpin", GameObject::Create("Bottom", root));
+        screen = root->AddComponent<Zeph::Slot::SlotMachine>();
+        Zeph::Slot::SlotServices services = Zeph::Slot::SlotServices::Defaults(nullptr);
+        services.storeChip = [](std::int64_t) {};
+        services.usageLine = [](const std::string&) {};
+        services.quitTable = [] {};
+        services.rules = [allowedBets, myTokens] {
+            Zeph::Slot::MachineRules r;
+            r.allowedBets = allowedBets;
+            r.maxPayLines = 25;
+            r.myTokens = myTokens;
+            return r;
+        };
+        screen->SetServices(std::move(services));
+        presser = GameObject::Create("presser")->AddComponent<Presser>();
+        Engine::RunFrames(1, kFrame);
+    }
+};
+
 }  // namespace ScreenTest

@@ -54,30 +54,11 @@ TEST_F(SpinSocket, ReplyReadAtTheNextPollStopsTheReels) {
     StartSession();
     ASSERT_TRUE(PumpUntil([] { return Zeph::Net::StarmoorCasinoSDK::isConnected(); }));
 
-    Engine::GameObject* root = Engine::GameObject::Create("Machine");
-    Engine::GameObject* reels = Engine::GameObject::Create(
-        "reels", Engine::GameObject::Create("gameMain", Engine::GameObject::Create("mainbg", root)));
-    ReelProbe* probes[5];
-    for (int r = 0; r < 5; ++r)
-        probes[r] =
-            Engine::GameObject::Create("Reel0" + std::to_string(r + 1), reels)->AddComponent<ReelProbe>();
-    Engine::GameObject::Create("BtnSpin", Engine::GameObject::Create("Bottom", root));
-    auto* screen = root->AddComponent<Zeph::Slot::SlotMachine>();
-    // The real spin exchange; the rest in memory.
-    Zeph::Slot::SlotServices services = Zeph::Slot::SlotServices::Defaults(nullptr);
-    services.storeChip = [](std::int64_t) {};
-    services.usageLine = [](const std::string&) {};
-    services.quitTable = [] {};
-    services.rules = [] {
-        Zeph::Slot::MachineRules r;
-        r.allowedBets = {10};
-        r.maxPayLines = 25;
-        r.myTokens = 100'000;
-        return r;
-    };
-    screen->SetServices(std::move(services));
-    auto* presser = Engine::GameObject::Create("presser")->AddComponent<ScreenTest::Presser>();
-    Engine::RunFrames(1, ScreenTest::kFrame);
+    ScreenTest::SocketMachine machine;
+    machine.Start({10}, 100'000);
+    const auto& probes = machine.probes;
+    ScreenTest::Presser* presser = machine.presser;
+    Zeph::Slot::SlotMachine* screen = machine.screen;
 
     presser->pending = true;
     Engine::RunFrames(1, ScreenTest::kFrame);
