@@ -58,6 +58,10 @@ class LobbySession : public TestSupport::EngineTest {
         // time from the login, is where the tests expect it.
         ASSERT_TRUE(
             TestSupport::FramesUntil([] { return !GameAchievement::Instance()->AllAchItems().empty(); }, 0));
+        // So does the upload the lobby starts: an answer still on its way would bring back the
+        // values of before a test sets its own.
+        ASSERT_TRUE(
+            TestSupport::FramesUntil([] { return !DataStoreAgent::Instance()->flushingLogToServer; }, 0));
     }
     void Restart() {
         screen_.Close();
