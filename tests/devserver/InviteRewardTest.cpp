@@ -31,10 +31,7 @@ class InviteRewardTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // A big win (90 bets per line), then a small one.
-        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
-                                            std::make_unique<FixedSpinnerFactory>(
-                                                std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}),
-                                            60000, [this] { return now.load(); });
+        server = DevserverTest::StartBigThenSmallWinServer(dir, [this] { return now.load(); });
         ASSERT_NE(server, nullptr);
         me = Join("phone-1");
     }

@@ -26,10 +26,7 @@ class RankTallyTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // Each spin of one line at 10 wins 900, then 50.
-        server = DevserverTest::StartServer(dir.File("players.db"), dir.File("static"),
-                                            std::make_unique<FixedSpinnerFactory>(
-                                                std::vector<ScriptedSpin>{ScriptedSpin{90}, ScriptedSpin{5}}),
-                                            60000, [this] { return now.load(); });
+        server = DevserverTest::StartBigThenSmallWinServer(dir, [this] { return now.load(); });
         ASSERT_NE(server, nullptr);
         for (const char* device : {"phone-a", "phone-b"}) {
             const auto s = DevserverTest::Login(server->httpPort(), device);

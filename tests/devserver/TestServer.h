@@ -71,6 +71,16 @@ inline std::unique_ptr<Devserver::Server> StartServer(const std::string& db, con
     return StartServer(db, staticDir, std::make_unique<Devserver::FixedSpinnerFactory>(std::move(script)));
 }
 
+// A server in `dir` on the clock given whose spins win 90 bets per line and then 5, in turn: a big
+// win and a small one, which the share, invitation and ranking rules tell apart.
+inline std::unique_ptr<Devserver::Server> StartBigThenSmallWinServer(const TempDir& dir,
+                                                                     std::function<int64_t()> clock) {
+    return StartServer(dir.File("players.db"), dir.File("static"),
+                       std::make_unique<Devserver::FixedSpinnerFactory>(std::vector<Devserver::ScriptedSpin>{
+                           Devserver::ScriptedSpin{90}, Devserver::ScriptedSpin{5}}),
+                       60000, std::move(clock));
+}
+
 struct Session {
     std::string uid;
     std::string skey;
