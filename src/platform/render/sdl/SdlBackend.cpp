@@ -8,6 +8,7 @@
 #include <future>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/render/ListSignature.h"
@@ -239,7 +240,7 @@ void SdlBackend::ChangedAcrossLists() {
 
 void SdlBackend::Submit(const RenderList& list) {
     ++frame_;
-    LoadAtlasesOf(list);
+    submitting_ = &list;
     if (begun_) {
         begun_ = false;
         inParts_ = Damage(list, parts_);
@@ -261,6 +262,7 @@ void SdlBackend::Submit(const RenderList& list) {
         }
         part_.reset();
     }
+    submitting_ = nullptr;
     SDL_RenderSetClipRect(video_.renderer(), nullptr);
     std::erase_if(texts_,
                   [this](const auto& entry) { return frame_ - entry.second.lastFrame > kTextKeepFrames; });
@@ -349,6 +351,11 @@ SurfacePtr SdlBackend::PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& 
 
 const SdlBackend::AtlasTexture* SdlBackend::Atlas(const std::string& path) {
     auto it = atlases_.find(path);
+    if (it == atlases_.end() && submitting_) {
+        // The first atlas of the frame not loaded yet: the others the frame draws come with it.
+        LoadAtlasesOf(*std::exchange(submitting_, nullptr));
+        it = atlases_.find(path);
+    }
     if (it == atlases_.end()) {
         const DecodedAtlas decoded = Decode(path);
         AtlasTexture atlas = MakeTexture(path, decoded);

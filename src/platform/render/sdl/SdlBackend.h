@@ -138,7 +138,8 @@ class SdlBackend final : public Backend {
     AtlasTexture MakeTexture(const std::string& path, const DecodedAtlas& decoded);  // this thread only
     SurfacePtr PixelsFor(const AtlasTexture& atlas, const DecodedAtlas& decoded) const;
     // Decodes at once, each on a thread of its own, the atlases the list draws that are not loaded
-    // yet: a screen's first frame would otherwise decode them one after another.
+    // yet: a screen's first frame would otherwise decode them one after another. Run at the frame's
+    // first atlas that is missing, so a frame that has every atlas pays nothing for it.
     void LoadAtlasesOf(const RenderList& list);
     TTF_Font* Font(const std::string& face, int size);
     const TextTexture* Text(const std::string& face, int size, const std::string& text);
@@ -149,9 +150,10 @@ class SdlBackend final : public Backend {
     const PictureRegistry& pictures_;
     View view_;
     std::uint64_t frame_ = 0;
-    bool software_ = false;  // scaling and mirroring cost a copy per draw: keep them made
-    float scale_ = 1;        // frame pixels a unit
-    int density_ = 1;        // pixels a unit of the atlases drawn from
+    const RenderList* submitting_ = nullptr;  // the list being drawn, until its atlases were looked for
+    bool software_ = false;                   // scaling and mirroring cost a copy per draw: keep them made
+    float scale_ = 1;                         // frame pixels a unit
+    int density_ = 1;                         // pixels a unit of the atlases drawn from
     std::map<std::string, AtlasTexture, std::less<>> atlases_;
     std::map<ScaledKey, ScaledPicture> scaled_;
     std::int64_t scaledPixels_ = 0;
